@@ -1,0 +1,14 @@
+#include "app/game_setup.h"
+
+#include "core/start_scene.h"
+#include "menu/main_menu_scene.h"
+
+namespace app {
+
+void setupGame(engine::Game& game, const core::AppConfig& config) {
+  game.service<core::AppConfig>() = config;
+  core::registerStartScene(game);
+  menu::registerMainMenuScene(game);
+}
+
+}  // namespace app

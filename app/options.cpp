@@ -1,0 +1,116 @@
+#include "app/options.h"
+
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+bool toLong(const std::string& text, long& out) {
+  try {
+    std::size_t used = 0;
+    out = std::stol(text, &used);
+    return used == text.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+bool toSize(const std::string& text, int& w, int& h) {
+  const auto x = text.find('x');
+  long lw = 0, lh = 0;
+  if (x == std::string::npos || !toLong(text.substr(0, x), lw) || !toLong(text.substr(x + 1), lh)) return false;
+  if (lw < 1 || lh < 1 || lw > 16384 || lh > 16384) return false;
+  w = static_cast<int>(lw), h = static_cast<int>(lh);
+  return true;
+}
+
+}  // namespace
+
+std::string helpText() {
+  return R"(abecedary - an alphabet game for children of 2 to 6
+
+Usage: abecedary [options]
+
+  --data-dir DIR          where progress and settings are kept (default: the system's app data folder)
+  --content-dir DIR       where voices and pictures are found (default: content/ beside the binary)
+  --headless              no window and no sound: draw off-screen, for tests and screenshots
+  --frames N              stop after N frames
+  --fast                  do not wait between frames
+  --seed N                seed of the game's random choices (default 1)
+  --device-language CODE  pretend the device speaks this language (en, es, ru, pt, ...)
+  --window WxH            window size in pixels (default 1024x576)
+  --fullscreen            fill the screen
+  --script FILE           play scripted input from FILE (see below)
+  --screenshot FILE       write a PNG of the last frame to FILE
+  --events FILE           append analytics events to FILE as JSON lines
+  --server URL            the content server for downloadable languages
+  --remote-config SOURCE  remote settings: a JSON file or an http(s) address
+  --log FILE              write debug log lines to FILE instead of stderr
+  --help                  show this text
+
+Script lines (coordinates in scene units, the scene is 1024 x 576):
+  FRAME down FINGER X Y   finger 0..4 touches at (X, Y)
+  FRAME move FINGER X Y   the finger moves to (X, Y)
+  FRAME up FINGER X Y     the finger is lifted at (X, Y)
+  FRAME tap X Y           finger 0 down at FRAME and up one frame later
+  FRAME back              the back key
+  FRAME key NAME          a key: back, f1, f5, enter, space, left, right, up, down, delete
+  FRAME screenshot FILE   a PNG of that frame
+  Blank lines and lines starting with # are skipped.
+)";
+}
+
+ParsedOptions parseOptions(int argc, const char* const* argv) {
+  ParsedOptions out;
+  Options& o = out.options;
+  using Setter = std::function<bool(const std::string&)>;
+  auto text = [](std::string& field) { return Setter([&field](const std::string& v) { field = v; return !v.empty(); }); };
+  const std::map<std::string, Setter> withValue = {
+      {"--data-dir", text(o.dataDir)},
+      {"--content-dir", text(o.contentDir)},
+      {"--device-language", text(o.deviceLanguage)},
+      {"--script", text(o.script)},
+      {"--screenshot", text(o.screenshot)},
+      {"--events", text(o.events)},
+      {"--server", text(o.server)},
+      {"--remote-config", text(o.remoteConfig)},
+      {"--log", text(o.log)},
+      {"--frames", [&o](const std::string& v) { return toLong(v, o.frames) && o.frames > 0; }},
+      {"--seed",
+       [&o](const std::string& v) {
+         long s = 0;
+         if (!toLong(v, s) || s < 0 || s > 0xFFFFFFFFL) return false;
+         o.seed = static_cast<unsigned>(s);
+         return true;
+       }},
+      {"--window", [&o](const std::string& v) { return toSize(v, o.windowW, o.windowH); }},
+  };
+  const std::map<std::string, bool*> flags = {
+      {"--headless", &o.headless}, {"--fast", &o.fast}, {"--fullscreen", &o.fullscreen}, {"--help", &o.help}};
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (auto f = flags.find(arg); f != flags.end()) {
+      *f->second = true;
+      continue;
+    }
+    auto s = withValue.find(arg);
+    if (s == withValue.end()) {
+      out.error = "unknown option " + arg;
+      return out;
+    }
+    if (i + 1 >= argc) {
+      out.error = "option " + arg + " needs a value";
+      return out;
+    }
+    const std::string value = argv[++i];
+    if (!s->second(value)) {
+      out.error = "bad value for " + arg + ": \"" + value + "\"";
+      return out;
+    }
+  }
+  return out;
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+// The command line of the abecedary binary.
+#pragma once
+#include <string>
+
+namespace app {
+
+struct Options {
+  std::string dataDir;
+  std::string contentDir;
+  bool headless = false;
+  long frames = -1;  // -1: until the window closes
+  bool fast = false;
+  unsigned seed = 1;
+  std::string deviceLanguage;
+  int windowW = 1024, windowH = 576;
+  bool fullscreen = false;
+  std::string script;
+  std::string screenshot;
+  std::string events;
+  std::string server;
+  std::string remoteConfig;
+  std::string log;
+  bool help = false;
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // names the faulty option; empty when the line is fine
+};
+
+ParsedOptions parseOptions(int argc, const char* const* argv);
+std::string helpText();
+
+}  // namespace app

@@ -1,0 +1,123 @@
+#include "app/runner.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/game_setup.h"
+#include "platform/backends.h"
+#include "platform/headless/script.h"
+
+namespace app {
+
+namespace {
+
+std::string defaultContentDir() {
+  if (char* base = SDL_GetBasePath()) {
+    std::filesystem::path p = std::filesystem::path(base) / "content";
+    SDL_free(base);
+    std::error_code ec;
+    if (std::filesystem::is_directory(p, ec)) return p.string();
+  }
+  return ABC_CONTENT_DIR;
+}
+
+bool writeScreenshot(engine::Game& game, const std::string& file) {
+  const platform::Image shot = game.screenshot();
+  if (!game.renderer().savePng(shot, file)) {
+    game.log().line("cannot write screenshot " + file);
+    return false;
+  }
+  return true;
+}
+
+// Waits out the rest of the frame so the game runs at its frame rate.
+void pace(Uint64& next, int fps) {
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  next += freq / static_cast<Uint64>(fps);
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (now + freq / 4 < next || now > next + freq / 4) next = now;  // resync after a stall
+  else if (now < next) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / freq));
+}
+
+}  // namespace
+
+int run(const Options& o) {
+  std::vector<platform::headless::ScriptEvent> script;
+  if (!o.script.empty()) {
+    std::ifstream in(o.script);
+    if (!in) {
+      std::fprintf(stderr, "abecedary: cannot read script %s\n", o.script.c_str());
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = platform::headless::parseScript(text.str());
+    if (!parsed.error.empty()) {
+      std::fprintf(stderr, "abecedary: script %s, %s\n", o.script.c_str(), parsed.error.c_str());
+      return 2;
+    }
+    script = std::move(parsed.events);
+  }
+
+  platform::Backend backend;
+  platform::Platform plat;
+  platform::headless::ScriptInput* scriptInput = nullptr;
+  engine::Log* logSink = nullptr;
+  auto log = [&logSink](const std::string& line) {
+    if (logSink) logSink->line(line);
+  };
+  if (o.headless) {
+    platform::HeadlessOptions h;
+    h.width = o.windowW, h.height = o.windowH;
+    h.dataDir = o.dataDir.empty() ? (std::filesystem::temp_directory_path() / "abecedary-headless").string() : o.dataDir;
+    h.deviceLanguage = o.deviceLanguage.empty() ? "en" : o.deviceLanguage;
+    h.realHttp = true;
+    h.script = std::move(script);
+    scriptInput = backend.makeHeadless(h, plat).input;
+  } else {
+    platform::WindowOptions w;
+    w.width = o.windowW, w.height = o.windowH, w.fullscreen = o.fullscreen;
+    w.dataDir = o.dataDir, w.deviceLanguage = o.deviceLanguage, w.log = log;
+    if (!o.script.empty()) w.script = &script;
+    std::string error;
+    if (!backend.makeWindowed(w, plat, error)) {
+      std::fprintf(stderr, "abecedary: %s\n", error.c_str());
+      return 1;
+    }
+    scriptInput = dynamic_cast<platform::headless::ScriptInput*>(plat.input.get());
+  }
+
+  engine::GameConfig config;
+  config.seed = o.seed;
+  engine::Game game(plat, config);
+  logSink = &game.log();
+  if (!o.log.empty()) game.log().toFile(o.log);
+  game.sounds().recordPlays(o.headless);
+
+  core::AppConfig appConfig;
+  appConfig.contentDir = o.contentDir.empty() ? defaultContentDir() : o.contentDir;
+  appConfig.eventsFile = o.events;
+  appConfig.server = o.server;
+  appConfig.remoteConfig = o.remoteConfig;
+  appConfig.headless = o.headless;
+  setupGame(game, appConfig);
+  game.startScene(kFirstScene);
+
+  const bool wait = !o.headless && !o.fast;
+  Uint64 next = SDL_GetPerformanceCounter();
+  for (long frame = 0; game.running() && !game.os().quitRequested(); ++frame) {
+    if (o.frames > 0 && frame >= o.frames) break;
+    game.step();
+    if (scriptInput)
+      for (const auto& file : scriptInput->screenshotsDue()) writeScreenshot(game, file);
+    if (wait) pace(next, game.fps());
+  }
+  if (!o.screenshot.empty() && !writeScreenshot(game, o.screenshot)) return 1;
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,227 @@
+#include "engine/draw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/game.h"
+#include "engine/sprite.h"
+
+namespace engine {
+
+namespace {
+constexpr std::size_t kTextCacheLimit = 256;
+
+platform::Rgba withAlpha(platform::Rgba c, double alpha) {
+  c.a = static_cast<std::uint8_t>(std::clamp(c.a * alpha, 0.0, 255.0));
+  return c;
+}
+platform::Vertex vertexAt(double x, double y) {
+  platform::Vertex v;
+  v.x = static_cast<float>(x), v.y = static_cast<float>(y);
+  return v;
+}
+int circleSegments(double radiusPixels) { return std::clamp(static_cast<int>(radiusPixels * 0.8), 12, 96); }
+}  // namespace
+
+void Draw::setTransform(double originX, double originY, double scaleX, double scaleY, double offX, double offY) {
+  ox_ = originX, oy_ = originY, sx_ = scaleX, sy_ = scaleY, offx_ = offX, offy_ = offY;
+}
+
+void Draw::beginTarget(platform::TextureId target) {
+  double now[6] = {ox_, oy_, sx_, sy_, offx_, offy_};
+  std::copy(now, now + 6, saved_);
+  game_.renderer().setTarget(target);
+  setTransform(0, 0, 1, 1, 0, 0);
+}
+
+void Draw::endTarget() {
+  game_.renderer().setTarget(0);
+  setTransform(saved_[0], saved_[1], saved_[2], saved_[3], saved_[4], saved_[5]);
+}
+
+void Draw::setSmoothing(bool on) {
+  smooth_ = on;
+  game_.renderer().setSmoothing(on);
+}
+
+void Draw::sprite(const Sprite* s, int frame, double x, double y, double xscale, double yscale, double angle,
+                  platform::Rgba tint, double alpha) {
+  if (!s || s->frameCount() == 0 || alpha <= 0 || xscale == 0 || yscale == 0) return;
+  const platform::TextureId tex = s->texture(frame, game_.renderer());
+  if (!tex) return;
+  const double x0 = px(x - s->xorigin * xscale), x1 = px(x + (s->width() - s->xorigin) * xscale);
+  const double y0 = py(y - s->yorigin * yscale), y1 = py(y + (s->height() - s->yorigin) * yscale);
+  platform::RectF dst{static_cast<float>(std::min(x0, x1)), static_cast<float>(std::min(y0, y1)),
+                      static_cast<float>(std::abs(x1 - x0)), static_cast<float>(std::abs(y1 - y0))};
+  // The origin is the centre of rotation; the platform turns clockwise, the game counter-clockwise.
+  const float cx = static_cast<float>(px(x) - dst.x), cy = static_cast<float>(py(y) - dst.y);
+  game_.renderer().drawTexture(tex, {0, 0, s->width(), s->height()}, dst, -angle, cx, cy, xscale < 0, yscale < 0,
+                               withAlpha(tint, alpha));
+  ++calls_;
+}
+
+void Draw::spritePart(const Sprite* s, int frame, double left, double top, double w, double h, double x, double y,
+                      double xscale, double yscale, platform::Rgba tint, double alpha) {
+  if (!s || s->frameCount() == 0 || w <= 0 || h <= 0 || alpha <= 0) return;
+  const platform::TextureId tex = s->texture(frame, game_.renderer());
+  if (!tex) return;
+  platform::RectI src{static_cast<int>(left), static_cast<int>(top), static_cast<int>(w), static_cast<int>(h)};
+  const double dw = w * xscale * sx_, dh = h * yscale * sy_;
+  platform::RectF dst{static_cast<float>(std::min(px(x), px(x) + dw)), static_cast<float>(std::min(py(y), py(y) + dh)),
+                      static_cast<float>(std::abs(dw)), static_cast<float>(std::abs(dh))};
+  game_.renderer().drawTexture(tex, src, dst, 0, 0, 0, xscale < 0, yscale < 0, withAlpha(tint, alpha));
+  ++calls_;
+}
+
+void Draw::texture(platform::TextureId id, double x, double y, double w, double h, platform::Rgba tint,
+                   double alpha) {
+  if (!id || alpha <= 0) return;
+  platform::RectF dst{static_cast<float>(px(x)), static_cast<float>(py(y)), static_cast<float>(w * sx_),
+                      static_cast<float>(h * sy_)};
+  game_.renderer().drawTexture(id, {0, 0, -1, -1}, dst, 0, 0, 0, false, false, withAlpha(tint, alpha));
+  ++calls_;
+}
+
+void Draw::fill(platform::Rgba color, double alpha) {
+  const platform::Rgba c = withAlpha(color, alpha);
+  for (auto& v : verts_) v.color = c;
+}
+
+void Draw::flush(platform::TextureId texture) {
+  if (!verts_.empty()) game_.renderer().drawTriangles(texture, verts_, indices_);
+  verts_.clear();
+  indices_.clear();
+  ++calls_;
+}
+
+void Draw::circle(double x, double y, double r, platform::Rgba color, double alpha) {
+  const int n = circleSegments(r * sx_);
+  verts_.push_back(vertexAt(px(x), py(y)));
+  for (int i = 0; i <= n; ++i) {
+    const double a = 2 * M_PI * i / n;
+    verts_.push_back(vertexAt(px(x + std::cos(a) * r), py(y + std::sin(a) * r)));
+    if (i > 0) indices_.insert(indices_.end(), {0, i, i + 1});
+  }
+  fill(color, alpha);
+  flush(0);
+}
+
+void Draw::ring(double x, double y, double r, double width, platform::Rgba color, double alpha) {
+  const int n = circleSegments(r * sx_);
+  const double ri = std::max(0.0, r - width / 2), ro = r + width / 2;
+  for (int i = 0; i <= n; ++i) {
+    const double a = 2 * M_PI * i / n;
+    verts_.push_back(vertexAt(px(x + std::cos(a) * ri), py(y + std::sin(a) * ri)));
+    verts_.push_back(vertexAt(px(x + std::cos(a) * ro), py(y + std::sin(a) * ro)));
+    if (i > 0) {
+      const int b = 2 * i;
+      indices_.insert(indices_.end(), {b - 2, b - 1, b, b - 1, b + 1, b});
+    }
+  }
+  fill(color, alpha);
+  flush(0);
+}
+
+void Draw::line(double x1, double y1, double x2, double y2, double width, platform::Rgba color, double alpha) {
+  const double len = std::hypot(x2 - x1, y2 - y1);
+  if (len <= 0) return circle(x1, y1, width / 2, color, alpha);
+  const double nx = -(y2 - y1) / len * width / 2, ny = (x2 - x1) / len * width / 2;
+  for (auto [vx, vy] : {std::pair{x1 + nx, y1 + ny}, {x1 - nx, y1 - ny}, {x2 - nx, y2 - ny}, {x2 + nx, y2 + ny}})
+    verts_.push_back(vertexAt(px(vx), py(vy)));
+  indices_ = {0, 1, 2, 0, 2, 3};
+  fill(color, alpha);
+  flush(0);
+}
+
+void Draw::rect(double x1, double y1, double x2, double y2, platform::Rgba color, double alpha) {
+  for (auto [vx, vy] : {std::pair{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}})
+    verts_.push_back(vertexAt(px(vx), py(vy)));
+  indices_ = {0, 1, 2, 0, 2, 3};
+  fill(color, alpha);
+  flush(0);
+}
+
+void Draw::roundRect(double x1, double y1, double x2, double y2, double radius, platform::Rgba color, double alpha) {
+  radius = std::clamp(radius, 0.0, std::min(std::abs(x2 - x1), std::abs(y2 - y1)) / 2);
+  const double cx[4] = {x2 - radius, x1 + radius, x1 + radius, x2 - radius};
+  const double cy[4] = {y1 + radius, y1 + radius, y2 - radius, y2 - radius};
+  const int per = std::max(3, circleSegments(radius * sx_) / 4);
+  verts_.push_back(vertexAt(px((x1 + x2) / 2), py((y1 + y2) / 2)));
+  for (int c = 0; c < 4; ++c)
+    for (int i = 0; i <= per; ++i) {
+      const double a = -M_PI / 2 * c - M_PI / 2 * i / per;
+      verts_.push_back(vertexAt(px(cx[c] + std::cos(a) * radius), py(cy[c] + std::sin(a) * radius)));
+    }
+  const int n = static_cast<int>(verts_.size()) - 1;
+  for (int i = 1; i <= n; ++i) indices_.insert(indices_.end(), {0, i, i % n + 1});
+  fill(color, alpha);
+  flush(0);
+}
+
+void Draw::polygon(const std::vector<platform::Vertex>& fan, platform::Rgba color, double alpha) {
+  if (fan.size() < 3) return;
+  for (const auto& v : fan) verts_.push_back(vertexAt(px(v.x), py(v.y)));
+  for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+  fill(color, alpha);
+  flush(0);
+}
+
+void Draw::arrow(double x1, double y1, double x2, double y2, double headSize, double width, platform::Rgba color,
+                 double alpha) {
+  const double len = std::hypot(x2 - x1, y2 - y1);
+  if (len <= 0) return;
+  const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+  const double head = std::min(headSize, len);
+  line(x1, y1, x2 - ux * head * 0.5, y2 - uy * head * 0.5, width, color, alpha);
+  const double bx = x2 - ux * head, by = y2 - uy * head;
+  polygon({vertexAt(x2, y2), vertexAt(bx - uy * head / 2, by + ux * head / 2),
+           vertexAt(bx + uy * head / 2, by - ux * head / 2)},
+          color, alpha);
+}
+
+const Draw::TextEntry* Draw::textTexture(const std::string& utf8, const TextLook& look, int pixelSize) {
+  const std::string key = std::to_string(pixelSize) + (look.bold ? "b" : "") + (look.italic ? "i" : "") + "/" +
+                          std::to_string(look.maxWidth) + "/" + utf8;
+  auto it = textCache_.find(key);
+  if (it != textCache_.end() && game_.renderer().textureValid(it->second.texture)) {
+    it->second.lastUse = ++textUses_;
+    return &it->second;
+  }
+  platform::Image img;
+  platform::TextStyle style{pixelSize, look.bold, look.italic, static_cast<int>(look.maxWidth * sx_)};
+  if (!game_.renderer().renderText(utf8, style, img)) return nullptr;
+  if (textCache_.size() >= kTextCacheLimit) {  // drop the least recently used
+    auto oldest = std::min_element(textCache_.begin(), textCache_.end(),
+                                   [](auto& a, auto& b) { return a.second.lastUse < b.second.lastUse; });
+    game_.renderer().destroyTexture(oldest->second.texture);
+    textCache_.erase(oldest);
+  }
+  TextEntry e{game_.renderer().createTexture(img), img.w, img.h, ++textUses_};
+  return &(textCache_[key] = e);
+}
+
+void Draw::measureText(const std::string& utf8, const TextLook& look, double& w, double& h) {
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(look.size * sy_)));
+  const TextEntry* t = textTexture(utf8, look, pixelSize);
+  const double k = look.size / double(pixelSize);
+  w = t ? t->w * k : 0;
+  h = t ? t->h * k : 0;
+}
+
+void Draw::text(double x, double y, const std::string& utf8, const TextLook& look, double alpha) {
+  if (utf8.empty()) return;
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(look.size * sy_)));
+  const TextEntry* t = textTexture(utf8, look, pixelSize);
+  if (!t) return;
+  const double w = t->w / sx_, h = t->h / sy_;
+  const double left = look.halign == HAlign::Left ? x : look.halign == HAlign::Centre ? x - w / 2 : x - w;
+  const double top = look.valign == VAlign::Top ? y : look.valign == VAlign::Middle ? y - h / 2 : y - h;
+  texture(t->texture, left, top, w, h, look.color, alpha);
+}
+
+void Draw::releaseTextCache() {
+  for (auto& [key, e] : textCache_) game_.renderer().destroyTexture(e.texture);
+  textCache_.clear();
+}
+
+}  // namespace engine

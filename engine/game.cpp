@@ -1,0 +1,276 @@
+#include "engine/game.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+bool InputFrame::keyPressed(platform::Key key) const {
+  return std::find(keysPressed.begin(), keysPressed.end(), key) != keysPressed.end();
+}
+
+Game::Game(platform::Platform& platform, GameConfig config)
+    : platform_(platform), config_(config), sounds_(*this), draw_(*this), rng_(config.seed) {
+  sprites_.setLogger([this](const std::string& line) { log_.line(line); });
+  for (auto& t : views_) t = View{};
+  resetViews();
+}
+
+Game::~Game() {
+  entities_.clear();
+  services_.clear();
+  if (platform_.renderer) {
+    sprites_.releaseTextures(*platform_.renderer);
+    draw_.releaseTextCache();
+  }
+}
+
+int Game::frames(double seconds) const { return static_cast<int>(std::lround(seconds * config_.fps)); }
+
+int Game::irandom(int n) {
+  if (n <= 0) return 0;
+  return std::uniform_int_distribution<int>(0, n)(rng_);
+}
+
+int Game::irandomRange(int a, int b) {
+  if (b < a) std::swap(a, b);
+  return std::uniform_int_distribution<int>(a, b)(rng_);
+}
+
+double Game::random(double x) {
+  if (x <= 0) return 0;
+  return std::uniform_real_distribution<double>(0, x)(rng_);
+}
+
+void Game::addScene(SceneDef scene) { scenes_[scene.name] = std::move(scene); }
+
+bool Game::hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+
+void Game::gotoScene(const std::string& name) {
+  if (!hasScene(name)) {
+    log_.line("no such scene: " + name);
+    return;
+  }
+  pendingScene_ = name;
+}
+
+void Game::startScene(const std::string& name) {
+  pendingScene_ = name;
+  changeScene();
+}
+
+void Game::adopt(std::unique_ptr<Entity> e, double x, double y, double depth) {
+  e->game_ = this;
+  e->id_ = nextId_++;
+  e->x = e->xstart = x;
+  e->y = e->ystart = y;
+  e->depth_ = depth;
+  e->timer.fill(-1);
+  entities_.push_back(std::move(e));
+  drawOrderDirty_ = true;
+}
+
+bool Game::isAlive(const Entity* e) const {
+  if (!e) return false;
+  for (const auto& owned : entities_)
+    if (owned.get() == e) return owned->alive();
+  return false;
+}
+
+bool Game::isAlive(std::uint64_t entityId) const {
+  for (const auto& owned : entities_)
+    if (owned->id() == entityId) return owned->alive();
+  return false;
+}
+
+std::size_t Game::entityCount() const {
+  return std::count_if(entities_.begin(), entities_.end(), [](const auto& e) { return e->alive(); });
+}
+
+// Every hook runs over the entities present when the phase began; ones made during it wait.
+#define ABC_EACH_ENTITY(call)                                    \
+  for (std::size_t i = 0, n = entities_.size(); i < n; ++i) {    \
+    Entity* e = entities_[i].get();                              \
+    if (e->alive()) e->call;                                     \
+  }
+
+void Game::step() {
+  if (!running_) return;
+  readInput();
+  deliverAsync();
+  ABC_EACH_ENTITY(onBeginFrame());
+  runTimers();
+  ABC_EACH_ENTITY(onStep());
+  ABC_EACH_ENTITY(advanceMotion());
+  ABC_EACH_ENTITY(onEndStep());
+  if (config_.draw) render();
+  if (endRequested_) {
+    ABC_EACH_ENTITY(onGameEnd());
+    running_ = false;
+  } else if (!pendingScene_.empty()) {
+    changeScene();
+  }
+  purge();
+  ++frame_;
+  os().advanceFrame(1.0 / config_.fps);
+}
+
+void Game::end() { endRequested_ = true; }
+
+void Game::runTimers() {
+  for (std::size_t i = 0, n = entities_.size(); i < n; ++i) {
+    for (int t = 0; t < kTimers; ++t) {
+      Entity* e = entities_[i].get();
+      if (!e->alive()) break;
+      if (e->timer[t] <= 0) continue;
+      if (--e->timer[t] == 0) {
+        e->timer[t] = -1;
+        e->onTimer(t);
+      }
+    }
+  }
+}
+
+void Game::readInput() {
+  raw_.keysPressed.clear();
+  raw_.wheel = 0;
+  raw_.resized = raw_.targetsLost = raw_.quit = false;
+  for (auto& f : raw_.fingers) f.pressed = f.released = false;
+  if (platform_.input) platform_.input->poll(raw_);
+  if (raw_.quit) end();
+  targetsLost_ = raw_.targetsLost;
+  input_.keysPressed = raw_.keysPressed;
+  input_.backPressed = input_.keyPressed(platform::Key::Back);
+  input_.wheel = raw_.wheel;
+  input_.ctrl = raw_.ctrl, input_.shift = raw_.shift, input_.alt = raw_.alt;
+  double scale = 1, offX = 0, offY = 0;
+  surfaceFit(scale, offX, offY);
+  for (int k = 0; k < platform::kFingers; ++k) {
+    const auto& f = raw_.fingers[k];
+    auto& out = input_.fingers[k];
+    out.down = f.down, out.pressed = f.pressed, out.released = f.released;
+    if (raw_.inSceneUnits) {
+      out.x = f.x, out.y = f.y;
+    } else {
+      double sx, sy;
+      surfaceToScene((f.x - offX) / scale, (f.y - offY) / scale, sx, sy);
+      out.x = static_cast<float>(sx), out.y = static_cast<float>(sy);
+    }
+  }
+}
+
+void Game::deliverAsync() {
+  if (platform_.http) {
+    httpResults_.clear();
+    platform_.http->poll(httpResults_);
+    for (auto& r : httpResults_) {
+      AsyncEvent ev;
+      ev.kind = AsyncKind::Http;
+      ev.http = std::move(r);
+      pendingAsync_.push_back(std::move(ev));
+    }
+  }
+  if (pendingAsync_.empty()) return;
+  std::vector<AsyncEvent> now;
+  now.swap(pendingAsync_);
+  for (const auto& ev : now) ABC_EACH_ENTITY(onAsync(ev));
+}
+
+void Game::changeScene() {
+  const std::string next = pendingScene_;
+  pendingScene_.clear();
+  if (!scene_.name.empty()) ABC_EACH_ENTITY(onSceneEnd());
+  // Non-persistent entities leave without their destroyed hook, as a scene ending is not a destruction.
+  for (auto& owned : entities_)
+    if (!owned->persistent) owned->destroyed_ = true;
+  purge();
+  previousScene_ = scene_.name;
+  scene_ = scenes_.at(next);
+  resetViews();
+  if (scene_.create) scene_.create(*this);
+  ABC_EACH_ENTITY(onSceneStart());
+}
+
+void Game::purge() {
+  auto dead = std::remove_if(entities_.begin(), entities_.end(), [](const auto& e) { return !e->alive(); });
+  if (dead == entities_.end()) return;
+  // Move the dead out first: a destructor may look at the game's entities.
+  std::vector<std::unique_ptr<Entity>> gone(std::make_move_iterator(dead), std::make_move_iterator(entities_.end()));
+  entities_.erase(dead, entities_.end());
+  drawOrderDirty_ = true;
+  gone.clear();
+}
+
+void Game::sortDrawOrder() {
+  if (!drawOrderDirty_) return;
+  drawOrder_.clear();
+  for (auto& owned : entities_)
+    if (owned->alive()) drawOrder_.push_back(owned.get());
+  // Larger depth first, so the smallest depth ends up in front; creation order on ties.
+  std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](Entity* a, Entity* b) { return a->depth() > b->depth(); });
+  drawOrderDirty_ = false;
+}
+
+int Game::displayWidth() const { return platform_.renderer ? platform_.renderer->outputWidth() : scene_.width; }
+int Game::displayHeight() const { return platform_.renderer ? platform_.renderer->outputHeight() : scene_.height; }
+
+void Game::resetViews() {
+  const int dw = std::max(1, displayWidth()), dh = std::max(1, displayHeight());
+  if (platform_.renderer) platform_.renderer->resizeSurface(dw, dh);
+  View& v = views_[0];
+  v.visible = true;
+  v.x = 0, v.y = 0, v.w = scene_.width, v.h = scene_.height;
+  const double scale = std::min(double(dw) / scene_.width, double(dh) / scene_.height);
+  v.portW = static_cast<int>(std::lround(scene_.width * scale));
+  v.portH = static_cast<int>(std::lround(scene_.height * scale));
+  v.portX = (dw - v.portW) / 2;
+  v.portY = (dh - v.portH) / 2;
+  views_[1].visible = views_[2].visible = false;
+}
+
+void Game::surfaceFit(double& scale, double& offX, double& offY) const {
+  scale = 1, offX = 0, offY = 0;
+  if (!platform_.renderer) return;
+  const auto& r = *platform_.renderer;
+  const int sw = std::max(1, r.surfaceWidth()), sh = std::max(1, r.surfaceHeight());
+  scale = std::min(double(r.outputWidth()) / sw, double(r.outputHeight()) / sh);
+  if (scale <= 0) scale = 1;
+  offX = (r.outputWidth() - sw * scale) / 2;
+  offY = (r.outputHeight() - sh * scale) / 2;
+}
+
+void Game::surfaceToScene(double px, double py, double& sx, double& sy) const {
+  const View& v = views_[0];
+  sx = v.x + (px - v.portX) * v.w / std::max(1, v.portW);
+  sy = v.y + (py - v.portY) * v.h / std::max(1, v.portH);
+}
+
+void Game::render() {
+  if (!platform_.renderer) return;
+  auto& r = *platform_.renderer;
+  sortDrawOrder();
+  draw_.resetCount();
+  r.setTarget(0);
+  r.setViewport(0, 0, r.surfaceWidth(), r.surfaceHeight());
+  r.clear({0, 0, 0, 255});
+  for (int i = 0; i < kViews; ++i) {
+    const View& v = views_[i];
+    if (!v.visible || v.w <= 0 || v.h <= 0 || v.portW <= 0 || v.portH <= 0) continue;
+    drawingView_ = i;
+    r.setViewport(v.portX, v.portY, v.portW, v.portH);
+    // Inside the viewport, coordinates start at the port's corner.
+    draw_.setTransform(v.x, v.y, v.portW / v.w, v.portH / v.h, 0, 0);
+    for (Entity* e : drawOrder_)
+      if (e->alive() && e->visible) e->onDraw();
+  }
+  drawingView_ = -1;
+  r.setViewport(0, 0, r.surfaceWidth(), r.surfaceHeight());
+  r.present();
+}
+
+platform::Image Game::screenshot() {
+  if (!platform_.renderer) return {};
+  return platform_.renderer->readSurface();
+}
+
+}  // namespace engine

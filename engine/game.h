@@ -1,0 +1,219 @@
+// The frame loop, the scene registry, the entity list and the services a game shares.
+#pragma once
+#include <any>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/async_event.h"
+#include "engine/draw.h"
+#include "engine/entity.h"
+#include "engine/log.h"
+#include "engine/sounds.h"
+#include "engine/sprite.h"
+#include "engine/views.h"
+#include "platform/platform.h"
+
+namespace engine {
+
+struct SceneDef {
+  std::string name;
+  int width = 1024;
+  int height = 576;
+  std::function<void(Game&)> create;  // creates the scene's entities
+};
+
+// One frame of input in scene units, as view 0 maps it.
+struct InputFrame {
+  std::array<platform::FingerState, platform::kFingers> fingers{};
+  bool backPressed = false;
+  std::vector<platform::Key> keysPressed;
+  int wheel = 0;
+  bool ctrl = false, shift = false, alt = false;
+  bool keyPressed(platform::Key key) const;
+};
+
+struct GameConfig {
+  int fps = 60;
+  unsigned seed = 1;
+  bool draw = true;  // tests of logic alone may skip drawing
+};
+
+class Game {
+ public:
+  Game(platform::Platform& platform, GameConfig config = {});
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // Outside world.
+  platform::Platform& platform() { return platform_; }
+  platform::Renderer& renderer() { return *platform_.renderer; }
+  platform::Audio& audio() { return *platform_.audio; }
+  platform::Storage& storage() { return *platform_.storage; }
+  platform::Http& http() { return *platform_.http; }
+  platform::Os& os() { return *platform_.os; }
+  Log& log() { return log_; }
+  SpriteLibrary& sprites() { return sprites_; }
+  SoundBank& sounds() { return sounds_; }
+  Draw& draw() { return draw_; }
+
+  // Time and chance.
+  int fps() const { return config_.fps; }
+  int frames(double seconds) const;  // seconds at the frame rate, rounded
+  std::uint64_t frame() const { return frame_; }
+  std::mt19937& rng() { return rng_; }
+  int irandom(int n);                // 0..n inclusive
+  int irandomRange(int a, int b);    // a..b inclusive
+  double random(double x);           // [0, x)
+
+  // Scenes.
+  void addScene(SceneDef scene);
+  bool hasScene(const std::string& name) const;
+  void gotoScene(const std::string& name);  // happens at the end of this frame
+  void startScene(const std::string& name);  // happens now; for the first scene
+  const std::string& sceneName() const { return scene_.name; }
+  const std::string& previousSceneName() const { return previousScene_; }
+  int sceneWidth() const { return scene_.width; }
+  int sceneHeight() const { return scene_.height; }
+
+  // Entities. create() runs the created hook at once.
+  template <class T, class... Args>
+  T* create(double x, double y, double depth = 0, Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = owned.get();
+    adopt(std::move(owned), x, y, depth);
+    raw->onCreate();
+    return raw;
+  }
+  template <class T>
+  void each(const std::function<void(T&)>& fn) {
+    for (std::size_t i = 0, n = entities_.size(); i < n; ++i) {
+      Entity* e = entities_[i].get();
+      if (!e->alive()) continue;
+      if (auto* t = dynamic_cast<T*>(e)) fn(*t);
+    }
+  }
+  template <class T>
+  std::vector<T*> all() {
+    std::vector<T*> out;
+    each<T>([&](T& t) { out.push_back(&t); });
+    return out;
+  }
+  template <class T>
+  T* first() {
+    for (auto& owned : entities_)
+      if (owned->alive())
+        if (auto* t = dynamic_cast<T*>(owned.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  bool exists() { return first<T>() != nullptr; }
+  template <class T>
+  int count() {
+    int n = 0;
+    each<T>([&](T&) { ++n; });
+    return n;
+  }
+  template <class T>
+  T* nearest(double px, double py) {
+    T* best = nullptr;
+    double bestD = 0;
+    each<T>([&](T& t) {
+      double d = (t.x - px) * (t.x - px) + (t.y - py) * (t.y - py);
+      if (!best || d < bestD) best = &t, bestD = d;
+    });
+    return best;
+  }
+  bool isAlive(const Entity* e) const;  // e is still in the game and not destroyed
+  bool isAlive(std::uint64_t entityId) const;
+  std::size_t entityCount() const;
+  const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
+
+  // The frame.
+  void step();
+  bool running() const { return running_; }
+  void end();  // game end hooks run and the loop stops at the end of this frame
+  void render();  // draw the scene through its views and present
+  platform::Image screenshot();
+
+  // Input of this frame in scene units.
+  const InputFrame& input() const { return input_; }
+  void clearPrimaryButton() {}  // touchable entities never see a runtime mouse hook
+  // Screen pixel of the application surface to scene units through view 0.
+  void surfaceToScene(double px, double py, double& sx, double& sy) const;
+
+  // Views and the application surface.
+  Views& views() { return views_; }
+  int drawingView() const { return drawingView_; }  // which view is being drawn, -1 outside drawing
+  void resetViews();  // view 0 shows the whole scene, fitted into the surface without distortion
+  int displayWidth() const;
+  int displayHeight() const;
+  bool targetsLost() const { return targetsLost_; }
+
+  // Asynchronous events are delivered to every entity at the start of the next frame.
+  void postAsync(AsyncEvent event) { pendingAsync_.push_back(std::move(event)); }
+
+  // Shared state of the game's subsystems, made on first use; T is built from Game& when it can be.
+  template <class T>
+  T& service() {
+    auto it = services_.find(std::type_index(typeid(T)));
+    if (it == services_.end()) {
+      std::shared_ptr<T> made;
+      if constexpr (std::is_constructible_v<T, Game&>)
+        made = std::make_shared<T>(*this);
+      else
+        made = std::make_shared<T>();
+      it = services_.emplace(std::type_index(typeid(T)), made).first;
+    }
+    return *std::any_cast<std::shared_ptr<T>&>(it->second);
+  }
+  template <class T>
+  bool hasService() const { return services_.count(std::type_index(typeid(T))) > 0; }
+
+  void markDrawOrderDirty() { drawOrderDirty_ = true; }
+
+ private:
+  platform::Platform& platform_;
+  GameConfig config_;
+  Log log_;
+  SpriteLibrary sprites_;
+  SoundBank sounds_;
+  Draw draw_;
+  std::mt19937 rng_;
+  std::uint64_t frame_ = 0;
+  std::uint64_t nextId_ = 1;
+  bool running_ = true;
+  bool endRequested_ = false;
+  std::map<std::string, SceneDef> scenes_;
+  SceneDef scene_;
+  std::string previousScene_;
+  std::string pendingScene_;
+  std::vector<std::unique_ptr<Entity>> entities_;
+  std::vector<Entity*> drawOrder_;
+  bool drawOrderDirty_ = true;
+  Views views_{};
+  int drawingView_ = -1;
+  bool targetsLost_ = false;
+  InputFrame input_;
+  platform::RawInput raw_;
+  std::vector<AsyncEvent> pendingAsync_;
+  std::vector<platform::HttpResult> httpResults_;
+  std::map<std::type_index, std::any> services_;
+
+  void adopt(std::unique_ptr<Entity> e, double x, double y, double depth);
+  void readInput();
+  void deliverAsync();
+  void runTimers();
+  void changeScene();
+  void purge();
+  void sortDrawOrder();
+  void surfaceFit(double& scale, double& offX, double& offY) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// Named pictures with frames, an origin and a bounding box; looked up by name.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/renderer.h"
+
+namespace engine {
+
+class Sprite {
+ public:
+  struct Frame {
+    platform::Image image;
+    mutable platform::TextureId texture = 0;
+  };
+
+  std::string name;
+  std::vector<Frame> frames;
+  double xorigin = 0, yorigin = 0;
+  // Bounding box in sprite pixels, inclusive on the left and top, exclusive on the right and bottom.
+  int bboxLeft = 0, bboxTop = 0, bboxRight = 0, bboxBottom = 0;
+  bool smooth = true;
+
+  int width() const { return frames.empty() ? 0 : frames[0].image.w; }
+  int height() const { return frames.empty() ? 0 : frames[0].image.h; }
+  int frameCount() const { return static_cast<int>(frames.size()); }
+
+  // Makes a sprite of the given frames (all of one size) with a full bounding box.
+  static std::unique_ptr<Sprite> fromImages(std::string name, std::vector<platform::Image> images,
+                                            double xorigin, double yorigin);
+  void centreOrigin();
+  void fitBoundingBoxToAlpha();  // shrink the box to the opaque pixels of all frames
+
+  // Whether sprite pixel (px, py) of a frame is opaque enough to count as hit.
+  bool opaqueAt(int frame, int px, int py) const;
+  platform::TextureId texture(int frame, platform::Renderer& renderer) const;
+  void releaseTextures(platform::Renderer& renderer) const;
+};
+
+// The catalogue the runtime draws from: sprites made once on first use and kept.
+class SpriteLibrary {
+ public:
+  using Provider = std::function<std::unique_ptr<Sprite>(const std::string& name)>;
+  using Logger = std::function<void(const std::string&)>;
+
+  void setProvider(Provider provider) { provider_ = std::move(provider); }
+  void setLogger(Logger logger) { log_ = std::move(logger); }
+  const Sprite* find(const std::string& name);  // nullptr (logged once) when nobody can make it
+  bool has(const std::string& name);
+  const Sprite* add(std::unique_ptr<Sprite> sprite);
+  void remove(const std::string& name, platform::Renderer& renderer);
+  void releaseTextures(platform::Renderer& renderer);
+  std::size_t size() const { return sprites_.size(); }
+
+ private:
+  Provider provider_;
+  Logger log_;
+  std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
+  std::map<std::string, bool, std::less<>> missing_;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "platform/backends.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "platform/file_storage.h"
+#include "platform/headless/fake_http.h"
+#include "platform/headless/fake_os.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/headless/script.h"
+#include "platform/sdl/curl_http.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_os.h"
+#include "platform/sdl/sdl_renderer.h"
+
+namespace platform {
+
+Backend::Backend() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
+  IMG_Init(IMG_INIT_PNG);
+  TTF_Init();
+}
+
+Backend::~Backend() {
+  if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+}
+
+bool Backend::makeWindowed(const WindowOptions& o, Platform& out, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot start the video: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_Window* w = SDL_CreateWindow("Abecedary", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  if (!w) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(w, 320, 240);
+  window_ = w;
+  auto renderer = std::make_unique<sdl::SdlRenderer>(w, false);
+  if (!renderer->ok()) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  std::string dir = o.dataDir;
+  if (dir.empty()) {
+    char* pref = SDL_GetPrefPath("Abecedary", "abecedary");
+    dir = pref ? pref : "./abecedary-data";
+    SDL_free(pref);
+  }
+  auto input = std::make_unique<sdl::SdlInput>(renderer.get());
+  if (o.script) out.input = std::make_unique<headless::ScriptInput>(std::move(*o.script), std::move(input));
+  else out.input = std::move(input);
+  out.renderer = std::move(renderer);
+  out.audio = std::make_unique<sdl::SdlAudio>(false);
+  out.storage = std::make_unique<FileStorage>(dir);
+  out.http = std::make_unique<sdl::CurlHttp>();
+  out.os = std::make_unique<sdl::SdlOs>(o.deviceLanguage, o.log);
+  return true;
+}
+
+HeadlessParts Backend::makeHeadless(const HeadlessOptions& o, Platform& out) {
+  HeadlessParts parts;
+  auto renderer = std::make_unique<sdl::SdlRenderer>(o.width, o.height);
+  parts.renderer = renderer.get();
+  out.renderer = std::move(renderer);
+  auto os = std::make_unique<headless::FakeOs>(o.deviceLanguage);
+  parts.os = os.get();
+  std::unique_ptr<Audio> decoder;
+  if (o.decodeSounds) decoder = std::make_unique<sdl::SdlAudio>(true);
+  auto audio = std::make_unique<headless::HeadlessAudio>(std::move(decoder), *os);
+  parts.audio = audio.get();
+  out.audio = std::move(audio);
+  out.os = std::move(os);
+  auto storage = std::make_unique<FileStorage>(o.dataDir);
+  parts.storage = storage.get();
+  out.storage = std::move(storage);
+  if (o.realHttp) {
+    out.http = std::make_unique<sdl::CurlHttp>();
+  } else {
+    auto http = std::make_unique<headless::FakeHttp>();
+    parts.http = http.get();
+    out.http = std::move(http);
+  }
+  auto input = std::make_unique<headless::ScriptInput>(o.script);
+  parts.input = input.get();
+  out.input = std::move(input);
+  return parts;
+}
+
+void Backend::setTitle(const std::string& title) {
+  if (window_) SDL_SetWindowTitle(static_cast<SDL_Window*>(window_), title.c_str());
+}
+
+void Backend::resizeWindow(int w, int h) {
+  if (window_) SDL_SetWindowSize(static_cast<SDL_Window*>(window_), w, h);
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+// Storage in one directory of the file system; writes go through a temporary file and a rename.
+#pragma once
+#include "platform/storage.h"
+
+namespace platform {
+
+class FileStorage : public Storage {
+ public:
+  explicit FileStorage(std::filesystem::path root);
+
+  // For tests of a storage that cannot be written: every write and removal fails.
+  void setWritable(bool writable) { writable_ = writable; }
+  // For tests of a full disk: a write whose bytes would pass this many in total fails.
+  void setCapacity(long long bytes) { capacity_ = bytes; }
+  int writeCount() const { return writes_; }
+
+  std::filesystem::path root() const override { return root_; }
+  std::optional<std::filesystem::path> resolve(std::string_view name) const override;
+  std::optional<std::string> read(std::string_view name) const override;
+  bool write(std::string_view name, std::string_view bytes) override;
+  bool exists(std::string_view name) const override;
+  bool remove(std::string_view name) override;
+  bool makeDirectory(std::string_view name) override;
+  std::vector<std::string> list(std::string_view directory) const override;
+
+ private:
+  std::filesystem::path root_;
+  bool writable_ = true;
+  long long capacity_ = -1;
+  int writes_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+// What the operating system offers besides windows and files.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+class Os {
+ public:
+  virtual ~Os() = default;
+  virtual std::string deviceLanguage() const = 0;  // two-letter code, lower case
+  virtual std::int64_t millis() const = 0;
+  virtual std::int64_t micros() const = 0;
+  virtual void advanceFrame(double frameSeconds) = 0;  // a fake clock moves here; a real one ignores it
+  virtual void openUrl(const std::string& url) = 0;
+  virtual void vibrate(int milliseconds) = 0;
+  virtual void quit() = 0;
+  virtual bool quitRequested() const = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,150 @@
+#include "platform/sdl/curl_http.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace platform::sdl {
+
+struct CurlHttp::Transfer {
+  int id = 0;
+  CURL* easy = nullptr;
+  std::string url, file, part, body;
+  std::FILE* out = nullptr;
+  std::int64_t received = 0, total = -1, reported = -1;
+};
+
+namespace {
+
+size_t toBody(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<CurlHttp::Transfer*>(user);
+  if (t->out) return std::fwrite(data, size, count, t->out) * size;
+  t->body.append(data, size * count);
+  return size * count;
+}
+
+int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+  auto* t = static_cast<CurlHttp::Transfer*>(user);
+  t->received = now;
+  if (total > 0) t->total = total;
+  return 0;
+}
+
+}  // namespace
+
+CurlHttp::CurlHttp() {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  multi_ = curl_multi_init();
+}
+
+CurlHttp::~CurlHttp() {
+  for (auto& [id, t] : transfers_) {
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+    curl_easy_cleanup(t->easy);
+    if (t->out) std::fclose(t->out), std::remove(t->part.c_str());
+  }
+  if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  curl_global_cleanup();
+}
+
+int CurlHttp::get(const std::string& url) { return start(url, ""); }
+
+int CurlHttp::download(const std::string& url, const std::string& file) { return start(url, file); }
+
+int CurlHttp::start(const std::string& url, const std::string& file) {
+  auto t = std::make_unique<Transfer>();
+  t->id = next_++;
+  t->url = url;
+  t->file = file;
+  t->easy = curl_easy_init();
+  if (!multi_ || !t->easy) return -1;
+  if (!file.empty()) {
+    // Written beside the target and renamed on success, so a broken download leaves no half file.
+    t->part = file + ".part";
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+    t->out = std::fopen(t->part.c_str(), "wb");
+    if (!t->out) {
+      curl_easy_cleanup(t->easy);
+      return -1;
+    }
+  }
+  curl_easy_setopt(t->easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(t->easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(t->easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(t->easy, CURLOPT_WRITEFUNCTION, toBody);
+  curl_easy_setopt(t->easy, CURLOPT_WRITEDATA, t.get());
+  curl_easy_setopt(t->easy, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(t->easy, CURLOPT_XFERINFOFUNCTION, onProgress);
+  curl_easy_setopt(t->easy, CURLOPT_XFERINFODATA, t.get());
+  curl_easy_setopt(t->easy, CURLOPT_CONNECTTIMEOUT, 15L);
+  curl_easy_setopt(t->easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(t->easy, CURLOPT_LOW_SPEED_TIME, 30L);
+  curl_easy_setopt(t->easy, CURLOPT_PRIVATE, t.get());
+  curl_multi_add_handle(static_cast<CURLM*>(multi_), t->easy);
+  const int id = t->id;
+  transfers_[id] = std::move(t);
+  return id;
+}
+
+void CurlHttp::cancel(int id) {
+  auto it = transfers_.find(id);
+  if (it == transfers_.end()) return;
+  curl_multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
+  curl_easy_cleanup(it->second->easy);
+  if (it->second->out) std::fclose(it->second->out), std::remove(it->second->part.c_str());
+  transfers_.erase(it);
+}
+
+void CurlHttp::finish(Transfer& t, bool curlOk, std::vector<HttpResult>& out) {
+  long status = 0;
+  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  HttpResult r;
+  r.id = t.id;
+  r.finished = true;
+  r.url = t.url;
+  r.status = static_cast<int>(status);
+  // file:// answers carry no status; a completed local read counts as 200.
+  if (curlOk && status == 0 && t.url.rfind("file:", 0) == 0) r.status = 200;
+  r.ok = curlOk && r.status >= 200 && r.status < 300;
+  r.received = t.received;
+  r.total = t.total;
+  if (t.out) {
+    const bool closed = std::fclose(t.out) == 0;
+    t.out = nullptr;
+    std::error_code ec;
+    if (r.ok && closed) std::filesystem::rename(t.part, t.file, ec);
+    if (!r.ok || !closed || ec) r.ok = false, std::filesystem::remove(t.part, ec);
+    r.file = t.file;
+  } else {
+    r.body = std::move(t.body);
+  }
+  out.push_back(std::move(r));
+}
+
+void CurlHttp::poll(std::vector<HttpResult>& out) {
+  if (!multi_ || transfers_.empty()) return;
+  int running = 0;
+  curl_multi_perform(static_cast<CURLM*>(multi_), &running);
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    Transfer* t = nullptr;
+    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+    if (!t) continue;
+    finish(*t, msg->data.result == CURLE_OK, out);
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+    curl_easy_cleanup(t->easy);
+    transfers_.erase(t->id);
+  }
+  for (auto& [id, t] : transfers_)
+    if (!t->file.empty() && t->received != t->reported) {
+      t->reported = t->received;
+      HttpResult r;
+      r.id = id, r.url = t->url, r.file = t->file, r.received = t->received, r.total = t->total;
+      out.push_back(std::move(r));
+    }
+}
+
+}  // namespace platform::sdl

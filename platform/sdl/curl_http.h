@@ -1,0 +1,30 @@
+// HTTP through libcurl's multi interface, advanced once per frame by poll(); no threads.
+#pragma once
+#include <map>
+#include <memory>
+
+#include "platform/http.h"
+
+namespace platform::sdl {
+
+class CurlHttp : public Http {
+ public:
+  CurlHttp();
+  ~CurlHttp() override;
+  int get(const std::string& url) override;
+  int download(const std::string& url, const std::string& file) override;
+  void cancel(int id) override;
+  void poll(std::vector<HttpResult>& out) override;
+  bool connected() const override { return multi_ != nullptr; }
+
+  struct Transfer;
+
+ private:
+  void* multi_ = nullptr;
+  int next_ = 1;
+  std::map<int, std::unique_ptr<Transfer>> transfers_;
+  int start(const std::string& url, const std::string& file);
+  void finish(Transfer& t, bool curlOk, std::vector<HttpResult>& out);
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,25 @@
+// Touch, mouse and keys from SDL's event queue.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "platform/input.h"
+
+namespace platform::sdl {
+
+class SdlRenderer;
+
+class SdlInput : public Input {
+ public:
+  explicit SdlInput(SdlRenderer* renderer) : renderer_(renderer) {}
+  void poll(RawInput& frame) override;
+
+ private:
+  SdlRenderer* renderer_;
+  std::array<std::int64_t, kFingers> touchIds_{-1, -1, -1, -1, -1};
+  bool mouseDown_ = false;
+  int slotOf(std::int64_t touchId, bool claim);
+  bool anyTouchDown() const;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,258 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
+
+namespace platform::sdl {
+
+namespace {
+
+bool isSoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  const auto* name = reinterpret_cast<const char*>(getString(0x1F01 /* GL_RENDERER */));
+  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software"));
+}
+
+Image fromSurface(SDL_Surface* s) {
+  Image out;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return out;
+  out.w = rgba->w, out.h = rgba->h;
+  out.pixels.resize(static_cast<size_t>(out.w) * out.h);
+  for (int y = 0; y < out.h; ++y)
+    std::memcpy(&out.pixels[static_cast<size_t>(y) * out.w], static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch,
+                static_cast<size_t>(out.w) * 4);
+  SDL_FreeSurface(rgba);
+  return out;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Window* window, bool forceSoftware) : window_(window) {
+  if (!forceSoftware && !SDL_getenv("SDL_RENDER_DRIVER")) {
+    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    // A GPU emulated on the processor costs far more than SDL's own software path.
+    if (renderer_ && isSoftwareGl(renderer_)) SDL_DestroyRenderer(renderer_), renderer_ = nullptr;
+  }
+  if (!renderer_) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  surfaceW_ = outputWidth(), surfaceH_ = outputHeight();
+}
+
+SdlRenderer::SdlRenderer(int width, int height) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  surfaceW_ = width, surfaceH_ = height;
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
+  if (appSurface_) SDL_DestroyTexture(appSurface_);
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::string SdlRenderer::driverName() const {
+  SDL_RendererInfo info{};
+  if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "none";
+  return info.name;
+}
+
+int SdlRenderer::outputWidth() const {
+  if (surface_) return surface_->w;
+  int w = 0, h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int SdlRenderer::outputHeight() const {
+  if (surface_) return surface_->h;
+  int w = 0, h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+void SdlRenderer::resizeSurface(int w, int h) {
+  if (w < 1 || h < 1) return;
+  surfaceW_ = w, surfaceH_ = h;
+  if (appSurface_) SDL_DestroyTexture(appSurface_), appSurface_ = nullptr;
+  if (w != outputWidth() || h != outputHeight())
+    appSurface_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+  bindAppSurface();
+}
+
+void SdlRenderer::bindAppSurface() { SDL_SetRenderTarget(renderer_, appSurface_); }
+
+SDL_Texture* SdlRenderer::lookup(TextureId id) const {
+  auto it = textures_.find(id);
+  return it == textures_.end() ? nullptr : it->second.texture;
+}
+
+TextureId SdlRenderer::createTexture(const Image& image) {
+  if (!renderer_ || image.w <= 0 || image.h <= 0) return 0;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.w, image.h);
+  if (!t) return 0;
+  SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.w * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  textures_[next_] = {t, false, false};
+  return next_++;
+}
+
+TextureId SdlRenderer::createTarget(int w, int h) {
+  if (!renderer_ || w <= 0 || h <= 0) return 0;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!t) return 0;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  textures_[next_] = {t, true, false};
+  SDL_SetRenderTarget(renderer_, t);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  bindAppSurface();
+  return next_++;
+}
+
+void SdlRenderer::destroyTexture(TextureId id) {
+  auto it = textures_.find(id);
+  if (it == textures_.end()) return;
+  SDL_DestroyTexture(it->second.texture);
+  textures_.erase(it);
+}
+
+bool SdlRenderer::textureValid(TextureId id) const {
+  auto it = textures_.find(id);
+  return it != textures_.end() && !it->second.lost;
+}
+
+void SdlRenderer::targetsReset() {
+  for (auto& [id, t] : textures_)
+    if (t.target) t.lost = true;
+}
+
+void SdlRenderer::setTarget(TextureId target) {
+  if (target == 0) return bindAppSurface();
+  auto it = textures_.find(target);
+  if (it == textures_.end() || !it->second.target) return;
+  it->second.lost = false;  // drawing into it again makes it whole
+  SDL_SetRenderTarget(renderer_, it->second.texture);
+}
+
+void SdlRenderer::setViewport(int x, int y, int w, int h) {
+  SDL_Rect r{x, y, w, h};
+  SDL_RenderSetViewport(renderer_, &r);
+}
+
+void SdlRenderer::clear(Rgba c) {
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::drawTexture(TextureId texture, const RectI& source, const RectF& dest, double angle, float cx,
+                              float cy, bool flipX, bool flipY, Rgba tint) {
+  SDL_Texture* t = lookup(texture);
+  if (!t) return;
+  if (record_) draws_.push_back({texture, dest});
+  SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(t, tint.a);
+  SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_Rect src{source.x, source.y, source.w, source.h};
+  SDL_FRect dst{dest.x, dest.y, dest.w, dest.h};
+  SDL_FPoint centre{cx, cy};
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, t, source.w < 0 ? nullptr : &src, &dst, angle, &centre,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::drawTriangles(TextureId texture, const std::vector<Vertex>& vertices,
+                                const std::vector<int>& indices) {
+  if (vertices.empty()) return;
+  if (record_) draws_.push_back({texture, {vertices[0].x, vertices[0].y, 0, 0}});
+  SDL_Texture* t = texture ? lookup(texture) : nullptr;
+  // Vertex and SDL_Vertex share their layout: two floats, four bytes of colour, two floats.
+  static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+  SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                     static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::present() {
+  if (appSurface_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const float s = std::min(float(outputWidth()) / surfaceW_, float(outputHeight()) / surfaceH_);
+    SDL_FRect dst{(outputWidth() - surfaceW_ * s) / 2, (outputHeight() - surfaceH_ * s) / 2, surfaceW_ * s,
+                  surfaceH_ * s};
+    SDL_RenderCopyF(renderer_, appSurface_, nullptr, &dst);
+  }
+  if (!surface_) SDL_RenderPresent(renderer_);
+  if (appSurface_) bindAppSurface();
+}
+
+Image SdlRenderer::readSurface() {
+  Image out;
+  bindAppSurface();
+  SDL_RenderSetViewport(renderer_, nullptr);
+  out.w = surfaceW_, out.h = surfaceH_;
+  out.pixels.resize(static_cast<size_t>(out.w) * out.h);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), out.w * 4) != 0)
+    return {};
+  return out;
+}
+
+bool SdlRenderer::loadImage(const std::string& path, Image& out) {
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) return false;
+  out = fromSurface(s);
+  SDL_FreeSurface(s);
+  return out.w > 0;
+}
+
+bool SdlRenderer::savePng(const Image& image, const std::string& path) {
+  if (image.w <= 0) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.w,
+                                                      image.h, 32, image.w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return false;
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+TTF_Font* SdlRenderer::font(const TextStyle& style) {
+  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+  const auto key = std::make_tuple(style.size, style.bold, style.italic);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  const char* file = style.bold ? (style.italic ? "Andika-BoldItalic.ttf" : "Andika-Bold.ttf")
+                                : (style.italic ? "Andika-Italic.ttf" : "Andika-Regular.ttf");
+  TTF_Font* f = TTF_OpenFont((std::string(ABC_FONT_DIR) + "/" + file).c_str(), style.size);
+  if (f) fonts_[key] = f;
+  return f;
+}
+
+bool SdlRenderer::renderText(const std::string& utf8, const TextStyle& style, Image& out) {
+  if (utf8.empty() || style.size <= 0) return false;
+  TTF_Font* f = font(style);
+  if (!f) return false;
+  SDL_Surface* s = style.maxWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), {255, 255, 255, 255},
+                                                                        static_cast<Uint32>(style.maxWidth))
+                                      : TTF_RenderUTF8_Blended(f, utf8.c_str(), {255, 255, 255, 255});
+  if (!s) return false;
+  out = fromSurface(s);
+  SDL_FreeSurface(s);
+  return out.w > 0;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,88 @@
+// The renderer over SDL2: a window's renderer, or a software one over a plain surface (headless).
+#pragma once
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform::sdl {
+
+struct DrawRecord {  // kept when recording, for tests
+  TextureId texture;
+  RectF dest;
+};
+
+class SdlRenderer : public Renderer {
+ public:
+  // Draws into the window, accelerated when a real GPU is there, in software otherwise.
+  SdlRenderer(SDL_Window* window, bool forceSoftware);
+  // Draws into a surface of its own: no window, no display needed.
+  SdlRenderer(int width, int height);
+  ~SdlRenderer() override;
+
+  bool ok() const { return renderer_ != nullptr; }
+  std::string driverName() const;
+  void recordDraws(bool on) { record_ = on; }
+  const std::vector<DrawRecord>& draws() const { return draws_; }
+  void clearDraws() { draws_.clear(); }
+  void targetsReset();  // every off-screen image's content is gone
+
+  int outputWidth() const override;
+  int outputHeight() const override;
+  void resizeSurface(int w, int h) override;
+  int surfaceWidth() const override { return surfaceW_; }
+  int surfaceHeight() const override { return surfaceH_; }
+
+  TextureId createTexture(const Image& image) override;
+  TextureId createTarget(int w, int h) override;
+  void destroyTexture(TextureId id) override;
+  bool textureValid(TextureId id) const override;
+
+  void setTarget(TextureId target) override;
+  void setViewport(int x, int y, int w, int h) override;
+  void setSmoothing(bool on) override { smooth_ = on; }
+  void clear(Rgba color) override;
+  void drawTexture(TextureId texture, const RectI& source, const RectF& dest, double angle, float cx, float cy,
+                   bool flipX, bool flipY, Rgba tint) override;
+  void drawTriangles(TextureId texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) override;
+  void present() override;
+  Image readSurface() override;
+
+  bool loadImage(const std::string& path, Image& out) override;
+  bool savePng(const Image& image, const std::string& path) override;
+  bool renderText(const std::string& utf8, const TextStyle& style, Image& out) override;
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // headless output
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* appSurface_ = nullptr;  // only when the surface differs from the output size
+  int surfaceW_ = 0, surfaceH_ = 0;
+  bool smooth_ = true;
+  bool record_ = false;
+  std::vector<DrawRecord> draws_;
+  struct Tex {
+    SDL_Texture* texture;
+    bool target;
+    bool lost;
+  };
+  std::map<TextureId, Tex> textures_;
+  TextureId next_ = 1;
+  std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;
+  std::vector<float> scratchXY_, scratchUV_;
+  std::vector<int> scratchColor_;
+
+  SDL_Texture* lookup(TextureId id) const;
+  void bindAppSurface();
+  TTF_Font* font(const TextStyle& style);
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,106 @@
+#include "tests/support/test_game.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/game_setup.h"
+
+namespace testing_support {
+
+namespace {
+platform::Backend& backend() {
+  static platform::Backend b;  // SDL starts once per test process
+  return b;
+}
+}  // namespace
+
+std::filesystem::path freshDirectory(const std::string& hint) {
+  static std::atomic<int> counter{0};
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
+  for (auto& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.') c = '_';
+  auto dir = std::filesystem::temp_directory_path() /
+             ("abc-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + name + "-" + hint);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+TestGame::TestGame(TestGameOptions o) : dir_(freshDirectory("data")) {
+  platform::HeadlessOptions h;
+  h.width = o.width, h.height = o.height;
+  h.dataDir = dir_.string();
+  h.deviceLanguage = o.deviceLanguage;
+  h.decodeSounds = o.decodeSounds;
+  parts_ = backend().makeHeadless(h, platform_);
+  engine::GameConfig config;
+  config.seed = o.seed;
+  config.draw = o.draw;
+  game_ = std::make_unique<engine::Game>(platform_, config);
+  game_->log().keepLines(true);
+  game_->log().quiet(true);
+  game_->sounds().recordPlays(true);
+  if (o.setupGame) {
+    core::AppConfig config;
+    config.contentDir = ABC_CONTENT_DIR;
+    config.headless = true;
+    app::setupGame(*game_, config);
+  }
+}
+
+TestGame::~TestGame() {
+  game_.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+void TestGame::step(int frames) {
+  for (int i = 0; i < frames; ++i) game_->step();
+}
+
+void TestGame::script(platform::headless::ScriptEvent::Kind kind, int finger, float x, float y, long frameOffset) {
+  platform::headless::ScriptEvent ev;
+  ev.frame = parts_.input->frame() + 1 + frameOffset;
+  ev.kind = kind;
+  ev.finger = finger;
+  ev.x = x, ev.y = y;
+  parts_.input->add(ev);
+}
+
+void TestGame::down(int finger, float x, float y) { script(platform::headless::ScriptEvent::Kind::Down, finger, x, y); }
+void TestGame::move(int finger, float x, float y) { script(platform::headless::ScriptEvent::Kind::Move, finger, x, y); }
+void TestGame::up(int finger, float x, float y) { script(platform::headless::ScriptEvent::Kind::Up, finger, x, y); }
+
+void TestGame::tap(float x, float y) {
+  down(0, x, y);
+  script(platform::headless::ScriptEvent::Kind::Up, 0, x, y, 1);
+}
+
+void TestGame::key(platform::Key k) {
+  platform::headless::ScriptEvent ev;
+  ev.frame = parts_.input->frame() + 1;
+  ev.kind = platform::headless::ScriptEvent::Kind::Key;
+  ev.key = k;
+  parts_.input->add(ev);
+}
+
+int runBinary(const std::string& args, std::string* errors) {
+  const auto errFile = freshDirectory("stderr") / "stderr.txt";
+  const std::string cmd = std::string(ABC_BINARY) + " " + args + " 2>" + errFile.string() + " >/dev/null";
+  const int status = std::system(cmd.c_str());
+  if (errors) {
+    std::ifstream in(errFile);
+    std::stringstream s;
+    s << in.rdbuf();
+    *errors = s.str();
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace testing_support
