@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "art/catalogue.h"
 #include "core/start_scene.h"
 #include "menu/main_menu_scene.h"
 
@@ -7,6 +8,7 @@ namespace app {
 
 void setupGame(engine::Game& game, const core::AppConfig& config) {
   game.service<core::AppConfig>() = config;
+  game.service<art::Catalogue>().install(config.contentDir);
   core::registerStartScene(game);
   menu::registerMainMenuScene(game);
 }

@@ -1,0 +1,65 @@
+#include "art/catalogue.h"
+
+#include <filesystem>
+
+namespace art {
+
+namespace fs = std::filesystem;
+
+void Catalogue::install(const std::string& contentDir) {
+  contentDir_ = contentDir;
+  game_.sprites().setProvider([this](const std::string& name) { return make(name); });
+  game_.sounds().setResolver([this](const std::string& name) { return soundFile(name); });
+}
+
+std::unique_ptr<engine::Sprite> Catalogue::fromFile(const std::string& name) {
+  if (contentDir_.empty()) return nullptr;
+  const fs::path dir = fs::path(contentDir_) / "sprites";
+  std::error_code ec;
+  platform::Image img;
+  if (fs::exists(dir / (name + ".png"), ec) && game_.renderer().loadImage((dir / (name + ".png")).string(), img)) {
+    auto s = engine::Sprite::fromImages(name, {std::move(img)}, 0, 0);
+    s->centreOrigin();
+    return s;
+  }
+  // A strip: frames of equal width side by side.
+  for (int n = 2; n <= 64; ++n) {
+    const fs::path strip = dir / (name + "_strip" + std::to_string(n) + ".png");
+    if (!fs::exists(strip, ec)) continue;
+    if (!game_.renderer().loadImage(strip.string(), img) || img.w % n != 0) {
+      game_.log().line("sprite strip unreadable: " + strip.string());
+      return nullptr;
+    }
+    std::vector<platform::Image> frames(n);
+    const int fw = img.w / n;
+    for (int f = 0; f < n; ++f) {
+      frames[f].w = fw, frames[f].h = img.h;
+      frames[f].pixels.resize(static_cast<size_t>(fw) * img.h);
+      for (int y = 0; y < img.h; ++y)
+        std::copy_n(&img.pixels[static_cast<size_t>(y) * img.w + f * fw], fw, &frames[f].pixels[static_cast<size_t>(y) * fw]);
+    }
+    auto s = engine::Sprite::fromImages(name, std::move(frames), fw / 2.0, img.h / 2.0);
+    return s;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<engine::Sprite> Catalogue::make(const std::string& name) {
+  if (auto s = fromFile(name)) return s;
+  for (auto& g : generators_)
+    if (auto s = g(game_, name)) return s;
+  return nullptr;
+}
+
+std::string Catalogue::soundFile(const std::string& name) const {
+  if (contentDir_.empty() || name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+    return {};
+  std::error_code ec;
+  for (const char* ext : {".ogg", ".wav"}) {
+    const fs::path p = fs::path(contentDir_) / "sounds" / (name + ext);
+    if (fs::exists(p, ec)) return p.string();
+  }
+  return {};
+}
+
+}  // namespace art

@@ -1,0 +1,36 @@
+// The catalogue of named sprites and sounds: a file in the content directory first, generated art otherwise.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+
+namespace art {
+
+// Makes the sprite of a name, or nothing when it does not know the name.
+using Generator = std::function<std::unique_ptr<engine::Sprite>(engine::Game& game, const std::string& name)>;
+
+// The game's catalogue (a service of the game). Sprites: content/sprites/{name}.png (a strip
+// {name}_strip{N}.png holds N frames side by side), else the first generator that knows the name.
+// Sounds: content/sounds/{name}.ogg or .wav.
+class Catalogue {
+ public:
+  explicit Catalogue(engine::Game& game) : game_(game) {}
+  // Points the game's sprite library and sound bank at this catalogue.
+  void install(const std::string& contentDir);
+  const std::string& contentDir() const { return contentDir_; }
+  // Generators are asked in the order they were added.
+  void addGenerator(Generator generator) { generators_.push_back(std::move(generator)); }
+  std::unique_ptr<engine::Sprite> make(const std::string& name);
+  std::string soundFile(const std::string& name) const;
+
+ private:
+  engine::Game& game_;
+  std::string contentDir_;
+  std::vector<Generator> generators_;
+  std::unique_ptr<engine::Sprite> fromFile(const std::string& name);
+};
+
+}  // namespace art
