@@ -29,12 +29,12 @@ class Bouncer : public engine::Entity {
     y += dy;
     if (x < 0 || x > 1024) dx = -dx;
     if (y < 0 || y > 576) dy = -dy;
-    angle += 1;
+    angle += spin;
   }
-  double dx = 2, dy = 1.5;
+  double dx = 2, dy = 1.5, spin = 0;
 };
 
-void runFrames(benchmark::State& state, bool draw) {
+void runFrames(benchmark::State& state, bool draw, double spin = 0) {
   platform::Backend backend;
   platform::Platform plat;
   platform::HeadlessOptions o;
@@ -46,11 +46,12 @@ void runFrames(benchmark::State& state, bool draw) {
   engine::Game game(plat, config);
   game.log().quiet(true);
   const engine::Sprite* sprite = game.sprites().add(makeSprite());
-  game.addScene({"bench", 1024, 576, [sprite](engine::Game& g) {
+  game.addScene({"bench", 1024, 576, [sprite, spin](engine::Game& g) {
                    for (int i = 0; i < 200; ++i) {
                      auto* b = g.create<Bouncer>(g.random(1024), g.random(576), g.random(100));
                      b->setSprite(sprite);
                      b->imageSpeed = 0.25;
+                     b->spin = spin;
                    }
                  }});
   game.startScene("bench");
@@ -59,8 +60,11 @@ void runFrames(benchmark::State& state, bool draw) {
 
 void BM_FrameLogic200Sprites(benchmark::State& state) { runFrames(state, false); }
 void BM_FrameDrawn200SpritesSoftware(benchmark::State& state) { runFrames(state, true); }
+// Rotation in software is far dearer: the renderer turns a copy of the picture per draw.
+void BM_FrameDrawn200RotatingSpritesSoftware(benchmark::State& state) { runFrames(state, true, 1); }
 
 }  // namespace
 
 BENCHMARK(BM_FrameLogic200Sprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameDrawn200SpritesSoftware)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameDrawn200RotatingSpritesSoftware)->Unit(benchmark::kMicrosecond);

@@ -53,11 +53,27 @@ void Draw::sprite(const Sprite* s, int frame, double x, double y, double xscale,
   const double y0 = py(y - s->yorigin * yscale), y1 = py(y + (s->height() - s->yorigin) * yscale);
   platform::RectF dst{static_cast<float>(std::min(x0, x1)), static_cast<float>(std::min(y0, y1)),
                       static_cast<float>(std::abs(x1 - x0)), static_cast<float>(std::abs(y1 - y0))};
-  // The origin is the centre of rotation; the platform turns clockwise, the game counter-clockwise.
-  const float cx = static_cast<float>(px(x) - dst.x), cy = static_cast<float>(py(y) - dst.y);
-  game_.renderer().drawTexture(tex, {0, 0, s->width(), s->height()}, dst, -angle, cx, cy, xscale < 0, yscale < 0,
-                               withAlpha(tint, alpha));
-  ++calls_;
+  if (angle == 0) {
+    game_.renderer().drawTexture(tex, {0, 0, s->width(), s->height()}, dst, 0, 0, 0, xscale < 0, yscale < 0,
+                                 withAlpha(tint, alpha));
+    ++calls_;
+    return;
+  }
+  // Turned sprites go as two textured triangles: the software renderer maps them directly,
+  // where a turned copy would rebuild the picture on every draw.
+  const double rad = angle * M_PI / 180.0, c = std::cos(rad), sn = std::sin(rad);
+  const double lx[2] = {-s->xorigin * xscale, (s->width() - s->xorigin) * xscale};
+  const double ly[2] = {-s->yorigin * yscale, (s->height() - s->yorigin) * yscale};
+  const platform::Rgba col = withAlpha(tint, alpha);
+  const int corner[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (const auto& k : corner) {
+    platform::Vertex v = vertexAt(px(x + lx[k[0]] * c + ly[k[1]] * sn), py(y - lx[k[0]] * sn + ly[k[1]] * c));
+    v.color = col;
+    v.u = static_cast<float>(k[0]), v.v = static_cast<float>(k[1]);
+    verts_.push_back(v);
+  }
+  indices_ = {0, 1, 2, 0, 2, 3};
+  flush(tex);
 }
 
 void Draw::spritePart(const Sprite* s, int frame, double left, double top, double w, double h, double x, double y,

@@ -1,0 +1,104 @@
+// The binary as a parent or CI runs it: headless screenshots and clear refusals of bad input.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "app/options.h"
+#include "platform/headless/script.h"
+#include "tests/support/test_game.h"
+
+namespace {
+
+using testing_support::freshDirectory;
+using testing_support::runBinary;
+
+TEST(Binary, HeadlessRunWritesANonBlankScreenshotOfTheWindowSize) {
+  const auto dir = freshDirectory("run");
+  const auto shot = dir / "out.png";
+  ASSERT_EQ(runBinary("--headless --frames 120 --data-dir " + (dir / "data").string() + " --screenshot " + shot.string()), 0);
+  platform::Backend backend;
+  platform::Platform plat;
+  platform::HeadlessOptions o;
+  o.dataDir = (dir / "data").string();
+  o.decodeSounds = false;
+  auto parts = backend.makeHeadless(o, plat);
+  platform::Image img;
+  ASSERT_TRUE(parts.renderer->loadImage(shot.string(), img));
+  EXPECT_EQ(img.w, 1024);
+  EXPECT_EQ(img.h, 576);
+  std::set<std::uint32_t> colours(img.pixels.begin(), img.pixels.end());
+  EXPECT_GT(colours.size(), 10u);
+}
+
+TEST(Binary, RefusesBadOptionsAndScriptLinesNamingTheFault) {
+  const auto dir = freshDirectory("bad");
+  std::ofstream(dir / "wiggle.txt") << "# a comment\n\n12 wiggle 1 2\n";
+  struct Case {
+    std::string args, mentions;
+  };
+  const Case cases[] = {
+      {"--frames x", "--frames"},
+      {"--frames", "--frames"},
+      {"--window 10", "--window"},
+      {"--bogus", "--bogus"},
+      {"--headless --script " + (dir / "wiggle.txt").string(), "line 3"},
+      {"--headless --script " + (dir / "missing.txt").string(), "missing.txt"},
+  };
+  for (const auto& c : cases) {
+    std::string errors;
+    EXPECT_EQ(runBinary(c.args, &errors), 2) << c.args;
+    EXPECT_NE(errors.find(c.mentions), std::string::npos) << c.args << " said: " << errors;
+  }
+}
+
+TEST(Options, ParseEveryOption) {
+  const char* argv[] = {"abecedary", "--data-dir", "d", "--content-dir", "c", "--headless", "--frames", "9",
+                        "--fast", "--seed", "7", "--device-language", "ru", "--window", "800x600", "--fullscreen",
+                        "--script", "s", "--screenshot", "p", "--events", "e", "--server", "http://127.0.0.1:1",
+                        "--remote-config", "r.json", "--log", "l"};
+  const auto parsed = app::parseOptions(sizeof(argv) / sizeof(argv[0]), argv);
+  ASSERT_EQ(parsed.error, "");
+  const auto& o = parsed.options;
+  EXPECT_EQ(o.dataDir, "d");
+  EXPECT_EQ(o.contentDir, "c");
+  EXPECT_TRUE(o.headless && o.fast && o.fullscreen);
+  EXPECT_EQ(o.frames, 9);
+  EXPECT_EQ(o.seed, 7u);
+  EXPECT_EQ(o.deviceLanguage, "ru");
+  EXPECT_EQ(o.windowW, 800);
+  EXPECT_EQ(o.windowH, 600);
+  EXPECT_EQ(o.script, "s");
+  EXPECT_EQ(o.screenshot, "p");
+  EXPECT_EQ(o.events, "e");
+  EXPECT_EQ(o.server, "http://127.0.0.1:1");
+  EXPECT_EQ(o.remoteConfig, "r.json");
+  EXPECT_EQ(o.log, "l");
+}
+
+TEST(Script, ParsesEveryVerbInFrameOrder) {
+  const auto parsed = platform::headless::parseScript("5 tap 10 20\n2 down 3 1.5 2.5\n# note\n2 key F1\n9 back\n9 screenshot a.png\n7 move 3 4 5\n8 up 3 4 5\n");
+  ASSERT_EQ(parsed.error, "");
+  using K = platform::headless::ScriptEvent::Kind;
+  std::vector<std::pair<long, K>> got;
+  for (const auto& e : parsed.events) got.push_back({e.frame, e.kind});
+  const std::vector<std::pair<long, K>> want{{2, K::Down}, {2, K::Key}, {5, K::Down}, {6, K::Up}, {7, K::Move},
+                                             {8, K::Up},   {9, K::Key}, {9, K::Screenshot}};
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(parsed.events[0].finger, 3);
+  EXPECT_FLOAT_EQ(parsed.events[0].x, 1.5f);
+}
+
+TEST(Script, NamesTheFaultyLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"x tap 1 2", "line 1"}, {"1 down 7 1 2", "finger"}, {"1 tap 1", "x and y"},
+      {"1 key hyper", "hyper"}, {"1 tap 1 2 3", "unexpected"}, {"-1 back", "frame"},
+  };
+  for (auto [text, mention] : cases) {
+    const auto parsed = platform::headless::parseScript(text);
+    EXPECT_NE(parsed.error.find(mention), std::string::npos) << text << " said: " << parsed.error;
+    EXPECT_TRUE(parsed.events.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The frame's order, timers, destruction, scenes and persistence.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/test_game.h"
+
+namespace {
+
+using testing_support::TestGame;
+
+struct Journal {
+  std::vector<std::string> lines;
+};
+
+class Recorder : public engine::Entity {
+ public:
+  std::string tag;
+  void note(const std::string& what) { game().service<Journal>().lines.push_back(tag + ":" + what); }
+  void onBeginFrame() override { note("begin"); }
+  void onTimer(int n) override { note("timer" + std::to_string(n)); }
+  void onStep() override { note("step"); }
+  void onEndStep() override { note("end"); }
+  void onSceneStart() override { note("start"); }
+  void onSceneEnd() override { note("sceneEnd"); }
+  void onDestroy() override { note("destroyed"); }
+};
+
+TEST(Lifecycle, OneFrameRunsItsHooksInOrder) {
+  TestGame t;
+  t->addScene({"s", 1024, 576, [](engine::Game& g) { g.create<Recorder>(0, 0)->tag = "a"; }});
+  t->startScene("s");
+  auto* a = t->first<Recorder>();
+  a->setTimer(0, 1);
+  t->service<Journal>().lines.clear();
+  t.step();
+  EXPECT_EQ(t->service<Journal>().lines, (std::vector<std::string>{"a:begin", "a:timer0", "a:step", "a:end"}));
+}
+
+class Rearming : public engine::Entity {
+ public:
+  std::vector<std::pair<std::uint64_t, int>> fired;
+  int rearms = 2;
+  void onTimer(int n) override {
+    fired.push_back({game().frame(), n});
+    if (n == 3 && rearms-- > 0) setTimer(3, 2);
+  }
+};
+
+TEST(Timers, FireInIndexOrderAfterTheirFramesAndRearmInsideTheirHook) {
+  TestGame t;
+  t->addScene({"s", 1024, 576, nullptr});
+  t->startScene("s");
+  auto* e = t->create<Rearming>(0, 0);
+  EXPECT_EQ(e->timer[0], -1);  // idle at creation
+  e->setTimer(5, 1);
+  e->setTimer(3, 1);
+  e->setTimer(11, 3);
+  t.step(8);
+  const std::vector<std::pair<std::uint64_t, int>> want{{0, 3}, {0, 5}, {2, 3}, {2, 11}, {4, 3}};
+  EXPECT_EQ(e->fired, want);
+  EXPECT_EQ(e->timer[3], -1);
+}
+
+class Destroyer : public engine::Entity {
+ public:
+  void onStep() override {
+    // Destroys every other entity, itself included, while the runtime iterates.
+    game().each<engine::Entity>([](engine::Entity& e) { e.destroy(); });
+  }
+};
+class Counter : public engine::Entity {
+ public:
+  void onStep() override { game().service<Journal>().lines.emplace_back("counted"); }
+};
+
+TEST(Destruction, IsSafeWhileIteratingAndStopsHooksAtOnce) {
+  TestGame t;
+  t->addScene({"s", 1024, 576, nullptr});
+  t->startScene("s");
+  t->create<Counter>(0, 0);
+  t->create<Destroyer>(0, 0);
+  auto* later = t->create<Counter>(0, 0);
+  const auto id = later->id();
+  t.step();
+  // The first counter ran before the destroyer; the later one was destroyed before its turn.
+  EXPECT_EQ(t->service<Journal>().lines.size(), 1u);
+  EXPECT_FALSE(t->isAlive(id));
+  EXPECT_EQ(t->entityCount(), 0u);
+  t.step();
+  EXPECT_EQ(t->service<Journal>().lines.size(), 1u);
+}
+
+class Mover : public engine::Entity {
+ public:
+  void onStep() override {
+    if (game().frame() == 1) game().gotoScene("second");
+    game().service<Journal>().lines.push_back("step in " + game().sceneName());
+  }
+};
+
+TEST(Scenes, ChangeAtTheEndOfTheFrameKeepingPersistentEntities) {
+  TestGame t;
+  t->addScene({"first", 1024, 576, [](engine::Game& g) {
+                 g.create<Mover>(0, 0);
+                 auto* keeper = g.create<Recorder>(0, 0);
+                 keeper->tag = "keeper";
+                 keeper->persistent = true;
+               }});
+  t->addScene({"second", 800, 600, [](engine::Game& g) { g.create<Recorder>(0, 0)->tag = "fresh"; }});
+  t->startScene("first");
+  t.step(2);
+  EXPECT_EQ(t->sceneName(), "second");
+  EXPECT_EQ(t->previousSceneName(), "first");
+  EXPECT_EQ(t->sceneWidth(), 800);
+  EXPECT_FALSE(t->exists<Mover>());
+  const auto& lines = t->service<Journal>().lines;
+  // The frame that asked for the change finished in the old scene, then the scene hooks ran.
+  auto at = [&](const std::string& s) { return std::find(lines.begin(), lines.end(), s) - lines.begin(); };
+  EXPECT_LT(at("step in first"), at("keeper:sceneEnd"));
+  const auto restart = std::find(lines.begin() + at("keeper:sceneEnd"), lines.end(), "keeper:start");
+  EXPECT_NE(restart, lines.end());
+  EXPECT_NE(at("fresh:start"), static_cast<long>(lines.size()));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "keeper:destroyed"), 0);
+  EXPECT_EQ(t->count<Recorder>(), 2);
+}
+
+TEST(Scenes, UnknownSceneIsLoggedAndIgnored) {
+  TestGame t;
+  t->addScene({"s", 1024, 576, nullptr});
+  t->startScene("s");
+  t->gotoScene("nowhere");
+  t.step();
+  EXPECT_EQ(t->sceneName(), "s");
+  EXPECT_TRUE(t->log().contains("no such scene: nowhere"));
+}
+
+class Ender : public engine::Entity {
+ public:
+  bool ended = false;
+  void onGameEnd() override { ended = true; }
+};
+
+TEST(Game, EndRunsTheGameEndHooksAndStopsTheLoop) {
+  TestGame t;
+  t->addScene({"s", 1024, 576, nullptr});
+  t->startScene("s");
+  auto* e = t->create<Ender>(0, 0);
+  t->end();
+  t.step();
+  EXPECT_TRUE(e->ended);
+  EXPECT_FALSE(t->running());
+}
+
+}  // namespace

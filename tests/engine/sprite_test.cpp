@@ -1,0 +1,74 @@
+// Sprite shapes: bounding boxes and exact-shape hits under scale, mirroring and rotation.
+#include <gtest/gtest.h>
+
+#include "tests/support/test_game.h"
+
+namespace {
+
+using testing_support::TestGame;
+
+// A 40 x 20 sprite whose right half is transparent, origin at its centre.
+const engine::Sprite* halfSprite(engine::Game& g) {
+  platform::Image img;
+  img.w = 40, img.h = 20;
+  img.pixels.assign(40 * 20, 0);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) img.pixels[y * 40 + x] = 0xFF0000FFu;
+  auto s = engine::Sprite::fromImages("spr_half", {img}, 20, 10);
+  return g.sprites().add(std::move(s));
+}
+
+TEST(Sprites, HitTestsFollowScaleMirrorAndRotation) {
+  TestGame t;
+  t->addScene({"s", 1024, 576, nullptr});
+  t->startScene("s");
+  auto* e = t->create<engine::Entity>(100, 100);
+  e->setSprite(halfSprite(t.game()));
+  struct Case {
+    double xscale, yscale, angle, px, py;
+    bool box, precise;
+  };
+  const Case cases[] = {
+      {1, 1, 0, 90, 100, true, true},      // left half is opaque
+      {1, 1, 0, 110, 100, true, false},    // right half is see-through
+      {1, 1, 0, 125, 100, false, false},   // outside
+      {-1, 1, 0, 110, 100, true, true},    // mirrored: the opaque half is on the right
+      {-1, 1, 0, 90, 100, true, false},
+      {2, 2, 0, 65, 100, true, true},      // doubled
+      {1, 1, 90, 100, 110, true, true},    // turned a quarter counter-clockwise: left half points down
+      {1, 1, 90, 100, 90, true, false},
+  };
+  for (const auto& c : cases) {
+    e->xscale = c.xscale, e->yscale = c.yscale, e->angle = c.angle;
+    EXPECT_EQ(e->hitBox(c.px, c.py), c.box) << c.xscale << " " << c.angle << " at " << c.px << "," << c.py;
+    EXPECT_EQ(e->hitPrecise(c.px, c.py), c.precise) << c.xscale << " " << c.angle << " at " << c.px << "," << c.py;
+  }
+}
+
+TEST(Sprites, MissingNamesAreLoggedOnce) {
+  TestGame t;
+  EXPECT_EQ(t->sprites().find("spr_nothing"), nullptr);
+  EXPECT_EQ(t->sprites().find("spr_nothing"), nullptr);
+  int lines = 0;
+  for (const auto& l : t->log().lines()) lines += l == "sprite missing: spr_nothing";
+  EXPECT_EQ(lines, 1);
+}
+
+TEST(Sprites, AnimateAtTheirSpeedAndWrap) {
+  TestGame t;
+  t->addScene({"s", 1024, 576, nullptr});
+  t->startScene("s");
+  platform::Image img;
+  img.w = img.h = 2;
+  img.pixels.assign(4, 0xFFFFFFFFu);
+  const auto* s = t->sprites().add(engine::Sprite::fromImages("spr_anim", {img, img, img, img}, 0, 0));
+  auto* e = t->create<engine::Entity>(0, 0);
+  e->setSprite(s);
+  e->imageSpeed = 0.5;
+  t.step(7);
+  EXPECT_DOUBLE_EQ(e->imageIndex, 3.5);
+  t.step(1);
+  EXPECT_DOUBLE_EQ(e->imageIndex, 0.0);
+}
+
+}  // namespace
