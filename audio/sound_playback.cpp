@@ -1,0 +1,104 @@
+#include "audio/sound_playback.h"
+
+#include "audio/playback_context.h"
+#include "audio/prompts.h"
+#include "audio/sound_debug.h"
+#include "audio/stream_cache.h"
+
+namespace audio {
+
+namespace {
+
+constexpr const char* kBorrowedLetterSound = "es_ch";
+constexpr const char* kReviewRoom = "reviewRoom";
+
+// Plays a named asset; its length in frames, or -1 when it is missing or undecodable.
+int playAsset(engine::Game& game, const std::string& name, int priority, double gain = 1) {
+  const int frames = game.sounds().lengthFrames(name);
+  if (frames < 0) return -1;
+  game.sounds().play(name, gain, priority, false);
+  dbg_sound(game, name);
+  return frames;
+}
+
+int orNothing(int frames) { return frames < 0 ? kNothingPlayed : frames; }
+
+}  // namespace
+
+bool isBuiltInVoice(const std::string& code) { return code == "en" || code == "es" || code == "ru" || code == "pt"; }
+
+std::string getLocalSound(const std::string& id) {
+  return isPromptId(id) ? "es_" + id : std::string(kBorrowedLetterSound);
+}
+
+int playSound(engine::Game& game, const std::string& id) {
+  if (!context::soundOn(game)) return kNothingPlayed;
+  const std::string code = context::storedLanguage(game);
+  if (!isBuiltInVoice(code)) {
+    play_file(game, code + "/" + id + ".ogg");
+    return orNothing(game.sounds().lengthFrames(getLocalSound(id)));
+  }
+  if (!isPromptId(id)) return kNothingPlayed;
+  std::string asset = code + "_" + id;
+  if (code == "ru" && game.sceneName() != kReviewRoom) {
+    if (auto special = russianReplacement(id, context::currentLetter(game)); !special.empty()) asset = special;
+  }
+  return orNothing(playAsset(game, asset, kPriorityPrompt));
+}
+
+int playLetterSound(engine::Game& game, int letter) {
+  if (!context::soundOn(game)) return kNothingPlayed;
+  if (!isBuiltInVoice(context::storedLanguage(game))) {
+    playSound(game, "letter_" + std::to_string(letter));
+    return orNothing(game.sounds().lengthFrames(kBorrowedLetterSound));
+  }
+  const std::string name = context::letterSound(game, letter);
+  if (name.empty()) return kNothingPlayed;
+  return orNothing(playAsset(game, name, kPriorityWord));
+}
+
+int playPictureSound(engine::Game& game, int letter, int slot) {
+  if (!context::soundOn(game)) return kNothingPlayed;
+  game.audio().stopAll();
+  if (!isBuiltInVoice(context::storedLanguage(game))) return game.frames(kStreamedWordSeconds);
+  const std::string name = context::pictureSound(game, letter, slot);
+  if (name.empty()) return kNothingPlayed;
+  return orNothing(playAsset(game, name, kPriorityWord));
+}
+
+void playInspirationSound(engine::Game& game) {
+  playSound(game, kInspirationIds[game.irandom(std::size(kInspirationIds) - 1)]);
+}
+
+void playClick(engine::Game& game) {
+  if (context::soundOn(game)) playAsset(game, "snd_button_click", kPriorityClick, kClickGain);
+}
+
+int play_sound_by_name(engine::Game& game, const std::string& name) {
+  const int frames = playAsset(game, name, kPriorityPrompt);
+  return frames < 0 ? kMissingByName : frames;
+}
+
+void play_file(engine::Game& game, const std::string& path) {
+  // Only files inside the app's storage: a name that would leave it counts as missing.
+  const auto full = game.storage().resolve(path);
+  std::error_code ec;
+  if (!full || !std::filesystem::is_regular_file(*full, ec)) {
+    game.log().line(path + " doesn't exists");
+    return;
+  }
+  auto& cache = game.service<StreamCache>();
+  const platform::SoundId sound = cache.open(path, full->string());
+  if (sound < 0) return;
+  cache.played(sound, game.sounds().playLoaded(sound, path, 1, kPriorityStream, false));
+  dbg_sound(game, path);
+}
+
+void dbg_sound(engine::Game& game, const std::string& name) {
+  auto& d = game.service<SoundDebug>();
+  if (!d.debug_sound) return;
+  d.names.push_back(name);
+  if (d.names.size() > SoundDebug::kKept) d.names.erase(d.names.begin());
+}
+
+}  // namespace audio
