@@ -72,7 +72,7 @@ int CurlHttp::start(const std::string& url, const std::string& file) {
   }
   curl_easy_setopt(t->easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(t->easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(t->easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(t->easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(t->easy, CURLOPT_WRITEFUNCTION, toBody);
   curl_easy_setopt(t->easy, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(t->easy, CURLOPT_NOPROGRESS, 0L);
@@ -105,8 +105,6 @@ void CurlHttp::finish(Transfer& t, bool curlOk, std::vector<HttpResult>& out) {
   r.finished = true;
   r.url = t.url;
   r.status = static_cast<int>(status);
-  // file:// answers carry no status; a completed local read counts as 200.
-  if (curlOk && status == 0 && t.url.rfind("file:", 0) == 0) r.status = 200;
   r.ok = curlOk && r.status >= 200 && r.status < 300;
   r.received = t.received;
   r.total = t.total;
@@ -127,6 +125,14 @@ void CurlHttp::poll(std::vector<HttpResult>& out) {
   if (!multi_ || transfers_.empty()) return;
   int running = 0;
   curl_multi_perform(static_cast<CURLM*>(multi_), &running);
+  // Progress first, so even a download that ends within one frame reports its length.
+  for (auto& [id, t] : transfers_)
+    if (!t->file.empty() && t->received != t->reported) {
+      t->reported = t->received;
+      HttpResult r;
+      r.id = id, r.url = t->url, r.file = t->file, r.received = t->received, r.total = t->total;
+      out.push_back(std::move(r));
+    }
   int left = 0;
   while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
@@ -138,13 +144,6 @@ void CurlHttp::poll(std::vector<HttpResult>& out) {
     curl_easy_cleanup(t->easy);
     transfers_.erase(t->id);
   }
-  for (auto& [id, t] : transfers_)
-    if (!t->file.empty() && t->received != t->reported) {
-      t->reported = t->received;
-      HttpResult r;
-      r.id = id, r.url = t->url, r.file = t->file, r.received = t->received, r.total = t->total;
-      out.push_back(std::move(r));
-    }
 }
 
 }  // namespace platform::sdl
