@@ -89,12 +89,19 @@ void SdlRenderer::resizeSurface(int w, int h) {
   if (w < 1 || h < 1) return;
   surfaceW_ = w, surfaceH_ = h;
   if (appSurface_) SDL_DestroyTexture(appSurface_), appSurface_ = nullptr;
-  if (w != outputWidth() || h != outputHeight())
-    appSurface_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
   bindAppSurface();
 }
 
-void SdlRenderer::bindAppSurface() { SDL_SetRenderTarget(renderer_, appSurface_); }
+void SdlRenderer::bindAppSurface() {
+  // The window may have changed size since the surface was sized: the surface then keeps its
+  // size and is fitted into the window when presented, so nothing is ever stretched.
+  const bool differs = surfaceW_ != outputWidth() || surfaceH_ != outputHeight();
+  if (differs && !appSurface_)
+    appSurface_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, surfaceW_, surfaceH_);
+  else if (!differs && appSurface_)
+    SDL_DestroyTexture(appSurface_), appSurface_ = nullptr;
+  SDL_SetRenderTarget(renderer_, appSurface_);
+}
 
 SDL_Texture* SdlRenderer::lookup(TextureId id) const {
   auto it = textures_.find(id);
