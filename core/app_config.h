@@ -9,6 +9,7 @@ struct AppConfig {
   std::string eventsFile;    // analytics events as JSON lines; empty: not written
   std::string server;        // content server base address; empty: none configured
   std::string remoteConfig;  // JSON file or http(s) address; empty: local defaults
+  std::string analyticsEndpoint;  // http(s) address events are sent to; empty: none leave the device
   bool headless = false;
 };
 

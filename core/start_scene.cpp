@@ -1,17 +1,21 @@
 #include "core/start_scene.h"
 
+#include "analytics/obj_analytics.h"
+#include "core/game_controller.h"
+#include "core/helpers.h"
+#include "core/obj_ads_push_new.h"
+#include "core/session.h"
+
 namespace core {
 
-namespace {
-// Moves on to the main menu once the first frame has run.
-class StartController : public engine::Entity {
- public:
-  void onStep() override { game().gotoScene("newMainMenu"); }
-};
-}  // namespace
-
 void registerStartScene(engine::Game& game) {
-  game.addScene({"rm_start", 1024, 576, [](engine::Game& g) { g.create<StartController>(0, 0); }});
+  game.addScene({"rm_start", 1024, 576, [](engine::Game& g) {
+                   g.create<gameController>(0, 0);
+                   if (!g.exists<obj_ads_push_new>()) g.create<obj_ads_push_new>(0, 0);
+                   room_goter(g, "newMainMenu");
+                   if (!g.exists<analytics::obj_analytics>()) g.create<analytics::obj_analytics>(0, 0);
+                   session(g).showrateus = true;
+                 }});
 }
 
 }  // namespace core

@@ -1,4 +1,5 @@
-// The first scene, rm_start: start-up runs here, then the main menu follows.
+// The first scene, rm_start: gameController and obj_ads_push_new run start-up, the scene's creation
+// step creates obj_analytics, and the main menu scene newMainMenu follows at the end of the frame.
 #pragma once
 #include "engine/game.h"
 

@@ -1,0 +1,140 @@
+#include "analytics/remote_config.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "core/app_config.h"
+#include "core/progress_store.h"
+
+namespace analytics {
+
+namespace {
+
+std::vector<std::string> splitCommas(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    out.push_back(text.substr(start, comma - start));
+    if (comma == std::string::npos) return out;
+    start = comma + 1;
+  }
+}
+
+// A local file becomes a file:// address, so files and servers arrive the same way.
+std::string sourceUrl(const std::string& source) {
+  for (const char* scheme : {"http://", "https://", "file://"})
+    if (source.rfind(scheme, 0) == 0) return source;
+  std::error_code ec;
+  const std::string path = std::filesystem::absolute(source, ec).string();
+  std::string url = "file://";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || std::string_view("/-_.~").find(static_cast<char>(c)) != std::string_view::npos) {
+      url += static_cast<char>(c);
+    } else {
+      static const char hex[] = "0123456789ABCDEF";
+      url += '%';
+      url += hex[c >> 4];
+      url += hex[c & 0xF];
+    }
+  }
+  return url;
+}
+
+}  // namespace
+
+void RemoteConfig::initialise(const std::string& defaults, int) {
+  const auto items = splitCommas(defaults);
+  for (std::size_t i = 0; i + 1 < items.size(); i += 2) defaults_[items[i]] = items[i + 1];
+  values_.clear();
+  if (auto kept = game_.service<core::ProgressStore>().readMap(kRemoteStoreFile))
+    for (const auto& [key, value] : *kept)
+      if (auto* text = std::get_if<std::string>(&value)) values_[key] = *text;
+  source_ = game_.service<core::AppConfig>().remoteConfig;
+  if (!source_.empty()) request_ = game_.http().get(sourceUrl(source_));
+}
+
+std::string RemoteConfig::getString(const std::string& key) const {
+  if (auto it = values_.find(key); it != values_.end()) return it->second;
+  if (auto it = defaults_.find(key); it != defaults_.end()) return it->second;
+  return "";
+}
+
+std::optional<double> RemoteConfig::getNumber(const std::string& key) const {
+  const std::string text = getString(key);
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+bool RemoteConfig::handle(const engine::AsyncEvent& event) {
+  if (event.kind != engine::AsyncKind::Http || request_ < 0 || event.http.id != request_) return false;
+  if (!event.http.finished) return true;
+  request_ = -1;
+  if (!event.http.ok) {
+    game_.log().line("remote config: cannot fetch " + source_ + " (status " + std::to_string(event.http.status) + ")");
+    return true;
+  }
+  if (!take(event.http.body)) return true;
+  engine::AsyncEvent done;
+  done.kind = engine::AsyncKind::Notification;
+  done.name = kRemoteNotification;
+  done.values["fetch"] = "1";
+  game_.postAsync(std::move(done));
+  return true;
+}
+
+bool RemoteConfig::take(const std::string& body) {
+  const nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    game_.log().line("remote config: " + source_ + " is not a JSON object; the values stay as they were");
+    return false;
+  }
+  std::map<std::string, std::string> fetched;
+  for (const auto& [key, value] : json.items()) {
+    if (value.is_null()) continue;
+    fetched[key] = value.is_string() ? value.get<std::string>()
+                                     : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+  values_ = std::move(fetched);
+  core::FlatMap kept;
+  for (const auto& [key, value] : values_) kept[key] = value;
+  game_.service<core::ProgressStore>().writeMap(kRemoteStoreFile, kept);
+  return true;
+}
+
+void f_add_rem_def(engine::Game& game, const std::string& key, const std::string& value) {
+  auto& defs = game.service<RemoteConfig>().remote_def;
+  for (auto& [k, v] : defs)
+    if (k == key) {
+      v = value;
+      return;
+    }
+  defs.emplace_back(key, value);
+}
+
+std::string f_build_rem_def(engine::Game& game) {
+  std::string text;
+  for (const auto& [key, value] : game.service<RemoteConfig>().remote_def) {
+    if (!text.empty()) text += ',';
+    text += key + "," + value;
+  }
+  return text;
+}
+
+std::string f_GetRemote(engine::Game& game, const std::string& key) {
+  auto& remote = game.service<RemoteConfig>();
+  const std::string received = remote.getString(key);
+  game.log().line("remote " + key + ": received \"" + received + "\"");
+  if (!received.empty() && received != "0") return received;
+  std::string fallback;
+  for (const auto& [k, v] : remote.remote_def)
+    if (k == key) fallback = v;
+  game.log().line("remote " + key + ": default \"" + fallback + "\"");
+  return fallback;
+}
+
+}  // namespace analytics

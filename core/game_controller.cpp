@@ -1,0 +1,50 @@
+#include "core/game_controller.h"
+
+#include "core/helpers.h"
+#include "core/progress_store.h"
+#include "core/session.h"
+#include "engine/game.h"
+
+namespace core {
+
+void gameController::onCreate() {
+  for (gameController* other : game().all<gameController>())
+    if (other != this) {
+      duplicate_ = true;
+      destroy();
+      return;
+    }
+  persistent = true;
+  visible = false;
+  Session& s = session(game());
+  s.language = "en";
+  s.languageIndex = 0;
+  s.currentLetter = 1;
+  s.mainMenuHelloBabySound = false;
+  s.loadedSounds.clear();
+  loadStore(game());
+  s.letterToUnlock = -1;
+  saveSettings(game());  // repairs, added keys and the raised start counter reach the disk at every start
+  setTimer(kToMainMenu, 1);
+}
+
+void gameController::onDestroy() {
+  if (duplicate_) return;
+  Session& s = session(game());
+  for (const auto& [path, sound] : s.loadedSounds) game().sounds().forget(sound);
+  s.loadedSounds.clear();
+}
+
+void gameController::onTimer(int index) {
+  if (index == kToMainMenu) {
+    game().audio().stopAll();
+    room_goter(game(), "newMainMenu");
+  } else if (index == kToPickLetter) {
+    game().audio().stopAll();
+    room_goter(game(), "room_trace_pick_letter");
+  }
+}
+
+gameController* controller(engine::Game& game) { return game.first<gameController>(); }
+
+}  // namespace core

@@ -1,0 +1,25 @@
+// gameController: loads the progress store at start-up and, for the whole run, performs two scene
+// changes on request: timer 0 goes to the main menu, timer 1 to the letter pick grid (each stops
+// all audio first). Only one exists; a second one destroys itself at once and touches nothing.
+#pragma once
+#include "engine/entity.h"
+
+namespace core {
+
+class gameController : public engine::Entity {
+ public:
+  static constexpr int kToMainMenu = 0;
+  static constexpr int kToPickLetter = 1;
+
+  void onCreate() override;
+  void onDestroy() override;
+  void onTimer(int index) override;
+
+ private:
+  bool duplicate_ = false;
+};
+
+// The run's controller, or null before start-up.
+gameController* controller(engine::Game& game);
+
+}  // namespace core

@@ -1,0 +1,73 @@
+#include "core/game_progress.h"
+
+namespace core {
+
+std::map<int, int> LetterProgress::emptyMedals() {
+  std::map<int, int> m;
+  for (int j = 1; j <= kMedalSlots; ++j) m[j] = 0;
+  return m;
+}
+
+int LetterProgress::medalCount() const {
+  int n = 0;
+  for (const auto& [slot, value] : medal)
+    if (value == 1) ++n;
+  return n;
+}
+
+bool GameProgress::getBool(const std::string& key) const {
+  auto it = settings.find(key);
+  if (it == settings.end()) return false;
+  if (auto* b = std::get_if<bool>(&it->second)) return *b;
+  if (auto* i = std::get_if<int>(&it->second)) return *i != 0;
+  return false;
+}
+
+int GameProgress::getInt(const std::string& key) const {
+  auto it = settings.find(key);
+  if (it == settings.end()) return 0;
+  if (auto* i = std::get_if<int>(&it->second)) return *i;
+  if (auto* b = std::get_if<bool>(&it->second)) return *b ? 1 : 0;
+  return 0;
+}
+
+std::string GameProgress::getText(const std::string& key) const {
+  auto it = settings.find(key);
+  if (it == settings.end()) return "";
+  if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+  return "";
+}
+
+Alphabet* GameProgress::alphabet(const std::string& code) {
+  auto it = alphabets.find(code);
+  return it == alphabets.end() ? nullptr : &it->second;
+}
+
+const Alphabet* GameProgress::alphabet(const std::string& code) const {
+  auto it = alphabets.find(code);
+  return it == alphabets.end() ? nullptr : &it->second;
+}
+
+LetterProgress* GameProgress::letter(const std::string& code, int index) {
+  Alphabet* a = alphabet(code);
+  if (!a) return nullptr;
+  auto it = a->find(index);
+  return it == a->end() ? nullptr : &it->second;
+}
+
+const LetterProgress* GameProgress::letter(const std::string& code, int index) const {
+  const Alphabet* a = alphabet(code);
+  if (!a) return nullptr;
+  auto it = a->find(index);
+  return it == a->end() ? nullptr : &it->second;
+}
+
+int storeAlphabetSize(const std::string& code) {
+  if (code == "en") return 26;
+  if (code == "es") return 27;
+  if (code == "ru") return 33;
+  if (code == "pt") return 23;
+  return 0;
+}
+
+}  // namespace core

@@ -1,0 +1,63 @@
+#include "core/helpers.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/progress_store.h"
+
+namespace core {
+
+std::string valueText(double v) {
+  if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e18) return std::to_string(static_cast<long long>(v));
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+void room_goter(engine::Game& game, const std::string& scene) { game.gotoScene(scene); }
+
+std::string read_file(engine::Game& game, const std::string& name) {
+  const auto bytes = game.storage().read(name);
+  if (!bytes) return "";
+  std::string line = bytes->substr(0, bytes->find('\n'));
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+bool writeTextFile(engine::Game& game, const std::string& name, const std::string& text) {
+  if (game.storage().write(name, text)) return true;
+  game.log().line("cannot write " + name);
+  return false;
+}
+
+double f_real(std::string_view text) {
+  double v = 0;
+  bool any = false;
+  for (char c : text)
+    if (c >= '0' && c <= '9') v = v * 10 + (c - '0'), any = true;
+  return any ? v : 0;
+}
+
+double _real(std::string_view text) {
+  bool digit = false;
+  std::string compact;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') digit = true;
+    if (c != ' ') compact += c;
+  }
+  return digit ? f_real(compact) : 0;
+}
+
+bool fs(engine::Game& game) { return gameProgress(game).getInt("startCounter") == 1; }
+
+double lecf(double low, double high, double value) {
+  if (value < low) return 0;
+  if (value > high) return 1;
+  return high == low ? 1 : (value - low) / (high - low);
+}
+
+void sd(engine::Game& game, const std::string& text) { game.log().line(text); }
+
+void f_immersion_play_effect(engine::Game& game, int) { game.os().vibrate(100); }
+
+}  // namespace core

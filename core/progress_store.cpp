@@ -1,0 +1,267 @@
+#include "core/progress_store.h"
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+namespace core {
+
+namespace {
+
+enum class Kind { Bool, Int, Text };
+
+// Top-level keys whose type is known; a stored value of another type reads as not set.
+Kind keyKind(const std::string& key, bool& known) {
+  static const std::map<std::string, Kind> kinds = [] {
+    std::map<std::string, Kind> k;
+    for (const char* b : {"sound", "vibration", "jolting", "rated"}) k[b] = Kind::Bool;
+    for (const char* i : {"exit", "startCounter", "test_screen_tap", "test_solve_fail", "test_close_tap",
+                          "test_back_tap", "en_last_letter", "es_last_letter", "ru_last_letter", "pt_last_letter"})
+      k[i] = Kind::Int;
+    for (const char* t : {"language", "downloadedLanguages", "availableLanguages"}) k[t] = Kind::Text;
+    for (const char* lang : {"En", "Es", "Ru", "Pt"})
+      for (const char* prefix : {"mainGameHelp", "otherGamesHelpReview", "otherGamesHelpPlay", "otherGamesHelpGuess"})
+        k[std::string(prefix) + lang] = Kind::Bool;
+    return k;
+  }();
+  auto it = kinds.find(key);
+  known = it != kinds.end();
+  return known ? it->second : Kind::Text;
+}
+
+bool fitsKind(const Setting& value, Kind kind) {
+  switch (kind) {
+    case Kind::Bool:
+      return std::holds_alternative<bool>(value) || std::holds_alternative<int>(value);
+    case Kind::Int:
+      return std::holds_alternative<int>(value);
+    case Kind::Text:
+      return std::holds_alternative<std::string>(value);
+  }
+  return false;
+}
+
+// The help flags every load adds when missing (Portuguese's learn-and-trace flag included).
+void forEachHelpFlag(bool withMainPt, const std::function<void(const std::string&)>& fn) {
+  for (const char* lang : {"En", "Es", "Ru", "Pt"}) {
+    if (withMainPt || std::string(lang) != "Pt") fn(std::string("mainGameHelp") + lang);
+    for (const char* prefix : {"otherGamesHelpReview", "otherGamesHelpPlay", "otherGamesHelpGuess"})
+      fn(std::string(prefix) + lang);
+  }
+}
+
+const char* const kCounterKeys[] = {"test_screen_tap", "test_solve_fail", "test_close_tap", "test_back_tap",
+                                    "en_last_letter",  "es_last_letter",  "ru_last_letter", "pt_last_letter"};
+
+std::size_t characters(const std::string& text) {
+  std::size_t n = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+bool openButNotDone(LetterStatus s) {
+  return s == LetterStatus::JustUnlocked || s == LetterStatus::Unlocked || s == LetterStatus::InProgress;
+}
+
+// Of letters 3, 2, 1 the highest open-but-not-completed one stays so; the ones below it count as completed.
+void repairEarlyLetters(Alphabet& alphabet) {
+  bool kept = false;
+  for (int n = 3; n >= 1; --n) {
+    auto it = alphabet.find(n);
+    if (it == alphabet.end() || !openButNotDone(it->second.status)) continue;
+    if (kept) it->second.status = LetterStatus::Completed;
+    kept = true;
+  }
+}
+
+LetterStatus statusOf(const FlatMap& record) {
+  auto it = record.find("status");
+  if (it != record.end())
+    if (auto* v = std::get_if<int>(&it->second))
+      if (*v >= 0 && *v <= 4) return static_cast<LetterStatus>(*v);
+  return LetterStatus::Locked;
+}
+
+std::map<int, int> medalsOf(const FlatMap& file) {
+  std::map<int, int> medal = LetterProgress::emptyMedals();
+  for (int j = 1; j <= kMedalSlots; ++j) {
+    auto it = file.find(std::to_string(j));
+    if (it == file.end()) continue;
+    if (auto* v = std::get_if<int>(&it->second)) medal[j] = (*v == 1) ? 1 : 0;
+    else if (auto* b = std::get_if<bool>(&it->second)) medal[j] = *b ? 1 : 0;
+  }
+  return medal;
+}
+
+FlatMap letterMap(const LetterProgress& letter) {
+  return {{"medal", 0}, {"status", static_cast<int>(letter.status)}};
+}
+
+FlatMap medalMap(const LetterProgress& letter) {
+  FlatMap m;
+  for (const auto& [slot, value] : letter.medal) m[std::to_string(slot)] = value;
+  return m;
+}
+
+}  // namespace
+
+std::optional<FlatMap> ProgressStore::readMap(const std::string& name) {
+  const auto bytes = game_.storage().read(name);
+  if (!bytes) return std::nullopt;
+  auto map = decodeProtectedMap(*bytes);
+  if (map) written_[name] = *bytes;
+  else game_.log().line("store: " + name + " is unreadable");
+  return map;
+}
+
+bool ProgressStore::writeMap(const std::string& name, const FlatMap& map) {
+  std::string bytes = encodeProtectedMap(map);
+  auto known = written_.find(name);
+  if (known != written_.end() && known->second == bytes && game_.storage().exists(name)) return true;
+  errno = 0;
+  if (!game_.storage().write(name, bytes)) {
+    const int error = errno;
+    game_.log().line("store: cannot write " + name + ": " + (error ? std::strerror(error) : "storage refused the write"));
+    written_.erase(name);
+    return false;
+  }
+  written_[name] = std::move(bytes);
+  return true;
+}
+
+GameProgress& gameProgress(engine::Game& game) { return game.service<ProgressStore>().gameProgress; }
+
+std::string letterFileName(const std::string& code, int index) { return code + "_" + std::to_string(index) + ".bin"; }
+std::string medalFileName(const std::string& code, int index) {
+  return code + "_medals_" + std::to_string(index) + ".bin";
+}
+std::string alphabetFileName(const std::string& code) { return code + ".bin"; }
+
+void clearMainSettings(engine::Game& game) {
+  GameProgress fresh;
+  fresh.set("sound", true);
+  fresh.set("vibration", true);
+  fresh.set("jolting", true);
+  fresh.set("exit", 0);
+  fresh.set("rated", false);
+  fresh.set("startCounter", 1);
+  const std::string os = game.os().deviceLanguage();
+  fresh.set("language", (os == "es" || os == "ru") ? os : std::string("en"));
+  forEachHelpFlag(false, [&](const std::string& key) { fresh.set(key, false); });
+  for (const char* key : kCounterKeys) fresh.set(key, 0);
+  gameProgress(game) = std::move(fresh);
+}
+
+int loadMainSettings(engine::Game& game) {
+  auto& store = game.service<ProgressStore>();
+  auto config = store.readMap(kConfigFileName);
+  if (!config) return -1;
+  GameProgress loaded;
+  for (auto& [key, value] : *config) {
+    if (storeAlphabetSize(key) > 0) continue;  // an alphabet's placeholder
+    bool known = false;
+    const Kind kind = keyKind(key, known);
+    if (known && !fitsKind(value, kind)) {
+      game.log().line("store: " + std::string(kConfigFileName) + " holds a value of the wrong type under " + key);
+      continue;
+    }
+    if (known && kind == Kind::Bool && std::holds_alternative<int>(value)) loaded.set(key, std::get<int>(value) != 0);
+    else loaded.settings[key] = value;
+  }
+  for (const char* key : {"sound", "vibration", "language", "exit"})
+    if (!loaded.has(key)) return -1;
+  for (const char* code : kStoreAlphabets) {
+    if (!store.readMap(alphabetFileName(code))) return -1;
+    loaded.alphabets[code] = {};
+  }
+  forEachHelpFlag(true, [&](const std::string& key) {
+    if (!loaded.has(key)) loaded.set(key, false);
+  });
+  for (const char* key : kCounterKeys)
+    if (!loaded.has(key)) loaded.set(key, 0);
+  for (const char* key : {"downloadedLanguages", "availableLanguages"})
+    if (!loaded.has(key)) loaded.set(key, "");
+  if (characters(loaded.getText("language")) < 2) loaded.set("language", "en");
+  loaded.set("startCounter", loaded.has("startCounter") ? loaded.getInt("startCounter") + 1 : 1);
+  gameProgress(game) = std::move(loaded);
+  return 0;
+}
+
+void clearProgressSettings(engine::Game& game, const std::string& code) {
+  Alphabet fresh;
+  const int n = storeAlphabetSize(code);
+  for (int i = 1; i <= n; ++i) fresh[i].status = (i == 1) ? LetterStatus::JustUnlocked : LetterStatus::Locked;
+  gameProgress(game).alphabets[code] = std::move(fresh);
+}
+
+int loadProgressSettings(engine::Game& game, const std::string& code) {
+  auto& store = game.service<ProgressStore>();
+  const int size = storeAlphabetSize(code);
+  if (size == 0 || !store.readMap(alphabetFileName(code))) return -1;
+  Alphabet& alphabet = gameProgress(game).alphabets[code];
+  alphabet.clear();
+  const bool russian = code == "ru";
+  for (int n = 1; n <= size; ++n) {
+    auto record = store.readMap(letterFileName(code, n));
+    if (!record) {
+      if (!russian || n <= 8) return -1;
+      // An older store knew only the first Russian letters: the rest of the alphabet starts fresh.
+      if (updateProgressSettingsForRu(game) == -1) return -1;
+      break;
+    }
+    auto medals = store.readMap(medalFileName(code, n));
+    if (!medals) return -1;
+    LetterProgress& letter = alphabet[n];
+    letter.status = statusOf(*record);
+    letter.medal = medalsOf(*medals);
+  }
+  repairEarlyLetters(alphabet);
+  if (russian) {
+    bool firstEightDone = true;
+    for (int n = 1; n <= 8; ++n) firstEightDone = firstEightDone && alphabet[n].status == LetterStatus::Completed;
+    if (firstEightDone && alphabet[9].status == LetterStatus::Locked) alphabet[9].status = LetterStatus::JustUnlocked;
+  }
+  return 0;
+}
+
+int updateProgressSettingsForRu(engine::Game& game) {
+  auto& store = game.service<ProgressStore>();
+  Alphabet* ru = gameProgress(game).alphabet("ru");
+  if (!ru) return -1;
+  for (int n = 9; n <= storeAlphabetSize("ru"); ++n) {
+    LetterProgress& letter = (*ru)[n] = LetterProgress{};
+    store.writeMap(letterFileName("ru", n), letterMap(letter));
+    store.writeMap(medalFileName("ru", n), medalMap(letter));
+  }
+  return 0;
+}
+
+void saveSettings(engine::Game& game) {
+  auto& store = game.service<ProgressStore>();
+  const GameProgress& progress = store.gameProgress;
+  FlatMap config(progress.settings.begin(), progress.settings.end());
+  for (const auto& [code, alphabet] : progress.alphabets) config[code] = 0;
+  store.writeMap(kConfigFileName, config);
+  for (const char* code : kStoreAlphabets) {
+    const Alphabet* alphabet = progress.alphabet(code);
+    if (!alphabet) continue;
+    FlatMap entries;
+    for (const auto& [n, letter] : *alphabet) entries[std::to_string(n)] = 0;
+    store.writeMap(alphabetFileName(code), entries);
+    for (int n = 1, size = storeAlphabetSize(code); n <= size; ++n) {
+      auto it = alphabet->find(n);
+      if (it == alphabet->end()) continue;
+      store.writeMap(letterFileName(code, n), letterMap(it->second));
+      store.writeMap(medalFileName(code, n), medalMap(it->second));
+    }
+  }
+}
+
+void loadStore(engine::Game& game) {
+  if (loadMainSettings(game) == -1) clearMainSettings(game);
+  for (const char* code : kStoreAlphabets)
+    if (loadProgressSettings(game, code) == -1) clearProgressSettings(game, code);
+}
+
+}  // namespace core

@@ -1,0 +1,74 @@
+// The progress store: gameProgress and the 223 files it is kept in.
+//
+// Files (app storage): "config_new.bin" (top-level keys, the alphabets as placeholders), the
+// alphabet files "en.bin" "es.bin" "ru.bin" "pt.bin", and per letter n "{code}_{n}.bin" (status,
+// medal placeholder) and "{code}_medals_{n}.bin" (slots "1".."10"). A save writes only files whose
+// bytes change or that went missing; the disk ends up exactly as if every file had been rewritten.
+// A write error is logged with the file's name and the others are still written.
+#pragma once
+#include <map>
+#include <string>
+
+#include "core/game_progress.h"
+#include "core/protected_map.h"
+#include "engine/game.h"
+
+namespace core {
+
+// The store service: game.service<ProgressStore>() or the helpers below.
+class ProgressStore {
+ public:
+  explicit ProgressStore(engine::Game& game) : game_(game) {}
+
+  GameProgress gameProgress;
+
+  // One protected map file; nothing when missing or unreadable.
+  std::optional<FlatMap> readMap(const std::string& name);
+  // Writes one protected map file unless it already holds these bytes; false (and logged) on error.
+  bool writeMap(const std::string& name, const FlatMap& map);
+  // Forget what is known of the files on disk, so the next save writes every file.
+  void forgetWritten() { written_.clear(); }
+
+ private:
+  engine::Game& game_;
+  std::map<std::string, std::string> written_;  // bytes known to be on disk, by file name
+};
+
+// The game's progress map.
+GameProgress& gameProgress(engine::Game& game);
+
+// File names of the store.
+std::string letterFileName(const std::string& code, int index);  // "{code}_{n}.bin"
+std::string medalFileName(const std::string& code, int index);   // "{code}_medals_{n}.bin"
+std::string alphabetFileName(const std::string& code);           // "{code}.bin"
+inline constexpr const char* kConfigFileName = "config_new.bin";
+
+// Replaces gameProgress by fresh top-level settings (no alphabets); writes nothing.
+void clearMainSettings(engine::Game& game);
+// Reads "config_new.bin" and the four alphabet files; 0 on success, -1 on failure.
+int loadMainSettings(engine::Game& game);
+
+// A fresh alphabet under its code: letter 1 JustUnlocked, the others Locked, all medals 0.
+void clearProgressSettings(engine::Game& game, const std::string& code);
+// Reads one alphabet with its letter and medal files; 0 on success, -1 on failure.
+int loadProgressSettings(engine::Game& game, const std::string& code);
+inline void clearProgressSettingsEN(engine::Game& g) { clearProgressSettings(g, "en"); }
+inline void clearProgressSettingsES(engine::Game& g) { clearProgressSettings(g, "es"); }
+inline void clearProgressSettingsRU(engine::Game& g) { clearProgressSettings(g, "ru"); }
+inline void clearProgressSettingsPT(engine::Game& g) { clearProgressSettings(g, "pt"); }
+inline int loadProgressSettingsEN(engine::Game& g) { return loadProgressSettings(g, "en"); }
+inline int loadProgressSettingsES(engine::Game& g) { return loadProgressSettings(g, "es"); }
+inline int loadProgressSettingsRU(engine::Game& g) { return loadProgressSettings(g, "ru"); }
+inline int loadProgressSettingsPT(engine::Game& g) { return loadProgressSettings(g, "pt"); }
+
+// Gives Russian fresh letters 9..33 and writes their files at once; 0, or -1 when a record is missing.
+int updateProgressSettingsForRu(engine::Game& game);
+
+// Writes the whole tree: "config_new.bin", then per present alphabet its file and its letters' files.
+void saveSettings(engine::Game& game);
+
+// The start-up order: load (or clear) the settings, then each of en, es, ru, pt (or clear it).
+// Writes nothing; start-up saves right after.
+void loadStore(engine::Game& game);
+
+}  // namespace core
