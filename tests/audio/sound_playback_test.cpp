@@ -1,0 +1,268 @@
+#include "audio/sound_playback.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "audio/object176.h"
+#include "audio/prompts.h"
+#include "audio/stream_cache.h"
+#include "platform/headless/headless_audio.h"
+#include "tests/audio/audio_fixture.h"
+
+namespace {
+
+using audio_testing::AudioGame;
+
+TEST(PlaySound, PlaysThePromptOfTheStoredLanguageAndReturnsItsLength) {
+  AudioGame g;
+  g.sound("en_great", 30);
+  g.sound("es_great", 45);
+  EXPECT_EQ(audio::playSound(g.game(), "great"), 30);
+  EXPECT_EQ(g.lastPlay().name, "en_great");
+  EXPECT_EQ(g.lastPlay().priority, audio::kPriorityPrompt);
+  EXPECT_FALSE(g.lastPlay().loop);
+
+  g.settings().set("language", "es");
+  EXPECT_EQ(audio::playSound(g.game(), "great"), 45);
+  EXPECT_EQ(g.lastPlay().name, "es_great");
+}
+
+TEST(PlaySound, GivesOneFrameAndPlaysNothingWhenThereIsNothingToPlay) {
+  AudioGame g;
+  g.sound("en_great", 30);
+  g.sound("en_not_a_prompt", 30);
+  EXPECT_EQ(audio::playSound(g.game(), "not_a_prompt"), audio::kNothingPlayed);  // an id outside the table
+  EXPECT_EQ(audio::playSound(g.game(), "wonderful"), audio::kNothingPlayed);     // no such asset
+  EXPECT_EQ(audio::playSound(g.game(), "wonderful"), audio::kNothingPlayed);
+  EXPECT_TRUE(g.played().empty());
+  EXPECT_EQ(g.logCount("wonderful"), 1) << "a missing asset is reported once";
+}
+
+TEST(PlaySound, AnUndecodableFileCountsAsMissing) {
+  AudioGame g;
+  g.contentBytes("en_great.ogg", "OggS but not really a vorbis stream");
+  EXPECT_EQ(audio::playSound(g.game(), "great"), audio::kNothingPlayed);
+  EXPECT_EQ(audio::playSound(g.game(), "great"), audio::kNothingPlayed);
+  EXPECT_TRUE(g.played().empty());
+  EXPECT_EQ(g.logCount("en_great"), 1);
+}
+
+TEST(SoundSwitch, OffSilencesPromptsLettersPicturesAndClicksButNotSoundsByName) {
+  AudioGame g;
+  g.sound("en_great", 30);
+  g.sound("snd_button_click", 3);
+  g.sound("snd_magic", 20);
+  auto& audio = *g.test().parts().audio;
+  const platform::VoiceId voice = g.game().sounds().play("snd_magic");
+  g.clearPlays();
+  g.settings().set("sound", false);
+
+  EXPECT_EQ(audio::playSound(g.game(), "great"), 1);
+  EXPECT_EQ(audio::playLetterSound(g.game(), 1), 1);
+  EXPECT_EQ(audio::playPictureSound(g.game(), 1, 1), 1);
+  audio::playClick(g.game());
+  audio::playInspirationSound(g.game());
+  EXPECT_TRUE(g.played().empty());
+  EXPECT_TRUE(audio.isPlaying(voice)) << "a silenced picture word must not stop what already plays";
+
+  EXPECT_EQ(audio::play_sound_by_name(g.game(), "snd_magic"), 20);
+  g.settings().set("language", "fr");
+  g.stored("fr/great.ogg", 30);
+  EXPECT_EQ(audio::playSound(g.game(), "great"), 1);
+  EXPECT_EQ(g.played(), std::vector<std::string>{"snd_magic"});
+}
+
+TEST(RussianPrompts, SpecialLettersGetTheirOwnWordingOutsideTheReviewRoom) {
+  struct Case {
+    int letter;
+    const char* id;
+    const char* scene;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {28, "this_picture_starts_with", "learnAndTraceFirstStage", "snd_ru_tv_znak"},
+      {29, "this_picture_starts_with", "learnAndTraceFirstStage", "snd_ru_bukva_Y"},
+      {30, "this_picture_starts_with", "learnAndTraceFirstStage", "snd_ru_mgk_znak"},
+      {28, "guess_the_picture_that_starts", "guessGame", "ru_ugadai_tv_znak"},
+      {29, "guess_the_picture_that_starts", "learnAndTraceThirdStage", "ru_ugadai_bukva_Y"},
+      {30, "guess_the_picture_that_starts", "guessGame", "ru_ugadai_mgk_znak"},
+      {29, "this_picture_starts_with", "reviewRoom", "ru_this_picture_starts_with"},
+      {29, "guess_the_picture_that_starts", "reviewRoom", "ru_guess_the_picture_that_starts"},
+      {27, "this_picture_starts_with", "learnAndTraceFirstStage", "ru_this_picture_starts_with"},
+      {31, "guess_the_picture_that_starts", "guessGame", "ru_guess_the_picture_that_starts"},
+      {29, "great", "guessGame", "ru_great"},
+  };
+  AudioGame g;
+  int frames = 10;
+  for (const auto* name : {"snd_ru_tv_znak", "snd_ru_bukva_Y", "snd_ru_mgk_znak", "ru_ugadai_tv_znak",
+                           "ru_ugadai_bukva_Y", "ru_ugadai_mgk_znak", "ru_this_picture_starts_with",
+                           "ru_guess_the_picture_that_starts", "ru_great"})
+    g.sound(name, frames++);
+  for (const auto* scene : {"learnAndTraceFirstStage", "learnAndTraceThirdStage", "guessGame", "reviewRoom"})
+    g.game().addScene({scene, 1024, 576, [](engine::Game&) {}});
+  g.settings().set("language", "ru");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.id) + " letter " + std::to_string(c.letter) + " in " + c.scene);
+    g.game().startScene(c.scene);
+    g.session().currentLetter = c.letter;
+    g.clearPlays();
+    const int length = audio::playSound(g.game(), c.id);
+    ASSERT_EQ(g.played(), std::vector<std::string>{c.expected});
+    EXPECT_EQ(length, g.game().sounds().lengthFrames(c.expected));
+  }
+}
+
+TEST(RussianPrompts, OnlyTheStoredLanguageRussianReplaces) {
+  AudioGame g;
+  g.sound("en_this_picture_starts_with", 30);
+  g.session().currentLetter = 29;
+  g.session().language = "ru";  // the content language alone does not decide the voice
+  audio::playSound(g.game(), "this_picture_starts_with");
+  EXPECT_EQ(g.played(), std::vector<std::string>{"en_this_picture_starts_with"});
+}
+
+TEST(DownloadedLanguage, StreamsTheFileOfThePromptAndBorrowsTheSpanishLength) {
+  AudioGame g;
+  g.settings().set("language", "fr");
+  g.sound("es_great", 42);
+  g.sound("es_ch", 17);
+  g.stored("fr/great.ogg", 90);
+  g.stored("fr/letter_3.ogg", 80);
+  g.stored("fr/bonjour.ogg", 80);
+
+  EXPECT_EQ(audio::playSound(g.game(), "great"), 42);
+  EXPECT_EQ(g.lastPlay().name, "fr/great.ogg");
+  EXPECT_EQ(g.lastPlay().priority, audio::kPriorityStream);
+  EXPECT_EQ(audio::playLetterSound(g.game(), 3), 17);
+  EXPECT_EQ(g.lastPlay().name, "fr/letter_3.ogg");
+  EXPECT_EQ(audio::playSound(g.game(), "bonjour"), 17) << "any other id borrows the letter length";
+  EXPECT_EQ(audio::playPictureSound(g.game(), 3, 1), 90) << "1.5 seconds, and no word is played";
+  EXPECT_EQ(g.played().size(), 3u);
+  EXPECT_EQ(g.logCount("Stream created for fr/great.ogg, audio length = 1.5"), 1);
+}
+
+TEST(DownloadedLanguage, AMissingBorrowedLengthStillLetsTheGameGoOn) {
+  AudioGame g;
+  g.settings().set("language", "fr");
+  g.stored("fr/great.ogg", 30);
+  EXPECT_EQ(audio::playSound(g.game(), "great"), audio::kNothingPlayed);
+  EXPECT_EQ(g.played(), std::vector<std::string>{"fr/great.ogg"});
+}
+
+TEST(PlayFile, MissingEscapingAndUndecodableFilesAreSkipped) {
+  AudioGame g;
+  g.storedBytes("fr/broken.ogg", "not a sound at all");
+  std::filesystem::create_directories(g.test().dir().parent_path() / "outside");
+  audio::play_file(g.game(), "fr/absent.ogg");
+  audio::play_file(g.game(), "../outside/secret.ogg");
+  audio::play_file(g.game(), "/etc/hostname");
+  audio::play_file(g.game(), "fr");  // a folder
+  audio::play_file(g.game(), "fr/broken.ogg");
+  audio::play_file(g.game(), "fr/broken.ogg");
+  EXPECT_TRUE(g.played().empty());
+  EXPECT_EQ(g.logCount("fr/absent.ogg doesn't exists"), 1);
+  EXPECT_EQ(g.logCount("../outside/secret.ogg doesn't exists"), 1);
+  EXPECT_EQ(g.logCount("/etc/hostname doesn't exists"), 1);
+  EXPECT_EQ(g.logCount("fr/broken.ogg"), 1) << "an undecodable stream is reported once";
+  EXPECT_EQ(g.game().service<audio::StreamCache>().size(), 0u);
+}
+
+TEST(StreamCache, HoldsAtMostElevenStreamsAndDropsTheFirstByPath) {
+  AudioGame g;
+  for (int i = 0; i < 12; ++i) g.stored("fr/s" + std::string(1, static_cast<char>('a' + i)) + ".ogg", 6);
+  auto& cache = g.game().service<audio::StreamCache>();
+  for (int i = 11; i >= 0; --i) {  // played last-to-first, so the map's order is not the playing order
+    audio::play_file(g.game(), "fr/s" + std::string(1, static_cast<char>('a' + i)) + ".ogg");
+    EXPECT_LE(cache.size(), audio::StreamCache::kMaxEntries);
+  }
+  EXPECT_EQ(cache.size(), 11u);
+  EXPECT_TRUE(cache.contains("fr/sa.ogg")) << "the newest is kept";
+  EXPECT_FALSE(cache.contains("fr/sb.ogg")) << "the first in path order went when sa came";
+  EXPECT_EQ(g.played().size(), 12u);
+
+  audio::play_file(g.game(), "fr/sc.ogg");  // cached: played again without reopening
+  EXPECT_EQ(g.logCount("Stream created for fr/sc.ogg"), 1);
+  EXPECT_EQ(g.played().back(), "fr/sc.ogg");
+}
+
+TEST(StreamCache, ADroppedStreamFinishesPlaying) {
+  AudioGame g;
+  for (int i = 0; i < 12; ++i) g.stored("fr/s" + std::to_string(10 + i) + ".ogg", i == 0 ? 600 : 6);
+  audio::play_file(g.game(), "fr/s10.ogg");  // first in path order, long
+  auto& headless = *g.test().parts().audio;
+  const auto voice = static_cast<platform::VoiceId>(headless.played().size() - 1);
+  for (int i = 1; i < 12; ++i) audio::play_file(g.game(), "fr/s" + std::to_string(10 + i) + ".ogg");
+  EXPECT_FALSE(g.game().service<audio::StreamCache>().contains("fr/s10.ogg"));
+  EXPECT_TRUE(headless.isPlaying(voice));
+}
+
+TEST(LetterAndPictureSounds, StopAndPriorities) {
+  AudioGame g;
+  g.sound("snd_magic", 100);
+  auto& headless = *g.test().parts().audio;
+  const auto voice = g.game().sounds().play("snd_magic");
+  EXPECT_EQ(audio::playPictureSound(g.game(), 1, 1), audio::playPictureSound(g.game(), 1, 1));
+  EXPECT_FALSE(headless.isPlaying(voice)) << "a picture word stops every other sound first";
+}
+
+TEST(Click, PlaysAtHalfVolume) {
+  AudioGame g;
+  g.sound("snd_button_click", 3);
+  audio::playClick(g.game());
+  ASSERT_EQ(g.played(), std::vector<std::string>{"snd_button_click"});
+  EXPECT_DOUBLE_EQ(g.lastPlay().gain, 0.5);
+  EXPECT_EQ(g.lastPlay().priority, audio::kPriorityClick);
+}
+
+TEST(PlaySoundByName, MissingGivesFifteenFrames) {
+  AudioGame g;
+  g.sound("snd_yra", 33);
+  EXPECT_EQ(audio::play_sound_by_name(g.game(), "snd_yra"), 33);
+  EXPECT_EQ(g.lastPlay().priority, audio::kPriorityPrompt);
+  EXPECT_EQ(audio::play_sound_by_name(g.game(), "snd_nothing"), audio::kMissingByName);
+}
+
+TEST(Inspiration, PicksEachOfTheThreeEncouragements) {
+  AudioGame g;
+  for (const char* id : audio::kInspirationIds) g.sound(std::string("en_") + id, 20);
+  std::map<std::string, int> seen;
+  for (int i = 0; i < 300; ++i) {
+    g.clearPlays();
+    audio::playInspirationSound(g.game());
+    ASSERT_EQ(g.played().size(), 1u);
+    ++seen[g.played()[0]];
+  }
+  ASSERT_EQ(seen.size(), 3u);
+  for (const auto& [name, n] : seen) EXPECT_GT(n, 60) << name;
+}
+
+TEST(LocalSound, PromptsBorrowTheirSpanishTwinOthersTheSpanishCh) {
+  EXPECT_EQ(audio::getLocalSound("great"), "es_great");
+  EXPECT_EQ(audio::getLocalSound("hello_baby"), "es_hello_baby");
+  EXPECT_EQ(audio::getLocalSound("letter_3"), "es_ch");
+  EXPECT_EQ(audio::getLocalSound(""), "es_ch");
+}
+
+TEST(PauseButton, EachPressTogglesPauseAndResume) {
+  AudioGame g;
+  auto* button = g.game().create<audio::object176>(40, 40);
+  auto& headless = *g.test().parts().audio;
+  button->userEvent(0);  // other user events are not presses
+  EXPECT_FALSE(headless.paused());
+  button->userEvent(audio::object176::kPressedEvent);
+  EXPECT_TRUE(headless.paused());
+  EXPECT_EQ(g.logCount("pause audio"), 1);
+  button->userEvent(audio::object176::kPressedEvent);
+  EXPECT_FALSE(headless.paused());
+  EXPECT_EQ(g.logCount("resume audio"), 1);
+}
+
+TEST(Prompts, EveryIdIsKnownOnceAndTheReplacementsAreSix) {
+  const auto& ids = audio::promptIds();
+  EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
+  EXPECT_EQ(ids.size(), 25u);
+  EXPECT_EQ(audio::russianReplacementSounds().size(), 6u);
+}
+
+}  // namespace
