@@ -159,6 +159,12 @@ void Game::readInput() {
   }
 }
 
+void Game::consumeBackKey() {
+  input_.backPressed = false;
+  auto& keys = input_.keysPressed;
+  keys.erase(std::remove(keys.begin(), keys.end(), platform::Key::Back), keys.end());
+}
+
 void Game::deliverAsync() {
   if (platform_.http) {
     httpResults_.clear();

@@ -145,6 +145,8 @@ class Game {
   // Input of this frame in scene units.
   const InputFrame& input() const { return input_; }
   void clearPrimaryButton() {}  // touchable entities never see a runtime mouse hook
+  // Takes this frame's back-key press away from everyone who reads the input after the caller.
+  void consumeBackKey();
   // Screen pixel of the application surface to scene units through view 0.
   void surfaceToScene(double px, double py, double& sx, double& sy) const;
 

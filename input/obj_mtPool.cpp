@@ -1,0 +1,112 @@
+#include "input/obj_mtPool.h"
+
+#include "engine/game.h"
+#include "input/mtObj.h"
+
+namespace input {
+
+namespace {
+constexpr double kNoDepth = 4294967296.0;  // behind anything an entity can be
+}
+
+void obj_mtPool::onBeginFrame() {
+  auto& g = game();
+  const auto& in = g.input();
+  for (int k = 0; k < platform::kFingers; ++k) {
+    const auto& f = in.fingers[k];
+    pressed[k] = f.pressed;
+    released[k] = f.released;
+    mt_pressed_coord_x[k] = f.x;
+    mt_pressed_coord_y[k] = f.y;
+  }
+  routeBackKey();
+
+  double bestDepth = kNoDepth;
+  mtObj* winner = nullptr;
+  int winnerFinger = -1;
+  // Entities made by the hooks below join the scan next frame, as in every other phase.
+  const auto& list = g.entities();
+  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    auto* e = dynamic_cast<mtObj*>(list[i].get());
+    if (!e || !e->alive() || !e->mt_enable) continue;
+    if (e->mt_global) hearGlobally(*e);
+    for (int k = 0; k < platform::kFingers && e->alive(); ++k) {
+      const bool hit = hits(*e, k);
+      if (e->mt_devId_p == k) copyPosition(*e, k);
+      if (pressed[k] && hit && e->depth() < bestDepth) winner = e, winnerFinger = k, bestDepth = e->depth();
+      if (released[k] && e->mt_devId_p == k) releaseOwned(*e, hit);
+    }
+  }
+
+  // A hook of an entity scanned later may have removed or disabled the winner.
+  if (winner && winner->alive() && winner->mt_enable) {
+    winner->mt_devId_p = winnerFinger;
+    copyPosition(*winner, winnerFinger);
+    winner->onPressed();
+    // A press and its release in the same frame (a quick click): without this the entity would stay
+    // owned, and held, with no finger on it.
+    if (released[winnerFinger] && winner->alive() && winner->mt_devId_p == winnerFinger)
+      releaseOwned(*winner, hits(*winner, winnerFinger));
+  }
+  g.clearPrimaryButton();
+}
+
+void obj_mtPool::routeBackKey() {
+  auto& g = game();
+  if (!g.input().backPressed) return;
+  g.consumeBackKey();
+  if (backKeyPending()) return;  // a delivery is pending: this press is dropped
+  engine::Entity* target = nullptr;
+  for (const auto& owned : g.entities()) {
+    engine::Entity* e = owned.get();
+    if (!e->alive() || !e->tracksBackKey() || e->depth() >= kBackKeyDepthLimit) continue;
+    if (!target || e->depth() < target->depth()) target = e;
+  }
+  backTarget_ = target ? target->id() : 0;
+  // Timers count down later in this same frame, so 2 delivers on the next one.
+  setTimer(kBackKeyTimer, 2);
+}
+
+void obj_mtPool::onTimer(int index) {
+  if (index != kBackKeyTimer) return;
+  const std::uint64_t id = backTarget_;
+  backTarget_ = 0;
+  if (!id) return;
+  for (const auto& owned : game().entities())
+    if (owned->id() == id) {
+      if (owned->alive()) owned->onBackKey();
+      return;
+    }
+}
+
+void obj_mtPool::hearGlobally(mtObj& e) {
+  for (int n = 0; n < platform::kFingers && e.alive(); ++n) {
+    if (pressed[n]) {
+      e.mt_globalDevId = n;
+      copyPosition(e, n);
+      e.onGlobalPress();
+    }
+    if (released[n]) {
+      copyPosition(e, n);
+      e.onGlobalRelease();
+    }
+    if (n == e.mt_globalDevId) copyPosition(e, n);
+  }
+}
+
+bool obj_mtPool::hits(const mtObj& e, int finger) const {
+  return e.mtHit(mt_pressed_coord_x[finger], mt_pressed_coord_y[finger]);
+}
+
+void obj_mtPool::copyPosition(mtObj& e, int finger) const {
+  e.mt_mouse_x = mt_pressed_coord_x[finger];
+  e.mt_mouse_y = mt_pressed_coord_y[finger];
+}
+
+void obj_mtPool::releaseOwned(mtObj& e, bool over) {
+  if (over) e.onReleased();
+  if (e.alive()) e.onGlobalRelease();
+  e.mt_devId_p = -1;
+}
+
+}  // namespace input
