@@ -1,7 +1,9 @@
 #include "analytics/remote_config.h"
 
 #include <cstdlib>
-#include <filesystem>
+#include <cmath>
+#include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "core/app_config.h"
@@ -22,25 +24,11 @@ std::vector<std::string> splitCommas(const std::string& text) {
   }
 }
 
-// A local file becomes a file:// address, so files and servers arrive the same way.
-std::string sourceUrl(const std::string& source) {
-  for (const char* scheme : {"http://", "https://", "file://"})
-    if (source.rfind(scheme, 0) == 0) return source;
-  std::error_code ec;
-  const std::string path = std::filesystem::absolute(source, ec).string();
-  std::string url = "file://";
-  for (unsigned char c : path) {
-    if (std::isalnum(c) || std::string_view("/-_.~").find(static_cast<char>(c)) != std::string_view::npos) {
-      url += static_cast<char>(c);
-    } else {
-      static const char hex[] = "0123456789ABCDEF";
-      url += '%';
-      url += hex[c >> 4];
-      url += hex[c & 0xF];
-    }
-  }
-  return url;
+bool isWebAddress(const std::string& source) {
+  return source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0;
 }
+
+constexpr const char* kFileRead = "remote_config_file";
 
 }  // namespace
 
@@ -52,7 +40,21 @@ void RemoteConfig::initialise(const std::string& defaults, int) {
     for (const auto& [key, value] : *kept)
       if (auto* text = std::get_if<std::string>(&value)) values_[key] = *text;
   source_ = game_.service<core::AppConfig>().remoteConfig;
-  if (!source_.empty()) request_ = game_.http().get(sourceUrl(source_));
+  if (source_.empty()) return;
+  if (isWebAddress(source_)) {
+    request_ = game_.http().get(source_);
+    return;
+  }
+  // A local file (the developer's own) is read now and taken in a later frame, as a fetch would be.
+  engine::AsyncEvent read;
+  read.name = kFileRead;
+  std::ifstream in(source_, std::ios::binary);
+  std::ostringstream body;
+  body << in.rdbuf();
+  read.values["ok"] = in ? "1" : "0";
+  read.values["body"] = body.str();
+  game_.postAsync(std::move(read));
+  fileRead_ = true;
 }
 
 std::string RemoteConfig::getString(const std::string& key) const {
@@ -71,14 +73,26 @@ std::optional<double> RemoteConfig::getNumber(const std::string& key) const {
 }
 
 bool RemoteConfig::handle(const engine::AsyncEvent& event) {
-  if (event.kind != engine::AsyncKind::Http || request_ < 0 || event.http.id != request_) return false;
-  if (!event.http.finished) return true;
-  request_ = -1;
-  if (!event.http.ok) {
-    game_.log().line("remote config: cannot fetch " + source_ + " (status " + std::to_string(event.http.status) + ")");
-    return true;
+  std::string body;
+  if (event.kind == engine::AsyncKind::Notification && event.name == kFileRead && fileRead_) {
+    fileRead_ = false;
+    if (event.number("ok") != 1) {
+      game_.log().line("remote config: cannot read " + source_);
+      return true;
+    }
+    body = event.values.at("body");
+  } else if (event.kind == engine::AsyncKind::Http && request_ >= 0 && event.http.id == request_) {
+    if (!event.http.finished) return true;
+    request_ = -1;
+    if (!event.http.ok) {
+      game_.log().line("remote config: cannot fetch " + source_ + " (status " + std::to_string(event.http.status) + ")");
+      return true;
+    }
+    body = event.http.body;
+  } else {
+    return false;
   }
-  if (!take(event.http.body)) return true;
+  if (!take(body)) return true;
   engine::AsyncEvent done;
   done.kind = engine::AsyncKind::Notification;
   done.name = kRemoteNotification;

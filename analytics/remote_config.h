@@ -1,7 +1,8 @@
 // Remote configuration: local defaults (remote_def) and the client that overrides them.
 // The source is the command line's --remote-config: a JSON file or an http(s) address holding
-// one JSON object of keys to text values (other JSON values count as their JSON text). It is
-// fetched once after start-up through the platform's Http; a fetched object is kept in the app's
+// one JSON object of keys to text values (other JSON values count as their JSON text). An address
+// is fetched once after start-up through the platform's Http, a file is read then and taken a
+// frame later; a fetched object is kept in the app's
 // storage ("remote_config.bin") for the next start, and a "remote_config" notification with
 // "fetch" "1" follows. Until then the values kept from the last run, or the defaults, hold.
 #pragma once
@@ -34,13 +35,14 @@ class RemoteConfig {
   std::optional<double> getNumber(const std::string& key) const;
   // Takes the HTTP result of its own fetch; false for any other event.
   bool handle(const engine::AsyncEvent& event);
-  bool fetching() const { return request_ >= 0; }
+  bool fetching() const { return request_ >= 0 || fileRead_; }
 
  private:
   engine::Game& game_;
   std::map<std::string, std::string> defaults_;
   std::map<std::string, std::string> values_;  // fetched or kept from the last run
   int request_ = -1;
+  bool fileRead_ = false;
   std::string source_;
   bool take(const std::string& body);
 };

@@ -1,5 +1,6 @@
 #include "core/progress_store.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -94,14 +95,29 @@ std::map<int, int> medalsOf(const FlatMap& file) {
   return medal;
 }
 
-FlatMap letterMap(const LetterProgress& letter) {
-  return {{"medal", 0}, {"status", static_cast<int>(letter.status)}};
+// The bodies of a letter file and a medal file, built directly (a save builds 218 of them);
+// exactly what encodeBody gives for {"medal": 0, "status": s} and {"1": .., "10": .., "2": .., ...}.
+std::string letterBody(const LetterProgress& letter) {
+  return "{\"medal\":0,\"status\":" + std::to_string(static_cast<int>(letter.status)) + "}";
 }
 
-FlatMap medalMap(const LetterProgress& letter) {
-  FlatMap m;
-  for (const auto& [slot, value] : letter.medal) m[std::to_string(slot)] = value;
-  return m;
+std::string medalBody(const LetterProgress& letter) {
+  static const int order[] = {1, 10, 2, 3, 4, 5, 6, 7, 8, 9};  // the slots sorted as text
+  if (letter.medal.size() != kMedalSlots || letter.medal.begin()->first != 1 || letter.medal.rbegin()->first != 10) {
+    FlatMap m;
+    for (const auto& [slot, value] : letter.medal) m[std::to_string(slot)] = value;
+    return encodeBody(m);
+  }
+  std::string body = "{";
+  for (int slot : order) {
+    if (body.size() > 1) body += ',';
+    body += '"';
+    body += std::to_string(slot);
+    body += "\":";
+    body += std::to_string(letter.medal.at(slot));
+  }
+  body += '}';
+  return body;
 }
 
 }  // namespace
@@ -110,23 +126,37 @@ std::optional<FlatMap> ProgressStore::readMap(const std::string& name) {
   const auto bytes = game_.storage().read(name);
   if (!bytes) return std::nullopt;
   auto map = decodeProtectedMap(*bytes);
-  if (map) written_[name] = *bytes;
-  else game_.log().line("store: " + name + " is unreadable");
+  if (!map) {
+    game_.log().line("store: " + name + " is unreadable");
+    written_.erase(name);
+    return std::nullopt;
+  }
+  written_[name] = std::string(*checkedBody(*bytes));
   return map;
 }
 
-bool ProgressStore::writeMap(const std::string& name, const FlatMap& map) {
-  std::string bytes = encodeProtectedMap(map);
+void ProgressStore::beginBatch() {
+  present_ = game_.storage().list("");
+  batch_ = true;
+}
+
+bool ProgressStore::onDisk(const std::string& name) const {
+  if (batch_) return std::binary_search(present_.begin(), present_.end(), name);
+  return game_.storage().exists(name);
+}
+
+bool ProgressStore::writeBody(const std::string& name, const std::string& body) {
   auto known = written_.find(name);
-  if (known != written_.end() && known->second == bytes && game_.storage().exists(name)) return true;
+  if (known != written_.end() && known->second == body && onDisk(name)) return true;
   errno = 0;
-  if (!game_.storage().write(name, bytes)) {
+  if (!game_.storage().write(name, wrapBody(body))) {
     const int error = errno;
-    game_.log().line("store: cannot write " + name + ": " + (error ? std::strerror(error) : "storage refused the write"));
+    game_.log().line("store: cannot write " + name + ": " + (error ? std::strerror(error) : "the storage refused it"));
     written_.erase(name);
     return false;
   }
-  written_[name] = std::move(bytes);
+  if (known != written_.end()) known->second = body;
+  else written_.emplace(name, body);
   return true;
 }
 
@@ -231,8 +261,8 @@ int updateProgressSettingsForRu(engine::Game& game) {
   if (!ru) return -1;
   for (int n = 9; n <= storeAlphabetSize("ru"); ++n) {
     LetterProgress& letter = (*ru)[n] = LetterProgress{};
-    store.writeMap(letterFileName("ru", n), letterMap(letter));
-    store.writeMap(medalFileName("ru", n), medalMap(letter));
+    store.writeBody(letterFileName("ru", n), letterBody(letter));
+    store.writeBody(medalFileName("ru", n), medalBody(letter));
   }
   return 0;
 }
@@ -240,6 +270,7 @@ int updateProgressSettingsForRu(engine::Game& game) {
 void saveSettings(engine::Game& game) {
   auto& store = game.service<ProgressStore>();
   const GameProgress& progress = store.gameProgress;
+  store.beginBatch();
   FlatMap config(progress.settings.begin(), progress.settings.end());
   for (const auto& [code, alphabet] : progress.alphabets) config[code] = 0;
   store.writeMap(kConfigFileName, config);
@@ -252,10 +283,11 @@ void saveSettings(engine::Game& game) {
     for (int n = 1, size = storeAlphabetSize(code); n <= size; ++n) {
       auto it = alphabet->find(n);
       if (it == alphabet->end()) continue;
-      store.writeMap(letterFileName(code, n), letterMap(it->second));
-      store.writeMap(medalFileName(code, n), medalMap(it->second));
+      store.writeBody(letterFileName(code, n), letterBody(it->second));
+      store.writeBody(medalFileName(code, n), medalBody(it->second));
     }
   }
+  store.endBatch();
 }
 
 void loadStore(engine::Game& game) {

@@ -7,6 +7,8 @@
 // A write error is logged with the file's name and the others are still written.
 #pragma once
 #include <map>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "core/game_progress.h"
@@ -22,16 +24,25 @@ class ProgressStore {
 
   GameProgress gameProgress;
 
-  // One protected map file; nothing when missing or unreadable.
+  // One protected map file; nothing when missing or unreadable (logged).
   std::optional<FlatMap> readMap(const std::string& name);
-  // Writes one protected map file unless it already holds these bytes; false (and logged) on error.
-  bool writeMap(const std::string& name, const FlatMap& map);
+  // Writes one protected map file unless it exists and already holds this map; false (and logged)
+  // when the storage refuses the write. writeBody takes the body encodeBody would give.
+  bool writeMap(const std::string& name, const FlatMap& map) { return writeBody(name, encodeBody(map)); }
+  bool writeBody(const std::string& name, const std::string& body);
   // Forget what is known of the files on disk, so the next save writes every file.
   void forgetWritten() { written_.clear(); }
 
+  // Between these, which files exist is read once from the directory instead of file by file.
+  void beginBatch();
+  void endBatch() { batch_ = false; }
+
  private:
   engine::Game& game_;
-  std::map<std::string, std::string> written_;  // bytes known to be on disk, by file name
+  std::map<std::string, std::string, std::less<>> written_;  // bodies known to be on disk, by file name
+  bool batch_ = false;
+  std::vector<std::string> present_;  // sorted names in the storage directory during a batch
+  bool onDisk(const std::string& name) const;
 };
 
 // The game's progress map.

@@ -43,7 +43,7 @@ std::uint32_t crc32(std::string_view bytes) {
   return c ^ 0xFFFFFFFFu;
 }
 
-std::string encodeProtectedMap(const FlatMap& map) {
+std::string encodeBody(const FlatMap& map) {
   std::string body = "{";
   bool first = true;
   for (const auto& [key, value] : map) {
@@ -56,7 +56,13 @@ std::string encodeProtectedMap(const FlatMap& map) {
     else appendJsonString(body, std::get<std::string>(value));
   }
   body += '}';
-  std::string out(kProtectedMapTag);
+  return body;
+}
+
+std::string wrapBody(std::string_view body) {
+  std::string out;
+  out.reserve(kProtectedMapTag.size() + 10 + body.size());
+  out += kProtectedMapTag;
   out += ' ';
   const std::uint32_t c = crc32(body);
   for (int shift = 28; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
@@ -65,7 +71,7 @@ std::string encodeProtectedMap(const FlatMap& map) {
   return out;
 }
 
-std::optional<FlatMap> decodeProtectedMap(std::string_view bytes) {
+std::optional<std::string_view> checkedBody(std::string_view bytes) {
   const std::size_t head = kProtectedMapTag.size() + 1 + 8 + 1;
   if (bytes.size() < head + 2 || bytes.substr(0, kProtectedMapTag.size()) != kProtectedMapTag) return std::nullopt;
   if (bytes[kProtectedMapTag.size()] != ' ' || bytes[head - 1] != '\n') return std::nullopt;
@@ -75,7 +81,13 @@ std::optional<FlatMap> decodeProtectedMap(std::string_view bytes) {
   if (ec != std::errc() || end != digits + 8) return std::nullopt;
   const std::string_view body = bytes.substr(head);
   if (crc32(body) != stored) return std::nullopt;
-  const nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
+  return body;
+}
+
+std::optional<FlatMap> decodeProtectedMap(std::string_view bytes) {
+  const auto body = checkedBody(bytes);
+  if (!body) return std::nullopt;
+  const nlohmann::json json = nlohmann::json::parse(*body, nullptr, false);
   if (json.is_discarded() || !json.is_object()) return std::nullopt;
   FlatMap map;
   for (const auto& [key, value] : json.items()) {

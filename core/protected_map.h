@@ -18,10 +18,15 @@ inline constexpr std::string_view kProtectedMapTag = "ABCMAP1";
 
 std::uint32_t crc32(std::string_view bytes);
 
-// The file's bytes for a map: the same map always gives the same bytes.
-std::string encodeProtectedMap(const FlatMap& map);
-// The map of a file's bytes, or nothing when they are not a whole, unchanged protected map.
-// Values other than booleans, integers and text (placeholders of nested maps aside) are dropped.
+// The JSON body of a map: sorted keys, no spaces; the same map always gives the same body.
+std::string encodeBody(const FlatMap& map);
+// The whole file for a body: tag, checksum, body.
+std::string wrapBody(std::string_view body);
+inline std::string encodeProtectedMap(const FlatMap& map) { return wrapBody(encodeBody(map)); }
+// The body of a file's bytes, or nothing when the tag or the checksum does not match.
+std::optional<std::string_view> checkedBody(std::string_view bytes);
+// The map of a file's bytes, or nothing when they are not a whole, unchanged protected map of one
+// JSON object. Values other than booleans, integers and text (nested placeholders aside) are dropped.
 std::optional<FlatMap> decodeProtectedMap(std::string_view bytes);
 
 }  // namespace core
