@@ -1,0 +1,256 @@
+// Damaged store files, values of the wrong type, storage that refuses writes, and saves that skip
+// what did not change: none of it may crash or cost progress that was not in the damaged file.
+#include <gtest/gtest.h>
+
+#include "tests/core/store_support.h"
+
+namespace {
+
+using core::LetterStatus;
+using namespace store_test;
+using testing_support::TestGame;
+
+std::string flipOneByte(std::string bytes) {
+  bytes[bytes.size() / 2] ^= 0x04;
+  return bytes;
+}
+
+struct Damage {
+  const char* what;
+  std::string (*apply)(const std::string&);
+};
+
+const Damage kDamages[] = {
+    {"truncated", [](const std::string& b) { return b.substr(0, b.size() / 2); }},
+    {"emptied", [](const std::string&) { return std::string(); }},
+    {"one byte flipped", [](const std::string& b) { return flipOneByte(b); }},
+    {"wrong format tag", [](const std::string& b) { return "ZZZMAP1" + b.substr(7); }},
+    {"JSON of the wrong shape", [](const std::string&) { return core::wrapBody(R"(["status",1])"); }},
+    {"plain text", [](const std::string&) { return std::string("hello\n"); }},
+};
+
+// Which part of a marked store survives when one of its files is damaged.
+struct DamagedFile {
+  const char* file;
+  bool settingsFresh;
+  const char* freshAlphabet;  // "" for none
+};
+
+TEST(StoreDamage, ADamagedFileReadsAsUnreadableAndCostsOnlyWhatItHeld) {
+  const DamagedFile files[] = {
+      {"config_new.bin", true, ""},   {"es.bin", true, "es"},           {"en_3.bin", false, "en"},
+      {"pt_medals_1.bin", false, "pt"}, {"ru_5.bin", false, "ru"},
+  };
+  for (const auto& f : files)
+    for (const auto& d : kDamages) {
+      SCOPED_TRACE(std::string(f.file) + ", " + d.what);
+      TestGame first;
+      writeMarkedStore(first);
+      TestGame next;
+      copyFiles(first.dir(), next.dir());
+      writeBytes(next.dir() / f.file, d.apply(readBytes(next.dir() / f.file)));
+      startUp(next.game());
+      const auto& p = core::gameProgress(next.game());
+      EXPECT_EQ(p.getInt("startCounter"), f.settingsFresh ? 1 : 6);
+      EXPECT_EQ(p.getText("language"), f.settingsFresh ? "en" : "ru");
+      for (const char* code : core::kStoreAlphabets) {
+        if (std::string(code) == f.freshAlphabet) EXPECT_TRUE(isFreshAlphabet(p, code)) << code;
+        else EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+      }
+      // The damaged file is whole again after the start.
+      EXPECT_TRUE(core::decodeProtectedMap(readBytes(next.dir() / f.file)));
+    }
+}
+
+TEST(StoreDamage, ADamagedLaterRussianLetterRenewsOnlyLettersNineOnward) {
+  for (const auto& d : kDamages) {
+    SCOPED_TRACE(d.what);
+    TestGame first;
+    writeMarkedStore(first);
+    core::gameProgress(first.game()).letter("ru", 12)->status = LetterStatus::InProgress;
+    core::saveSettings(first.game());
+    TestGame next;
+    copyFiles(first.dir(), next.dir());
+    writeBytes(next.dir() / "ru_15.bin", d.apply(readBytes(next.dir() / "ru_15.bin")));
+    startUp(next.game());
+    const auto& p = core::gameProgress(next.game());
+    EXPECT_TRUE(hasMarkedProgress(p, "ru"));
+    EXPECT_EQ(p.letter("ru", 12)->status, LetterStatus::Locked);
+    EXPECT_EQ(p.alphabet("ru")->size(), 33u);
+  }
+}
+
+// A value of the wrong type in a file that is otherwise whole.
+TEST(StoreDamage, MistypedValuesReadAsTheirDefaults) {
+  TestGame first;
+  writeMarkedStore(first);
+  auto& store = first.game().service<core::ProgressStore>();
+  ASSERT_TRUE(store.writeMap("en_2.bin", {{"medal", 0}, {"status", "3"}}));
+  core::FlatMap medals;
+  for (int j = 1; j <= 10; ++j) medals[std::to_string(j)] = 1;
+  medals["2"] = 7;
+  medals["5"] = -1;
+  medals["6"] = "1";
+  ASSERT_TRUE(store.writeMap("es_medals_1.bin", medals));
+  ASSERT_TRUE(store.writeMap("pt_3.bin", {{"medal", 0}, {"status", 9}}));
+
+  TestGame next;
+  copyFiles(first.dir(), next.dir());
+  startUp(next.game());
+  const auto& p = core::gameProgress(next.game());
+  EXPECT_EQ(p.letter("en", 2)->status, LetterStatus::Locked);
+  EXPECT_EQ(p.letter("en", 2)->medalCount(), 2) << "the medals of the letter stay";
+  EXPECT_EQ(p.letter("es", 1)->medalCount(), 7);
+  EXPECT_EQ(p.letter("es", 1)->medal.at(2), 0);
+  EXPECT_EQ(p.letter("es", 1)->medal.at(5), 0);
+  EXPECT_EQ(p.letter("pt", 3)->status, LetterStatus::Locked);
+  EXPECT_EQ(p.getInt("startCounter"), 6) << "the settings were not touched";
+  EXPECT_TRUE(hasMarkedProgress(p, "ru"));
+}
+
+TEST(StoreDamage, MistypedSettingsFollowTheReadingRules) {
+  const struct {
+    const char* key;
+    core::Setting value;
+    bool settingsFresh;
+  } cases[] = {
+      {"language", 5, true},          // a required key that is not text is not set
+      {"sound", std::string("on"), true},
+      {"exit", std::string("2"), true},
+      {"vibration", 0, false},        // a number where a switch belongs still counts as the switch
+      {"startCounter", std::string("5"), false},
+      {"en_last_letter", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    TestGame first;
+    writeMarkedStore(first);
+    core::FlatMap config(core::gameProgress(first.game()).settings.begin(),
+                         core::gameProgress(first.game()).settings.end());
+    config[c.key] = c.value;
+    ASSERT_TRUE(first.game().service<core::ProgressStore>().writeMap("config_new.bin", config));
+    TestGame next;
+    copyFiles(first.dir(), next.dir());
+    startUp(next.game());
+    const auto& p = core::gameProgress(next.game());
+    EXPECT_EQ(p.getText("language"), c.settingsFresh ? "en" : "ru");
+    for (const char* code : core::kStoreAlphabets) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+    if (std::string(c.key) == "vibration") {
+      EXPECT_FALSE(p.getBool("vibration"));
+    } else if (std::string(c.key) == "startCounter") {
+      EXPECT_EQ(p.getInt("startCounter"), 1);
+    } else if (std::string(c.key) == "en_last_letter") {
+      EXPECT_EQ(p.getInt("en_last_letter"), 0);
+    }
+  }
+}
+
+TEST(StoreDamage, AStorageThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
+  TestGame t;
+  t.storage().setWritable(false);
+  startUp(t.game());
+  EXPECT_TRUE(isFreshAlphabet(core::gameProgress(t.game()), "en"));
+  EXPECT_TRUE(t->log().contains("store: cannot write config_new.bin"));
+  EXPECT_TRUE(t->log().contains("store: cannot write ru_medals_33.bin"));
+  EXPECT_TRUE(t.storage().list("").empty());
+  // Once the storage takes writes again, the next save writes everything.
+  t.storage().setWritable(true);
+  core::saveSettings(t.game());
+  EXPECT_EQ(t.storage().list("").size(), 223u);
+}
+
+TEST(StoreDamage, FilesOnDiskStayWholeWhenTheStorageRefusesLaterWrites) {
+  TestGame first;
+  writeMarkedStore(first);
+  std::map<std::string, std::string> before;
+  for (const auto& name : storeFileNames()) before[name] = readBytes(first.dir() / name);
+
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full disk" : "read-only");
+    TestGame t;
+    copyFiles(first.dir(), t.dir());
+    startUp(t.game());
+    for (const auto& name : storeFileNames()) {
+      if (name == "config_new.bin") continue;
+      EXPECT_EQ(readBytes(t.dir() / name), before[name]) << name;
+    }
+    auto& p = core::gameProgress(t.game());
+    for (const char* code : core::kStoreAlphabets)
+      for (int n = 1; n <= core::storeAlphabetSize(code); ++n) p.letter(code, n)->medal[5] = 1;
+    if (full) t.storage().setCapacity(400);  // room for a few files, not for all
+    else t.storage().setWritable(false);
+    core::saveSettings(t.game());
+    EXPECT_TRUE(t->log().contains("store: cannot write"));
+    for (const auto& name : storeFileNames()) {
+      const auto back = core::decodeProtectedMap(readBytes(t.dir() / name));
+      EXPECT_TRUE(back) << name;
+    }
+    // Each letter reads as before or as after the change; no alphabet is lost.
+    TestGame after;
+    copyFiles(t.dir(), after.dir());
+    startUp(after.game());
+    for (const char* code : core::kStoreAlphabets)
+      for (int n = 1; n <= core::storeAlphabetSize(code); ++n) {
+        auto medal = core::gameProgress(after.game()).letter(code, n)->medal;
+        medal[5] = 0;
+        auto want = core::gameProgress(first.game()).letter(code, n)->medal;
+        want[5] = 0;
+        EXPECT_EQ(medal, want) << code << n;
+        EXPECT_EQ(core::gameProgress(after.game()).letter(code, n)->status,
+                  core::gameProgress(first.game()).letter(code, n)->status) << code << n;
+      }
+  }
+}
+
+TEST(StoreDamage, ASaveWritesOnlyChangedOrMissingFilesAndLeavesTheSameBytes) {
+  TestGame t;
+  startUp(t.game());
+  const int afterStart = t.storage().writeCount();
+  EXPECT_EQ(afterStart, 223);
+  core::saveSettings(t.game());
+  EXPECT_EQ(t.storage().writeCount(), afterStart) << "nothing changed, nothing written";
+
+  core::gameProgress(t.game()).letter("es", 7)->medal[4] = 1;
+  core::saveSettings(t.game());
+  EXPECT_EQ(t.storage().writeCount(), afterStart + 1);
+
+  fsys::remove(t.dir() / "pt_12.bin");
+  core::saveSettings(t.game());
+  EXPECT_EQ(t.storage().writeCount(), afterStart + 2);
+  EXPECT_TRUE(fsys::exists(t.dir() / "pt_12.bin"));
+
+  // Whatever was skipped, the directory holds exactly what rewriting every file gives.
+  std::map<std::string, std::string> skipped;
+  for (const auto& name : storeFileNames()) skipped[name] = readBytes(t.dir() / name);
+  t.game().service<core::ProgressStore>().forgetWritten();
+  core::saveSettings(t.game());
+  EXPECT_EQ(t.storage().writeCount(), afterStart + 2 + 223);
+  for (const auto& name : storeFileNames()) EXPECT_EQ(readBytes(t.dir() / name), skipped[name]) << name;
+}
+
+TEST(StoreDamage, AStartOnAnUnchangedStoreRewritesOnlyTheConfiguration) {
+  TestGame first;
+  writeMarkedStore(first);
+  TestGame next;
+  copyFiles(first.dir(), next.dir());
+  startUp(next.game());
+  EXPECT_EQ(next.storage().writeCount(), 1) << "only the start counter changed";
+}
+
+TEST(StoreDamage, LetterAndMedalBodiesAreTheGeneralFormOfTheirMaps) {
+  TestGame t;
+  startUp(t.game());
+  auto* l = core::gameProgress(t.game()).letter("ru", 33);
+  l->status = LetterStatus::InProgress;
+  l->medal[10] = 1;
+  core::saveSettings(t.game());
+  const auto letter = core::decodeProtectedMap(readBytes(t.dir() / "ru_33.bin"));
+  const auto medal = core::decodeProtectedMap(readBytes(t.dir() / "ru_medals_33.bin"));
+  ASSERT_TRUE(letter && medal);
+  EXPECT_EQ(readBytes(t.dir() / "ru_33.bin"), core::encodeProtectedMap(*letter));
+  EXPECT_EQ(readBytes(t.dir() / "ru_medals_33.bin"), core::encodeProtectedMap(*medal));
+  EXPECT_EQ(*letter, (core::FlatMap{{"medal", 0}, {"status", 3}}));
+  EXPECT_EQ(std::get<int>(medal->at("10")), 1);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// Helpers of the store and start-up tests: start-ups on a data directory, a recognisable progress
+// and file access beside the game's storage.
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/progress_store.h"
+#include "tests/support/test_game.h"
+
+namespace store_test {
+
+namespace fsys = std::filesystem;
+
+// The store work of a start: load (or clear) everything, then the full save.
+inline void startUp(engine::Game& game) {
+  core::loadStore(game);
+  core::saveSettings(game);
+}
+
+inline std::string readBytes(const fsys::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void writeBytes(const fsys::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Copies every file of one data directory into another, as the next start of the app finds it.
+inline void copyFiles(const fsys::path& from, const fsys::path& to) {
+  for (const auto& entry : fsys::directory_iterator(from))
+    fsys::copy_file(entry.path(), to / entry.path().filename(), fsys::copy_options::overwrite_existing);
+}
+
+// The names of the 223 store files.
+inline std::vector<std::string> storeFileNames() {
+  std::vector<std::string> names = {core::kConfigFileName};
+  for (const char* code : core::kStoreAlphabets) {
+    names.push_back(core::alphabetFileName(code));
+    for (int n = 1; n <= core::storeAlphabetSize(code); ++n) {
+      names.push_back(core::letterFileName(code, n));
+      names.push_back(core::medalFileName(code, n));
+    }
+  }
+  return names;
+}
+
+// Progress no fresh alphabet has: letter 1 completed, letter 2 in progress with medals 1 and 3,
+// letter 4 unlocked (untouched by the early-letter repair).
+inline void markProgress(core::GameProgress& p, const std::string& code) {
+  auto* a = p.alphabet(code);
+  (*a)[1].status = core::LetterStatus::Completed;
+  for (int j = 1; j <= core::kMedalSlots; ++j) (*a)[1].medal[j] = 1;
+  (*a)[2].status = core::LetterStatus::InProgress;
+  (*a)[2].medal[1] = (*a)[2].medal[3] = 1;
+  (*a)[4].status = core::LetterStatus::Unlocked;
+}
+
+inline bool hasMarkedProgress(const core::GameProgress& p, const std::string& code) {
+  const auto* one = p.letter(code, 1);
+  const auto* two = p.letter(code, 2);
+  const auto* four = p.letter(code, 4);
+  return one && two && four && one->status == core::LetterStatus::Completed && one->medalCount() == 10 &&
+         two->status == core::LetterStatus::InProgress && two->medal.at(1) == 1 && two->medal.at(3) == 1 &&
+         two->medalCount() == 2 && four->status == core::LetterStatus::Unlocked;
+}
+
+inline bool isFreshAlphabet(const core::GameProgress& p, const std::string& code) {
+  const auto* a = p.alphabet(code);
+  if (!a || static_cast<int>(a->size()) != core::storeAlphabetSize(code)) return false;
+  for (const auto& [n, letter] : *a) {
+    const auto want = n == 1 ? core::LetterStatus::JustUnlocked : core::LetterStatus::Locked;
+    if (letter.status != want || letter.medalCount() != 0 || letter.medal.size() != core::kMedalSlots) return false;
+  }
+  return true;
+}
+
+// A store on disk with marked progress in every alphabet, a raised start counter and changed switches.
+inline void writeMarkedStore(testing_support::TestGame& t) {
+  startUp(t.game());
+  auto& p = core::gameProgress(t.game());
+  for (const char* code : core::kStoreAlphabets) markProgress(p, code);
+  p.set("sound", false);
+  p.set("exit", 3);
+  p.set("language", "ru");
+  p.set("startCounter", 5);
+  core::saveSettings(t.game());
+}
+
+}  // namespace store_test
