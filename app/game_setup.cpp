@@ -1,6 +1,7 @@
 #include "app/game_setup.h"
 
 #include "art/catalogue.h"
+#include "content/content_tables.h"
 #include "core/start_scene.h"
 #include "menu/main_menu_scene.h"
 
@@ -9,6 +10,7 @@ namespace app {
 void setupGame(engine::Game& game, const core::AppConfig& config) {
   game.service<core::AppConfig>() = config;
   game.service<art::Catalogue>().install(config.contentDir);
+  game.service<content::ContentTables>();  // reads and checks the content tables now
   core::registerStartScene(game);
   menu::registerMainMenuScene(game);
 }

@@ -1,0 +1,198 @@
+#include "content/table_check.h"
+
+#include <algorithm>
+#include <set>
+
+#include "content/alphabet.h"
+#include "content/pictures.h"
+#include "content/utf8_text.h"
+
+namespace content {
+
+namespace {
+
+constexpr int kHardSignFirst = 28, kSoftSignLast = 30;  // Ъ, Ы, Ь: no word starts with them
+
+bool isSign(const std::string& code, int letter) {
+  return code == "ru" && letter >= kHardSignFirst && letter <= kSoftSignLast;
+}
+
+char32_t lowerLetter(const std::string& code, int index) {
+  const auto cps = utf8::decode(letterText(code, index, false));
+  return cps.empty() ? 0 : cps[0];
+}
+
+// The index of the letter a word starts with, accents aside; 0 when none does.
+int initialLetter(const std::string& code, const std::vector<char32_t>& word) {
+  if (word.empty()) return 0;
+  const char32_t first = code == "ru" ? word[0] : utf8::withoutAccent(word[0]);
+  for (int i = 1; i <= getAlphabetSize(code); ++i)
+    if (lowerLetter(code, i) == first) return i;
+  return 0;
+}
+
+bool isKeyword(std::string_view k) {
+  if (k.empty() || k[0] < 'a' || k[0] > 'z') return false;
+  return std::all_of(k.begin(), k.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
+std::string cellName(int letter, int slot) {
+  return "letter " + std::to_string(letter) + " slot " + std::to_string(slot);
+}
+
+void checkLetters(const std::string& code, const LanguageTable& table, std::vector<std::string>& out) {
+  const int size = getAlphabetSize(code);
+  std::set<int> seen;
+  for (const LetterLine& l : table.letters) {
+    const std::string where = "letter " + std::to_string(l.index) + ": ";
+    if (l.index < 1 || l.index > size) {
+      out.push_back(where + "not a letter of the alphabet");
+      continue;
+    }
+    if (!seen.insert(l.index).second) out.push_back(where + "listed twice");
+    if (l.upper != letterText(code, l.index, true) || l.lower != letterText(code, l.index, false))
+      out.push_back(where + "is written \"" + l.upper + l.lower + "\", the alphabet has \"" +
+                    getLetterEvent(code, l.index) + "\"");
+    if (l.sound != getLetterSound(code, l.index))
+      out.push_back(where + "sound \"" + l.sound + "\" should be \"" + getLetterSound(code, l.index) + "\"");
+    if (l.spoken.empty()) out.push_back(where + "has no spoken text");
+  }
+  for (int i = 1; i <= size; ++i)
+    if (!seen.count(i)) out.push_back("letter " + std::to_string(i) + ": missing");
+}
+
+// A Russian picture with Ъ, Ы or Ь in its word would also fit another letter; the excluded pairs
+// must keep it from being offered as a wrong choice there.
+void checkRussianPairs(const WordLine& w, const std::vector<char32_t>& word, std::vector<std::string>& out) {
+  const std::string where = cellName(w.letter, w.slot) + ": ";
+  if (isSign("ru", w.letter)) {
+    const int first = initialLetter("ru", word);
+    if (first && !isExcludedPair(first, w.letter, 33))
+      out.push_back(where + "\"" + w.word + "\" would also fit letter " + std::to_string(first) +
+                    ", which does not exclude letter " + std::to_string(w.letter));
+  }
+  for (int sign = kHardSignFirst; sign <= kSoftSignLast; ++sign)
+    if (sign != w.letter && std::count(word.begin(), word.end(), lowerLetter("ru", sign)) &&
+        !isExcludedPair(sign, w.letter, 33))
+      out.push_back(where + "\"" + w.word + "\" holds letter " + std::to_string(sign) +
+                    ", which does not exclude letter " + std::to_string(w.letter));
+}
+
+void checkWord(const std::string& code, const WordLine& w, std::vector<std::string>& out) {
+  const std::string where = cellName(w.letter, w.slot) + ": ";
+  const auto word = utf8::decode(utf8::lower(w.word));
+  if (word.empty()) {
+    out.push_back(where + "has no word");
+  } else if (isSign(code, w.letter)) {
+    if (!std::count(word.begin(), word.end(), lowerLetter(code, w.letter)))
+      out.push_back(where + "\"" + w.word + "\" does not hold its letter");
+  } else if (initialLetter(code, word) != w.letter) {
+    out.push_back(where + "\"" + w.word + "\" does not start with its letter");
+  }
+  if (code == "ru") checkRussianPairs(w, word, out);
+  if (!w.sound.starts_with(code + "_") || !isKeyword(std::string_view(w.sound).substr(code.size() + 1)))
+    out.push_back(where + "sound \"" + w.sound + "\" is not " + code + "_{key word}");
+  if (!isPictureSpriteName(w.sprite)) out.push_back(where + "\"" + w.sprite + "\" is not a picture sprite name");
+  if (code == "en" && w.sprite != englishPictureSprite(w.letter, w.slot))
+    out.push_back(where + "English picture \"" + w.sprite + "\" should be \"" + englishPictureSprite(w.letter, w.slot) +
+                  "\"");
+  if (!isTwemojiCode(w.twemoji)) out.push_back(where + "\"" + w.twemoji + "\" is not a Twemoji code");
+}
+
+void checkWords(const std::string& code, const LanguageTable& table, std::vector<std::string>& out) {
+  std::set<std::pair<int, int>> cells;
+  std::set<std::string> sounds, sprites;
+  for (const LetterLine& l : table.letters) sounds.insert(l.sound);
+  for (const WordLine& w : table.words) {
+    const std::string where = cellName(w.letter, w.slot) + ": ";
+    if (w.slot < 1 || w.slot > getLetterPicturesNumber(code, w.letter)) {
+      out.push_back(where + "no such picture slot");
+      continue;
+    }
+    if (!cells.insert({w.letter, w.slot}).second) out.push_back(where + "listed twice");
+    checkWord(code, w, out);
+    if (!sounds.insert(w.sound).second) out.push_back(where + "sound \"" + w.sound + "\" is used twice");
+    if (!sprites.insert(w.sprite).second) out.push_back(where + "picture \"" + w.sprite + "\" is used twice");
+  }
+  for (int letter = 1; letter <= getAlphabetSize(code); ++letter)
+    for (int slot = 1; slot <= getLetterPicturesNumber(code, letter); ++slot)
+      if (!cells.count({letter, slot})) out.push_back(cellName(letter, slot) + ": missing");
+}
+
+bool isNumber(std::string_view s) {
+  return !s.empty() && s[0] != '0' && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+bool isTwemojiCode(const std::string& code) {
+  if (code.empty()) return false;
+  std::vector<std::string_view> points;
+  std::string_view rest = code;
+  for (;;) {
+    const auto dash = rest.find('-');
+    points.push_back(rest.substr(0, dash));
+    if (dash == std::string_view::npos) break;
+    rest.remove_prefix(dash + 1);
+  }
+  for (std::string_view p : points) {
+    if (p.empty() || p.size() > 6 || p[0] == '0') return false;
+    if (!std::all_of(p.begin(), p.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+      return false;
+    const unsigned long v = std::stoul(std::string(p), nullptr, 16);
+    if (v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return false;
+  }
+  // Twemoji drops the emoji presentation selector from a file name unless the sequence is joined.
+  const bool joined = std::find(points.begin(), points.end(), "200d") != points.end();
+  return joined || std::find(points.begin(), points.end(), "fe0f") == points.end();
+}
+
+bool isPictureSpriteName(const std::string& name) {
+  if (name == "spr_picture_pt_8") return true;
+  constexpr std::string_view kPrefix = "spr_picture_";
+  if (!name.starts_with(kPrefix)) return false;
+  std::string_view rest = std::string_view(name).substr(kPrefix.size());
+  const auto a = rest.find('_'), b = rest.rfind('_');
+  if (a == std::string_view::npos || a == b) return false;
+  const std::string_view set = rest.substr(0, a);
+  if (set != "en" && set != "es" && set != "ru" && set != "pt") return false;
+  return isNumber(rest.substr(a + 1, b - a - 1)) && isNumber(rest.substr(b + 1));
+}
+
+std::vector<std::string> checkTable(const std::string& code, const LanguageTable& table) {
+  std::vector<std::string> out;
+  if (!isBuiltIn(code)) return {"no alphabet \"" + code + "\""};
+  checkLetters(code, table, out);
+  checkWords(code, table, out);
+  return out;
+}
+
+std::vector<std::string> checkPool(const std::map<std::string, LanguageTable>& tables) {
+  struct Use {
+    std::string twemoji, keyword, where;
+  };
+  std::map<std::string, Use> bySprite;
+  std::map<std::string, std::string> spriteOfTwemoji;
+  std::vector<std::string> out;
+  for (const auto& [code, table] : tables) {
+    for (const WordLine& w : table.words) {
+      const std::string where = code + ".tsv " + cellName(w.letter, w.slot);
+      const std::string keyword = w.sound.substr(std::min(w.sound.size(), code.size() + 1));
+      auto [it, fresh] = bySprite.emplace(w.sprite, Use{w.twemoji, keyword, where});
+      if (!fresh && it->second.twemoji != w.twemoji)
+        out.push_back(where + ": \"" + w.sprite + "\" shows " + w.twemoji + " but " + it->second.twemoji + " at " +
+                      it->second.where);
+      if (!fresh && it->second.keyword != keyword)
+        out.push_back(where + ": \"" + w.sprite + "\" is called " + keyword + " but " + it->second.keyword + " at " +
+                      it->second.where);
+      auto [t, newTwemoji] = spriteOfTwemoji.emplace(w.twemoji, w.sprite);
+      if (!newTwemoji && t->second != w.sprite)
+        out.push_back(where + ": " + w.twemoji + " is baked as \"" + t->second + "\" already, not as \"" + w.sprite +
+                      "\"");
+    }
+  }
+  return out;
+}
+
+}  // namespace content

@@ -1,0 +1,23 @@
+// The rules every content table keeps, so a slip in a word, a name or a Twemoji code is caught when
+// the game starts and by the tests, not by a child hearing the wrong word.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/content_tables.h"
+
+namespace content {
+
+// One language's table against its alphabet: every letter and picture slot present once, names in
+// their forms, each word starting with its letter. Each problem is one line of text.
+std::vector<std::string> checkTable(const std::string& code, const LanguageTable& table);
+// Across the languages: a picture sprite always shows the same Twemoji under the same key word, and
+// one Twemoji is baked under one sprite.
+std::vector<std::string> checkPool(const std::map<std::string, LanguageTable>& tables);
+// "1f34e", "1f1ea-1f1f8": lower-case hex code points joined by "-", as Twemoji names its files.
+bool isTwemojiCode(const std::string& code);
+// "spr_picture_{set}_{n}_{variant}", set en, es, ru or pt (and the one "spr_picture_pt_8").
+bool isPictureSpriteName(const std::string& name);
+
+}  // namespace content
