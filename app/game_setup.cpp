@@ -3,6 +3,7 @@
 #include "art/catalogue.h"
 #include "content/content_tables.h"
 #include "core/start_scene.h"
+#include "display/text_render.h"
 #include "menu/main_menu_scene.h"
 
 namespace app {
@@ -11,6 +12,7 @@ void setupGame(engine::Game& game, const core::AppConfig& config) {
   game.service<core::AppConfig>() = config;
   game.service<art::Catalogue>().install(config.contentDir);
   game.service<content::ContentTables>();  // reads and checks the content tables now
+  display::registerDisplayArt(game);
   core::registerStartScene(game);
   menu::registerMainMenuScene(game);
 }
