@@ -26,7 +26,9 @@ TEST(SendEvent, AttributeTextsNestOneLevelPerValue) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(analytics::attributeText(c.values), c.text) << c.values[1 % c.values.size()];
-    if (c.values.size() > 1) EXPECT_FALSE(nlohmann::json::parse(c.text, nullptr, false).is_discarded());
+    if (c.values.size() > 1) {
+      EXPECT_FALSE(nlohmann::json::parse(c.text, nullptr, false).is_discarded());
+    }
   }
 }
 
