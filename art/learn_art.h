@@ -1,0 +1,23 @@
+// Generated art of the learn-and-trace course: the warm backdrop of its scenes, the big letters of
+// stage one, the medal row and its flying candies, the next button, the key, the bubble, the duck
+// and the tap-again hint. Registered with the art catalogue by addLearnArt.
+#pragma once
+#include "engine/game.h"
+
+namespace art {
+
+void addLearnArt(engine::Game& game);
+
+// Sprite names, so that the entities and the generators agree.
+inline constexpr const char* kLearnBackdrop = "spr_learn_and_trace_bg";
+inline constexpr const char* kMedalSlot = "spr_learn_and_trace_medal";
+inline constexpr const char* kFlyingMedal = "spr_learn_and_trace_flying_medal";
+inline constexpr const char* kNextButton = "spr_learn_and_trace_next_button";
+inline constexpr const char* kKey = "spr_learn_and_trace_key";
+inline constexpr const char* kBubble = "spr_learn_and_trace_bubble";
+inline constexpr const char* kDuck = "spr_learn_and_trace_duck";
+inline constexpr const char* kClickAgain = "spr_learn_and_trace_click_again";
+inline constexpr const char* kPictureCard = "spr_learn_and_trace_card";
+inline constexpr const char* kLettersPrefix = "spr_letters_";  // + language code: one frame per letter
+
+}  // namespace art

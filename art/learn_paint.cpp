@@ -1,0 +1,109 @@
+#include "art/learn_paint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace art::learn_paint {
+
+namespace st = art::style;
+
+Rgba mix(Rgba a, Rgba b, double t) {
+  auto m = [t](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>(std::lround(x + (y - x) * t)); };
+  return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
+}
+
+Rgba withAlpha(Rgba c, std::uint8_t a) { return {c.r, c.g, c.b, a}; }
+
+void candy(Canvas& c, double cx, double cy, double r, Rgba body, Rgba stripe, Rgba outline) {
+  const double o = std::max(2.0, r * 0.12);  // outline width
+  for (int side : {-1, 1}) {
+    // The twisted wrapper: a fan from the middle out to the side, with a pinched neck.
+    const double neck = cx + side * r * 0.95, tip = cx + side * r * 1.9;
+    double outer[8] = {neck, cy - r * 0.22, tip, cy - r * 0.8, tip, cy + r * 0.8, neck, cy + r * 0.22};
+    double inner[8] = {neck, cy - r * 0.22 + o * 0.5, tip - side * o, cy - r * 0.8 + o * 1.2, tip - side * o,
+                       cy + r * 0.8 - o * 1.2, neck, cy + r * 0.22 - o * 0.5};
+    c.polygon(outer, 4, outline);
+    c.polygon(inner, 4, mix(stripe, st::kWhite, 0.25));
+    c.line(neck + side * r * 0.35, cy - r * 0.3, tip - side * o * 1.5, cy - r * 0.55, o * 0.6, withAlpha(st::kWhite, 160));
+  }
+  c.circle(cx, cy, r + o, outline);
+  c.circle(cx, cy, r, body);
+  // Diagonal stripes clipped to the round middle by drawing them as short chords.
+  for (int k = -2; k <= 2; ++k) {
+    const double off = k * r * 0.55;
+    const double half = std::sqrt(std::max(0.0, r * r * 0.78 - off * off * 0.5));
+    const double ux = std::cos(M_PI / 4), uy = std::sin(M_PI / 4);
+    const double px = cx - uy * off, py = cy + ux * off;
+    c.line(px - ux * half * 0.8, py - uy * half * 0.8, px + ux * half * 0.8, py + uy * half * 0.8, r * 0.2, stripe);
+  }
+  c.circle(cx - r * 0.38, cy - r * 0.4, r * 0.22, withAlpha(st::kWhite, stripe.a));
+}
+
+namespace {
+// The alpha of an image grown by `radius` pixels in every direction (an outline's shape).
+std::vector<std::uint8_t> grownAlpha(const platform::Image& img, int pad, int radius) {
+  const int w = img.w + 2 * pad, h = img.h + 2 * pad;
+  std::vector<std::uint8_t> src(static_cast<size_t>(w) * h, 0), out(src.size(), 0);
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x) src[static_cast<size_t>(y + pad) * w + x + pad] = img.alphaAt(x, y);
+  // Sixteen directions at the full radius and eight at half of it approximate a round pen.
+  std::vector<std::pair<int, int>> offsets{{0, 0}};
+  for (int k = 0; k < 16; ++k) {
+    const double a = k * M_PI / 8;
+    offsets.emplace_back(std::lround(std::cos(a) * radius), std::lround(std::sin(a) * radius));
+    if (k % 2 == 0) offsets.emplace_back(std::lround(std::cos(a) * radius * 0.5), std::lround(std::sin(a) * radius * 0.5));
+  }
+  for (auto [dx, dy] : offsets)
+    for (int y = std::max(0, dy); y < std::min(h, h + dy); ++y) {
+      const std::uint8_t* s = &src[static_cast<size_t>(y - dy) * w];
+      std::uint8_t* d = &out[static_cast<size_t>(y) * w];
+      for (int x = std::max(0, dx); x < std::min(w, w + dx); ++x) d[x] = std::max(d[x], s[x - dx]);
+    }
+  return out;
+}
+
+platform::Image alphaImage(const std::vector<std::uint8_t>& alpha, int w, int h) {
+  platform::Image img;
+  img.w = w, img.h = h;
+  img.pixels.resize(alpha.size());
+  for (size_t i = 0; i < alpha.size(); ++i) img.pixels[i] = 0x00FFFFFFu | static_cast<std::uint32_t>(alpha[i]) << 24;
+  return img;
+}
+}  // namespace
+
+bool outlinedText(Canvas& c, platform::Renderer& r, const std::string& utf8, int size, double cx, double cy,
+                  Rgba fill, double maxWidth, double outline) {
+  platform::Image glyphs;
+  if (!r.renderText(utf8, {size, true, false, 0}, glyphs)) return false;
+  if (glyphs.w > maxWidth && glyphs.w > 0) {
+    const int smaller = std::max(8, static_cast<int>(size * maxWidth / glyphs.w));
+    if (!r.renderText(utf8, {smaller, true, false, 0}, glyphs)) return false;
+  }
+  const int pad = static_cast<int>(std::ceil(outline)) + 1;
+  const platform::Image rim = alphaImage(grownAlpha(glyphs, pad, static_cast<int>(outline)), glyphs.w + 2 * pad,
+                                         glyphs.h + 2 * pad);
+  const int left = static_cast<int>(std::lround(cx - rim.w / 2.0)), top = static_cast<int>(std::lround(cy - rim.h / 2.0));
+  c.blit(rim, left, top + static_cast<int>(outline * 0.8), st::kShadow);
+  c.blit(rim, left, top, st::kInk);
+  c.blit(glyphs, left + pad, top + pad, fill);
+  return true;
+}
+
+void star(Canvas& c, double cx, double cy, double outer, double inner, Rgba color) {
+  double pts[20];
+  for (int k = 0; k < 10; ++k) {
+    const double a = -M_PI / 2 + k * M_PI / 5, rr = k % 2 ? inner : outer;
+    pts[2 * k] = cx + std::cos(a) * rr, pts[2 * k + 1] = cy + std::sin(a) * rr;
+  }
+  c.polygon(pts, 10, color);
+}
+
+std::unique_ptr<engine::Sprite> centredSprite(const std::string& name, std::vector<platform::Image> frames) {
+  if (frames.empty()) return nullptr;
+  const double ox = frames[0].w / 2.0, oy = frames[0].h / 2.0;
+  auto s = engine::Sprite::fromImages(name, std::move(frames), ox, oy);
+  s->fitBoundingBoxToAlpha();
+  return s;
+}
+
+}  // namespace art::learn_paint

@@ -1,0 +1,143 @@
+#include "learn/learn_and_trace_controller.h"
+
+#include "analytics/send_event.h"
+#include "audio/sound_playback.h"
+#include "content/alphabet.h"
+#include "core/helpers.h"
+#include "core/progress_store.h"
+#include "core/session.h"
+#include "engine/game.h"
+#include "learn/course_state.h"
+#include "learn/go_to_learn_and_trace.h"
+
+namespace learn {
+
+namespace {
+constexpr const char* kMainMenu = "newMainMenu";
+constexpr const char* kFirstStage = "learnAndTraceFirstStage";
+constexpr const char* kTraceScene = "room_trace_letter";
+constexpr const char* kThirdStage = "learnAndTraceThirdStage";
+constexpr double kOpenDelaySeconds = 0.5;
+}  // namespace
+
+learnAndTraceController& router(engine::Game& game) {
+  if (auto* r = game.first<learnAndTraceController>()) return *r;
+  return *game.create<learnAndTraceController>(0, 0);
+}
+
+void learnAndTraceController::onCreate() { persistent = true; }
+
+void learnAndTraceController::onTimer(int index) {
+  switch (index) {
+    case kRouteTimer:
+      route();
+      break;
+    case kChooseLetterTimer:
+      audio::playSound(game(), "choose_a_letter");
+      break;
+    case kChooseNextLetterTimer:
+      audio::playSound(game(), "choose_the_next_letter");
+      break;
+    default:
+      break;
+  }
+}
+
+void learnAndTraceController::route() {
+  auto& g = game();
+  auto& s = core::session(g);
+  core::LetterProgress* letter = core::gameProgress(g).letter(s.language, s.currentLetter);
+  int count = letter ? letter->medalCount() : 0;
+  s.isInterfaceLocked = false;
+  s.isMenuButtonsBlocked = false;
+  stopBubbleSound(g);
+  // Stage three opens the next letter through goToLearnAndTrace: that letter starts from scratch.
+  if (g.sceneName() == kThirdStage) {
+    if (letter) letter->medal = core::LetterProgress::emptyMedals();
+    count = 0;
+  }
+  const bool fromMenu = g.sceneName() == kMainMenu;
+  if (count == 0) {
+    core::room_goter(g, kFirstStage);
+  } else if (count <= 2) {
+    if (!fromMenu) sendStageSuccess(g, "introduce_letter");
+    goToLearnAndTraceSecondRoom(g, true);
+    canSendFail = false;
+  } else if (count <= 6) {
+    goToLearnAndTraceSecondRoom(g, false);
+    canSendFail = false;
+  } else if (count < core::kMedalSlots) {
+    if (!fromMenu) sendStageSuccess(g, "draw_letter");
+    canSendFail = false;
+    core::room_goter(g, kThirdStage);
+  } else {
+    complete(s.currentLetter);
+  }
+  core::saveSettings(g);
+}
+
+// All ten medals: the letter is completed where the child is, and the next one opens.
+void learnAndTraceController::complete(int n) {
+  auto& g = game();
+  auto& s = core::session(g);
+  core::Alphabet* alphabet = core::gameProgress(g).alphabet(s.language);
+  if (!alphabet || !alphabet->count(n)) return;
+  core::LetterProgress& letter = alphabet->at(n);
+  if (letter.status == core::LetterStatus::Completed) return;
+  letter.status = core::LetterStatus::Completed;
+  const int size = content::getAlphabetSize(s.language);
+  bool earlierDone = true;
+  for (int k = 1; k < n && earlierDone; ++k)
+    earlierDone = alphabet->count(k) && alphabet->at(k).status == core::LetterStatus::Completed;
+  if (earlierDone) {
+    for (int k = 2; k <= size; ++k) {
+      auto it = alphabet->find(k);
+      if (it == alphabet->end() || it->second.status != core::LetterStatus::Locked) continue;
+      it->second.status = core::LetterStatus::JustUnlocked;
+      break;
+    }
+  }
+  if (n < size) s.letterToUnlock = n + 1;
+}
+
+void sendStageSuccess(engine::Game& game, const char* stage) {
+  const auto& s = core::session(game);
+  const std::string label = content::getLetterEvent(s.language, s.currentLetter);
+  if (core::fs(game)) analytics::send_event(game, "first_session_" + s.language, label, stage, "exit", "success");
+  analytics::send_event(game, s.language, label, stage, "exit", "success");
+}
+
+void goToLearnAndTrace(engine::Game& game, int index) {
+  auto& s = core::session(game);
+  auto& progress = core::gameProgress(game);
+  const bool fromMenu = game.sceneName() == kMainMenu;
+  if (fromMenu) {
+    progress.set(s.language + "_last_letter", index);
+    core::saveSettings(game);
+  }
+  const int n = index + 1;
+  core::LetterProgress* letter = progress.letter(s.language, n);
+  if (letter && !s.lck) letter->status = core::LetterStatus::Completed;
+  s.currentLetter = n;
+  if (fromMenu)
+    analytics::send_event(game, core::fs(game) ? "first_session" : "start_session", "main_menu", "exit", s.language,
+                          content::getLetterEvent(s.language, n));
+  s.current_letter = n - 1;
+  if (letter) {
+    if (letter->status != core::LetterStatus::Completed)
+      letter->status = core::LetterStatus::InProgress;
+    else if (letter->medalCount() == core::kMedalSlots)
+      letter->medal = core::LetterProgress::emptyMedals();
+  }
+  s.isInterfaceLocked = false;
+  s.isMenuButtonsBlocked = false;
+  courseState(game).learnAndTraceAlphabetBubbles = false;
+  router(game).setTimer(learnAndTraceController::kRouteTimer, game.frames(kOpenDelaySeconds));
+}
+
+void goToLearnAndTraceSecondRoom(engine::Game& game, bool uppercase) {
+  core::session(game).uppercase = uppercase;
+  core::room_goter(game, kTraceScene);
+}
+
+}  // namespace learn

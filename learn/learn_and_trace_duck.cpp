@@ -1,0 +1,31 @@
+#include "learn/learn_and_trace_duck.h"
+
+#include "art/learn_art.h"
+#include "audio/sound_playback.h"
+#include "core/progress_store.h"
+#include "engine/game.h"
+
+namespace learn {
+
+void learnAndTraceDuck::onCreate() {
+  setSprite(art::kDuck);
+  imageSpeed = 0;
+  imageIndex = 0;
+}
+
+void learnAndTraceDuck::onPressed() {
+  auto& g = game();
+  if (timerRunning(0) || !core::gameProgress(g).getBool("sound")) return;
+  const int length = g.sounds().lengthFrames("snd_learn_and_trace_duck");
+  g.sounds().play("snd_learn_and_trace_duck", kQuackGain);
+  imageSpeed = kBeakSpeed;
+  setTimer(0, length > 0 ? length : audio::kMissingByName);
+}
+
+void learnAndTraceDuck::onTimer(int index) {
+  if (index != 0) return;
+  imageSpeed = 0;
+  imageIndex = 0;
+}
+
+}  // namespace learn

@@ -1,0 +1,62 @@
+#include "learn/learn_and_trace_first_stage_letter.h"
+
+#include <algorithm>
+
+#include "art/learn_art.h"
+#include "audio/sound_playback.h"
+#include "core/session.h"
+#include "engine/game.h"
+#include "learn/course_state.h"
+#include "learn/learn_and_trace_picture.h"
+
+namespace learn {
+
+void learnAndTraceFirstStageLetter::onCreate() {
+  auto& s = core::session(game());
+  auto& state = courseState(game());
+  setSprite(art::kLettersPrefix + s.language);
+  imageSpeed = 0;
+  imageIndex = s.currentLetter - 1;
+  visible = false;
+  state.minScale = 0.9;
+  state.maxScale = 1.2;
+  setScale(state.minScale);
+  s.isFirstRun = true;
+}
+
+void learnAndTraceFirstStageLetter::onTimer(int index) {
+  auto& g = game();
+  auto& s = core::session(g);
+  const auto& state = courseState(g);
+  if (index == kPopTimer) {
+    visible = true;
+    s.isInterfaceLocked = true;
+    if (xscale < state.maxScale) {
+      setScale(std::min(state.maxScale, xscale + kStep));
+      setTimer(kPopTimer, 1);
+    } else {
+      setTimer(kSettleTimer, 1);
+    }
+  } else if (index == kSettleTimer) {
+    if (xscale > state.minScale) {
+      setScale(std::max(state.minScale, xscale - kStep));
+      setTimer(kSettleTimer, 1);
+      return;
+    }
+    setScale(state.minScale);
+    s.isInterfaceLocked = false;
+    if (s.isFirstRun) {
+      const int length = audio::playSound(g, "repeat_after_me");
+      if (auto* first = g.first<learnAndTracePictureFirst>()) first->setTimer(learnAndTracePicture::kFadeInTimer, length);
+    } else {
+      audio::playLetterSound(g, s.currentLetter);
+    }
+  }
+}
+
+void learnAndTraceFirstStageLetter::onStep() {
+  const auto& s = core::session(game());
+  if (md && !s.isFirstRun && !s.isInterfaceLocked) setTimer(kPopTimer, 1);
+}
+
+}  // namespace learn

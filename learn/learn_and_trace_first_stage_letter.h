@@ -1,0 +1,27 @@
+// The big letter of stage one. It pops up (grows to its peak and settles back) when the controller
+// says so; at the end of the first pop of the first showing it asks the child to repeat the letter
+// and starts the pictures. Afterwards a press makes it pop and say itself again.
+#pragma once
+#include "input/mtObj.h"
+
+namespace learn {
+
+class learnAndTraceFirstStageLetter : public input::mtObj {
+ public:
+  static constexpr int kPopTimer = 0;
+  static constexpr double kStep = 0.05;  // scale per frame
+
+  bool md = false;  // held
+
+  void onCreate() override;
+  void onTimer(int index) override;
+  void onPressed() override { md = true; }
+  void onGlobalRelease() override { md = false; }
+  void onStep() override;
+
+ private:
+  static constexpr int kSettleTimer = 2;
+  void setScale(double s) { xscale = yscale = s; }
+};
+
+}  // namespace learn

@@ -1,0 +1,93 @@
+#include "learn/learn_and_trace_flying_medal.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/progress_store.h"
+#include "engine/game.h"
+#include "learn/course_state.h"
+#include "learn/obj_learn_and_trace_medal.h"
+#include "progress/medal_row.h"
+
+namespace learn {
+
+void learnAndTraceFlyingMedal_2::onCreate() {
+  setSprite("spr_learn_and_trace_flying_medal");
+  imageSpeed = 0;
+  imageIndex = 1;
+  visible = false;
+  xscale = yscale = kStartScale;
+  auto& state = courseState(game());
+  state.medalPositionX = state.medalPositionY = -1;
+  // Medals already in the air wait their turn: each leaves a second after the one before.
+  const int waiting = game().count<learnAndTraceFlyingMedal_2>();
+  setTimer(1, game().frames(waiting));
+  setTimer(2, game().frames(waiting));
+  setTimer(3, game().frames(kChainDelaySeconds));
+}
+
+void learnAndTraceFlyingMedal_2::stepTowards(double tx, double ty, double speed) {
+  const double dx = tx - x, dy = ty - y, d = std::hypot(dx, dy);
+  if (d <= speed) {
+    x = tx, y = ty;
+  } else {
+    x += dx / d * speed;
+    y += dy / d * speed;
+  }
+}
+
+void learnAndTraceFlyingMedal_2::onTimer(int index) {
+  auto& g = game();
+  switch (index) {
+    case 0: {  // to the first empty slot
+      auto& state = courseState(g);
+      if (auto* slot = progress::get_empty_medal(g)) state.medalPositionX = slot->x, state.medalPositionY = slot->y;
+      // A full row still takes the medal: it heads for the last slot.
+      else if (auto* last = progress::get_medal(g, obj_learnAndTraceMedal::kSlots - 1))
+        state.medalPositionX = last->x, state.medalPositionY = last->y;
+      stepTowards(state.medalPositionX, state.medalPositionY, kToSlotSpeed);
+      xscale = yscale = xscale > kStartScale ? std::max(kStartScale, xscale - kShrink) : kStartScale;
+      setTimer(0, 1);
+      break;
+    }
+    case 1: {  // to the centre
+      const double cx = g.sceneWidth() / 2, cy = g.sceneHeight() / 2;
+      if (std::abs(x - cx) < kCentreReach && std::abs(y - cy) < kCentreReach) {
+        setTimer(0, 1);
+        break;
+      }
+      stepTowards(cx, cy, kToCentreSpeed);
+      if (xscale < kCentreScale) xscale = yscale = std::min(kCentreScale, xscale + kGrow);
+      visible = true;
+      setTimer(1, 1);
+      break;
+    }
+    case 2:
+      if (core::gameProgress(g).getBool("sound")) g.sounds().play("snd_learn_and_trace_candy_fly", 0.3);
+      break;
+    case 3:
+      progress::fly_candy(g, cnt);
+      break;
+    default:
+      break;
+  }
+}
+
+void learnAndTraceFlyingMedal_2::onEndStep() {
+  const Box me = bounds();
+  obj_learnAndTraceMedal* touched = nullptr;
+  game().each<obj_learnAndTraceMedal>([&](obj_learnAndTraceMedal& slot) {
+    if (touched) return;
+    const Box b = slot.bounds();
+    if (me.left < b.right && b.left < me.right && me.top < b.bottom && b.top < me.bottom) touched = &slot;
+  });
+  if (!touched) return;
+  destroy();
+  touched->award();
+}
+
+void learnAndTraceFlyingMedal_2::onDraw() {
+  if (game().drawingView() == 0) drawSelf();
+}
+
+}  // namespace learn

@@ -1,0 +1,110 @@
+#include "learn/learn_and_trace_next_button.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "audio/sound_playback.h"
+#include "core/progress_store.h"
+#include "core/session.h"
+#include "engine/game.h"
+#include "learn/learn_and_trace_controller.h"
+#include "learn/learn_and_trace_flying_medal.h"
+
+namespace learn {
+
+namespace {
+constexpr const char* kFirstStage = "learnAndTraceFirstStage";
+constexpr const char* kThirdStage = "learnAndTraceThirdStage";
+constexpr const char* kPraise[] = {"great", "how_clever", "i_am_impressed", "outstanding", "wonderful",
+                                   "you_are_the_best"};
+constexpr double kQuietPraiseSeconds = 3;   // a stage without sound waits this long before the button shows
+constexpr double kAfterCandySeconds = 3;    // after "take your candy"
+constexpr double kQuietCandySeconds = 4;    // after the medal leaves, without sound
+
+bool soundOn(engine::Game& g) { return core::gameProgress(g).getBool("sound"); }
+}  // namespace
+
+void learnAndTraceNextButton::onCreate() {
+  setSprite("spr_learn_and_trace_next_button");
+  imageSpeed = kAnimationSpeed;
+  visible = false;
+  x = game().sceneWidth() - width();
+  y = game().sceneHeight() - height();
+}
+
+void learnAndTraceNextButton::start() {
+  auto& g = game();
+  if (g.sceneName() == kFirstStage) {
+    if (soundOn(g)) setTimer(kLetter, audio::playSound(g, "youve_learned_the_letter"));
+    else setTimer(kMedal, 1);
+  } else if (g.sceneName() != kThirdStage && soundOn(g)) {
+    setTimer(kPulseUp, audio::playSound(g, kPraise[g.irandom(std::size(kPraise) - 1)]));
+  } else {
+    setTimer(kPulseUp, g.frames(kQuietPraiseSeconds));
+  }
+}
+
+void learnAndTraceNextButton::onTimer(int index) {
+  auto& g = game();
+  switch (index) {
+    case kStartTimer:
+      start();
+      break;
+    case kLetter:
+      setTimer(kMedal, audio::playLetterSound(g, core::session(g).currentLetter));
+      break;
+    case kMedal:
+      g.create<learnAndTraceFlyingMedal_2>(0, 0, learnAndTraceFlyingMedal_2::kDepth);
+      if (soundOn(g)) setTimer(kPulseUp, audio::playSound(g, "take_your_candy") + g.frames(kAfterCandySeconds));
+      else setTimer(kPulseUp, g.frames(kQuietCandySeconds));
+      break;
+    case kPulseUp:
+      visible = true;
+      if (xscale < kPulseHigh) {
+        setScale(std::min(kPulseHigh, xscale + kPulseStep));
+        setTimer(kPulseUp, 1);
+      } else {
+        setTimer(kPulseDown, 1);
+      }
+      break;
+    case kPulseDown:
+      if (xscale > kPulseLow) {
+        setScale(std::max(kPulseLow, xscale - kPulseStep));
+        setTimer(kPulseDown, 1);
+      } else {
+        setTimer(kPulseUp, 1);
+      }
+      break;
+    case kShrink:
+      if (xscale > kPressedScale) {
+        setScale(std::max(kPressedScale, xscale - kPressStep));
+        setTimer(kShrink, 1);
+      } else {
+        if (soundOn(g)) g.sounds().play("snd_button_click");
+        setTimer(kGrow, 1);
+      }
+      break;
+    case kGrow:
+      if (xscale < 1) {
+        setScale(std::min(1.0, xscale + kPressStep));
+        setTimer(kGrow, 1);
+      } else {
+        setScale(1);
+        setTimer(kAction, 1);
+      }
+      break;
+    case kAction:
+      if (visible) router(g).setTimer(learnAndTraceController::kRouteTimer, 1);
+      break;
+    default:
+      break;
+  }
+}
+
+void learnAndTraceNextButton::onStep() {
+  // A finger that stays down does not restart the squeeze until it has run its course.
+  const bool pressing = timerRunning(kShrink) || timerRunning(kGrow) || timerRunning(kAction);
+  if (md && visible && !pressing) setTimer(kShrink, 1);
+}
+
+}  // namespace learn

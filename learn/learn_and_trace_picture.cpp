@@ -1,0 +1,138 @@
+#include "learn/learn_and_trace_picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/learn_art.h"
+#include "audio/sound_playback.h"
+#include "content/pictures.h"
+#include "core/session.h"
+#include "engine/game.h"
+#include "learn/course_state.h"
+#include "learn/learn_and_trace_next_button.h"
+
+namespace learn {
+
+namespace {
+learnAndTracePicture* pictureInSlot(engine::Game& game, int slot) {
+  learnAndTracePicture* found = nullptr;
+  game.each<learnAndTracePicture>([&](learnAndTracePicture& p) {
+    if (!found && p.slot() == slot) found = &p;
+  });
+  return found;
+}
+}  // namespace
+
+void learnAndTracePicture::onCreate() {
+  auto& g = game();
+  const auto& s = core::session(g);
+  visible = false;
+  imageSpeed = 0;
+  card_ = g.sprites().find(art::kPictureCard);
+  if (slot_ <= content::getLetterPicturesNumber(s.language, s.currentLetter)) {
+    const std::string name = content::getPictureSprite(g, s.language, s.currentLetter, slot_);
+    if (!name.empty()) picture_ = g.sprites().find(name);
+  }
+  if (picture_) {
+    setSprite(picture_);
+    fit_ = kPictureSize / std::max(1, std::max(picture_->width(), picture_->height()));
+  }
+  setScale(kRestScale);
+}
+
+bool& learnAndTracePicture::blocked() { return courseState(game()).pictureBlocked[slot_ - 1]; }
+
+// The picture's origin is its centre, so changing the scale grows and shrinks it about its centre
+// and it stays in place.
+void learnAndTracePicture::setScale(double s) {
+  scale_ = s;
+  xscale = yscale = s * fit_;
+}
+
+void learnAndTracePicture::onTimer(int index) {
+  auto& g = game();
+  auto& s = core::session(g);
+  switch (index) {
+    case kFadeInTimer:
+      if (!fading_) {
+        fading_ = true;
+        setScale(kPeakScale);
+        visible = true;
+        alpha = 0;
+        s.isInterfaceLocked = true;
+        setTimer(kFadeInTimer, 1);
+      } else if (alpha < 1 - 1e-5) {
+        alpha = std::min(1.0, alpha + kFadeStep);
+        setTimer(kFadeInTimer, 1);
+      } else {
+        alpha = 1;
+        fading_ = false;
+        setTimer(kSayTimer, 1);
+        setTimer(kSettleTimer, 1);
+      }
+      break;
+    case kSayTimer:
+      if (slot_ > 1) s.isInterfaceLocked = true;
+      audio::playPictureSound(g, s.currentLetter, slot_);
+      break;
+    case kSettleTimer:
+      if (scale_ > kRestScale + 1e-5) {
+        setScale(std::max(kRestScale, scale_ - kScaleStep));
+        setTimer(kSettleTimer, 1);
+        break;
+      }
+      setScale(kRestScale);
+      s.isInterfaceLocked = false;
+      blocked() = false;
+      continueFirstShowing();
+      break;
+    case kBounceTimer:
+      if (scale_ < kPeakScale - 1e-5) {
+        setScale(std::min(kPeakScale, scale_ + kScaleStep));
+        setTimer(kBounceTimer, 1);
+      } else {
+        setTimer(kSayTimer, 1);
+        setTimer(kSettleTimer, 1);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// After this picture has settled: the next picture, or (after the last) the next button.
+void learnAndTracePicture::continueFirstShowing() {
+  auto& g = game();
+  auto& s = core::session(g);
+  const int pictures = content::getLetterPicturesNumber(s.language, s.currentLetter);
+  if (slot_ < 3 && pictures > slot_) {
+    if (s.isFirstRun)
+      if (auto* next = pictureInSlot(g, slot_ + 1)) next->setTimer(kFadeInTimer, kNextPictureDelay);
+    return;
+  }
+  if (s.isFirstRun)
+    if (auto* button = g.first<learnAndTraceNextButton>())
+      button->setTimer(learnAndTraceNextButton::kStartTimer, g.frames(kNextButtonDelaySeconds));
+  s.isFirstRun = false;
+}
+
+void learnAndTracePicture::md_handle() {
+  if (!picture_ || blocked() || core::session(game()).isFirstRun) return;
+  blocked() = true;
+  setTimer(kBounceTimer, 1);
+}
+
+bool learnAndTracePicture::mtHit(double px, double py) const {
+  if (!picture_) return false;
+  const double half = kCardSize / 2 * scale_;
+  return std::abs(px - x) <= half && std::abs(py - y) <= half;
+}
+
+void learnAndTracePicture::onDraw() {
+  if (!visible || !picture_) return;
+  auto& d = game().draw();
+  if (card_) d.sprite(card_, 0, x, y, scale_, scale_, 0, {255, 255, 255, 255}, alpha);
+  drawSelf();
+}
+
+}  // namespace learn

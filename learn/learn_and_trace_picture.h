@@ -1,0 +1,65 @@
+// A picture of stage one: a word that starts with the letter, on a paper card. In the first
+// showing each picture fades in large, says its word while it settles to its size, and starts the
+// next one (after the last, the next button). Afterwards a press (held or tapped) makes it bounce
+// and say its word again. A slot the letter has no picture for stays empty and ignores presses.
+#pragma once
+#include "input/obj_press.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace learn {
+
+class learnAndTracePicture : public input::obj_press {
+ public:
+  static constexpr int kFadeInTimer = 0;
+  static constexpr double kRestScale = 1, kPeakScale = 1.2;
+  static constexpr double kFadeStep = 0.1, kScaleStep = 0.025;  // per frame
+  static constexpr int kNextPictureDelay = 15;                    // frames
+  static constexpr double kNextButtonDelaySeconds = 3;
+  static constexpr double kPictureSize = 186;  // scene units of the picture itself at rest
+  static constexpr double kCardSize = 236;     // the card's sprite size
+
+  explicit learnAndTracePicture(int slot) : slot_(slot) {}
+
+  int slot() const { return slot_; }
+  bool hasPicture() const { return picture_ != nullptr; }
+  double scale() const { return scale_; }  // 1 at rest, 1.2 at its peak
+
+  void onCreate() override;
+  void onTimer(int index) override;
+  void onDraw() override;
+  bool mtHit(double px, double py) const override;
+
+ protected:
+  void md_handle() override;
+
+ private:
+  enum : int { kSayTimer = 1, kSettleTimer = 2, kBounceTimer = 3 };
+  int slot_;
+  const engine::Sprite* picture_ = nullptr;
+  const engine::Sprite* card_ = nullptr;
+  double fit_ = 1;  // from the picture's own size to kPictureSize
+  double scale_ = kRestScale;
+  bool fading_ = false;
+  bool& blocked();
+  void setScale(double s);
+  void continueFirstShowing();
+};
+
+// The three picture slots, by their place in the first showing.
+class learnAndTracePictureFirst : public learnAndTracePicture {
+ public:
+  learnAndTracePictureFirst() : learnAndTracePicture(1) {}
+};
+class learnAndTracePictureSecond : public learnAndTracePicture {
+ public:
+  learnAndTracePictureSecond() : learnAndTracePicture(2) {}
+};
+class learnAndTracePictureThird : public learnAndTracePicture {
+ public:
+  learnAndTracePictureThird() : learnAndTracePicture(3) {}
+};
+
+}  // namespace learn

@@ -1,0 +1,48 @@
+#include "learn/learn_and_trace_scenes.h"
+
+#include "input/obj_mtPool.h"
+#include "learn/learn_and_trace_backdrop.h"
+#include "learn/learn_and_trace_duck.h"
+#include "learn/learn_and_trace_first_stage_controller.h"
+#include "learn/learn_and_trace_first_stage_letter.h"
+#include "learn/learn_and_trace_next_button.h"
+#include "learn/learn_and_trace_picture.h"
+#include "learn/obj_learn_and_trace_medal.h"
+
+namespace learn {
+
+namespace {
+// Layout of stage one in scene units (1024 x 576): the letter on the left, the pictures on the right.
+constexpr double kLetterX = 250, kLetterY = 280;
+constexpr double kPictureX[] = {585, 865, 705};
+constexpr double kPictureY[] = {195, 195, 425};
+constexpr double kDuckX = 90, kDuckY = 505, kDuckScale = 0.8;
+constexpr double kMedalRowRightX = 737, kMedalRowY = 40;  // the tenth slot; the row is centred on the scene
+
+constexpr double kDepthDecor = 5, kDepthStage = 0, kDepthButtons = -10, kDepthMedals = -20;
+
+void createFirstStage(engine::Game& g) {
+  g.create<learnAndTraceBackdrop>(0, 0, learnAndTraceBackdrop::kDepth);
+  g.create<input::obj_mtPool>(0, 0);
+  g.create<learnAndTraceFirstStageLetter>(kLetterX, kLetterY, kDepthStage);
+  g.create<learnAndTracePictureFirst>(kPictureX[0], kPictureY[0], kDepthStage);
+  g.create<learnAndTracePictureSecond>(kPictureX[1], kPictureY[1], kDepthStage);
+  g.create<learnAndTracePictureThird>(kPictureX[2], kPictureY[2], kDepthStage);
+  auto* duck = g.create<learnAndTraceDuck>(kDuckX, kDuckY, kDepthDecor);
+  duck->xscale = duck->yscale = kDuckScale;
+  g.create<learnAndTraceNextButton>(0, 0, kDepthButtons);
+  createMedalRow(g);
+  // Last, so that it finds the letter and the pictures it starts.
+  g.create<learnAndTraceFirstStageController>(0, 0);
+}
+}  // namespace
+
+void createMedalRow(engine::Game& game) {
+  game.create<obj_learnAndTraceMedal>(kMedalRowRightX, kMedalRowY, kDepthMedals);
+}
+
+void registerLearnAndTraceScenes(engine::Game& game) {
+  game.addScene({"learnAndTraceFirstStage", 1024, 576, createFirstStage});
+}
+
+}  // namespace learn

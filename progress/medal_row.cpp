@@ -1,0 +1,39 @@
+#include "progress/medal_row.h"
+
+#include "audio/sound_playback.h"
+#include "core/progress_store.h"
+#include "core/session.h"
+#include "learn/learn_and_trace_flying_medal.h"
+#include "learn/obj_learn_and_trace_medal.h"
+#include "progress/medals.h"
+
+namespace progress {
+
+learn::obj_learnAndTraceMedal* get_medal(engine::Game& game, int n) {
+  learn::obj_learnAndTraceMedal* found = nullptr;
+  game.each<learn::obj_learnAndTraceMedal>([&](learn::obj_learnAndTraceMedal& m) {
+    if (!found && m.numb == n) found = &m;
+  });
+  return found;
+}
+
+learn::obj_learnAndTraceMedal* get_empty_medal(engine::Game& game) {
+  const int shown = game.count<learn::obj_learnAndTraceMedal>();
+  for (int n = 0; n < shown; ++n)
+    if (check_medal(game, n) == 0) return get_medal(game, n);
+  return nullptr;
+}
+
+void upd_medal_state(learn::obj_learnAndTraceMedal& medal) {
+  medal.imageIndex = check_medal(medal.game(), medal.numb);
+}
+
+void fly_candy(engine::Game& game, int k) {
+  if (k <= 0) return;
+  auto* candy = game.create<learn::learnAndTraceFlyingMedal_2>(0, 0, learn::learnAndTraceFlyingMedal_2::kDepth);
+  candy->cnt = k - 1;
+  if (k == 1 && game.sceneName() != "room_trace_letter" && core::gameProgress(game).getBool("sound"))
+    audio::play_sound_by_name(game, core::session(game).language + "_take_your_candy");
+}
+
+}  // namespace progress

@@ -1,0 +1,56 @@
+#include "progress/medals.h"
+
+#include "core/game_progress.h"
+#include "core/progress_store.h"
+#include "core/session.h"
+
+namespace progress {
+
+namespace {
+core::LetterProgress* currentRecord(engine::Game& game) {
+  const auto& s = core::session(game);
+  return core::gameProgress(game).letter(s.language, s.currentLetter);
+}
+}  // namespace
+
+void addMedal(engine::Game& game, const std::string& code, int index, engine::Entity* caller) {
+  core::LetterProgress* letter = core::gameProgress(game).letter(code, index);
+  if (!letter) return;
+  for (int slot = 1; slot <= core::kMedalSlots; ++slot) {
+    if (letter->medal[slot] == 1) continue;
+    letter->medal[slot] = 1;
+    if (caller) caller->onTimer(0);
+    return;
+  }
+}
+
+void takeMedals(engine::Game& game, int k) {
+  core::LetterProgress* letter = currentRecord(game);
+  if (!letter) return;
+  for (int slot = core::kMedalSlots; slot >= 1 && k > 0; --slot) {
+    if (letter->medal[slot] != 1) continue;
+    letter->medal[slot] = 0;
+    --k;
+  }
+}
+
+int medal_count(engine::Game& game) {
+  const core::LetterProgress* letter = currentRecord(game);
+  return letter ? letter->medalCount() : 0;
+}
+
+int hasMedal(engine::Game& game, const std::string& code, int index, int slot) {
+  const core::LetterProgress* letter = core::gameProgress(game).letter(code, index);
+  if (!letter) return 0;
+  auto it = letter->medal.find(slot);
+  return it != letter->medal.end() && it->second == 1 ? 1 : 0;
+}
+
+bool isAllMedalsCollected(engine::Game& game) { return medal_count(game) == core::kMedalSlots; }
+
+int check_medal(engine::Game& game, int n) {
+  const auto& s = core::session(game);
+  return hasMedal(game, s.language, s.currentLetter, n + 1);
+}
+
+}  // namespace progress
