@@ -4,6 +4,7 @@
 #include "art/learn_art.h"
 #include "content/content_tables.h"
 #include "core/start_scene.h"
+#include "display/text_render.h"
 #include "learn/learn_and_trace_scenes.h"
 #include "menu/main_menu_scene.h"
 
@@ -13,6 +14,7 @@ void setupGame(engine::Game& game, const core::AppConfig& config) {
   game.service<core::AppConfig>() = config;
   game.service<art::Catalogue>().install(config.contentDir);
   game.service<content::ContentTables>();  // reads and checks the content tables now
+  display::registerDisplayArt(game);
   core::registerStartScene(game);
   menu::registerMainMenuScene(game);
   art::addLearnArt(game);

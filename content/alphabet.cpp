@@ -5,6 +5,10 @@
 #include <span>
 #include <string_view>
 
+#include "core/game_progress.h"
+#include "core/progress_store.h"
+#include "core/session.h"
+
 namespace content {
 
 namespace {
@@ -163,5 +167,22 @@ bool is_local_lng(const std::string& code) {
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return isBuiltIn(lower);
 }
+
+int getAlphabetSize(engine::Game& game) { return getAlphabetSize(core::session(game).language); }
+
+std::string getLetter(engine::Game& game, int index, bool upper, int kind) {
+  return getLetter(core::session(game).language, index, upper, kind);
+}
+
+std::string getLetterEvent(engine::Game& game) {
+  const auto& s = core::session(game);
+  return getLetterEvent(s.language, s.currentLetter);
+}
+
+std::string getLetterSound(engine::Game& game, int index) {
+  return getLetterSound(core::session(game).language, index);
+}
+
+std::string Lang(engine::Game& game) { return Lang(core::gameProgress(game).getText("language")); }
 
 }  // namespace content

@@ -1,7 +1,10 @@
 // The four built-in alphabets: their letters, labels, and the names of each letter's art and voice.
 // Letters are 1-based indexes into the alphabet of a language code. A name is "" where there is none.
+// The forms taking the game read the current language (and letter) of the session.
 #pragma once
 #include <string>
+
+#include "engine/game.h"
 
 namespace content {
 
@@ -28,5 +31,13 @@ int get_lng_numb(const std::string& code);
 std::string Lang(const std::string& storedLanguage);
 // True when the code, lower-cased, names a built-in alphabet ("RU" too).
 bool is_local_lng(const std::string& code);
+
+// The same for the session's current language; the label is that of the session's current letter,
+// and Lang reads the stored "language".
+int getAlphabetSize(engine::Game& game);
+std::string getLetter(engine::Game& game, int index, bool upper, int kind);
+std::string getLetterEvent(engine::Game& game);
+std::string getLetterSound(engine::Game& game, int index);
+std::string Lang(engine::Game& game);
 
 }  // namespace content

@@ -6,6 +6,7 @@
 
 #include "content/alphabet.h"
 #include "content/content_tables.h"
+#include "core/session.h"
 
 namespace content {
 
@@ -87,6 +88,26 @@ std::string getPictureSound(engine::Game& game, const std::string& code, int let
 std::string pictureWord(engine::Game& game, const std::string& code, int letter, int slot) {
   const WordLine* w = cell(game, code, letter, slot);
   return w ? w->word : std::string();
+}
+
+int getLetterPicturesNumber(engine::Game& game, int letter) {
+  return getLetterPicturesNumber(core::session(game).language, letter);
+}
+
+int getLetterRandomPictureIndex(engine::Game& game, int letter) {
+  return getLetterRandomPictureIndex(game, core::session(game).language, letter);
+}
+
+std::string getPictureSprite(engine::Game& game, int letter, int slot) {
+  return getPictureSprite(game, core::session(game).language, letter, slot);
+}
+
+std::string getPictureSound(engine::Game& game, int letter, int slot) {
+  return getPictureSound(game, core::session(game).language, letter, slot);
+}
+
+std::string pictureWord(engine::Game& game, int letter, int slot) {
+  return pictureWord(game, core::session(game).language, letter, slot);
 }
 
 bool isExcludedPair(int current, int other, int alphabetSize) {

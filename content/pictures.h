@@ -1,6 +1,6 @@
 // The pictures that teach a letter: how many a letter has, which sprite and word sound fill each of
 // its slots (1 to 3), a random slot, and the Russian letter pairs whose pictures would fit both.
-// Names are "" where there is none.
+// Names are "" where there is none. The forms without a language code read the session's language.
 #pragma once
 #include <string>
 
@@ -21,6 +21,11 @@ std::string englishPictureSprite(int letter, int slot);
 std::string getPictureSound(engine::Game& game, const std::string& code, int letter, int slot);
 // The word shown and spoken for a slot, from the content tables.
 std::string pictureWord(engine::Game& game, const std::string& code, int letter, int slot);
+int getLetterPicturesNumber(engine::Game& game, int letter);
+int getLetterRandomPictureIndex(engine::Game& game, int letter);
+std::string getPictureSprite(engine::Game& game, int letter, int slot);
+std::string getPictureSound(engine::Game& game, int letter, int slot);
+std::string pictureWord(engine::Game& game, int letter, int slot);
 // Whether, while Russian letter `current` is learned, pictures of letter `other` must not be offered
 // as wrong choices. Either number may carry the alphabet size on top (a letter shown in lower case).
 // Logs the pair when it is excluded.
