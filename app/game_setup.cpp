@@ -1,6 +1,7 @@
 #include "app/game_setup.h"
 
 #include "art/catalogue.h"
+#include "art/generated_art.h"
 #include "art/learn_art.h"
 #include "content/content_tables.h"
 #include "core/start_scene.h"
@@ -15,6 +16,7 @@ void setupGame(engine::Game& game, const core::AppConfig& config) {
   game.service<art::Catalogue>().install(config.contentDir);
   game.service<content::ContentTables>();  // reads and checks the content tables now
   display::registerDisplayArt(game);
+  art::addGeneratedArt(game);
   core::registerStartScene(game);
   menu::registerMainMenuScene(game);
   art::addLearnArt(game);

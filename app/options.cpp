@@ -48,6 +48,8 @@ Usage: abecedary [options]
   --server URL            the content server for downloadable languages
   --remote-config SOURCE  remote settings: a JSON file or an http(s) address
   --log FILE              write debug log lines to FILE instead of stderr
+  --content-sheet CODE    draw every letter and picture of a language (en, es, ru, pt) on one
+                          tall sheet instead of playing; with --screenshot FILE to save it
   --help                  show this text
 
 Script lines (coordinates in scene units, the scene is 1024 x 576):
@@ -77,6 +79,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       {"--server", text(o.server)},
       {"--remote-config", text(o.remoteConfig)},
       {"--log", text(o.log)},
+      {"--content-sheet", text(o.contentSheet)},
       {"--frames", [&o](const std::string& v) { return toLong(v, o.frames) && o.frames > 0; }},
       {"--seed",
        [&o](const std::string& v) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/game_setup.h"
+#include "art/content_sheet.h"
 #include "platform/backends.h"
 #include "platform/headless/script.h"
 
@@ -70,9 +71,14 @@ int run(const Options& o) {
   auto log = [&logSink](const std::string& line) {
     if (logSink) logSink->line(line);
   };
+  // The contact sheet is one tall scene, drawn at its own size unless a size was asked for.
+  const bool sheet = !o.contentSheet.empty();
+  const bool defaultSize = o.windowW == Options{}.windowW && o.windowH == Options{}.windowH;
+  const int width = sheet && defaultSize ? art::kSheetWidth : o.windowW;
+  const int height = sheet && defaultSize ? art::kSheetHeight : o.windowH;
   if (o.headless) {
     platform::HeadlessOptions h;
-    h.width = o.windowW, h.height = o.windowH;
+    h.width = width, h.height = height;
     h.dataDir = o.dataDir.empty() ? (std::filesystem::temp_directory_path() / "abecedary-headless").string() : o.dataDir;
     h.deviceLanguage = o.deviceLanguage.empty() ? "en" : o.deviceLanguage;
     h.realHttp = true;
@@ -80,7 +86,9 @@ int run(const Options& o) {
     scriptInput = backend.makeHeadless(h, plat).input;
   } else {
     platform::WindowOptions w;
-    w.width = o.windowW, w.height = o.windowH, w.fullscreen = o.fullscreen;
+    w.width = sheet && defaultSize ? art::kSheetWidth / 2 : width;
+    w.height = sheet && defaultSize ? art::kSheetHeight / 2 : height;
+    w.fullscreen = o.fullscreen;
     w.dataDir = o.dataDir, w.deviceLanguage = o.deviceLanguage, w.log = log;
     if (!o.script.empty()) w.script = &script;
     std::string error;
@@ -105,12 +113,16 @@ int run(const Options& o) {
   appConfig.remoteConfig = o.remoteConfig;
   appConfig.headless = o.headless;
   setupGame(game, appConfig);
-  game.startScene(kFirstScene);
+  if (sheet)
+    art::startContentSheet(game, o.contentSheet);
+  else
+    game.startScene(kFirstScene);
 
   const bool wait = !o.headless && !o.fast;
+  const long lastFrame = sheet && o.headless && o.frames < 0 ? 2 : o.frames;  // a sheet needs one drawn frame
   Uint64 next = SDL_GetPerformanceCounter();
   for (long frame = 0; game.running() && !game.os().quitRequested(); ++frame) {
-    if (o.frames > 0 && frame >= o.frames) break;
+    if (lastFrame > 0 && frame >= lastFrame) break;
     game.step();
     if (scriptInput)
       for (const auto& file : scriptInput->screenshotsDue()) writeScreenshot(game, file);

@@ -33,6 +33,8 @@ class Canvas {
   // Text rendered by the platform (white glyphs), tinted and centred on (cx, cy).
   bool text(platform::Renderer& r, const std::string& utf8, int size, bool bold, double cx, double cy,
             platform::Rgba c, int maxWidth = 0);
+  // Blends one pixel with a colour at a coverage of 0..1 (for painters of their own shapes).
+  void blendPixel(int x, int y, platform::Rgba c, double coverage) { blend(x, y, c, coverage); }
 
  private:
   platform::Image img_;

@@ -1,5 +1,7 @@
 #include "audio/playback_context.h"
 
+#include "content/alphabet.h"
+#include "content/pictures.h"
 #include "core/progress_store.h"
 #include "core/session.h"
 
@@ -10,7 +12,11 @@ std::string storedLanguage(engine::Game& game) { return core::gameProgress(game)
 int currentLetter(engine::Game& game) { return core::session(game).currentLetter; }
 std::map<std::string, platform::SoundId>& loadedSounds(engine::Game& game) { return core::session(game).loadedSounds; }
 
-std::string letterSound(engine::Game&, int) { return {}; }
-std::string pictureSound(engine::Game&, int, int) { return {}; }
+std::string letterSound(engine::Game& game, int letter) {
+  return content::getLetterSound(core::session(game).language, letter);
+}
+std::string pictureSound(engine::Game& game, int letter, int slot) {
+  return content::getPictureSound(game, core::session(game).language, letter, slot);
+}
 
 }  // namespace audio::context

@@ -17,7 +17,8 @@ std::map<std::string, platform::SoundId>& loadedSounds(engine::Game& game);
 
 namespace audio::context {
 
-// The sound asset of a letter's name and of a picture's word in the current alphabet; "" for none.
+// The sound asset of a letter's name and of a picture's word in the current alphabet (the session's
+// content language); "" for none.
 std::string letterSound(engine::Game& game, int letter);
 std::string pictureSound(engine::Game& game, int letter, int slot);
 

@@ -1,0 +1,9 @@
+// The letters of the alphabet catalogue, as the letter art needs them.
+#pragma once
+#include "art/letter_sprites.h"
+
+namespace art {
+
+LetterSource contentLetters();
+
+}  // namespace art
