@@ -36,15 +36,22 @@ void Canvas::clear(platform::Rgba c) {
 void Canvas::blend(int x, int y, platform::Rgba c, double coverage) {
   if (x < 0 || y < 0 || x >= img_.w || y >= img_.h || coverage <= 0) return;
   std::uint32_t& p = img_.pixels[static_cast<size_t>(y) * img_.w + x];
+  const std::uint32_t packed = c.r | c.g << 8 | c.b << 16;
+  if (c.a == 255 && coverage >= 1) {  // opaque paint: most pixels of a filled shape
+    p = packed | 0xFF000000u;
+    return;
+  }
   const double sa = c.a / 255.0 * std::min(coverage, 1.0);
   const double da = (p >> 24) / 255.0;
   const double oa = sa + da * (1 - sa);
   if (oa <= 0) return;
+  // Colours and alpha are never negative here, so adding a half and truncating rounds them.
+  const double ws = sa / oa, wd = da * (1 - sa) / oa;
   auto mix = [&](int shift, std::uint8_t s) {
     const double d = (p >> shift) & 0xFF;
-    return static_cast<std::uint32_t>(std::lround((s * sa + d * da * (1 - sa)) / oa)) & 0xFF;
+    return static_cast<std::uint32_t>(s * ws + d * wd + 0.5) & 0xFF;
   };
-  p = mix(0, c.r) | mix(8, c.g) << 8 | mix(16, c.b) << 16 | static_cast<std::uint32_t>(std::lround(oa * 255)) << 24;
+  p = mix(0, c.r) | mix(8, c.g) << 8 | mix(16, c.b) << 16 | static_cast<std::uint32_t>(oa * 255 + 0.5) << 24;
 }
 
 template <class Dist>

@@ -1,0 +1,44 @@
+// Generating letter art: one letter in each kind, and the sets a menu scene asks for when it opens.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "art/catalogue.h"
+#include "art/generated_art.h"
+#include "engine/game.h"
+#include "platform/backends.h"
+
+namespace {
+
+void makeSprites(benchmark::State& state, const std::vector<std::string>& names) {
+  platform::Backend backend;
+  platform::Platform plat;
+  platform::HeadlessOptions o;
+  o.dataDir = (std::filesystem::temp_directory_path() / "abc-bench").string();
+  o.decodeSounds = false;
+  backend.makeHeadless(o, plat);
+  engine::Game game(plat, {});
+  game.log().quiet(true);
+  game.service<art::Catalogue>().install("");
+  art::addGeneratedArt(game);
+  auto& catalogue = game.service<art::Catalogue>();
+  for (auto _ : state)
+    for (const auto& name : names) benchmark::DoNotOptimize(catalogue.make(name));
+}
+
+void BM_LetterFull(benchmark::State& s) { makeSprites(s, {"spr_letter_ru_8_uppercase_full"}); }
+void BM_LetterOutline(benchmark::State& s) { makeSprites(s, {"spr_letter_ru_8_uppercase_outline"}); }
+void BM_LetterPouring(benchmark::State& s) { makeSprites(s, {"spr_letter_ru_8_uppercase_pouring"}); }
+// The carousel of the longest alphabet: its open and its locked cards.
+void BM_CarouselCardsRu(benchmark::State& s) { makeSprites(s, {"spr_new_letters_ru", "spr_new_letters_gray_ru"}); }
+void BM_PickGridRu(benchmark::State& s) { makeSprites(s, {"spr_trace_selector_ru", "spr_trace_lock_ru"}); }
+void BM_StageOneLettersRu(benchmark::State& s) { makeSprites(s, {"spr_letters_ru"}); }
+
+}  // namespace
+
+BENCHMARK(BM_LetterFull)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LetterOutline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LetterPouring)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CarouselCardsRu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickGridRu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageOneLettersRu)->Unit(benchmark::kMillisecond);
