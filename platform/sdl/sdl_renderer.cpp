@@ -71,17 +71,27 @@ std::string SdlRenderer::driverName() const {
   return info.name;
 }
 
+// The window's own size in pixels: SDL's renderer output size is the bound target's size while
+// the application surface is bound, which would make a resized window look unresized.
+void SdlRenderer::outputSize(int& w, int& h) const {
+  w = h = 0;
+  if (surface_)
+    w = surface_->w, h = surface_->h;
+  else if (window_)
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+  else if (renderer_)
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+}
+
 int SdlRenderer::outputWidth() const {
-  if (surface_) return surface_->w;
-  int w = 0, h = 0;
-  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  int w, h;
+  outputSize(w, h);
   return w;
 }
 
 int SdlRenderer::outputHeight() const {
-  if (surface_) return surface_->h;
-  int w = 0, h = 0;
-  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  int w, h;
+  outputSize(w, h);
   return h;
 }
 

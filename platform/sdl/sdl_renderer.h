@@ -81,6 +81,7 @@ class SdlRenderer : public Renderer {
   std::vector<int> scratchColor_;
 
   SDL_Texture* lookup(TextureId id) const;
+  void outputSize(int& w, int& h) const;
   void bindAppSurface();
   TTF_Font* font(const TextStyle& style);
 };
