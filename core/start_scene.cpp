@@ -1,6 +1,7 @@
 #include "core/start_scene.h"
 
 #include "analytics/obj_analytics.h"
+#include "art/style.h"
 #include "core/game_controller.h"
 #include "core/helpers.h"
 #include "core/obj_ads_push_new.h"
@@ -8,8 +9,20 @@
 
 namespace core {
 
+namespace {
+// The one frame of the start scene shows the menu's sky rather than a black flash.
+class StartBackdrop : public engine::Entity {
+ public:
+  void onDraw() override {
+    const auto& v = game().views()[0];
+    game().draw().rect(v.x, v.y, v.x + v.w, v.y + v.h, art::style::kSky);
+  }
+};
+}  // namespace
+
 void registerStartScene(engine::Game& game) {
   game.addScene({"rm_start", 1024, 576, [](engine::Game& g) {
+                   g.create<StartBackdrop>(0, 0, 1000);
                    g.create<gameController>(0, 0);
                    if (!g.exists<obj_ads_push_new>()) g.create<obj_ads_push_new>(0, 0);
                    room_goter(g, "newMainMenu");
