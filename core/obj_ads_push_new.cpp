@@ -73,7 +73,9 @@ void obj_ads_push_new::onAsync(const engine::AsyncEvent& event) {
   if (g.service<analytics::RemoteConfig>().handle(event)) return;
   if (event.kind != engine::AsyncKind::Notification) return;
   if (event.name == analytics::kRemoteNotification && event.number("fetch") == 1) {
-    captcha_simple = static_cast<int>(f_real(analytics::f_GetRemote(g, "captcha_simple")));
+    const double variant = f_real(analytics::f_GetRemote(g, "captcha_simple"));
+    // Digits beyond any variant are damage; the first variant holds then.
+    captcha_simple = variant <= 1000 ? static_cast<int>(variant) : 1;
     fetch = true;
     setTimer(kReadRemote, 1);
   } else if (event.name == "afterResume" && g.sceneName() == "pc_andr") {

@@ -86,7 +86,8 @@ TEST(RemoteConfig, TheParentalGateVariantFollowsTheFetchedValue) {
   const struct {
     const char* value;
     int variant;
-  } cases[] = {{R"("2")", 2}, {R"("1")", 1}, {R"("0")", 1}, {R"("")", 1}, {R"("x3")", 3}, {"2", 2}};
+  } cases[] = {{R"("2")", 2}, {R"("1")", 1}, {R"("0")", 1}, {R"("")", 1}, {R"("x3")", 3}, {"2", 2},
+               {R"("99999999999999999999999")", 1}};
   for (const auto& c : cases) {
     TestGame t(wholeGame());
     serve(t, std::string(R"({"captcha_simple":)") + c.value + "}");
