@@ -1,0 +1,21 @@
+// Generated pictures of the main menu, its windows, hint hands, help tips, the language list and the
+// placeholder scenes' backgrounds. Every localised picture has one frame per language (en, es, ru, pt)
+// unless its name says otherwise.
+#pragma once
+#include "engine/game.h"
+
+namespace art {
+
+// Adds the generators of these pictures to the game's catalogue.
+void addMenuArt(engine::Game& game);
+
+// Sizes the game's layout relies on, in scene units.
+inline constexpr int kModeButtonW = 160, kModeButtonH = 124;
+inline constexpr int kCardW = 300, kCardH = 340;
+inline constexpr int kCarouselLetterW = 200, kCarouselLetterH = 230;  // origin at the bottom centre
+inline constexpr int kExitWindowW = 560, kExitWindowH = 320;
+inline constexpr int kExitPanelInset = 30;  // transparent margin round the exit window's panel
+inline constexpr int kRatingWindowW = 580, kRatingWindowH = 360;
+inline constexpr int kDimW = 10, kDimH = 6;  // stretched 170 by 150 times over the view
+
+}  // namespace art
