@@ -1,0 +1,23 @@
+#include "menu/carousel_letters.h"
+
+#include "content/alphabet.h"
+#include "core/progress_store.h"
+#include "core/session.h"
+
+namespace menu {
+
+std::string carouselAlphabet(engine::Game& game) {
+  const std::string& code = core::session(game).language;
+  return content::isBuiltIn(code) ? code : "en";
+}
+
+std::string colourLetterSet(engine::Game& game) { return "spr_new_letters_" + carouselAlphabet(game); }
+std::string greyLetterSet(engine::Game& game) { return "spr_new_letters_gray_" + carouselAlphabet(game); }
+
+bool letterOpen(engine::Game& game, int k) {
+  if (!core::session(game).lck) return true;
+  const auto* letter = core::gameProgress(game).letter(carouselAlphabet(game), k + 1);
+  return letter && letter->status != core::LetterStatus::Locked;
+}
+
+}  // namespace menu

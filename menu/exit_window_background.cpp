@@ -1,0 +1,88 @@
+#include "menu/exit_window_background.h"
+
+#include "art/menu_art.h"
+#include "core/session.h"
+#include "engine/game.h"
+#include "languages/lang_list_closing.h"
+#include "menu/exit_window.h"
+#include "menu/first_time_help.h"
+#include "menu/games_help_tip.h"
+#include "menu/overlays.h"
+#include "menu/rating_window.h"
+
+namespace menu {
+
+namespace {
+constexpr double kAlpha = 0.7, kStretchX = 170, kStretchY = 150, kLeftShift = 200;
+constexpr int kPressDelay = 3, kHelpDelay = 5, kListCloseDelay = 3, kLayerRemoveDelay = 4;
+}  // namespace
+
+exitWindowBackground* createDimLayer(engine::Game& game) {
+  return game.create<exitWindowBackground>(0, 0, exitWindowBackground::kDepth);
+}
+
+void exitWindowBackground::onCreate() {
+  auto& g = game();
+  setSprite("spr_dim");
+  alpha = kAlpha;
+  xscale = kStretchX, yscale = kStretchY;
+  track_back_key = true;
+  x = g.sceneWidth() / 2.0 - width() / 2 - kLeftShift;
+  y = g.sceneHeight() / 2.0 - height() / 2;
+}
+
+void exitWindowBackground::onDestroy() { core::session(game()).isMenuButtonsBlocked = false; }
+
+void exitWindowBackground::onBeginFrame() { followView(); }
+
+void exitWindowBackground::followView() {
+  const auto& v = game().views()[0];
+  y = v.y + (game().sceneHeight() - v.h) / 2;
+}
+
+void exitWindowBackground::onPressed() { press(false); }
+
+void exitWindowBackground::onBackKey() {
+  if (!exitWindowUp(game())) press(true);
+}
+
+void exitWindowBackground::press(bool fromBackKey) {
+  auto& g = game();
+  if (!langChosen(g)) return;
+  if (auto* window = g.first<exitWindow>()) {
+    if (!fromBackKey && !window->covers(mt_mouse_x, mt_mouse_y)) window->close(kPressDelay);
+    return;
+  }
+  const std::string& scene = g.sceneName();
+  if (scene == "newMainMenu") {
+    setTimer(kCloseMenuOverlay, kPressDelay);
+  } else if (scene != "configurationRoom") {
+    g.each<GamesHelpTip>([](GamesHelpTip& tip) { tip.destroy(); });
+    visible = false;
+    setTimer(kFirstTimeHelp, kHelpDelay);
+  }
+}
+
+void exitWindowBackground::onTimer(int index) {
+  auto& g = game();
+  switch (index) {
+    case kCloseMenuOverlay:
+      if (ratingWindowUp(g)) break;
+      languages::closeLanguageList(g, kListCloseDelay);
+      setTimer(kRemoveLayers, kLayerRemoveDelay);
+      break;
+    case kRemoveLayers:
+      g.each<exitWindowBackground>([](exitWindowBackground& layer) { layer.destroy(); });
+      break;
+    case kFirstTimeHelp: {
+      const std::string scene = g.sceneName();
+      destroy();
+      runFirstTimeHelp(g, scene);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace menu

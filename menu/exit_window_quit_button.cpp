@@ -1,0 +1,32 @@
+#include "menu/exit_window_quit_button.h"
+
+#include "audio/sound_playback.h"
+#include "core/progress_store.h"
+#include "engine/game.h"
+
+namespace menu {
+
+namespace {
+constexpr int kAnswered = -1;
+constexpr int kEnd = 0;
+}  // namespace
+
+void exitWindowQuitButton::onCreate() { setSprite("spr_quit_button"); }
+
+void exitWindowQuitButton::onPressed() {
+  auto& g = game();
+  if (leaving_) return;  // one farewell is enough, and the counter counts one leaving
+  leaving_ = true;
+  auto& progress = core::gameProgress(g);
+  if (progress.getInt("exit") != kAnswered) progress.set("exit", progress.getInt("exit") + 1);
+  setTimer(kEnd, audio::playSound(g, "bye_bye_come_back_soon"));
+  core::saveSettings(g);
+}
+
+void exitWindowQuitButton::onTimer(int index) {
+  if (index != kEnd) return;
+  core::saveSettings(game());
+  game().end();
+}
+
+}  // namespace menu

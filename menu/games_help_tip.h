@@ -1,0 +1,18 @@
+// GamesHelpTip: a game scene's help picture over a dim layer; a tap on the layer removes both.
+#pragma once
+#include <string>
+
+#include "engine/entity.h"
+
+namespace menu {
+
+class GamesHelpTip : public engine::Entity {
+ public:
+  static constexpr double kDepth = -120;
+  void onCreate() override;
+};
+
+// The tip's frame for a language: en 0, es 1, ru 2; any other language 0.
+int helpTipFrame(const std::string& code);
+
+}  // namespace menu

@@ -1,0 +1,16 @@
+#include "menu/help_button.h"
+
+#include "engine/game.h"
+#include "menu/games_help_tip.h"
+
+namespace menu {
+
+void HelpButton::onCreate() { setSprite("spr_help_button"); }
+
+void HelpButton::onTimer(int index) {
+  auto& g = game();
+  if (index != kOpenTip || g.sceneName() == "room_trace_pick_letter") return;
+  g.create<GamesHelpTip>(g.sceneWidth() / 2.0, g.sceneHeight() / 2.0, GamesHelpTip::kDepth);
+}
+
+}  // namespace menu

@@ -1,0 +1,37 @@
+#include "menu/main_menu_button.h"
+
+#include "analytics/time_helpers.h"
+#include "core/game_controller.h"
+#include "core/helpers.h"
+#include "core/progress_store.h"
+#include "core/session.h"
+#include "menu/overlays.h"
+
+namespace menu {
+
+void mainMenuButton::onCreate() {
+  setSprite("spr_menu_button");
+  imageSpeed = 0;
+  imageIndex = core::session(game()).languageIndex;
+  track_back_key = true;
+}
+
+void mainMenuButton::onSceneStart() { analytics::timestart(game()); }
+
+void mainMenuButton::onBackKey() {
+  auto& g = game();
+  if (exitWindowUp(g) || parentalGateUp(g) || dimLayerUp(g)) return;
+  if (timer[kShrink] <= 0 && timer[kGrow] <= 0) setTimer(kShrink, 1);
+}
+
+void mainMenuButton::action() {
+  auto& g = game();
+  g.audio().stopAll();
+  core::saveSettings(g);
+  if (auto* controller = core::controller(g))
+    controller->onTimer(core::gameController::kToMainMenu);
+  else
+    core::room_goter(g, "newMainMenu");
+}
+
+}  // namespace menu

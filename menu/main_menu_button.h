@@ -1,0 +1,17 @@
+// mainMenuButton: the way back to the main menu from the game scenes, by a press or the back key.
+#pragma once
+#include "menu/main_menu_click_button.h"
+
+namespace menu {
+
+class mainMenuButton : public mainMenuClickButton {
+ public:
+  void onCreate() override;
+  void onSceneStart() override;
+  void onBackKey() override;
+
+ protected:
+  void action() override;
+};
+
+}  // namespace menu

@@ -1,0 +1,66 @@
+#include "menu/main_menu_configuration_button.h"
+
+#include "audio/sound_playback.h"
+#include "core/helpers.h"
+#include "core/session.h"
+#include "engine/game.h"
+#include "menu/menu_events.h"
+#include "menu/obj_hold1.h"
+#include "menu/overlays.h"
+
+namespace menu {
+
+namespace {
+constexpr double kHintDx = 30, kHintDxSpanish = 10, kHintDy = 70;
+constexpr int kFirstHintWatch = 25, kHintWatchAgain = 15;
+constexpr double kEdge = 20;
+}  // namespace
+
+void mainMenuConfigurationButton::onCreate() {
+  setSprite("spr_menu_parents");
+  imageSpeed = 0;
+  imageIndex = core::session(game()).languageIndex;
+  setTimer(kAnchor, 1);
+}
+
+void mainMenuConfigurationButton::onPressed() {
+  if (exitWindowUp(game())) return;
+  obj_press::onPressed();
+  const bool spanish = core::session(game()).language == "es";
+  game().create<obj_hold1>(x + (spanish ? kHintDxSpanish : kHintDx), y + kHintDy, depth() - 1);
+  setTimer(kOpen, kHoldFrames);
+  setTimer(kHintWatch, kFirstHintWatch);
+}
+
+void mainMenuConfigurationButton::onReleased() { setTimer(kOpen, -1); }
+
+void mainMenuConfigurationButton::onTimer(int index) {
+  auto& g = game();
+  switch (index) {
+    case kRefreshFrame:
+      imageIndex = core::session(g).languageIndex;
+      break;
+    case kHintWatch:
+      if (g.input().fingers[0].down)
+        setTimer(kHintWatch, kHintWatchAgain);
+      else
+        g.each<obj_hold1>([](obj_hold1& h) { h.destroy(); });
+      break;
+    case kOpen:
+      core::room_goter(g, "pc_andr");
+      audio::playSound(g, "parents_corner");
+      sendMenuExitEvent(g, "Parent_corner");
+      break;
+    case kAnchor: {
+      const auto& v = g.views()[0];
+      const double ox = sprite ? sprite->xorigin : 0, oy = sprite ? sprite->yorigin : 0;
+      x = v.x + v.w - ox - kEdge;
+      y = v.y + v.h - g.sceneHeight() + oy + kEdge;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace menu

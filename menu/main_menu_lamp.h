@@ -1,0 +1,19 @@
+// mainMenuLamp: the lamp over the menu. It starts dark; every press on it switches the light.
+#pragma once
+#include "menu/touch.h"
+
+namespace menu {
+
+class mainMenuLamp : public touch::mtObj {
+ public:
+  void onCreate() override;
+  void onPressed() override;
+  // Its shape is hit while it is hidden too, so it draws only when lit.
+  void onDraw() override;
+  bool lit() const { return lit_; }
+
+ private:
+  bool lit_ = false;
+};
+
+}  // namespace menu

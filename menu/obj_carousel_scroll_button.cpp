@@ -1,0 +1,37 @@
+#include "menu/obj_carousel_scroll_button.h"
+
+#include "engine/game.h"
+#include "menu/carousel_letters.h"
+#include "menu/obj_menu_carousel.h"
+
+namespace menu {
+
+namespace {
+constexpr int kRefreshLater = 0;
+constexpr double kRestScale = 0.15;
+}
+
+void obj_carouselScrollButton::onCreate() {
+  xscale = yscale = kRestScale;
+  setSprite(greyLetterSet(game()));
+  imageSpeed = 0;
+  imageIndex = realID;
+  setTimer(kRefreshLater, 1);
+}
+
+void obj_carouselScrollButton::onTimer(int index) {
+  if (index == kRefreshLater) userEvent(kRefresh);
+}
+
+void obj_carouselScrollButton::onUser(int index) {
+  if (index != kRefresh) return;
+  isUnlocked = letterOpen(game(), realID);
+  setSprite(isUnlocked ? colourLetterSet(game()) : greyLetterSet(game()));
+  imageIndex = realID;
+}
+
+void obj_carouselScrollButton::onPressed() {
+  if (carousel && game().isAlive(carousel)) carousel->stripPressed(realID);
+}
+
+}  // namespace menu

@@ -1,0 +1,70 @@
+#include "menu/obj_hand_drag.h"
+
+#include <algorithm>
+
+#include "engine/game.h"
+
+namespace menu {
+
+namespace {
+constexpr double kFade = 0.1;
+constexpr double kPathSpeed = 120, kPointSpeedPercent = 10;  // 12 units per frame
+constexpr int kGrab = 0, kMove = 1, kHide = 2, kRemove = 3;
+constexpr int kGrabAfter = 14, kMoveAfter = 10, kHideAfter = 14, kRemoveAfter = 12;
+}  // namespace
+
+obj_hand_drag* show_drag_hand(engine::Game& game, const std::vector<double>& xy) {
+  auto* hand = game.create<obj_hand_drag>(xy.size() >= 2 ? xy[0] : 0, xy.size() >= 2 ? xy[1] : 0,
+                                          obj_hand_drag::kDepth);
+  for (std::size_t i = 0; i + 1 < xy.size(); i += 2) hand->points_x.push_back(xy[i]), hand->points_y.push_back(xy[i + 1]);
+  hand->start();
+  return hand;
+}
+
+void obj_hand_drag::onCreate() {
+  setSprite("spr_hand_drag");
+  imageSpeed = 0;
+  alpha = 0;
+  show = false;
+}
+
+void obj_hand_drag::start() {
+  show = true;
+  imageIndex = 0;
+  if (!points_x.empty()) x = points_x[0], y = points_y[0];
+  setTimer(kGrab, kGrabAfter);
+}
+
+void obj_hand_drag::onStep() { alpha = std::clamp(alpha + (show ? kFade : -kFade), 0.0, 1.0); }
+
+void obj_hand_drag::onTimer(int index) {
+  switch (index) {
+    case kGrab:
+      imageIndex = 1;
+      setTimer(kMove, kMoveAfter);
+      break;
+    case kMove:
+      path_ = engine::Path{};
+      path_.smooth = true;
+      for (std::size_t i = 0; i < points_x.size(); ++i) path_.add(points_x[i], points_y[i], kPointSpeedPercent);
+      pathStart(&path_, kPathSpeed, true);
+      if (!onPath()) onPathEnd();  // no path to follow: let go where it stands
+      break;
+    case kHide:
+      show = false;
+      setTimer(kRemove, kRemoveAfter);
+      break;
+    case kRemove:
+      destroy();
+      break;
+    default:
+      break;
+  }
+}
+
+void obj_hand_drag::onPathEnd() {
+  imageIndex = 0;
+  setTimer(kHide, kHideAfter);
+}
+
+}  // namespace menu

@@ -1,0 +1,26 @@
+// The rating window's buttons: ratingWindowYes (rate in the store), ratingWindowNo (write to us) and
+// the cross ratingWindowNever (not now).
+#pragma once
+#include "menu/touch.h"
+
+namespace menu {
+
+class ratingWindowYes : public touch::mtObj {
+ public:
+  void onCreate() override;
+  void onPressed() override;
+};
+
+class ratingWindowNo : public touch::mtObj {
+ public:
+  void onCreate() override;
+  void onReleased() override;
+};
+
+class ratingWindowNever : public touch::mtObj {
+ public:
+  void onCreate() override;
+  void onReleased() override;
+};
+
+}  // namespace menu

@@ -1,0 +1,42 @@
+#include "menu/scene_backgrounds.h"
+
+#include <cmath>
+
+#include "engine/game.h"
+
+namespace menu {
+
+namespace {
+constexpr double kFlapFramesPerStep = 0.2, kBobUnits = 8, kBobPeriodFrames = 120;
+}
+
+void sceneBackdrop::onCreate() {
+  setSprite(spriteName());
+  x = game().sceneWidth() / 2.0;
+  y = game().sceneHeight() / 2.0;
+}
+
+void sceneBackdrop::onDraw() {
+  const auto& v = game().views()[0];
+  // Tall views see past the picture's own height: the sky and the grass carry on.
+  if (sprite && v.h > height()) {
+    game().draw().rect(v.x, v.y, v.x + v.w, v.y + v.h, {150, 210, 250, 255});
+  }
+  drawSelf();
+}
+
+void BackgroundLearn_2::onCreate() {
+  sceneBackdrop::onCreate();
+  if (game().sceneName() == "configurationRoom") destroy();
+}
+
+void backgroundPlayBird::onCreate() {
+  setSprite("spr_background_bird");
+  imageSpeed = kFlapFramesPerStep;
+}
+
+void backgroundPlayBird::onStep() {
+  y = ystart + std::sin(++frame_ * 2 * M_PI / kBobPeriodFrames) * kBobUnits;
+}
+
+}  // namespace menu
