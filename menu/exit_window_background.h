@@ -2,11 +2,11 @@
 // the presses meant for what lies behind it and closes its overlay when tapped; closing a game
 // scene's help tip for the first time in a language also starts that scene's first-time help.
 #pragma once
-#include "menu/touch.h"
+#include "input/mtObj.h"
 
 namespace menu {
 
-class exitWindowBackground : public touch::mtObj {
+class exitWindowBackground : public input::mtObj {
  public:
   static constexpr double kDepth = -100;
   static constexpr int kFirstTimeHelp = 0, kCloseMenuOverlay = 1, kRemoveLayers = 2;

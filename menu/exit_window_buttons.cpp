@@ -17,7 +17,7 @@ void exit_btn::onCreate() {
 }
 
 void exit_btn::onUser(int index) {
-  if (index != kAction) return;
+  if (index != input::kButtonAction) return;
   if (auto* window = game().first<exitWindow>()) window->leave();
 }
 
@@ -33,7 +33,7 @@ void exit_window_no::showCross() {
 }
 
 void exit_window_no::onUser(int index) {
-  if (index != kAction) return;
+  if (index != input::kButtonAction) return;
   if (auto* window = game().first<exitWindow>()) window->close(kStayDelay);
 }
 

@@ -1,11 +1,11 @@
 // exitWindowQuitButton: a button that leaves the game at once, with the farewell prompt, where a
 // scene holds one.
 #pragma once
-#include "menu/touch.h"
+#include "input/mtObj.h"
 
 namespace menu {
 
-class exitWindowQuitButton : public touch::mtObj {
+class exitWindowQuitButton : public input::mtObj {
  public:
   void onCreate() override;
   void onPressed() override;

@@ -1,11 +1,11 @@
 // HelpButton: released on it, it opens the help tip of its scene a frame later; the pick grid has its
 // own help, so there it does nothing.
 #pragma once
-#include "menu/touch.h"
+#include "input/mtObj.h"
 
 namespace menu {
 
-class HelpButton : public touch::mtObj {
+class HelpButton : public input::mtObj {
  public:
   static constexpr int kOpenTip = 0;
   void onCreate() override;

@@ -2,11 +2,11 @@
 // frames to 0.8, clicks, grows it back in four frames and runs the action (timer 2) one frame later.
 // While the finger stays down the animation starts again as soon as it has finished.
 #pragma once
-#include "menu/touch.h"
+#include "input/mtObj.h"
 
 namespace menu {
 
-class mainMenuClickButton : public touch::mtObj {
+class mainMenuClickButton : public input::mtObj {
  public:
   static constexpr int kShrink = 0, kGrow = 1, kAction = 2;
   bool md = false;

@@ -1,11 +1,11 @@
 // mainMenuConfigurationButton: the parents' corner button. Held for 60 frames it opens the parents'
 // corner; a press shows the hold hint, and lifting the finger over the button cancels the hold.
 #pragma once
-#include "menu/touch.h"
+#include "input/obj_press.h"
 
 namespace menu {
 
-class mainMenuConfigurationButton : public touch::obj_press {
+class mainMenuConfigurationButton : public input::obj_press {
  public:
   static constexpr int kRefreshFrame = 0, kHintWatch = 1, kOpen = 5, kAnchor = 11;
   static constexpr int kHoldFrames = 60;

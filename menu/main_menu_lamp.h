@@ -1,10 +1,10 @@
 // mainMenuLamp: the lamp over the menu. It starts dark; every press on it switches the light.
 #pragma once
-#include "menu/touch.h"
+#include "input/mtObj.h"
 
 namespace menu {
 
-class mainMenuLamp : public touch::mtObj {
+class mainMenuLamp : public input::mtObj {
  public:
   void onCreate() override;
   void onPressed() override;

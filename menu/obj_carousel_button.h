@@ -11,6 +11,7 @@ namespace menu {
 class obj_carouselButton : public engine::Entity {
  public:
   static constexpr double kDepth = 100;
+  static constexpr double kMinScale = 0.25, kMaxScale = 0.75;
   static constexpr int kRefresh = 0;                         // user event
   static constexpr int kStartUnlock = 0, kRefreshLater = 1;  // timers
 
@@ -22,7 +23,7 @@ class obj_carouselButton : public engine::Entity {
   std::string letterSpr;
   bool showPlay = false;
   double playScale = 0;
-  double minSprScale = 0.25, maxSprScale = 0.75;
+  double minSprScale = kMinScale, maxSprScale = kMaxScale;
   double letterXScale = 1, letterYScale = 1;
   bool doFadeOut = false, doFadeIn = false;
 

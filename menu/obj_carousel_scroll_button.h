@@ -1,13 +1,13 @@
 // obj_carouselScrollButton: one small letter of the strip under the carousel; a press brings its
 // card (or, for a locked letter, the last open one) to the centre in a fast glide.
 #pragma once
-#include "menu/touch.h"
+#include "input/mtObj.h"
 
 namespace menu {
 
 class obj_menuCarousel;
 
-class obj_carouselScrollButton : public touch::mtObj {
+class obj_carouselScrollButton : public input::mtObj {
  public:
   static constexpr double kDepth = 100;
   static constexpr int kRefresh = 0;  // user event

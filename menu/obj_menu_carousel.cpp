@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "art/menu_art.h"
 #include "audio/sound_playback.h"
 #include "core/helpers.h"
 #include "core/progress_store.h"
@@ -33,12 +34,17 @@ double boxDistance(const engine::Entity::Box& b, double px, double py) {
 void obj_menuCarousel::onCreate() {
   auto& g = game();
   core::session(g).isLanguageMenuOpen = false;
-  setSprite("spr_carousel_area");
+  visible = false;
   x = g.sceneWidth() / 2.0;
   buttonsY = g.sceneHeight() / 2.0 - kRowRise;
   y = buttonsY;
   scrollY = g.sceneHeight() / 2.0 + kStripDrop;
   build();
+}
+
+bool obj_menuCarousel::mtHit(double px, double py) const {
+  const double reach = art::kCardH / 2.0 * obj_carouselButton::kMaxScale + kTapReach;
+  return py >= buttonsY - reach && py <= buttonsY + reach && px >= -kTapReach && px <= game().sceneWidth() + kTapReach;
 }
 
 bool obj_menuCarousel::inputPaused(bool checkGate) const {

@@ -5,14 +5,14 @@
 #include <deque>
 #include <vector>
 
-#include "menu/touch.h"
+#include "input/mtObj.h"
 
 namespace menu {
 
 class obj_carouselButton;
 class obj_carouselScrollButton;
 
-class obj_menuCarousel : public touch::mtObj {
+class obj_menuCarousel : public input::mtObj {
  public:
   static constexpr double kDepth = 110;
   static constexpr int kRefresh = 0, kBuild = 1;  // user events
@@ -39,7 +39,8 @@ class obj_menuCarousel : public touch::mtObj {
   void onGlobalRelease() override;
   void onStep() override;
   void onEndStep() override;
-  void onDraw() override {}  // only its shape matters
+  // Its shape is the row of cards, widened by the reach of a tap.
+  bool mtHit(double px, double py) const override;
 
   void glideTo(int k);
   void hidePlayBadges();

@@ -1,23 +1,23 @@
 // The rating window's buttons: ratingWindowYes (rate in the store), ratingWindowNo (write to us) and
 // the cross ratingWindowNever (not now).
 #pragma once
-#include "menu/touch.h"
+#include "input/mtObj.h"
 
 namespace menu {
 
-class ratingWindowYes : public touch::mtObj {
+class ratingWindowYes : public input::mtObj {
  public:
   void onCreate() override;
   void onPressed() override;
 };
 
-class ratingWindowNo : public touch::mtObj {
+class ratingWindowNo : public input::mtObj {
  public:
   void onCreate() override;
   void onReleased() override;
 };
 
-class ratingWindowNever : public touch::mtObj {
+class ratingWindowNever : public input::mtObj {
  public:
   void onCreate() override;
   void onReleased() override;

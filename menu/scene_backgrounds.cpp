@@ -11,12 +11,11 @@ constexpr double kFlapFramesPerStep = 0.2, kBobUnits = 8, kBobPeriodFrames = 120
 }
 
 void sceneBackdrop::onCreate() {
+  display::background::onCreate();
   setSprite(spriteName());
-  x = game().sceneWidth() / 2.0;
-  y = game().sceneHeight() / 2.0;
 }
 
-void sceneBackdrop::onDraw() {
+void sceneBackdrop::drawBackground() {
   const auto& v = game().views()[0];
   // Tall views see past the picture's own height: the sky and the grass carry on.
   if (sprite && v.h > height()) {

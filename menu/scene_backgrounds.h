@@ -2,15 +2,15 @@
 #pragma once
 #include <string>
 
-#include "engine/entity.h"
+#include "display/background.h"
 
 namespace menu {
 
-class sceneBackdrop : public engine::Entity {
+class sceneBackdrop : public display::background {
  public:
   static constexpr double kDepth = 10000;
   void onCreate() override;
-  void onDraw() override;
+  void drawBackground() override;
 
  protected:
   virtual const char* spriteName() const = 0;

@@ -1,0 +1,30 @@
+#include "languages/lang_list_closing.h"
+
+#include "core/session.h"
+#include "languages/obj_btn_get_list.h"
+#include "languages/obj_english.h"
+#include "menu/exit_window_background.h"
+#include "menu/main_menu_configuration_button.h"
+#include "menu/mode_buttons.h"
+
+namespace languages {
+
+void closeLanguageList(engine::Game& game, int frames) {
+  game.each<obj_english>([frames](obj_english& e) { e.setTimer(obj_english::kClose, frames); });
+}
+
+void removeLanguageList(engine::Game& game, bool forgetList, bool removeDimLayer) {
+  if (forgetList) game.each<obj_btn_get_list>([](obj_btn_get_list& l) { l.destroy(); });
+  game.each<obj_english>([](obj_english& e) { e.destroy(); });
+  if (removeDimLayer) game.each<menu::exitWindowBackground>([](menu::exitWindowBackground& d) { d.destroy(); });
+  core::session(game).isMenuButtonsBlocked = false;
+}
+
+void refreshMenuPictures(engine::Game& game) {
+  game.each<menu::mainMenuConfigurationButton>(
+      [](menu::mainMenuConfigurationButton& b) { b.setTimer(menu::mainMenuConfigurationButton::kRefreshFrame, 1); });
+  game.each<menu::mainMenuModeButton>(
+      [](menu::mainMenuModeButton& b) { b.setTimer(menu::mainMenuModeButton::kRefreshFrame, 1); });
+}
+
+}  // namespace languages

@@ -1,0 +1,19 @@
+// The language globals of a run that the language list and the downloads share.
+#pragma once
+#include <string>
+
+#include "engine/game.h"
+
+namespace languages {
+
+struct LanguageState {
+  std::string current_mod;  // the language whose content is in use or being loaded
+  std::string to_load;      // the language the loading scene is to download
+  // Where the language button stands; the list is laid out from it.
+  double langx = 0, langy = 0;
+  bool langPositionKnown = false;
+};
+
+inline LanguageState& languageState(engine::Game& game) { return game.service<LanguageState>(); }
+
+}  // namespace languages

@@ -1,0 +1,96 @@
+#include "languages/obj_btn_get_list.h"
+
+#include "core/helpers.h"
+#include "engine/game.h"
+#include "languages/content_server.h"
+#include "languages/create_buttons.h"
+#include "languages/language_state.h"
+#include "languages/saved_lists.h"
+
+namespace languages {
+
+namespace {
+constexpr const char* kMainMenu = "newMainMenu";
+constexpr int kHttpOk = 200;
+
+std::string itemText(const nlohmann::json& item) {
+  if (item.is_string()) return item.get<std::string>();
+  if (item.is_number_integer()) return std::to_string(item.get<long long>());
+  return item.dump();
+}
+}  // namespace
+
+std::optional<nlohmann::json> parseListReply(std::string text) {
+  for (std::size_t at = text.find("null"); at != std::string::npos; at = text.find("null", at + 1))
+    text.replace(at, 4, "0");
+  if (text.empty() || text[0] != '[') return std::nullopt;
+  auto json = nlohmann::json::parse(text, nullptr, false);
+  if (!json.is_array()) return std::nullopt;
+  return json;
+}
+
+void obj_btn_get_list::press() {
+  auto& g = game();
+  if (list) {
+    load_lang_list(*list);
+    return;
+  }
+  const bool menu = g.sceneName() == kMainMenu;
+  if (networkConnected(g)) {
+    const std::string mode = menu ? "1" : "2";
+    list_handle = g.http().get(contentBase(g) + "get_list.php?ln=" + languageState(g).current_mod + "&mode=" + mode);
+  } else if (menu) {
+    show_loaded_langs();
+  } else {
+    core::room_goter(g, kMainMenu);
+  }
+}
+
+void obj_btn_get_list::onAsync(const engine::AsyncEvent& event) {
+  if (event.kind != engine::AsyncKind::Http || list_handle == -1 || event.http.id != list_handle) return;
+  const auto& r = event.http;
+  if (!r.finished) return;  // data still arriving
+  list_handle = -1;
+  if (!r.ok || r.status != kHttpOk) return failed();
+  auto reply = parseListReply(r.body);
+  if (!reply) return failed();
+  list = std::move(reply);
+  load_lang_list(*list);
+}
+
+void obj_btn_get_list::failed() {
+  auto& g = game();
+  list_handle = -1;
+  if (g.sceneName() == kMainMenu) {
+    show_loaded_langs();
+  } else {
+    languageState(g).current_mod = pre_mod;
+    core::room_goter(g, kMainMenu);
+  }
+}
+
+void obj_btn_get_list::load_lang_list(const nlohmann::json& reply) {
+  auto& g = game();
+  const bool loadingScene = g.sceneName() != kMainMenu;
+  langs.clear();
+  for (const auto& element : reply) {
+    if (!element.is_array() || element.empty()) continue;
+    if (itemText(element[0]) == "f") {
+      files.clear();
+      for (std::size_t i = 1; i < element.size(); ++i) files.push_back(itemText(element[i]));
+      saveFiles(g, files);
+    } else if (!loadingScene && element.size() >= 3) {
+      langs.push_back(itemText(element[2]));
+    }
+  }
+  if (!loadingScene) saveLangs(g, langs);
+  create_buttons(g, *this, false);
+}
+
+void obj_btn_get_list::show_loaded_langs() {
+  langs = savedLangs(game());
+  files = savedFiles(game());
+  create_buttons(game(), *this, true);
+}
+
+}  // namespace languages

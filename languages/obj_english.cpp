@@ -1,0 +1,130 @@
+#include "languages/obj_english.h"
+
+#include "analytics/send_event.h"
+#include "analytics/time_helpers.h"
+#include "audio/sound_playback.h"
+#include "content/alphabet.h"
+#include "core/helpers.h"
+#include "core/progress_store.h"
+#include "core/session.h"
+#include "engine/game.h"
+#include "languages/content_server.h"
+#include "languages/lang_list_closing.h"
+#include "languages/lang_markers.h"
+#include "languages/language_state.h"
+#include "languages/loaded.h"
+#include "languages/obj_btn_get_list.h"
+#include "languages/obj_lang.h"
+#include "menu/exit_window_background.h"
+#include "menu/main_menu_controller.h"
+#include "menu/obj_menu_carousel.h"
+
+namespace languages {
+
+namespace {
+constexpr double kPulseTop = 1.1, kPulseStep = 0.01, kTolerance = 0.00001;
+constexpr int kChooseDelay = 2;
+}  // namespace
+
+void obj_english::onCreate() {
+  pictureIndex = content::get_lng_numb(code);
+  setSprite(content::is_local_lng(code) ? "spr_lang" : "spr_lang_other");
+  imageSpeed = 0;
+  imageIndex = content::is_local_lng(code) ? pictureIndex : 0;
+  track_back_key = true;
+}
+
+void obj_english::onStep() {
+  if (!pulsing_) return;
+  if (growing_) {
+    pulseScale = std::min(kPulseTop, pulseScale + kPulseStep);
+    if (pulseScale >= kPulseTop - kTolerance) growing_ = false;
+  } else {
+    pulseScale = std::max(1.0, pulseScale - kPulseStep);
+    if (pulseScale <= 1 + kTolerance) growing_ = true;
+  }
+}
+
+void obj_english::onPressed() {
+  audio::playClick(game());
+  core::session(game()).isMenuButtonsBlocked = false;
+  setTimer(kChoose, kChooseDelay);
+}
+
+void obj_english::onTimer(int index) {
+  if (index == kChoose) choose();
+  if (index == kClose) destroy();
+}
+
+void obj_english::onBackKey() {
+  auto& g = game();
+  if (!langChosen(g)) return;
+  removeLanguageList(g, true);
+}
+
+void obj_english::choose() {
+  auto* list = game().first<obj_btn_get_list>();
+  if (loaded(game(), code, list ? list->files : std::vector<std::string>{}))
+    chooseReady();
+  else
+    chooseDownload();
+}
+
+void obj_english::chooseReady() {
+  auto& g = game();
+  auto& s = core::session(g);
+  const std::string chosen = code;  // this entry is removed on the way
+  const bool firstChoice = !langChosen(g);
+  core::gameProgress(g).set("language", chosen);
+  s.language = chosen;
+  languageState(g).current_mod = chosen;
+  s.languageIndex = content::get_lng_numb(chosen);
+  core::saveSettings(g);
+  refreshMenuPictures(g);
+  removeLanguageList(g, false);
+  if (content::is_local_lng(chosen) && networkConnected(g)) g.http().get(contentBase(g) + "set_loc.php?loc=" + chosen);
+  g.audio().stopAll();
+  s.mainMenuHelloBabySound = false;
+  if (auto* controller = g.first<menu::mainMenuController>()) controller->setTimer(menu::mainMenuController::kGreeting, 1);
+  s.letterToUnlock = -1;
+  markLangChosen(g);
+  markFirstChoiceDone(g);
+  if (auto* carousel = g.first<menu::obj_menuCarousel>()) carousel->userEvent(menu::obj_menuCarousel::kBuild);
+  if (core::fs(g) && firstChoice) {
+    analytics::send_event(g, "first_session_start_session", "language_selection", "exit", chosen);
+    analytics::send_event(g, "first_session_start_session", "main_menu", "enter", chosen);
+  } else {
+    analytics::send_event(g, "language_selection", core::fs(g) ? "first_session" : "general", "exit", chosen);
+    analytics::send_event(g, "start_session", "main_menu", "enter", chosen);
+  }
+  analytics::send_eng_time_event(g);
+}
+
+void obj_english::chooseDownload() {
+  auto& g = game();
+  markLangChosen(g);
+  languageState(g).to_load = code;
+  removeLanguageList(g, false, false);
+  core::sd(g, "GOTO LOAD ROOM");
+  core::room_goter(g, "room_loading");
+}
+
+void obj_english::onDraw() {
+  if (!sprite) return;
+  // Pulse about the entry's middle; its position is its top-left corner.
+  const double w = sprite->width(), h = sprite->height();
+  auto& d = game().draw();
+  const double left = x - (pulseScale - 1) * w / 2, top = y - (pulseScale - 1) * h / 2;
+  d.sprite(sprite, static_cast<int>(imageIndex), left, top, pulseScale, pulseScale, 0, blend, alpha);
+  if (!content::is_local_lng(code)) {
+    std::string label = code;
+    for (auto& c : label) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    d.text(left + w * pulseScale / 2, top + h * pulseScale / 2 - 3, label,
+           {static_cast<int>(30 * pulseScale), true, false, {58, 46, 84, 255}});
+  }
+  if (!ready)
+    if (const engine::Sprite* badge = game().sprites().find("spr_lang_download"))
+      d.sprite(badge, 0, left + w * pulseScale, top + h * pulseScale / 2, pulseScale, pulseScale, 0, blend, alpha);
+}
+
+}  // namespace languages

@@ -1,0 +1,41 @@
+// obj_english: one entry of the language list. Choosing a ready language switches the game to it
+// at once; any other is downloaded first in the loading scene. The device language's entry pulses
+// until the first choice has been made.
+#pragma once
+#include <string>
+
+#include "input/mtObj.h"
+
+namespace languages {
+
+class obj_english : public input::mtObj {
+ public:
+  static constexpr double kDepth = -150;
+  static constexpr int kChoose = 0, kClose = 2;
+
+  obj_english(std::string languageCode, bool isReady) : code(std::move(languageCode)), ready(isReady) {}
+
+  std::string code;
+  bool ready;
+  int pictureIndex = 0;
+  double pulseScale = 1;
+
+  void onCreate() override;
+  void onStep() override;
+  void onPressed() override;
+  void onTimer(int index) override;
+  void onBackKey() override;
+  void onDraw() override;
+
+  void startPulse() { pulsing_ = true; }
+  bool pulsing() const { return pulsing_; }
+
+ private:
+  bool pulsing_ = false;
+  bool growing_ = true;
+  void choose();
+  void chooseReady();
+  void chooseDownload();
+};
+
+}  // namespace languages
