@@ -6,8 +6,11 @@
 #include "content/content_tables.h"
 #include "core/start_scene.h"
 #include "display/text_render.h"
+#include "games/game_scenes.h"
 #include "learn/learn_and_trace_scenes.h"
 #include "menu/main_menu_scene.h"
+#include "parents/pc_andr_scene.h"
+#include "tracing/room_trace_pick_letter_scene.h"
 
 namespace app {
 
@@ -21,6 +24,11 @@ void setupGame(engine::Game& game, const core::AppConfig& config) {
   menu::registerMainMenuScene(game);
   art::addLearnArt(game);
   learn::registerLearnAndTraceScenes(game);
+  tracing::registerPickLetterScene(game);
+  games::registerReviewRoomScene(game);
+  games::registerPlayGameScene(game);
+  games::registerGuessGameScene(game);
+  parents::registerParentsCornerScene(game);
 }
 
 }  // namespace app

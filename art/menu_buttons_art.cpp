@@ -171,6 +171,19 @@ std::unique_ptr<engine::Sprite> menuButton(engine::Game& game, const std::string
   return paint::sprite(name, std::move(frames), kW / 2.0, kH / 2.0);
 }
 
+// A door standing open: leave the game.
+std::unique_ptr<engine::Sprite> quitButton(const std::string& name) {
+  constexpr int kS = 96;
+  Canvas c(kS, kS);
+  paint::buttonFace(c, 0, 0, kS, kS, kS / 2.0, st::kRed);
+  c.roundRect(30, 20, 36, 50, 4, st::kInk);
+  c.roundRect(34, 24, 28, 46, 2, st::kPaper);
+  double door[8] = {34, 24, 52, 30, 52, 74, 34, 70};
+  c.polygon(door, 4, Rgba{161, 110, 76, 255});
+  c.circle(48, 50, 2.5, st::kSun);
+  return paint::sprite(name, {c.take()}, kS / 2.0, kS / 2.0);
+}
+
 }  // namespace
 
 std::unique_ptr<engine::Sprite> menuButtons(engine::Game& game, const std::string& name) {
@@ -182,6 +195,7 @@ std::unique_ptr<engine::Sprite> menuButtons(engine::Game& game, const std::strin
   if (name == "spr_hold_hint") return holdHint(game, name);
   if (name == "spr_menu_lamp") return litLamp(name);
   if (name == "spr_menu_button") return menuButton(game, name);
+  if (name == "spr_quit_button") return quitButton(name);
   return nullptr;
 }
 

@@ -10,6 +10,8 @@ class mainMenuLamp : public input::mtObj {
   void onPressed() override;
   // Its shape is hit while it is hidden too, so it draws only when lit.
   void onDraw() override;
+  // Only the lamp itself is its shape, not the glow around it.
+  bool mtHit(double px, double py) const override;
   bool lit() const { return lit_; }
 
  private:

@@ -1,28 +1,43 @@
 #include "menu/main_menu_scene.h"
 
-#include <cmath>
+#include "art/menu_art.h"
+#include "core/session.h"
+#include "input/obj_mtPool.h"
+#include "languages/obj_lang.h"
+#include "menu/main_menu_backdrop.h"
+#include "menu/main_menu_configuration_button.h"
+#include "menu/main_menu_controller.h"
+#include "menu/main_menu_lamp.h"
+#include "menu/mode_buttons.h"
+#include "menu/obj_menu_carousel.h"
 
 namespace menu {
 
 namespace {
-// A warm sky with hills and the game's name, until the menu's own entities fill the scene.
-class MenuBackdrop : public engine::Entity {
- public:
-  void onDraw() override {
-    auto& d = game().draw();
-    const auto& v = game().views()[0];
-    d.rect(v.x, v.y, v.x + v.w, v.y + v.h, {135, 206, 250, 255});
-    d.circle(880, 110, 60, {255, 221, 87, 255});
-    d.circle(200, 700, 380, {120, 200, 90, 255});
-    d.circle(820, 760, 420, {96, 184, 76, 255});
-    const double bob = std::sin(game().frame() / 30.0) * 6;
-    d.text(512, 220 + bob, "Abecedary", {96, true, false, {255, 255, 255, 255}});
-  }
-};
+constexpr double kModeY = 84, kModeSpace = 172;
+constexpr double kButtonDepth = 50, kLampDepth = 105;  // the lamp lies over the carousel's touch area
+constexpr double kLangInset = 20;
+
+void createMenu(engine::Game& g) {
+  core::session(g).trace_outline_color = {128, 76, 8, 255};
+  g.create<input::obj_mtPool>(0, 0);
+  g.create<mainMenuBackdrop>(0, 0, mainMenuBackdrop::kDepth);
+  g.create<mainMenuController>(0, 0);
+  g.create<obj_menuCarousel>(0, 0, obj_menuCarousel::kDepth);
+  const double centre = g.sceneWidth() / 2.0;
+  g.create<mainMenuLearnAndTrace>(centre - 1.5 * kModeSpace, kModeY, kButtonDepth);
+  g.create<mainMenuLearn>(centre - 0.5 * kModeSpace, kModeY, kButtonDepth);
+  g.create<mainMenuPlay>(centre + 0.5 * kModeSpace, kModeY, kButtonDepth);
+  g.create<mainMenuGuess>(centre + 1.5 * kModeSpace, kModeY, kButtonDepth);
+  g.create<mainMenuConfigurationButton>(g.sceneWidth() - 80.0, kModeY, kButtonDepth);
+  g.create<mainMenuLamp>(mainMenuBackdrop::kLampX, mainMenuBackdrop::kLampY, kLampDepth);
+  g.create<languages::obj_lang>(kLangInset, kLangInset, languages::obj_lang::kDepth);
+}
 }  // namespace
 
 void registerMainMenuScene(engine::Game& game) {
-  game.addScene({"newMainMenu", 1024, 576, [](engine::Game& g) { g.create<MenuBackdrop>(512, 288, 1000); }});
+  art::addMenuArt(game);
+  game.addScene({"newMainMenu", 1024, 576, createMenu});
 }
 
 }  // namespace menu

@@ -3,5 +3,6 @@
 #include "engine/game.h"
 
 namespace menu {
+
 void registerMainMenuScene(engine::Game& game);
-}
+}  // namespace menu

@@ -85,7 +85,7 @@ void obj_carouselButton::onDraw() {
   auto& d = game().draw();
   const double s = cardScale();
   drawSelf();
-  if (const engine::Sprite* letter = game().sprites().find(letterSpr))
+  if (const engine::Sprite* letter = letterSpr.empty() ? nullptr : game().sprites().find(letterSpr))
     d.sprite(letter, letterID, x, y + kLetterDrop * s, s * letterXScale, s * letterYScale, 0, blend, alpha);
   if (showPlay && isUnlocked && playScale > 0)
     if (const engine::Sprite* badge = game().sprites().find("spr_new_buttonPlay"))

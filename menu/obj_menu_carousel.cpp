@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "art/menu_art.h"
+#include "art/style.h"
 #include "audio/sound_playback.h"
 #include "core/helpers.h"
 #include "core/progress_store.h"
@@ -34,12 +35,22 @@ double boxDistance(const engine::Entity::Box& b, double px, double py) {
 void obj_menuCarousel::onCreate() {
   auto& g = game();
   core::session(g).isLanguageMenuOpen = false;
-  visible = false;
   x = g.sceneWidth() / 2.0;
   buttonsY = g.sceneHeight() / 2.0 - kRowRise;
   y = buttonsY;
   scrollY = g.sceneHeight() / 2.0 + kStripDrop;
   build();
+}
+
+void obj_menuCarousel::onDraw() {
+  namespace st = art::style;
+  constexpr double kBandTop = 54, kBandBottom = 10, kBandInset = 6;
+  auto& d = game().draw();
+  const double left = kBandInset, right = game().sceneWidth() - kBandInset;
+  d.roundRect(left, scrollY - kBandTop + st::kShadowOffset, right, scrollY + kBandBottom + st::kShadowOffset, 20,
+              st::kShadow);
+  d.roundRect(left, scrollY - kBandTop, right, scrollY + kBandBottom, 20, st::kInk);
+  d.roundRect(left + 4, scrollY - kBandTop + 4, right - 4, scrollY + kBandBottom - 4, 16, st::kPaper, 0.92);
 }
 
 bool obj_menuCarousel::mtHit(double px, double py) const {

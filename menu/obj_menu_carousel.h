@@ -39,6 +39,8 @@ class obj_menuCarousel : public input::mtObj {
   void onGlobalRelease() override;
   void onStep() override;
   void onEndStep() override;
+  // The band behind the strip of small letters.
+  void onDraw() override;
   // Its shape is the row of cards, widened by the reach of a tap.
   bool mtHit(double px, double py) const override;
 

@@ -1,0 +1,73 @@
+// The language pictures: one pill per built-in language with its code and its own name, a blank pill
+// for downloaded languages (the code is written over it), the download badge and the spinner.
+#include <cmath>
+
+#include "art/menu_art_parts.h"
+#include "art/menu_paint.h"
+
+namespace art::parts {
+
+namespace {
+
+using platform::Rgba;
+namespace st = art::style;
+
+constexpr int kW = 176, kH = 58;
+constexpr const char* kCodes[] = {"EN", "ES", "RU", "PT"};
+constexpr const char* kNames[] = {"English", "Español", "Русский", "Português"};
+constexpr Rgba kColours[] = {st::kBlue, st::kRed, st::kTeal, st::kGreen};
+
+platform::Image pill(platform::Renderer& r, const char* code, const char* nameText, Rgba colour) {
+  Canvas c(kW, kH);
+  paint::buttonFace(c, 0, 0, kW, kH, (kH - st::kShadowOffset) / 2.0, st::kPaper);
+  const double cy = (kH - st::kShadowOffset) / 2.0;
+  c.circle(cy + 2, cy, cy - 4, st::kInk);
+  c.circle(cy + 2, cy, cy - 8, colour);
+  if (code) paint::fittedText(c, r, code, 20, true, cy + 2, cy, st::kWhite, 2 * cy - 14);
+  if (nameText) paint::fittedText(c, r, nameText, 22, true, (2 * cy + kW) / 2.0 + 2, cy, st::kInk, kW - 2 * cy - 16);
+  return c.take();
+}
+
+std::unique_ptr<engine::Sprite> languages(engine::Game& game, const std::string& name) {
+  std::vector<platform::Image> frames;
+  for (int k = 0; k < 4; ++k) frames.push_back(pill(game.renderer(), kCodes[k], kNames[k], kColours[k]));
+  return paint::sprite(name, std::move(frames), 0, 0);
+}
+
+std::unique_ptr<engine::Sprite> downloadBadge(const std::string& name) {
+  constexpr int kS = 44;
+  Canvas c(kS, kS);
+  c.circle(kS / 2.0, kS / 2.0, 19, st::kInk);
+  c.circle(kS / 2.0, kS / 2.0, 16, st::kOrange);
+  c.line(kS / 2.0, 12, kS / 2.0, 26, 5, st::kWhite);
+  double head[6] = {kS / 2.0 - 8, 23, kS / 2.0 + 8, 23, kS / 2.0, 32};
+  c.polygon(head, 3, st::kWhite);
+  return paint::sprite(name, {c.take()}, kS / 2.0, kS / 2.0);
+}
+
+std::unique_ptr<engine::Sprite> spinner(const std::string& name) {
+  constexpr int kS = 32, kDots = 8;
+  std::vector<platform::Image> frames;
+  for (int f = 0; f < kDots; ++f) {
+    Canvas c(kS, kS);
+    for (int k = 0; k < kDots; ++k) {
+      const double a = (k + f) * 2 * M_PI / kDots;
+      c.circle(kS / 2.0 + std::cos(a) * 11, kS / 2.0 + std::sin(a) * 11, 2 + k * 0.35,
+               paint::withAlpha(st::kInk, static_cast<std::uint8_t>(60 + k * 24)));
+    }
+    frames.push_back(c.take());
+  }
+  return paint::sprite(name, std::move(frames), kS / 2.0, kS / 2.0);
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Sprite> languagePictures(engine::Game& game, const std::string& name) {
+  if (name == "spr_lang") return languages(game, name);
+  if (name == "spr_lang_other") return paint::sprite(name, {pill(game.renderer(), nullptr, nullptr, st::kPurple)}, 0, 0);
+  if (name == "spr_lang_download") return downloadBadge(name);
+  if (name == "spr_lang_spinner") return spinner(name);
+  return nullptr;
+}
+
+}  // namespace art::parts

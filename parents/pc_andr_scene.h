@@ -1,0 +1,7 @@
+// The parents' corner scene, pc_andr.
+#pragma once
+#include "engine/game.h"
+
+namespace parents {
+void registerParentsCornerScene(engine::Game& game);
+}
