@@ -20,9 +20,17 @@ std::string itemText(const nlohmann::json& item) {
 }
 }  // namespace
 
-std::optional<nlohmann::json> parseListReply(std::string text) {
-  for (std::size_t at = text.find("null"); at != std::string::npos; at = text.find("null", at + 1))
-    text.replace(at, 4, "0");
+std::optional<nlohmann::json> parseListReply(std::string reply) {
+  std::string text;
+  text.reserve(reply.size());
+  for (std::size_t at = 0; at < reply.size();) {
+    if (reply.compare(at, 4, "null") == 0) {
+      text += '0';
+      at += 4;
+    } else {
+      text += reply[at++];
+    }
+  }
   if (text.empty() || text[0] != '[') return std::nullopt;
   auto json = nlohmann::json::parse(text, nullptr, false);
   if (!json.is_array()) return std::nullopt;

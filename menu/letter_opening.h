@@ -6,8 +6,7 @@ namespace menu {
 
 // Opens letter k (0-based) in the course (goToLearnAndTrace).
 void openLetter(engine::Game& game, int k);
-// Keeps the pick grid's bubbling sound from starting (learnAndTraceAlphabetBubbles), when it has not
-// started yet.
+// Keeps the pick grid's bubbling sound from starting (learnAndTraceAlphabetBubbles).
 void holdPickGridBubbles(engine::Game& game);
 
 }  // namespace menu
