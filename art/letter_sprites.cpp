@@ -83,9 +83,7 @@ class LetterArt {
     if (g.empty()) return nullptr;
     Canvas c(size, size);
     paintLetter(c, g, size / 2.0, size / 2.0, static_cast<LetterKind>(kind), letterColour(it->second.number));
-    auto s = engine::Sprite::fromImages(name, {c.take()}, size / 2.0, size / 2.0);
-    s->fitBoundingBoxToAlpha();
-    return s;
+    return engine::Sprite::fromImages(name, {c.take()}, size / 2.0, size / 2.0);
   }
 
   std::unique_ptr<engine::Sprite> letterSet(platform::Renderer& r, const std::string& name, Set set,

@@ -10,7 +10,7 @@
 
 namespace {
 
-void makeSprites(benchmark::State& state, const std::vector<std::string>& names) {
+void makeSprites(benchmark::State& state, const std::vector<std::string>& names, const std::string& contentDir = "") {
   platform::Backend backend;
   platform::Platform plat;
   platform::HeadlessOptions o;
@@ -19,7 +19,7 @@ void makeSprites(benchmark::State& state, const std::vector<std::string>& names)
   backend.makeHeadless(o, plat);
   engine::Game game(plat, {});
   game.log().quiet(true);
-  game.service<art::Catalogue>().install("");
+  game.service<art::Catalogue>().install(contentDir);
   art::addGeneratedArt(game);
   auto& catalogue = game.service<art::Catalogue>();
   for (auto _ : state)
@@ -31,6 +31,10 @@ void BM_LetterOutline(benchmark::State& s) { makeSprites(s, {"spr_letter_ru_8_up
 void BM_LetterPouring(benchmark::State& s) { makeSprites(s, {"spr_letter_ru_8_uppercase_pouring"}); }
 // The carousel of the longest alphabet: its open and its locked cards.
 void BM_CarouselCardsRu(benchmark::State& s) { makeSprites(s, {"spr_new_letters_ru", "spr_new_letters_gray_ru"}); }
+// The same cards as the bake leaves them for the game: read from their files.
+void BM_CarouselCardsRuBaked(benchmark::State& s) {
+  makeSprites(s, {"spr_new_letters_ru", "spr_new_letters_gray_ru"}, ABC_CONTENT_DIR);
+}
 void BM_PickGridRu(benchmark::State& s) { makeSprites(s, {"spr_trace_selector_ru", "spr_trace_lock_ru"}); }
 void BM_StageOneLettersRu(benchmark::State& s) { makeSprites(s, {"spr_letters_ru"}); }
 
@@ -40,5 +44,6 @@ BENCHMARK(BM_LetterFull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LetterOutline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LetterPouring)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CarouselCardsRu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CarouselCardsRuBaked)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickGridRu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageOneLettersRu)->Unit(benchmark::kMillisecond);

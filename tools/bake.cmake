@@ -1,6 +1,7 @@
 # The bake: turns the content tables into the files the game plays and draws, in ${ABC_CONTENT_DIR}.
 #   sounds/{name}.ogg     every voice prompt, letter name and word (espeak-ng), and the effects (sox)
-#   sprites/{name}.png    every word picture (a Twemoji SVG rasterised by rsvg-convert)
+#   sprites/{name}.png    every word picture (a Twemoji SVG rasterised by rsvg-convert) and every
+#                         letter sprite (painted by tools/art_bake.cpp; sets as {name}_strip{N}.png)
 #   tables/{code}.tsv     the content tables themselves, so the content folder stands on its own
 # Each output depends on a small recipe file under ${CMAKE_BINARY_DIR}/bake holding everything that
 # decides it (voice, pace, pitch, text; or the picture's code). Configuring rewrites only recipes
@@ -176,6 +177,22 @@ foreach(sprite ${BAKE_PICTURE_NAMES})
     DEPENDS ${recipe} ${BAKE_NPM_STAMP} ${CMAKE_SOURCE_DIR}/tools/picture.sh
     COMMENT "Drawing ${sprite}" VERBATIM)
   list(APPEND BAKE_OUTPUTS ${stamp})
+endforeach()
+
+# Letter art: painted by the game's own art code, once per alphabet, in parallel.
+add_executable(abc_art_bake ${CMAKE_SOURCE_DIR}/tools/art_bake.cpp)
+target_link_libraries(abc_art_bake PRIVATE abc_app)
+set(earlier)
+foreach(code ${BAKE_LANGUAGES})
+  set(stamp ${BAKE_DIR}/letters/${code}.done)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+            $<TARGET_FILE:abc_art_bake> ${BAKE_SPRITES} ${code} ${earlier}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS abc_art_bake
+    COMMENT "Painting the letters of ${code}" VERBATIM)
+  list(APPEND BAKE_OUTPUTS ${stamp})
+  list(APPEND earlier ${code})
 endforeach()
 
 add_custom_target(bake ALL DEPENDS ${BAKE_OUTPUTS})

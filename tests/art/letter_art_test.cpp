@@ -49,7 +49,6 @@ TEST_F(LetterArt, EveryKindOfEveryNamedLetterIsDrawn) {
       EXPECT_EQ(s->width(), art::style::kLetterArtSize);
       EXPECT_EQ(s->frameCount(), 1);
       EXPECT_GT(ink(s->frames[0].image, 128).bottom, 0) << name << " is empty";
-      EXPECT_LT(s->bboxRight - s->bboxLeft, s->width()) << "the box hugs the letter for precise drops";
     }
 }
 
