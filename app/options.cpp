@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 
+#include "content/alphabet.h"
+
 namespace app {
 
 namespace {
@@ -79,7 +81,11 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       {"--server", text(o.server)},
       {"--remote-config", text(o.remoteConfig)},
       {"--log", text(o.log)},
-      {"--content-sheet", text(o.contentSheet)},
+      {"--content-sheet",
+       [&o](const std::string& v) {
+         o.contentSheet = v;
+         return content::isBuiltIn(v);
+       }},
       {"--frames", [&o](const std::string& v) { return toLong(v, o.frames) && o.frames > 0; }},
       {"--seed",
        [&o](const std::string& v) {

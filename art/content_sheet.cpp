@@ -70,7 +70,8 @@ class ContentSheet : public engine::Entity {
       text(x + 34, y, content::getLetterEvent(code_, i), style::kBodySize, true);
       double cx = x + 110;
       for (bool upper : {true, false})
-        for (int kind = 1; kind <= 3; ++kind, cx += kLetterCell) fit(content::getLetter(code_, i, upper, kind), 0, cx, y, kLetterCell - 4);
+        for (int kind = 1; kind <= 3; ++kind, cx += kLetterCell)
+          fit(content::getLetter(code_, i, upper, kind), 0, cx, y, kLetterCell - 4);
     }
     return top + rows * kLetterRow;
   }
@@ -85,7 +86,8 @@ class ContentSheet : public engine::Entity {
       text(kMargin, y + 10, name, style::kSmallSize);
       const int frames = s ? s->frameCount() : 0;
       const double cell = frames ? std::min(kSetRow, (kSheetWidth - 2 * kMargin) / frames) : kSetRow;
-      for (int f = 0; f < std::max(frames, 1); ++f) fit(name, f, kMargin + cell * (f + 0.5), y + 20 + kSetRow / 2, cell - 3);
+      for (int f = 0; f < std::max(frames, 1); ++f)
+        fit(name, f, kMargin + cell * (f + 0.5), y + 20 + kSetRow / 2, cell - 3);
       y += kSetRow + 28;
     }
     return y;
@@ -112,8 +114,8 @@ class ContentSheet : public engine::Entity {
 
 void startContentSheet(engine::Game& game, const std::string& code) {
   core::session(game).language = code;
-  game.addScene({kSheetScene, kSheetWidth, kSheetHeight,
-                 [code](engine::Game& g) { g.create<ContentSheet>(0, 0, 0, code); }});
+  game.addScene(
+      {kSheetScene, kSheetWidth, kSheetHeight, [code](engine::Game& g) { g.create<ContentSheet>(0, 0, 0, code); }});
   game.startScene(kSheetScene);
 }
 

@@ -18,8 +18,7 @@ GlyphShape fitGlyph(platform::Renderer& renderer, const std::string& utf8, int p
                     int margin);
 
 // A single letter of the given kind, its ink centred on (cx, cy).
-void paintLetter(Canvas& canvas, const GlyphShape& glyph, double cx, double cy, LetterKind kind,
-                 platform::Rgba colour);
+void paintLetter(Canvas& canvas, const GlyphShape& glyph, double cx, double cy, LetterKind kind, platform::Rgba colour);
 // A glossy letter with a white sticker border, for letters that stand on their own in a scene;
 // `grey` paints it as a locked letter.
 void paintSticker(Canvas& canvas, const GlyphShape& glyph, double cx, double cy, platform::Rgba colour,

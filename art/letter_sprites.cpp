@@ -25,10 +25,11 @@ class LetterArt {
   std::unique_ptr<engine::Sprite> make(engine::Game& game, const std::string& name) {
     platform::Renderer& r = game.renderer();
     if (name.rfind("spr_letter_", 0) == 0) return single(r, name);
-    const std::pair<const char*, Set> sets[] = {
-        {"spr_new_letters_gray_", Set::GreyCard}, {"spr_new_letters_", Set::Card},
-        {"spr_letters_", Set::Sticker},           {"spr_trace_selector_", Set::Tile},
-        {"spr_trace_lock_", Set::Lock}};
+    const std::pair<const char*, Set> sets[] = {{"spr_new_letters_gray_", Set::GreyCard},
+                                                {"spr_new_letters_", Set::Card},
+                                                {"spr_letters_", Set::Sticker},
+                                                {"spr_trace_selector_", Set::Tile},
+                                                {"spr_trace_lock_", Set::Lock}};
     for (const auto& [prefix, set] : sets) {
       const std::string p = prefix;
       if (name.rfind(p, 0) == 0) return letterSet(r, name, set, name.substr(p.size()));
@@ -50,7 +51,8 @@ class LetterArt {
         for (bool upper : {true, false}) {
           std::string asset = source_.asset(code, i, upper, 1);
           const std::string tail = "_full";
-          if (asset.size() <= tail.size() || asset.compare(asset.size() - tail.size(), tail.size(), tail) != 0) continue;
+          if (asset.size() <= tail.size() || asset.compare(asset.size() - tail.size(), tail.size(), tail) != 0)
+            continue;
           asset.resize(asset.size() - tail.size());
           if (glyphs_->count(asset)) continue;
           // The asset's own case word decides (letters without an upper-case art use the lower one).

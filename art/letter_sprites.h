@@ -13,9 +13,9 @@ namespace art {
 
 // Where the letters come from (the alphabet catalogue), so the art knows no alphabet of its own.
 struct LetterSource {
-  std::vector<std::string> codes;                                   // the built-in alphabets
-  std::function<int(const std::string& code)> size;                 // letters of an alphabet
-  std::function<std::string(const std::string& code, int index, bool upper)> text;  // "" for none
+  std::vector<std::string> codes;                                                              // the built-in alphabets
+  std::function<int(const std::string& code)> size;                                            // letters of an alphabet
+  std::function<std::string(const std::string& code, int index, bool upper)> text;             // "" for none
   std::function<std::string(const std::string& code, int index, bool upper, int kind)> asset;  // art name
 };
 

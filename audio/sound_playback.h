@@ -9,13 +9,13 @@
 namespace audio {
 
 // Playback priorities: a busy mixer drops the lowest first.
-inline constexpr int kPriorityWord = 0;    // letter names and picture words
+inline constexpr int kPriorityWord = 0;  // letter names and picture words
 inline constexpr int kPriorityClick = 1;
 inline constexpr int kPriorityPrompt = 2;  // prompts and sounds played by name
 inline constexpr int kPriorityStream = 10;
 
-inline constexpr int kNothingPlayed = 1;      // frames
-inline constexpr int kMissingByName = 15;     // frames, for play_sound_by_name
+inline constexpr int kNothingPlayed = 1;             // frames
+inline constexpr int kMissingByName = 15;            // frames, for play_sound_by_name
 inline constexpr double kStreamedWordSeconds = 1.5;  // a picture word of a downloaded language
 inline constexpr double kClickGain = 0.5;
 

@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
   std::set<std::string> names = singleLetters(code);
   for (int i = 3; i < argc; ++i)
     for (const auto& earlier : singleLetters(argv[i])) names.erase(earlier);
-  for (const char* set : {"spr_letters_", "spr_new_letters_", "spr_new_letters_gray_", "spr_trace_selector_",
-                          "spr_trace_lock_"})
+  for (const char* set :
+       {"spr_letters_", "spr_new_letters_", "spr_new_letters_gray_", "spr_trace_selector_", "spr_trace_lock_"})
     names.insert(set + code);
 
   platform::Backend backend;

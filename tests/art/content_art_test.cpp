@@ -20,8 +20,8 @@ TEST(ContentArt, EveryLetterAssetOfEveryAlphabetIsDrawn) {
           const std::string name = content::getLetter(code, i, upper, kind);
           EXPECT_NE(game->sprites().find(name), nullptr) << code << " " << i << ": " << name;
         }
-    for (const char* set : {"spr_new_letters_", "spr_new_letters_gray_", "spr_letters_", "spr_trace_selector_",
-                            "spr_trace_lock_"}) {
+    for (const char* set :
+         {"spr_new_letters_", "spr_new_letters_gray_", "spr_letters_", "spr_trace_selector_", "spr_trace_lock_"}) {
       const engine::Sprite* s = game->sprites().find(set + std::string(code));
       ASSERT_NE(s, nullptr) << set << code;
       EXPECT_EQ(s->frameCount(), n) << set << code;

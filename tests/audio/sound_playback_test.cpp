@@ -95,9 +95,9 @@ TEST(RussianPrompts, SpecialLettersGetTheirOwnWordingOutsideTheReviewRoom) {
   };
   AudioGame g;
   int frames = 10;
-  for (const auto* name : {"snd_ru_tv_znak", "snd_ru_bukva_Y", "snd_ru_mgk_znak", "ru_ugadai_tv_znak",
-                           "ru_ugadai_bukva_Y", "ru_ugadai_mgk_znak", "ru_this_picture_starts_with",
-                           "ru_guess_the_picture_that_starts", "ru_great"})
+  for (const auto* name :
+       {"snd_ru_tv_znak", "snd_ru_bukva_Y", "snd_ru_mgk_znak", "ru_ugadai_tv_znak", "ru_ugadai_bukva_Y",
+        "ru_ugadai_mgk_znak", "ru_this_picture_starts_with", "ru_guess_the_picture_that_starts", "ru_great"})
     g.sound(name, frames++);
   for (const auto* scene : {"learnAndTraceFirstStage", "learnAndTraceThirdStage", "guessGame", "reviewRoom"})
     g.game().addScene({scene, 1024, 576, [](engine::Game&) {}});
