@@ -134,10 +134,15 @@ void Game::runTimers() {
 void Game::readInput() {
   raw_.keysPressed.clear();
   raw_.wheel = 0;
-  raw_.resized = raw_.targetsLost = raw_.quit = false;
+  raw_.resized = raw_.targetsLost = raw_.quit = raw_.resumed = false;
   for (auto& f : raw_.fingers) f.pressed = f.released = false;
   if (platform_.input) platform_.input->poll(raw_);
   if (raw_.quit) end();
+  if (raw_.resumed) {
+    AsyncEvent ev;
+    ev.name = "afterResume";
+    postAsync(std::move(ev));
+  }
   targetsLost_ = raw_.targetsLost;
   input_.keysPressed = raw_.keysPressed;
   input_.backPressed = input_.keyPressed(platform::Key::Back);

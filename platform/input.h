@@ -25,6 +25,7 @@ struct RawInput {
   bool quit = false;
   bool resized = false;
   bool targetsLost = false;  // off-screen images must be redrawn
+  bool resumed = false;      // the app came back to the foreground
   bool inSceneUnits = false;  // scripted input speaks scene units, not pixels
 };
 

@@ -84,6 +84,9 @@ ScriptParse parseScript(const std::string& text) {
       ev.kind = ScriptEvent::Kind::Key;
       ev.key = Key::Back;
       out.events.push_back(ev);
+    } else if (verb == "resume") {
+      ev.kind = ScriptEvent::Kind::Resume;
+      out.events.push_back(ev);
     } else if (verb == "key") {
       std::string name;
       if (!(in >> name)) return fail("a key name is missing");
@@ -124,6 +127,7 @@ void ScriptInput::poll(RawInput& frame) {
     RawInput real;
     pass_->poll(real);
     frame.quit = real.quit, frame.resized = real.resized, frame.targetsLost = real.targetsLost;
+    frame.resumed = real.resumed;
     frame.keysPressed = real.keysPressed;
   }
   frame.inSceneUnits = true;
@@ -143,6 +147,9 @@ void ScriptInput::poll(RawInput& frame) {
         break;
       case ScriptEvent::Kind::Key:
         frame.keysPressed.push_back(ev.key);
+        break;
+      case ScriptEvent::Kind::Resume:
+        frame.resumed = true;
         break;
       case ScriptEvent::Kind::Screenshot:
         shots_.push_back(ev.file);

@@ -85,6 +85,10 @@ void SdlInput::poll(RawInput& frame) {
       }
       case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) frame.resized = true;
+        if (ev.window.event == SDL_WINDOWEVENT_RESTORED) frame.resumed = true;
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        frame.resumed = true;
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:

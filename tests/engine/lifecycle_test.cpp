@@ -153,4 +153,25 @@ TEST(Game, EndRunsTheGameEndHooksAndStopsTheLoop) {
   EXPECT_FALSE(t->running());
 }
 
+class Listener : public engine::Entity {
+ public:
+  std::vector<std::string> heard;
+  void onAsync(const engine::AsyncEvent& e) override { heard.push_back(e.name); }
+};
+
+TEST(Game, ComingBackFromTheBackgroundIsANotificationForEveryEntity) {
+  TestGame t;
+  t->addScene({"s", 1024, 576, nullptr});
+  t->startScene("s");
+  auto* a = t->create<Listener>(0, 0);
+  auto* b = t->create<Listener>(0, 0);
+  platform::headless::ScriptEvent ev;
+  ev.frame = t.parts().input->frame() + 1;
+  ev.kind = platform::headless::ScriptEvent::Kind::Resume;
+  t.parts().input->add(ev);
+  t.step(2);
+  EXPECT_EQ(a->heard, std::vector<std::string>{"afterResume"});
+  EXPECT_EQ(b->heard, std::vector<std::string>{"afterResume"});
+}
+
 }  // namespace
