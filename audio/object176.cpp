@@ -11,7 +11,7 @@ void object176::onCreate() {
 }
 
 void object176::onUser(int index) {
-  if (index != kPressedEvent) return;
+  if (index != input::kButtonAction) return;
   paused_ = !paused_;
   if (paused_) {
     game().audio().pauseAll();

@@ -4,9 +4,11 @@
 
 #include <set>
 
+#include "art/generated_art.h"
 #include "audio/object176.h"
 #include "audio/prompts.h"
 #include "audio/stream_cache.h"
+#include "input/obj_mtPool.h"
 #include "platform/headless/headless_audio.h"
 #include "tests/audio/audio_fixture.h"
 
@@ -244,18 +246,29 @@ TEST(LocalSound, PromptsBorrowTheirSpanishTwinOthersTheSpanishCh) {
   EXPECT_EQ(audio::getLocalSound(""), "es_ch");
 }
 
-TEST(PauseButton, EachPressTogglesPauseAndResume) {
+TEST(PauseButton, EachCompletedPressTogglesPauseAndResume) {
   AudioGame g;
-  auto* button = g.game().create<audio::object176>(40, 40);
+  g.sound("snd_button_click", 3);
+  art::addGeneratedArt(g.game());  // the button's picture
+  g.game().addScene({"room", 1024, 576, [](engine::Game& game) { game.create<input::obj_mtPool>(0, 0); }});
+  g.game().startScene("room");
+  auto* button = g.game().create<audio::object176>(100, 100);
   auto& headless = *g.test().parts().audio;
-  button->userEvent(0);  // other user events are not presses
-  EXPECT_FALSE(headless.paused());
-  button->userEvent(audio::object176::kPressedEvent);
+  g.test().step();
+  g.test().tap(100, 100);
+  g.test().step(2);
+  EXPECT_FALSE(headless.paused()) << "the squash runs first";
+  g.test().step(10);
   EXPECT_TRUE(headless.paused());
+  EXPECT_TRUE(button->paused());
+  EXPECT_EQ(button->imageIndex, 1) << "it now offers to play";
   EXPECT_EQ(g.logCount("pause audio"), 1);
-  button->userEvent(audio::object176::kPressedEvent);
+  g.test().tap(100, 100);
+  g.test().step(12);
   EXPECT_FALSE(headless.paused());
   EXPECT_EQ(g.logCount("resume audio"), 1);
+  button->userEvent(0);  // other user events are not presses
+  EXPECT_FALSE(headless.paused());
 }
 
 TEST(Prompts, EveryIdIsKnownOnceAndTheReplacementsAreSix) {
