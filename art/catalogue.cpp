@@ -13,14 +13,22 @@ void Catalogue::install(const std::string& contentDir) {
 }
 
 std::unique_ptr<engine::Sprite> Catalogue::fromFile(const std::string& name) {
-  if (contentDir_.empty()) return nullptr;
+  // Names can carry a downloaded language's code: never let one reach outside the sprites folder.
+  if (contentDir_.empty() || name.empty() || name.find_first_of("/\\") != std::string::npos ||
+      name.find("..") != std::string::npos)
+    return nullptr;
   const fs::path dir = fs::path(contentDir_) / "sprites";
   std::error_code ec;
   platform::Image img;
-  if (fs::exists(dir / (name + ".png"), ec) && game_.renderer().loadImage((dir / (name + ".png")).string(), img)) {
-    auto s = engine::Sprite::fromImages(name, {std::move(img)}, 0, 0);
-    s->centreOrigin();
-    return s;
+  const fs::path single = dir / (name + ".png");
+  if (fs::exists(single, ec)) {
+    if (game_.renderer().loadImage(single.string(), img)) {
+      auto s = engine::Sprite::fromImages(name, {std::move(img)}, 0, 0);
+      s->centreOrigin();
+      return s;
+    }
+    // A damaged file counts as missing: generated art, if any, stands in for it.
+    game_.log().line("sprite file unreadable: " + single.string());
   }
   // A strip: frames of equal width side by side.
   for (int n = 2; n <= 64; ++n) {
@@ -36,7 +44,8 @@ std::unique_ptr<engine::Sprite> Catalogue::fromFile(const std::string& name) {
       frames[f].w = fw, frames[f].h = img.h;
       frames[f].pixels.resize(static_cast<size_t>(fw) * img.h);
       for (int y = 0; y < img.h; ++y)
-        std::copy_n(&img.pixels[static_cast<size_t>(y) * img.w + f * fw], fw, &frames[f].pixels[static_cast<size_t>(y) * fw]);
+        std::copy_n(&img.pixels[static_cast<size_t>(y) * img.w + f * fw], fw,
+                    &frames[f].pixels[static_cast<size_t>(y) * fw]);
     }
     auto s = engine::Sprite::fromImages(name, std::move(frames), fw / 2.0, img.h / 2.0);
     return s;
@@ -52,7 +61,8 @@ std::unique_ptr<engine::Sprite> Catalogue::make(const std::string& name) {
 }
 
 std::string Catalogue::soundFile(const std::string& name) const {
-  if (contentDir_.empty() || name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+  if (contentDir_.empty() || name.empty() || name.find('/') != std::string::npos ||
+      name.find("..") != std::string::npos)
     return {};
   std::error_code ec;
   for (const char* ext : {".ogg", ".wav"}) {

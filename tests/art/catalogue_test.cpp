@@ -1,0 +1,72 @@
+// Files first, generated art otherwise; damaged files never reach the child.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "art/catalogue.h"
+#include "art/generated_art.h"
+#include "tests/support/test_game.h"
+
+namespace {
+
+class CatalogueFiles : public ::testing::Test {
+ protected:
+  CatalogueFiles() : content(testing_support::freshDirectory("content")) {
+    std::filesystem::create_directories(content / "sprites");
+    game->service<art::Catalogue>().install(content.string());
+    art::addGeneratedArt(game.game());
+  }
+  void write(const std::string& file, const std::string& bytes) {
+    std::ofstream(content / "sprites" / file, std::ios::binary) << bytes;
+  }
+  int logCount(const std::string& fragment) {
+    int n = 0;
+    for (const auto& l : game->log().lines()) n += l.find(fragment) != std::string::npos;
+    return n;
+  }
+  testing_support::TestGame game;
+  std::filesystem::path content;
+};
+
+TEST_F(CatalogueFiles, AFileWinsOverGeneratedArt) {
+  platform::Image img;
+  img.w = 10, img.h = 20;
+  img.pixels.assign(200, 0xFF0000FFu);
+  ASSERT_TRUE(game->renderer().savePng(img, (content / "sprites" / "spr_letter_en_1_uppercase_full.png").string()));
+  const engine::Sprite* s = game->sprites().find("spr_letter_en_1_uppercase_full");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->width(), 10);
+  EXPECT_DOUBLE_EQ(s->yorigin, 10);
+}
+
+TEST_F(CatalogueFiles, ADamagedFileIsReportedOnceAndCountsAsMissing) {
+  write("spr_picture_en_1_1.png", "\x89PNG but cut short");
+  write("spr_letter_en_2_uppercase_full.png", "not a picture");
+  EXPECT_EQ(game->sprites().find("spr_picture_en_1_1"), nullptr);
+  EXPECT_EQ(game->sprites().find("spr_picture_en_1_1"), nullptr);
+  EXPECT_EQ(logCount("spr_picture_en_1_1"), 2) << "the unreadable file, then the missing sprite, once each";
+  const engine::Sprite* letter = game->sprites().find("spr_letter_en_2_uppercase_full");
+  ASSERT_NE(letter, nullptr) << "generated art stands in for a damaged letter file";
+  EXPECT_EQ(letter->width(), 256);
+}
+
+TEST_F(CatalogueFiles, SpriteNamesStayInTheSpritesFolder) {
+  platform::Image img;
+  img.w = img.h = 4;
+  img.pixels.assign(16, 0xFFFFFFFFu);
+  ASSERT_TRUE(game->renderer().savePng(img, (content / "outside.png").string()));
+  EXPECT_EQ(game->sprites().find("../outside"), nullptr);
+  EXPECT_EQ(game->sprites().find("spr_new_letters_../../outside"), nullptr);
+}
+
+TEST_F(CatalogueFiles, SoundNamesStayInTheSoundsFolder) {
+  auto& catalogue = game->service<art::Catalogue>();
+  std::filesystem::create_directories(content / "sounds");
+  std::ofstream(content / "secret.ogg") << "x";
+  std::ofstream(content / "sounds" / "snd_magic.ogg") << "x";
+  EXPECT_EQ(catalogue.soundFile("snd_magic"), (content / "sounds" / "snd_magic.ogg").string());
+  for (const char* name : {"../secret", "a/../../secret", "", "snd_none"})
+    EXPECT_EQ(catalogue.soundFile(name), "") << name;
+}
+
+}  // namespace
