@@ -4,7 +4,6 @@
 
 #include "art/catalogue.h"
 #include "art/learn_paint.h"
-#include "content/alphabet.h"
 
 namespace art {
 
@@ -63,21 +62,6 @@ std::unique_ptr<engine::Sprite> backdrop(const std::string& name) {
   return s;
 }
 
-// The letters of an alphabet, one frame each: the upper and lower case side by side.
-std::unique_ptr<engine::Sprite> letters(engine::Game& game, const std::string& name, const std::string& code) {
-  constexpr int kW = 340, kH = 250;
-  const int size = content::getAlphabetSize(code);
-  std::vector<platform::Image> frames;
-  for (int n = 1; n <= size; ++n) {
-    Canvas c(kW, kH);
-    const std::string text = content::letterText(code, n, true) + content::letterText(code, n, false);
-    const Rgba fill = st::kLetterColors[(n - 1) % std::size(st::kLetterColors)];
-    learn_paint::outlinedText(c, game.renderer(), text, 190, kW / 2.0, kH / 2.0 - 8, fill, kW - 24, 7);
-    frames.push_back(c.take());
-  }
-  return learn_paint::centredSprite(name, std::move(frames));
-}
-
 // The medal row's slot: a hollow for the candy, then the candy in it.
 std::unique_ptr<engine::Sprite> medalSlot(const std::string& name) {
   constexpr int kS = 48;
@@ -89,8 +73,9 @@ std::unique_ptr<engine::Sprite> medalSlot(const std::string& name) {
     c.circle(kS / 2.0, kS / 2.0, 21, mix(st::kPaper, st::kOrange, 0.3));
     c.circle(kS / 2.0, kS / 2.0, 18, st::kPaper);
     if (earned) {
-      c.circle(kS / 2.0, kS / 2.0, 18, mix(st::kPaper, st::kSun, 0.6));
-      learn_paint::candy(c, kS / 2.0, kS / 2.0, 10.5, st::kPink, st::kWhite);
+      c.circle(kS / 2.0, kS / 2.0, 19, st::kSun);
+      c.circle(kS / 2.0, kS / 2.0 - 3, 14, mix(st::kSun, st::kWhite, 0.45));
+      learn_paint::candy(c, kS / 2.0, kS / 2.0, 11.5, st::kPink, st::kWhite);
     } else {
       learn_paint::candy(c, kS / 2.0, kS / 2.0, 8.5, withAlpha(st::kPaper, 255), withAlpha(ghost, 0), ghost);
     }
@@ -117,7 +102,11 @@ std::unique_ptr<engine::Sprite> flyingMedal(const std::string& name) {
     }
     frames.push_back(c.take());
   }
-  return learn_paint::centredSprite(name, std::move(frames));
+  auto s = learn_paint::centredSprite(name, std::move(frames));
+  // Only the candy itself touches the medal row, not its glow and stars.
+  s->bboxLeft = kS / 2 - 180, s->bboxRight = kS / 2 + 180;
+  s->bboxTop = kS / 2 - 95, s->bboxBottom = kS / 2 + 95;
+  return s;
 }
 
 // A round green "go on" button whose arrow nudges forward.
@@ -241,7 +230,7 @@ std::unique_ptr<engine::Sprite> pictureCard(const std::string& name) {
   return learn_paint::centredSprite(name, {c.take()});
 }
 
-std::unique_ptr<engine::Sprite> generate(engine::Game& game, const std::string& name) {
+std::unique_ptr<engine::Sprite> generate(engine::Game&, const std::string& name) {
   if (name == kLearnBackdrop) return backdrop(name);
   if (name == kMedalSlot) return medalSlot(name);
   if (name == kFlyingMedal) return flyingMedal(name);
@@ -251,10 +240,6 @@ std::unique_ptr<engine::Sprite> generate(engine::Game& game, const std::string& 
   if (name == kDuck) return duck(name);
   if (name == kClickAgain) return clickAgain(name);
   if (name == kPictureCard) return pictureCard(name);
-  if (name.starts_with(kLettersPrefix)) {
-    const std::string code = name.substr(std::string(kLettersPrefix).size());
-    if (content::isBuiltIn(code)) return letters(game, name, code);
-  }
   return nullptr;
 }
 

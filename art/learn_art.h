@@ -1,6 +1,6 @@
-// Generated art of the learn-and-trace course: the warm backdrop of its scenes, the big letters of
-// stage one, the medal row and its flying candies, the next button, the key, the bubble, the duck
-// and the tap-again hint. Registered with the art catalogue by addLearnArt.
+// Generated art of the learn-and-trace course: the warm backdrop of its scenes, the medal row and
+// its flying candies, the picture cards, the next button, the key, the bubble, the duck and the
+// tap-again hint. Registered with the art catalogue by addLearnArt.
 #pragma once
 #include "engine/game.h"
 
@@ -18,6 +18,6 @@ inline constexpr const char* kBubble = "spr_learn_and_trace_bubble";
 inline constexpr const char* kDuck = "spr_learn_and_trace_duck";
 inline constexpr const char* kClickAgain = "spr_learn_and_trace_click_again";
 inline constexpr const char* kPictureCard = "spr_learn_and_trace_card";
-inline constexpr const char* kLettersPrefix = "spr_letters_";  // + language code: one frame per letter
+inline constexpr const char* kLettersPrefix = "spr_letters_";  // + language code: one frame per letter (letter art)
 
 }  // namespace art

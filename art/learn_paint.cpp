@@ -39,56 +39,6 @@ void candy(Canvas& c, double cx, double cy, double r, Rgba body, Rgba stripe, Rg
   c.circle(cx - r * 0.38, cy - r * 0.4, r * 0.22, withAlpha(st::kWhite, stripe.a));
 }
 
-namespace {
-// The alpha of an image grown by `radius` pixels in every direction (an outline's shape).
-std::vector<std::uint8_t> grownAlpha(const platform::Image& img, int pad, int radius) {
-  const int w = img.w + 2 * pad, h = img.h + 2 * pad;
-  std::vector<std::uint8_t> src(static_cast<size_t>(w) * h, 0), out(src.size(), 0);
-  for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < img.w; ++x) src[static_cast<size_t>(y + pad) * w + x + pad] = img.alphaAt(x, y);
-  // Sixteen directions at the full radius and eight at half of it approximate a round pen.
-  std::vector<std::pair<int, int>> offsets{{0, 0}};
-  for (int k = 0; k < 16; ++k) {
-    const double a = k * M_PI / 8;
-    offsets.emplace_back(std::lround(std::cos(a) * radius), std::lround(std::sin(a) * radius));
-    if (k % 2 == 0) offsets.emplace_back(std::lround(std::cos(a) * radius * 0.5), std::lround(std::sin(a) * radius * 0.5));
-  }
-  for (auto [dx, dy] : offsets)
-    for (int y = std::max(0, dy); y < std::min(h, h + dy); ++y) {
-      const std::uint8_t* s = &src[static_cast<size_t>(y - dy) * w];
-      std::uint8_t* d = &out[static_cast<size_t>(y) * w];
-      for (int x = std::max(0, dx); x < std::min(w, w + dx); ++x) d[x] = std::max(d[x], s[x - dx]);
-    }
-  return out;
-}
-
-platform::Image alphaImage(const std::vector<std::uint8_t>& alpha, int w, int h) {
-  platform::Image img;
-  img.w = w, img.h = h;
-  img.pixels.resize(alpha.size());
-  for (size_t i = 0; i < alpha.size(); ++i) img.pixels[i] = 0x00FFFFFFu | static_cast<std::uint32_t>(alpha[i]) << 24;
-  return img;
-}
-}  // namespace
-
-bool outlinedText(Canvas& c, platform::Renderer& r, const std::string& utf8, int size, double cx, double cy,
-                  Rgba fill, double maxWidth, double outline) {
-  platform::Image glyphs;
-  if (!r.renderText(utf8, {size, true, false, 0}, glyphs)) return false;
-  if (glyphs.w > maxWidth && glyphs.w > 0) {
-    const int smaller = std::max(8, static_cast<int>(size * maxWidth / glyphs.w));
-    if (!r.renderText(utf8, {smaller, true, false, 0}, glyphs)) return false;
-  }
-  const int pad = static_cast<int>(std::ceil(outline)) + 1;
-  const platform::Image rim = alphaImage(grownAlpha(glyphs, pad, static_cast<int>(outline)), glyphs.w + 2 * pad,
-                                         glyphs.h + 2 * pad);
-  const int left = static_cast<int>(std::lround(cx - rim.w / 2.0)), top = static_cast<int>(std::lround(cy - rim.h / 2.0));
-  c.blit(rim, left, top + static_cast<int>(outline * 0.8), st::kShadow);
-  c.blit(rim, left, top, st::kInk);
-  c.blit(glyphs, left + pad, top + pad, fill);
-  return true;
-}
-
 void star(Canvas& c, double cx, double cy, double outer, double inner, Rgba color) {
   double pts[20];
   for (int k = 0; k < 10; ++k) {

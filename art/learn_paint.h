@@ -1,5 +1,5 @@
-// Painting routines of the learn-and-trace art: colours mixed from the style module, candies,
-// outlined letters and sprite assembly.
+// Painting routines of the learn-and-trace art: colours mixed from the style module, candies, stars
+// and sprite assembly.
 #pragma once
 #include <memory>
 #include <string>
@@ -19,10 +19,6 @@ Rgba withAlpha(Rgba c, std::uint8_t a);
 // A wrapped candy centred on (cx, cy), r the radius of its round middle; the wrapper's twists
 // reach 1.9 r to either side.
 void candy(Canvas& c, double cx, double cy, double r, Rgba body, Rgba stripe, Rgba outline = style::kInk);
-// Text with an ink outline and a soft shadow, shrunk to fit maxWidth, centred on (cx, cy).
-// False when the platform cannot render text.
-bool outlinedText(Canvas& c, platform::Renderer& r, const std::string& utf8, int size, double cx, double cy,
-                  Rgba fill, double maxWidth, double outline);
 // A five-pointed star.
 void star(Canvas& c, double cx, double cy, double outer, double inner, Rgba color);
 

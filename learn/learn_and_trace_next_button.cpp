@@ -1,6 +1,5 @@
 #include "learn/learn_and_trace_next_button.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "audio/sound_playback.h"
@@ -20,6 +19,8 @@ constexpr const char* kPraise[] = {"great", "how_clever", "i_am_impressed", "out
 constexpr double kQuietPraiseSeconds = 3;   // a stage without sound waits this long before the button shows
 constexpr double kAfterCandySeconds = 3;    // after "take your candy"
 constexpr double kQuietCandySeconds = 4;    // after the medal leaves, without sound
+
+constexpr double kTolerance = 0.00001;  // reals are compared with it, so steps stop on their bound
 
 bool soundOn(engine::Game& g) { return core::gameProgress(g).getBool("sound"); }
 }  // namespace
@@ -60,24 +61,25 @@ void learnAndTraceNextButton::onTimer(int index) {
       break;
     case kPulseUp:
       visible = true;
-      if (xscale < kPulseHigh) {
-        setScale(std::min(kPulseHigh, xscale + kPulseStep));
+      if (xscale < kPulseHigh - kTolerance) {
+        setScale(xscale + kPulseStep);
         setTimer(kPulseUp, 1);
       } else {
         setTimer(kPulseDown, 1);
       }
       break;
     case kPulseDown:
-      if (xscale > kPulseLow) {
-        setScale(std::max(kPulseLow, xscale - kPulseStep));
+      if (xscale > kPulseLow + kTolerance) {
+        setScale(xscale - kPulseStep);
         setTimer(kPulseDown, 1);
       } else {
         setTimer(kPulseUp, 1);
       }
       break;
     case kShrink:
-      if (xscale > kPressedScale) {
-        setScale(std::max(kPressedScale, xscale - kPressStep));
+      // No clamping: the pulse acts on the same scale meanwhile, and the two must add up.
+      if (xscale > kPressedScale + kTolerance) {
+        setScale(xscale - kPressStep);
         setTimer(kShrink, 1);
       } else {
         if (soundOn(g)) g.sounds().play("snd_button_click");
@@ -85,8 +87,8 @@ void learnAndTraceNextButton::onTimer(int index) {
       }
       break;
     case kGrow:
-      if (xscale < 1) {
-        setScale(std::min(1.0, xscale + kPressStep));
+      if (xscale < 1 - kTolerance) {
+        setScale(xscale + kPressStep);
         setTimer(kGrow, 1);
       } else {
         setScale(1);

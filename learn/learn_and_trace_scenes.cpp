@@ -5,8 +5,10 @@
 #include "learn/learn_and_trace_duck.h"
 #include "learn/learn_and_trace_first_stage_controller.h"
 #include "learn/learn_and_trace_first_stage_letter.h"
+#include "learn/learn_and_trace_menu_button.h"
 #include "learn/learn_and_trace_next_button.h"
 #include "learn/learn_and_trace_picture.h"
+#include "learn/learn_and_trace_placeholder_scenes.h"
 #include "learn/obj_learn_and_trace_medal.h"
 
 namespace learn {
@@ -17,6 +19,7 @@ constexpr double kLetterX = 250, kLetterY = 280;
 constexpr double kPictureX[] = {585, 865, 705};
 constexpr double kPictureY[] = {195, 195, 425};
 constexpr double kDuckX = 90, kDuckY = 505, kDuckScale = 0.8;
+constexpr double kMenuButtonX = 70, kMenuButtonY = 66;
 constexpr double kMedalRowRightX = 737, kMedalRowY = 40;  // the tenth slot; the row is centred on the scene
 
 constexpr double kDepthDecor = 5, kDepthStage = 0, kDepthButtons = -10, kDepthMedals = -20;
@@ -31,6 +34,7 @@ void createFirstStage(engine::Game& g) {
   auto* duck = g.create<learnAndTraceDuck>(kDuckX, kDuckY, kDepthDecor);
   duck->xscale = duck->yscale = kDuckScale;
   g.create<learnAndTraceNextButton>(0, 0, kDepthButtons);
+  createMenuButton(g);
   createMedalRow(g);
   // Last, so that it finds the letter and the pictures it starts.
   g.create<learnAndTraceFirstStageController>(0, 0);
@@ -41,8 +45,11 @@ void createMedalRow(engine::Game& game) {
   game.create<obj_learnAndTraceMedal>(kMedalRowRightX, kMedalRowY, kDepthMedals);
 }
 
+void createMenuButton(engine::Game& game) { game.create<learnAndTraceMenuButton>(kMenuButtonX, kMenuButtonY, kDepthButtons); }
+
 void registerLearnAndTraceScenes(engine::Game& game) {
   game.addScene({"learnAndTraceFirstStage", 1024, 576, createFirstStage});
+  registerPlaceholderScenes(game);
 }
 
 }  // namespace learn

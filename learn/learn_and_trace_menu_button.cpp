@@ -1,0 +1,29 @@
+#include "learn/learn_and_trace_menu_button.h"
+
+#include "analytics/time_helpers.h"
+#include "core/helpers.h"
+#include "core/progress_store.h"
+#include "core/session.h"
+#include "engine/game.h"
+#include "progress/medals.h"
+
+namespace learn {
+
+void learnAndTraceMenuButton::onSceneStart() {
+  // Only stage one measures its time from here; the other stages keep their own marks.
+  if (game().sceneName() == "learnAndTraceFirstStage") analytics::timestart(game());
+}
+
+void learnAndTraceMenuButton::action() {
+  auto& g = game();
+  auto& s = core::session(g);
+  // Stage three's controller, which comes with that stage, first takes back the medals of its
+  // unfinished round here.
+  if (g.sceneName() == "learnAndTraceThirdStage" && progress::isAllMedalsCollected(g)) s.exitbeforeanim = 1;
+  s.isInterfaceLocked = false;
+  g.audio().stopAll();
+  core::saveSettings(g);
+  core::room_goter(g, "newMainMenu");
+}
+
+}  // namespace learn

@@ -1,0 +1,132 @@
+// The next button that closes a stage and the menu button of the course's scenes.
+#include "learn/go_to_learn_and_trace.h"
+#include "learn/learn_and_trace_backdrop.h"
+#include "learn/learn_and_trace_flying_medal.h"
+#include "learn/learn_and_trace_menu_button.h"
+#include "learn/learn_and_trace_next_button.h"
+#include "learn/obj_learn_and_trace_medal.h"
+#include "tests/learn/course_fixture.h"
+
+namespace {
+
+using learn::learnAndTraceMenuButton;
+using learn::learnAndTraceNextButton;
+using learn_testing::CourseGame;
+
+learnAndTraceNextButton* nextButton(CourseGame& c) { return c->first<learnAndTraceNextButton>(); }
+
+// Stage one of letter 2 with its first showing over and the next button's praise about to start.
+void stageOneDone(CourseGame& c) {
+  learn::goToLearnAndTrace(c.game(), 1);
+  c.step(31);
+  ASSERT_GE(c.stepUntil([&] { return !c.session().isFirstRun; }), 0);
+}
+
+TEST(NextButton, SitsInTheBottomRightCornerHiddenUntilItsPraiseIsOver) {
+  CourseGame c;
+  stageOneDone(c);
+  auto* b = nextButton(c);
+  EXPECT_DOUBLE_EQ(b->x, 1024 - b->width());
+  EXPECT_DOUBLE_EQ(b->y, 576 - b->height());
+  EXPECT_FALSE(b->visible);
+  // A press while it is hidden does nothing, however long the finger stays.
+  c.down(b->x, b->y);
+  c.step(20);
+  c.up(b->x, b->y);
+  c.step(20);
+  EXPECT_EQ(c->sceneName(), "learnAndTraceFirstStage");
+  EXPECT_FALSE(b->timerRunning(2));
+}
+
+TEST(NextButton, OncePulsingAPressSqueezesItClicksAndMovesTheLetterOn) {
+  CourseGame c;
+  c.sound("snd_button_click", 5);
+  stageOneDone(c);
+  auto* b = nextButton(c);
+  ASSERT_GE(c.stepUntil([&] { return b->visible; }), 0);
+  double low = 2, high = 0;
+  for (int f = 0; f < 60; ++f) {
+    c.step();
+    low = std::min(low, b->xscale), high = std::max(high, b->xscale);
+  }
+  EXPECT_NEAR(low, 0.95, 0.021);
+  EXPECT_NEAR(high, 1.05, 0.021);
+  c.tap(b->x, b->y);
+  double smallest = 2;
+  const int frames = c.stepUntil([&] {
+    smallest = std::min(smallest, b->xscale);
+    return c->sceneName() != "learnAndTraceFirstStage";
+  }, 100);
+  ASSERT_GE(frames, 0);
+  EXPECT_LE(smallest, 0.7 + 1e-9);
+  EXPECT_EQ(c.timesPlayed("snd_button_click"), 1);
+  EXPECT_EQ(c->sceneName(), "room_trace_letter");
+  EXPECT_TRUE(c.session().uppercase);
+  EXPECT_EQ(c.medals(2), 1);
+}
+
+TEST(NextButton, InTheTracingStageItPraisesAndShowsWithoutACandy) {
+  for (bool sound : {true, false}) {
+    CourseGame c;
+    for (const char* p : {"great", "how_clever", "i_am_impressed", "outstanding", "wonderful", "you_are_the_best"})
+      c.sound(std::string("en_") + p, 50);
+    c.settings().set("sound", sound);
+    c->startScene("room_trace_letter");
+    auto* b = c->create<learnAndTraceNextButton>(0, 0);
+    b->setTimer(learnAndTraceNextButton::kStartTimer, 30);
+    const int shown = c.stepUntil([&] { return b->visible; });
+    EXPECT_NEAR(shown, sound ? 30 + 50 : 30 + 180, 1) << (sound ? "praise" : "three quiet seconds");
+    EXPECT_EQ(c.played().size(), sound ? 1u : 0u);
+    EXPECT_FALSE(c->exists<learn::learnAndTraceFlyingMedal_2>());
+  }
+}
+
+TEST(MenuButton, LeavesForTheMenuSavingAndUnlocking) {
+  for (bool byBackKey : {false, true}) {
+    CourseGame c;
+    stageOneDone(c);
+    auto* m = c->first<learnAndTraceMenuButton>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_DOUBLE_EQ(m->imageIndex, 0);
+    c.letter(2).medal[1] = 1;  // an earned medal must reach the disk
+    c.session().isInterfaceLocked = true;
+    if (byBackKey) c.test().back();
+    else c.tap(m->x, m->y);
+    ASSERT_GE(c.stepUntil([&] { return c->sceneName() == "newMainMenu"; }, 60), 0);
+    EXPECT_FALSE(c.session().isInterfaceLocked);
+    core::loadProgressSettings(c.game(), "en");
+    EXPECT_EQ(c.letter(2).medal[1], 1) << (byBackKey ? "back key" : "press");
+  }
+}
+
+TEST(MenuButton, LeavingStageThreeAfterTheTenthMedalCancelsTheMoveOn) {
+  for (int medals : {9, 10}) {
+    CourseGame c;
+    c.session().currentLetter = 4;
+    c.setMedals(4, medals, core::LetterStatus::InProgress);
+    c->startScene("learnAndTraceThirdStage");
+    c.step(2);
+    auto* m = c->first<learnAndTraceMenuButton>();
+    ASSERT_NE(m, nullptr);
+    c.tap(m->x, m->y);
+    ASSERT_GE(c.stepUntil([&] { return c->sceneName() == "newMainMenu"; }, 60), 0);
+    EXPECT_EQ(c.session().exitbeforeanim, medals == 10 ? 1 : 0);
+  }
+}
+
+TEST(PlaceholderStages, ShowTheBackdropTheMedalRowAndTheWayBack) {
+  for (const char* scene : {"room_trace_letter", "learnAndTraceThirdStage"}) {
+    CourseGame c;
+    c.setMedals(1, 4, core::LetterStatus::InProgress);
+    c->startScene(scene);
+    c.step(3);
+    EXPECT_TRUE(c->exists<learn::learnAndTraceBackdrop>()) << scene;
+    EXPECT_EQ(c->count<learn::obj_learnAndTraceMedal>(), 10) << scene;
+    int earned = 0;
+    c->each<learn::obj_learnAndTraceMedal>([&](learn::obj_learnAndTraceMedal& s) { earned += s.imageIndex == 1; });
+    EXPECT_EQ(earned, 4);
+    EXPECT_TRUE(c->exists<learnAndTraceMenuButton>()) << scene;
+  }
+}
+
+}  // namespace
