@@ -23,6 +23,8 @@ void createMenu(engine::Game& g) {
   g.create<input::obj_mtPool>(0, 0);
   g.create<mainMenuBackdrop>(0, 0, mainMenuBackdrop::kDepth);
   g.create<mainMenuController>(0, 0);
+  // The language button takes the stored language for the run, so it comes before the carousel.
+  g.create<languages::obj_lang>(kLangInset, kLangInset, languages::obj_lang::kDepth);
   g.create<obj_menuCarousel>(0, 0, obj_menuCarousel::kDepth);
   const double centre = g.sceneWidth() / 2.0;
   g.create<mainMenuLearnAndTrace>(centre - 1.5 * kModeSpace, kModeY, kButtonDepth);
@@ -31,7 +33,6 @@ void createMenu(engine::Game& g) {
   g.create<mainMenuGuess>(centre + 1.5 * kModeSpace, kModeY, kButtonDepth);
   g.create<mainMenuConfigurationButton>(g.sceneWidth() - 80.0, kModeY, kButtonDepth);
   g.create<mainMenuLamp>(mainMenuBackdrop::kLampX, mainMenuBackdrop::kLampY, kLampDepth);
-  g.create<languages::obj_lang>(kLangInset, kLangInset, languages::obj_lang::kDepth);
 }
 }  // namespace
 
