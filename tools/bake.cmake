@@ -23,6 +23,9 @@ endforeach()
 set(BAKE_DIR ${CMAKE_BINARY_DIR}/bake)
 set(BAKE_SOUNDS ${ABC_CONTENT_DIR}/sounds)
 set(BAKE_SPRITES ${ABC_CONTENT_DIR}/sprites)
+# Stamps of outputs whose files are not named to the build live with the content, so removing the
+# content folder bakes everything again.
+set(BAKE_STAMPS ${ABC_CONTENT_DIR}/.stamps)
 set(BAKE_LANGUAGES en es ru pt)
 # Effects every language shares, and the fanfare named after each language.
 set(BAKE_EFFECTS snd_button_click snd_magic snd_yra snd_fail snd_learn_and_trace_applause
@@ -127,7 +130,10 @@ foreach(code ${BAKE_LANGUAGES})
   if(NOT EXISTS ${table})
     continue()
   endif()
-  configure_file(${table} ${ABC_CONTENT_DIR}/tables/${code}.tsv COPYONLY)
+  add_custom_command(OUTPUT ${ABC_CONTENT_DIR}/tables/${code}.tsv
+    COMMAND ${CMAKE_COMMAND} -E copy ${table} ${ABC_CONTENT_DIR}/tables/${code}.tsv
+    DEPENDS ${table} COMMENT "Copying the ${code} content table" VERBATIM)
+  list(APPEND BAKE_OUTPUTS ${ABC_CONTENT_DIR}/tables/${code}.tsv)
   bake_read_tsv(${table} lines)
   set(spoken)
   foreach(line IN LISTS lines)
@@ -170,7 +176,7 @@ endforeach()
 foreach(sprite ${BAKE_PICTURE_NAMES})
   set(recipe ${BAKE_DIR}/pictures/${sprite}.txt)
   bake_recipe(${recipe} "${BAKE_PICTURE_${sprite}}\n")
-  set(stamp ${BAKE_DIR}/pictures/${sprite}.done)
+  set(stamp ${BAKE_STAMPS}/pictures/${sprite}.done)
   add_custom_command(OUTPUT ${stamp}
     BYPRODUCTS ${BAKE_SPRITES}/${sprite}.png
     COMMAND bash ${CMAKE_SOURCE_DIR}/tools/picture.sh ${recipe} ${BAKE_SVG_DIR} ${BAKE_SPRITES}/${sprite}.png ${stamp}
@@ -184,8 +190,9 @@ add_executable(abc_art_bake ${CMAKE_SOURCE_DIR}/tools/art_bake.cpp)
 target_link_libraries(abc_art_bake PRIVATE abc_app)
 set(earlier)
 foreach(code ${BAKE_LANGUAGES})
-  set(stamp ${BAKE_DIR}/letters/${code}.done)
+  set(stamp ${BAKE_STAMPS}/letters/${code}.done)
   add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${BAKE_STAMPS}/letters
     COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
             $<TARGET_FILE:abc_art_bake> ${BAKE_SPRITES} ${code} ${earlier}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
