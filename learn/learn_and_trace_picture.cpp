@@ -8,12 +8,16 @@
 #include "content/pictures.h"
 #include "core/session.h"
 #include "engine/game.h"
+#include "learn/click_again.h"
 #include "learn/course_state.h"
 #include "learn/learn_and_trace_next_button.h"
 
 namespace learn {
 
 namespace {
+constexpr double kHintOffset = 60;  // the hint's finger points at the picture's lower right
+constexpr double kHintDepth = -30;
+
 learnAndTracePicture* pictureInSlot(engine::Game& game, int slot) {
   learnAndTracePicture* found = nullptr;
   game.each<learnAndTracePicture>([&](learnAndTracePicture& p) {
@@ -110,9 +114,12 @@ void learnAndTracePicture::continueFirstShowing() {
       if (auto* next = pictureInSlot(g, slot_ + 1)) next->setTimer(kFadeInTimer, kNextPictureDelay);
     return;
   }
-  if (s.isFirstRun)
+  if (s.isFirstRun) {
     if (auto* button = g.first<learnAndTraceNextButton>())
       button->setTimer(learnAndTraceNextButton::kStartTimer, g.frames(kNextButtonDelaySeconds));
+    // Free play begins: a tapping finger on the first picture shows that the pictures answer taps.
+    if (auto* first = pictureInSlot(g, 1)) g.create<ClickAgain>(first->x + kHintOffset, first->y + kHintOffset, kHintDepth);
+  }
   s.isFirstRun = false;
 }
 

@@ -1,5 +1,6 @@
 // Stage one, meet the letter: the first showing, free play and its end, driven frame by frame.
 #include "content/pictures.h"
+#include "learn/click_again.h"
 #include "learn/course_state.h"
 #include "learn/go_to_learn_and_trace.h"
 #include "learn/learn_and_trace_first_stage_letter.h"
@@ -99,6 +100,7 @@ TEST(FirstStage, TheFirstShowingSpeaksInOrderAndHandsOverToTheNextButton) {
   EXPECT_NEAR(t.frameOf("en_take_your_candy") - t.frameOf("en_a", 2), kLetterName, 1);
   EXPECT_NEAR(t.frames - t.frameOf("en_take_your_candy"), kCandy + 180, 1);
   EXPECT_EQ(c.medals(1), 1) << "the candy has landed before the button shows";
+  EXPECT_FALSE(c->exists<learn::ClickAgain>()) << "the tap hint of free play has faded by now";
   EXPECT_FALSE(c.session().isInterfaceLocked);
 }
 
@@ -201,6 +203,9 @@ TEST(FirstStage, AfterTheFirstShowingTheLetterAndPicturesAnswerPresses) {
   speakEnglish(c, 1);
   open(c, 1);
   c.stepUntil([&] { return firstShowingOver(c); });
+  auto* hint = c->first<learn::ClickAgain>();
+  ASSERT_NE(hint, nullptr) << "free play begins with a hint on the first picture";
+  EXPECT_GT(hint->x, picture(c, 1)->x);
   const std::string w1 = content::getPictureSound(c.game(), "en", 1, 1), w2 = content::getPictureSound(c.game(), "en", 1, 2);
   c.clearPlays();
 
