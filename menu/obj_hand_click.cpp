@@ -8,9 +8,10 @@ namespace menu {
 
 namespace {
 constexpr double kFade = 0.1;
-constexpr int kPress = 0, kLift = 1, kHide = 2, kRemove = 3;
-constexpr int kPressAfter = 14, kLiftAfter = 12, kHideAfter = 6, kRemoveAfter = 10;
 constexpr double kDepth = -9000;
+// One timer walks the timeline, so each step waits exactly its frames.
+constexpr int kStep = 0;
+constexpr int kPressAfter = 14, kLiftAfter = 12, kHideAfter = 6, kRemoveAfter = 10;
 }  // namespace
 
 obj_hand_click* show_click_hand(engine::Game& game, double x, double y) {
@@ -22,29 +23,28 @@ void obj_hand_click::onCreate() {
   imageSpeed = 0;
   alpha = 0;
   show = true;
-  setTimer(kPress, kPressAfter);
+  setTimer(kStep, kPressAfter);
 }
 
 void obj_hand_click::onStep() { alpha = std::clamp(alpha + (show ? kFade : -kFade), 0.0, 1.0); }
 
 void obj_hand_click::onTimer(int index) {
-  switch (index) {
-    case kPress:
+  if (index != kStep) return;
+  switch (phase_++) {
+    case 0:
       imageIndex = 1;
-      setTimer(kLift, kLiftAfter);
+      setTimer(kStep, kLiftAfter);
       break;
-    case kLift:
+    case 1:
       imageIndex = 0;
-      setTimer(kHide, kHideAfter);
+      setTimer(kStep, kHideAfter);
       break;
-    case kHide:
+    case 2:
       show = false;
-      setTimer(kRemove, kRemoveAfter);
-      break;
-    case kRemove:
-      destroy();
+      setTimer(kStep, kRemoveAfter);
       break;
     default:
+      destroy();
       break;
   }
 }

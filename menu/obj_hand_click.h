@@ -10,6 +10,9 @@ class obj_hand_click : public engine::Entity {
   void onCreate() override;
   void onStep() override;
   void onTimer(int index) override;
+
+ private:
+  int phase_ = 0;
 };
 
 // Creates a click hand whose finger tip is at (x, y).

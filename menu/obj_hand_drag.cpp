@@ -9,7 +9,9 @@ namespace menu {
 namespace {
 constexpr double kFade = 0.1;
 constexpr double kPathSpeed = 120, kPointSpeedPercent = 10;  // 12 units per frame
-constexpr int kGrab = 0, kMove = 1, kHide = 2, kRemove = 3;
+// One timer walks the timeline, so each step waits exactly its frames.
+constexpr int kStep = 0;
+enum Phase { kGrab, kMove, kHide, kRemove };
 constexpr int kGrabAfter = 14, kMoveAfter = 10, kHideAfter = 14, kRemoveAfter = 12;
 }  // namespace
 
@@ -32,16 +34,19 @@ void obj_hand_drag::start() {
   show = true;
   imageIndex = 0;
   if (!points_x.empty()) x = points_x[0], y = points_y[0];
-  setTimer(kGrab, kGrabAfter);
+  phase_ = kGrab;
+  setTimer(kStep, kGrabAfter);
 }
 
 void obj_hand_drag::onStep() { alpha = std::clamp(alpha + (show ? kFade : -kFade), 0.0, 1.0); }
 
 void obj_hand_drag::onTimer(int index) {
-  switch (index) {
+  if (index != kStep) return;
+  switch (phase_) {
     case kGrab:
       imageIndex = 1;
-      setTimer(kMove, kMoveAfter);
+      phase_ = kMove;
+      setTimer(kStep, kMoveAfter);
       break;
     case kMove:
       path_ = engine::Path{};
@@ -52,7 +57,8 @@ void obj_hand_drag::onTimer(int index) {
       break;
     case kHide:
       show = false;
-      setTimer(kRemove, kRemoveAfter);
+      phase_ = kRemove;
+      setTimer(kStep, kRemoveAfter);
       break;
     case kRemove:
       destroy();
@@ -64,7 +70,8 @@ void obj_hand_drag::onTimer(int index) {
 
 void obj_hand_drag::onPathEnd() {
   imageIndex = 0;
-  setTimer(kHide, kHideAfter);
+  phase_ = kHide;
+  setTimer(kStep, kHideAfter);
 }
 
 }  // namespace menu

@@ -23,6 +23,7 @@ class obj_hand_drag : public engine::Entity {
 
  private:
   engine::Path path_;
+  int phase_ = 0;
 };
 
 // Creates a drag hand through the points x1, y1, x2, y2, ... and starts it.
