@@ -1,0 +1,291 @@
+// The language list: its order and layout, readiness, the saved lists, the first run that only a
+// choice closes, choices of ready and of not-downloaded languages, and the list from the server.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "languages/create_buttons.h"
+#include "languages/lang_markers.h"
+#include "languages/language_state.h"
+#include "languages/loaded.h"
+#include "languages/obj_btn_get_list.h"
+#include "languages/obj_english.h"
+#include "languages/obj_lang.h"
+#include "languages/saved_lists.h"
+#include "core/app_config.h"
+#include "menu/exit_window.h"
+#include "menu/exit_window_background.h"
+#include "menu/main_menu_controller.h"
+#include "menu/obj_carousel_button.h"
+#include "menu/obj_menu_carousel.h"
+#include "tests/menu/menu_fixture.h"
+
+namespace {
+
+using menu_test::MenuGame;
+using menu_test::MenuOptions;
+
+std::vector<std::string> entries(MenuGame& m) {
+  std::vector<std::string> out;
+  m.game().each<languages::obj_english>([&](languages::obj_english& e) { out.push_back(e.code); });
+  return out;
+}
+
+languages::obj_english* entry(MenuGame& m, const std::string& code) {
+  languages::obj_english* found = nullptr;
+  m.game().each<languages::obj_english>([&](languages::obj_english& e) {
+    if (e.code == code) found = &e;
+  });
+  return found;
+}
+
+void tapEntry(MenuGame& m, const std::string& code) {
+  auto* e = entry(m, code);
+  ASSERT_TRUE(e) << code;
+  m.tap(e->x + 80, e->y + 26);
+  m.step(4);
+}
+
+void openList(MenuGame& m) {
+  m.step(5);
+  m.tap(60, 45);
+  m.step(2);
+}
+
+TEST(SlotOrder, TheDeviceLanguageComesFirst) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(languages::slotOrder({"en", "es", "ru", "pt"}, "es"), (V{"es", "en", "ru", "pt"}));
+  EXPECT_EQ(languages::slotOrder({"en", "es", "ru", "pt"}, "pt"), (V{"pt", "es", "ru", "en"}));
+  EXPECT_EQ(languages::slotOrder({"en", "es", "ru", "pt"}, "en"), (V{"en", "es", "ru", "pt"}));
+  EXPECT_EQ(languages::slotOrder({"en", "es", "ru", "pt"}, "de"), (V{"en", "es", "ru", "pt"}));
+  EXPECT_EQ(languages::slotOrder({}, "de"), V{});
+}
+
+TEST(EntryLayout, ColumnsOfSevenRightOfTheButton) {
+  struct Case {
+    int k;
+    double x, y;
+  };
+  for (const Case c : {Case{0, 190, 20}, Case{6, 190, 428}, Case{7, 380, 20}, Case{15, 570, 88}}) {
+    double x, y;
+    languages::entryPosition(c.k, 20, 20, x, y);
+    EXPECT_DOUBLE_EQ(x, c.x) << c.k;
+    EXPECT_DOUBLE_EQ(y, c.y) << c.k;
+  }
+}
+
+TEST(Loaded, BuiltInOrEveryFilePresentAndOnlyPlainNames) {
+  MenuGame m;
+  auto& storage = m.t().storage();
+  storage.makeDirectory("fr");
+  storage.write("fr/a.ogg", "x");
+  storage.write("fr/b.ogg", "x");
+  auto& g = m.game();
+  EXPECT_TRUE(languages::loaded(g, "RU", {"missing.ogg"}));
+  EXPECT_TRUE(languages::loaded(g, "fr", {"a.ogg", "b.ogg"}));
+  EXPECT_TRUE(languages::loaded(g, "fr", {}));
+  EXPECT_FALSE(languages::loaded(g, "fr", {"a.ogg", "c.ogg"}));
+  EXPECT_FALSE(languages::loaded(g, "de", {"a.ogg"}));
+  // Names from the server never reach outside the language's folder.
+  storage.write("secret.bin", "x");
+  EXPECT_FALSE(languages::loaded(g, "fr", {"../secret.bin"}));
+  EXPECT_FALSE(languages::loaded(g, "..", {"secret.bin"}));
+  EXPECT_FALSE(languages::loaded(g, "fr", {""}));
+}
+
+TEST(SavedLists, DefaultsRoundTripAndUnreadableText) {
+  MenuGame m;
+  auto& g = m.game();
+  EXPECT_EQ(languages::savedLangs(g), (languages::Names{"en", "es", "ru", "pt"}));
+  EXPECT_EQ(languages::savedFiles(g), (languages::Names{"gopa.ini"}));
+  languages::saveLangs(g, {"fr", "en"});
+  languages::saveFiles(g, {"hello_baby.ogg", "bye.ogg"});
+  EXPECT_EQ(languages::savedLangs(g), (languages::Names{"fr", "en"}));
+  EXPECT_EQ(languages::savedFiles(g), (languages::Names{"hello_baby.ogg", "bye.ogg"}));
+  EXPECT_EQ(m.t().storage().read("langs.list")->find('\n'), std::string::npos) << "one line";
+  m.t().storage().write("langs.list", "not a list");
+  EXPECT_EQ(languages::savedLangs(g), (languages::Names{"en", "es", "ru", "pt"}));
+}
+
+TEST(ListReply, NullsReadAsZeroAndOnlyArraysCount) {
+  auto reply = languages::parseListReply(R"([[null,null,"fr"],["f","a.ogg",null]])");
+  ASSERT_TRUE(reply);
+  EXPECT_EQ((*reply)[0][0], 0);
+  EXPECT_EQ((*reply)[1][2], 0);
+  EXPECT_FALSE(languages::parseListReply(R"({"langs":[]})"));
+  EXPECT_FALSE(languages::parseListReply("[oops"));
+  EXPECT_FALSE(languages::parseListReply(""));
+}
+
+TEST(FirstRun, TheListOpensByItselfAndOnlyAChoiceClosesIt) {
+  MenuGame m({.deviceLanguage = "es", .langChosen = false});
+  EXPECT_TRUE(m.events("start_session").empty()) << "no enter event before a language is chosen";
+  m.step(5);
+  ASSERT_EQ(entries(m), (std::vector<std::string>{"es", "en", "ru", "pt"}));
+  EXPECT_TRUE(entry(m, "es")->pulsing());
+  EXPECT_FALSE(entry(m, "en")->pulsing());
+  EXPECT_TRUE(m.session().isMenuButtonsBlocked);
+  EXPECT_TRUE(m.reported("first_session_start_session", R"({"language_selection":"enter"})"));
+
+  // Nothing else closes it: not the dim layer, not the back key; and there is no greeting.
+  m.tap(900, 500);
+  m.step(20);
+  m.back();
+  m.step(20);
+  EXPECT_EQ(entries(m).size(), 4u);
+  EXPECT_FALSE(m.first<menu::exitWindow>());
+  m.step(100);
+  EXPECT_TRUE(m.played().empty());
+  double high = 1;
+  for (int f = 0; f < 30; ++f) m.step(1), high = std::max(high, entry(m, "es")->pulseScale);
+  EXPECT_NEAR(high, 1.1, 1e-9);
+
+  m.markEvents();
+  tapEntry(m, "ru");
+  EXPECT_TRUE(entries(m).empty());
+  EXPECT_FALSE(m.first<menu::exitWindowBackground>());
+  EXPECT_EQ(m.progress().getText("language"), "ru");
+  EXPECT_EQ(m.session().language, "ru");
+  EXPECT_EQ(m.session().languageIndex, 2);
+  EXPECT_EQ(languages::languageState(m.game()).current_mod, "ru");
+  EXPECT_EQ(*m.t().storage().read("lang.chosen"), "1");
+  EXPECT_TRUE(m.stored("frst.dat"));
+  EXPECT_FALSE(m.session().isMenuButtonsBlocked);
+  EXPECT_EQ(m.events("first_session_start_session"),
+            (std::vector<std::string>{R"({"language_selection":{"exit":"ru"}})", R"({"main_menu":{"enter":"ru"}})"}));
+  EXPECT_EQ(m.first<menu::obj_menuCarousel>()->lettersCount, 33);
+  m.step(3);
+  EXPECT_EQ(m.playCount("ru_hello_baby"), 1) << "the greeting follows the choice, in the new language";
+}
+
+TEST(Pulse, NothingPulsesWithoutTheDeviceLanguageOrAfterTheFirstChoice) {
+  {
+    MenuGame m({.deviceLanguage = "de", .langChosen = false});
+    m.step(5);
+    EXPECT_EQ(entries(m), (std::vector<std::string>{"en", "es", "ru", "pt"}));
+    for (auto code : entries(m)) EXPECT_FALSE(entry(m, code)->pulsing()) << code;
+  }
+  {
+    MenuGame m({.deviceLanguage = "pt"});
+    openList(m);
+    ASSERT_EQ(entries(m).front(), "pt");
+    EXPECT_FALSE(entry(m, "pt")->pulsing());
+  }
+}
+
+TEST(Offline, ListsOnlyReadyLanguagesFromTheSavedLists) {
+  MenuGame m({.deviceLanguage = "fr"});
+  languages::saveLangs(m.game(), {"en", "es", "fr", "de"});
+  languages::saveFiles(m.game(), {"a.ogg"});
+  m.t().storage().makeDirectory("de");
+  m.t().storage().write("de/a.ogg", "x");
+  openList(m);
+  // fr comes first but is not downloaded: it is skipped, and en stands in its old place.
+  EXPECT_EQ(entries(m), (std::vector<std::string>{"es", "en", "de"}));
+  EXPECT_TRUE(entry(m, "de")->ready);
+}
+
+TEST(Choice, TheCurrentLanguageAgainStillSavesGreetsAndRebuilds) {
+  MenuGame m;
+  m.step(200);
+  ASSERT_EQ(m.playCount("en_hello_baby"), 1);
+  const std::uint64_t oldFirstCard = m.first<menu::obj_menuCarousel>()->buttons.front()->id();
+  m.t().storage().remove("config_new.bin");
+  openList(m);
+  tapEntry(m, "en");
+  EXPECT_TRUE(m.stored("config_new.bin"));
+  EXPECT_FALSE(m.game().isAlive(oldFirstCard));
+  m.step(3);
+  EXPECT_EQ(m.playCount("en_hello_baby"), 2);
+  EXPECT_TRUE(m.reported("language_selection", R"({"first_session":{"exit":"en"}})"));
+}
+
+TEST(Choice, ANotDownloadedLanguageGoesToTheLoadingScene) {
+  MenuGame m({.langChosen = false});
+  languages::saveLangs(m.game(), {"en", "fr"});
+  auto* list = m.game().create<languages::obj_btn_get_list>(-1000, 0);
+  list->langs = {"en", "fr"};
+  list->files = {"a.ogg"};
+  languages::create_buttons(m.game(), *list, false);
+  ASSERT_TRUE(entry(m, "fr"));
+  EXPECT_FALSE(entry(m, "fr")->ready);
+  tapEntry(m, "fr");
+  EXPECT_TRUE(m.stored("lang.chosen")) << "written even if the download never finishes";
+  EXPECT_EQ(languages::languageState(m.game()).to_load, "fr");
+  EXPECT_TRUE(m.logged("GOTO LOAD ROOM"));
+  EXPECT_EQ(m.progress().getText("language"), "en") << "the language changes only once downloaded";
+}
+
+TEST(Closing, ATapOnTheDimLayerClosesTheListAndKeepsWhatWasRead) {
+  MenuGame m;
+  openList(m);
+  ASSERT_EQ(entries(m).size(), 4u);
+  m.tap(900, 500);
+  m.step(12);
+  EXPECT_TRUE(entries(m).empty());
+  EXPECT_FALSE(m.first<menu::exitWindowBackground>());
+  EXPECT_FALSE(m.session().isMenuButtonsBlocked);
+  EXPECT_TRUE(m.first<languages::obj_btn_get_list>());
+}
+
+TEST(Closing, TheBackKeyClosesAtOnceAndForgetsTheList) {
+  MenuGame m;
+  openList(m);
+  m.back();
+  m.step(2);
+  EXPECT_TRUE(entries(m).empty());
+  EXPECT_FALSE(m.first<menu::exitWindowBackground>());
+  EXPECT_FALSE(m.first<languages::obj_btn_get_list>());
+  EXPECT_FALSE(m.first<menu::exitWindow>()) << "the back key closed the list, nothing more";
+}
+
+TEST(Server, AskedOnceWhenConnectedAndTheAnswerIsSaved) {
+  MenuGame m;
+  m.game().service<core::AppConfig>().server = "http://127.0.0.1:9/";
+  const std::string base = "http://127.0.0.1:9/loc/primer_loc/";
+  m.t().http().answer(base + "get_list.php?ln=en&mode=1",
+                      {200, R"([[1,"English","en"],[2,null,"fr"],["f","hello_baby.ogg","bye.ogg"]])", 10});
+  openList(m);
+  EXPECT_TRUE(entries(m).empty()) << "the answer is still on its way";
+  EXPECT_TRUE(m.first<languages::obj_btn_get_list>()->requestPending());
+  m.step(10);
+  EXPECT_EQ(entries(m), (std::vector<std::string>{"en", "fr"}));
+  EXPECT_FALSE(entry(m, "fr")->ready);
+  EXPECT_EQ(languages::savedLangs(m.game()), (languages::Names{"en", "fr"}));
+  EXPECT_EQ(languages::savedFiles(m.game()), (languages::Names{"hello_baby.ogg", "bye.ogg"}));
+
+  m.tap(900, 500);
+  m.step(12);
+  openList(m);
+  EXPECT_EQ(m.t().http().requested().size(), 1u) << "a second opening reuses the list";
+  EXPECT_EQ(entries(m).size(), 2u);
+}
+
+TEST(Server, AFailedAnswerFallsBackToTheSavedLists) {
+  MenuGame m;
+  m.game().service<core::AppConfig>().server = "http://127.0.0.1:9";
+  m.t().http().answer("http://127.0.0.1:9/loc/primer_loc/get_list.php?ln=en&mode=1", {500, "oops"});
+  openList(m);
+  m.step(3);
+  EXPECT_EQ(entries(m), (std::vector<std::string>{"en", "es", "ru", "pt"}));
+}
+
+TEST(Server, NotConfiguredCountsAsOffline) {
+  MenuGame m;
+  openList(m);
+  EXPECT_TRUE(m.t().http().requested().empty());
+  EXPECT_EQ(entries(m).size(), 4u);
+}
+
+TEST(Server, AChoiceOfABuiltInLanguageIsReported) {
+  MenuGame m;
+  m.game().service<core::AppConfig>().server = "http://127.0.0.1:9";
+  m.t().http().answer("http://127.0.0.1:9/loc/primer_loc/get_list.php?ln=en&mode=1", {200, R"([[1,1,"en"],[1,1,"es"]])"});
+  openList(m);
+  m.step(3);
+  tapEntry(m, "es");
+  const auto& asked = m.t().http().requested();
+  EXPECT_EQ(asked.back(), "http://127.0.0.1:9/loc/primer_loc/set_loc.php?loc=es");
+}
+
+}  // namespace
