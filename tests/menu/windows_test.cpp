@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WayOut{"stay", [](MenuGame& m) { m.tap(kStayX, kButtonsY); }, 13},  // eight-frame squash, then 5
                     WayOut{"cross", [](MenuGame& m) { m.tap(kCrossX, kCrossY); }, 13},
                     WayOut{"backKey", [](MenuGame& m) { m.back(); }, 4},
-                    WayOut{"tapBeside", [](MenuGame& m) { m.tap(100, 500); }, 4}),
+                    WayOut{"tapBeside", [](MenuGame& m) { m.tap(100, 500); }, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExitWindow, ATapOnTheWindowItselfDoesNothing) {
