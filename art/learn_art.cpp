@@ -14,8 +14,8 @@ using learn_paint::mix;
 using learn_paint::withAlpha;
 using platform::Rgba;
 
-constexpr Rgba kSkyTop{255, 238, 186, 255};     // warm morning light
-constexpr Rgba kSkyLow{255, 206, 168, 255};     // peach near the hills
+constexpr Rgba kSkyTop{255, 238, 186, 255};  // warm morning light
+constexpr Rgba kSkyLow{255, 206, 168, 255};  // peach near the hills
 constexpr Rgba kHillBack{134, 204, 104, 255};
 constexpr Rgba kHillFront{110, 190, 92, 255};
 constexpr Rgba kGold{255, 193, 7, 255};
@@ -32,7 +32,8 @@ std::unique_ptr<engine::Sprite> backdrop(const std::string& name) {
   for (int k = 4; k >= 1; --k) c.circle(1000, kSceneTop - 10, 110 + k * 26, withAlpha(st::kSun, 40));
   c.circle(1000, kSceneTop - 10, 110, st::kSun);
   // Soft clouds.
-  for (auto [x, y, s] : {std::tuple{130.0, 150.0, 1.0}, {470.0, 118.0, 0.8}, {720.0, 160.0, 0.9}, {380.0, 560.0, 0.7}}) {
+  for (auto [x, y, s] :
+       {std::tuple{130.0, 150.0, 1.0}, {470.0, 118.0, 0.8}, {720.0, 160.0, 0.9}, {380.0, 560.0, 0.7}}) {
     const Rgba cloud = withAlpha(st::kWhite, 200);
     const double top = kSceneTop + y - 96;
     c.circle(x, top, 34 * s, cloud);
@@ -48,8 +49,16 @@ std::unique_ptr<engine::Sprite> backdrop(const std::string& name) {
   c.circle(520, kSceneTop + 1300, 800, kHillFront);
   const Rgba petals[] = {st::kRed, st::kWhite, st::kPink, st::kSun, st::kPurple};
   int k = 0;
-  for (auto [x, y] : {std::pair{60.0, 548.0}, {170.0, 530.0}, {330.0, 560.0}, {600.0, 548.0}, {470.0, 590.0},
-                      {980.0, 540.0}, {700.0, 600.0}, {850.0, 575.0}, {260.0, 620.0}, {560.0, 650.0}}) {
+  for (auto [x, y] : {std::pair{60.0, 548.0},
+                      {170.0, 530.0},
+                      {330.0, 560.0},
+                      {600.0, 548.0},
+                      {470.0, 590.0},
+                      {980.0, 540.0},
+                      {700.0, 600.0},
+                      {850.0, 575.0},
+                      {260.0, 620.0},
+                      {560.0, 650.0}}) {
     const double fy = kSceneTop + y - 30;
     for (int p = 0; p < 5; ++p) {
       const double a = p * 2 * M_PI / 5;
@@ -92,7 +101,8 @@ std::unique_ptr<engine::Sprite> flyingMedal(const std::string& name) {
     Canvas c(kS, kS);
     if (earned) {
       for (int k = 6; k >= 1; --k) c.circle(kS / 2.0, kS / 2.0, 80 + k * 16, withAlpha(st::kSun, 28));
-      for (auto [x, y, r] : {std::tuple{60.0, 80.0, 26.0}, {345.0, 70.0, 20.0}, {330.0, 330.0, 28.0}, {70.0, 320.0, 18.0}}) {
+      for (auto [x, y, r] :
+           {std::tuple{60.0, 80.0, 26.0}, {345.0, 70.0, 20.0}, {330.0, 330.0, 28.0}, {70.0, 320.0, 18.0}}) {
         learn_paint::star(c, x, y, r + 4, r * 0.45 + 3, st::kInk);
         learn_paint::star(c, x, y, r, r * 0.45, st::kSun);
       }
@@ -121,8 +131,8 @@ std::unique_ptr<engine::Sprite> nextButton(const std::string& name) {
     c.circle(cx, cy, r, st::kInk);
     c.circle(cx, cy, r - st::kOutline, st::kGreen);
     c.circle(cx, cy - 8, r - st::kOutline - 8, mix(st::kGreen, st::kWhite, 0.22));
-    double arrow[14] = {cx - 26 + dx, cy - 12, cx + 2 + dx, cy - 12, cx + 2 + dx, cy - 30, cx + 32 + dx, cy,
-                        cx + 2 + dx, cy + 30, cx + 2 + dx, cy + 12, cx - 26 + dx, cy + 12};
+    double arrow[14] = {cx - 26 + dx, cy - 12,     cx + 2 + dx, cy - 12,     cx + 2 + dx, cy - 30,      cx + 32 + dx,
+                        cy,           cx + 2 + dx, cy + 30,     cx + 2 + dx, cy + 12,     cx - 26 + dx, cy + 12};
     double rim[14];
     for (int k = 0; k < 7; ++k) rim[2 * k] = arrow[2 * k], rim[2 * k + 1] = arrow[2 * k + 1] + 4;
     c.polygon(rim, 7, withAlpha(st::kInk, 110));
@@ -139,7 +149,9 @@ std::unique_ptr<engine::Sprite> key(const std::string& name) {
   Canvas c(kS, kS);
   const double bx = 95, by = 95;  // the bow
   const double ux = std::cos(M_PI / 4), uy = std::sin(M_PI / 4);
-  auto along = [&](double d, double side, double& x, double& y) { x = bx + ux * d - uy * side, y = by + uy * d + ux * side; };
+  auto along = [&](double d, double side, double& x, double& y) {
+    x = bx + ux * d - uy * side, y = by + uy * d + ux * side;
+  };
   double ex, ey;
   along(180, 0, ex, ey);
   c.line(bx, by, ex, ey, 40, st::kInk);
@@ -187,7 +199,7 @@ std::unique_ptr<engine::Sprite> duck(const std::string& name) {
     double tail[6] = {150, 66, 164, 52, 150, 92};
     c.polygon(tail, 3, st::kSun);
     c.circle(98, 90, 26, mix(st::kSun, st::kOrange, 0.35));  // wing
-    c.circle(58, 48, 38, st::kInk);  // head
+    c.circle(58, 48, 38, st::kInk);                          // head
     c.circle(58, 48, 32, st::kSun);
     const double gape = 10 * open;
     double upper[6] = {8, 50 - gape, 36, 40, 36, 56};

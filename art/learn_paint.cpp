@@ -20,11 +20,12 @@ void candy(Canvas& c, double cx, double cy, double r, Rgba body, Rgba stripe, Rg
     // The twisted wrapper: a fan from the middle out to the side, with a pinched neck.
     const double neck = cx + side * r * 0.95, tip = cx + side * r * 1.9;
     double outer[8] = {neck, cy - r * 0.22, tip, cy - r * 0.8, tip, cy + r * 0.8, neck, cy + r * 0.22};
-    double inner[8] = {neck, cy - r * 0.22 + o * 0.5, tip - side * o, cy - r * 0.8 + o * 1.2, tip - side * o,
-                       cy + r * 0.8 - o * 1.2, neck, cy + r * 0.22 - o * 0.5};
+    double inner[8] = {neck,           cy - r * 0.22 + o * 0.5, tip - side * o, cy - r * 0.8 + o * 1.2,
+                       tip - side * o, cy + r * 0.8 - o * 1.2,  neck,           cy + r * 0.22 - o * 0.5};
     c.polygon(outer, 4, outline);
     c.polygon(inner, 4, mix(stripe, st::kWhite, 0.25));
-    c.line(neck + side * r * 0.35, cy - r * 0.3, tip - side * o * 1.5, cy - r * 0.55, o * 0.6, withAlpha(st::kWhite, 160));
+    c.line(neck + side * r * 0.35, cy - r * 0.3, tip - side * o * 1.5, cy - r * 0.55, o * 0.6,
+           withAlpha(st::kWhite, 160));
   }
   c.circle(cx, cy, r + o, outline);
   c.circle(cx, cy, r, body);

@@ -47,7 +47,8 @@ void learnAndTraceFirstStageLetter::onTimer(int index) {
     s.isInterfaceLocked = false;
     if (s.isFirstRun) {
       const int length = audio::playSound(g, "repeat_after_me");
-      if (auto* first = g.first<learnAndTracePictureFirst>()) first->setTimer(learnAndTracePicture::kFadeInTimer, length);
+      if (auto* first = g.first<learnAndTracePictureFirst>())
+        first->setTimer(learnAndTracePicture::kFadeInTimer, length);
     } else {
       audio::playLetterSound(g, s.currentLetter);
     }

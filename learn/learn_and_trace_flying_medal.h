@@ -12,7 +12,7 @@ class learnAndTraceFlyingMedal_2 : public engine::Entity {
   static constexpr double kStartScale = 0.1, kCentreScale = 0.6;
   static constexpr double kToCentreSpeed = 30, kToSlotSpeed = 15;  // units per frame
   static constexpr double kGrow = 0.05, kShrink = 0.05;            // per frame
-  static constexpr double kCentreReach = 30;  // close enough to the centre in x and in y
+  static constexpr double kCentreReach = 30;                       // close enough to the centre in x and in y
   static constexpr double kChainDelaySeconds = 0.5;
 
   int cnt = 0;  // medals this one still starts after itself

@@ -20,7 +20,7 @@ class learnAndTraceJoltingController : public engine::Entity {
 
  private:
   double viewX_ = 0, viewY_ = 0;  // where the view was at creation
-  bool secondHalf_ = false;        // the next displacement is the cycle's second one
+  bool secondHalf_ = false;       // the next displacement is the cycle's second one
   bool shaking_ = false;
   void restore();
 };

@@ -12,8 +12,8 @@ class learnAndTraceKey : public engine::Entity {
   static constexpr double kToCentreSpeed = 30, kToLockSpeed = 15;  // units per frame
   static constexpr double kGrow = 0.02, kShrink = 0.05;
   static constexpr double kCentreReach = 30, kLockReach = 15;
-  static constexpr int kPauseAtCentre = 15;        // frames
-  static constexpr double kLetterOffset = 35;      // the grid's letter sits up and left of its lock
+  static constexpr int kPauseAtCentre = 15;    // frames
+  static constexpr double kLetterOffset = 35;  // the grid's letter sits up and left of its lock
 
   void onCreate() override;
   void onTimer(int index) override;

@@ -14,11 +14,11 @@ namespace learn {
 namespace {
 constexpr const char* kFirstStage = "learnAndTraceFirstStage";
 constexpr const char* kThirdStage = "learnAndTraceThirdStage";
-constexpr const char* kPraise[] = {"great", "how_clever", "i_am_impressed", "outstanding", "wonderful",
-                                   "you_are_the_best"};
-constexpr double kQuietPraiseSeconds = 3;   // a stage without sound waits this long before the button shows
-constexpr double kAfterCandySeconds = 3;    // after "take your candy"
-constexpr double kQuietCandySeconds = 4;    // after the medal leaves, without sound
+constexpr const char* kPraise[] = {"great",       "how_clever", "i_am_impressed",
+                                   "outstanding", "wonderful",  "you_are_the_best"};
+constexpr double kQuietPraiseSeconds = 3;  // a stage without sound waits this long before the button shows
+constexpr double kAfterCandySeconds = 3;   // after "take your candy"
+constexpr double kQuietCandySeconds = 4;   // after the medal leaves, without sound
 
 constexpr double kTolerance = 0.00001;  // reals are compared with it, so steps stop on their bound
 
@@ -36,8 +36,10 @@ void learnAndTraceNextButton::onCreate() {
 void learnAndTraceNextButton::start() {
   auto& g = game();
   if (g.sceneName() == kFirstStage) {
-    if (soundOn(g)) setTimer(kLetter, audio::playSound(g, "youve_learned_the_letter"));
-    else setTimer(kMedal, 1);
+    if (soundOn(g))
+      setTimer(kLetter, audio::playSound(g, "youve_learned_the_letter"));
+    else
+      setTimer(kMedal, 1);
   } else if (g.sceneName() != kThirdStage && soundOn(g)) {
     setTimer(kPulseUp, audio::playSound(g, kPraise[g.irandom(std::size(kPraise) - 1)]));
   } else {
@@ -56,8 +58,10 @@ void learnAndTraceNextButton::onTimer(int index) {
       break;
     case kMedal:
       g.create<learnAndTraceFlyingMedal_2>(0, 0, learnAndTraceFlyingMedal_2::kDepth);
-      if (soundOn(g)) setTimer(kPulseUp, audio::playSound(g, "take_your_candy") + g.frames(kAfterCandySeconds));
-      else setTimer(kPulseUp, g.frames(kQuietCandySeconds));
+      if (soundOn(g))
+        setTimer(kPulseUp, audio::playSound(g, "take_your_candy") + g.frames(kAfterCandySeconds));
+      else
+        setTimer(kPulseUp, g.frames(kQuietCandySeconds));
       break;
     case kPulseUp:
       visible = true;

@@ -118,7 +118,8 @@ void learnAndTracePicture::continueFirstShowing() {
     if (auto* button = g.first<learnAndTraceNextButton>())
       button->setTimer(learnAndTraceNextButton::kStartTimer, g.frames(kNextButtonDelaySeconds));
     // Free play begins: a tapping finger on the first picture shows that the pictures answer taps.
-    if (auto* first = pictureInSlot(g, 1)) g.create<ClickAgain>(first->x + kHintOffset, first->y + kHintOffset, kHintDepth);
+    if (auto* first = pictureInSlot(g, 1))
+      g.create<ClickAgain>(first->x + kHintOffset, first->y + kHintOffset, kHintDepth);
   }
   s.isFirstRun = false;
 }

@@ -45,7 +45,9 @@ void createMedalRow(engine::Game& game) {
   game.create<obj_learnAndTraceMedal>(kMedalRowRightX, kMedalRowY, kDepthMedals);
 }
 
-void createMenuButton(engine::Game& game) { game.create<learnAndTraceMenuButton>(kMenuButtonX, kMenuButtonY, kDepthButtons); }
+void createMenuButton(engine::Game& game) {
+  game.create<learnAndTraceMenuButton>(kMenuButtonX, kMenuButtonY, kDepthButtons);
+}
 
 void registerLearnAndTraceScenes(engine::Game& game) {
   game.addScene({"learnAndTraceFirstStage", 1024, 576, createFirstStage});

@@ -4,7 +4,8 @@
 
 namespace learn {
 
-// Stage one, learnAndTraceFirstStage: meet the letter.
+// Stage one, learnAndTraceFirstStage (meet the letter), and the interim scenes of the stages still
+// to come.
 void registerLearnAndTraceScenes(engine::Game& game);
 
 // The medal row: the scene places its tenth slot, which lays out the rest.

@@ -22,7 +22,7 @@ class obj_learnAndTraceMedal : public display::adaptive {
   void award() { onTimer(kAwardTimer); }
 
  private:
-  static constexpr int kRefreshTimer = 0;   // addMedal runs it on its caller
+  static constexpr int kRefreshTimer = 0;  // addMedal runs it on its caller
   static constexpr int kVibrationTimer = 9;
   static constexpr int kAwardTimer = 10;
   void buildRow();

@@ -24,9 +24,7 @@ learn::obj_learnAndTraceMedal* get_empty_medal(engine::Game& game) {
   return nullptr;
 }
 
-void upd_medal_state(learn::obj_learnAndTraceMedal& medal) {
-  medal.imageIndex = check_medal(medal.game(), medal.numb);
-}
+void upd_medal_state(learn::obj_learnAndTraceMedal& medal) { medal.imageIndex = check_medal(medal.game(), medal.numb); }
 
 void fly_candy(engine::Game& game, int k) {
   if (k <= 0) return;

@@ -53,10 +53,12 @@ TEST(NextButton, OncePulsingAPressSqueezesItClicksAndMovesTheLetterOn) {
   EXPECT_NEAR(high, 1.05, 0.021);
   c.tap(b->x, b->y);
   double smallest = 2;
-  const int frames = c.stepUntil([&] {
-    smallest = std::min(smallest, b->xscale);
-    return c->sceneName() != "learnAndTraceFirstStage";
-  }, 100);
+  const int frames = c.stepUntil(
+      [&] {
+        smallest = std::min(smallest, b->xscale);
+        return c->sceneName() != "learnAndTraceFirstStage";
+      },
+      100);
   ASSERT_GE(frames, 0);
   EXPECT_LE(smallest, 0.7 + 1e-9);
   EXPECT_EQ(c.timesPlayed("snd_button_click"), 1);
@@ -90,13 +92,30 @@ TEST(MenuButton, LeavesForTheMenuSavingAndUnlocking) {
     EXPECT_DOUBLE_EQ(m->imageIndex, 0);
     c.letter(2).medal[1] = 1;  // an earned medal must reach the disk
     c.session().isInterfaceLocked = true;
-    if (byBackKey) c.test().back();
-    else c.tap(m->x, m->y);
+    if (byBackKey)
+      c.test().back();
+    else
+      c.tap(m->x, m->y);
     ASSERT_GE(c.stepUntil([&] { return c->sceneName() == "newMainMenu"; }, 60), 0);
     EXPECT_FALSE(c.session().isInterfaceLocked);
     core::loadProgressSettings(c.game(), "en");
     EXPECT_EQ(c.letter(2).medal[1], 1) << (byBackKey ? "back key" : "press");
   }
+}
+
+TEST(MenuButton, LeavingWhileTheCandyFliesEarnsNothingForTheStage) {
+  CourseGame c;
+  c.settings().set("sound", false);
+  stageOneDone(c);
+  EXPECT_TRUE(c.test().storage().exists("roomstarttime.ini")) << "stage one measures its time from its start";
+  ASSERT_GE(c.stepUntil([&] { return c->exists<learn::learnAndTraceFlyingMedal_2>(); }), 0);
+  auto* m = c->first<learnAndTraceMenuButton>();
+  c.tap(m->x, m->y);
+  ASSERT_GE(c.stepUntil([&] { return c->sceneName() == "newMainMenu"; }, 60), 0);
+  c.step(120);
+  EXPECT_EQ(c.medals(2), 0);
+  core::loadProgressSettings(c.game(), "en");
+  EXPECT_EQ(c.medals(2), 0);
 }
 
 TEST(MenuButton, LeavingStageThreeAfterTheTenthMedalCancelsTheMoveOn) {

@@ -27,7 +27,9 @@ inline std::string wavBytes(double seconds) {
   const std::uint32_t rate = 44100, samples = static_cast<std::uint32_t>(seconds * rate + 0.5);
   const std::uint32_t data = samples * 2;
   std::string out;
-  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i))); };
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
+  };
   auto u16 = [&](std::uint16_t v) { out.push_back(static_cast<char>(v)), out.push_back(static_cast<char>(v >> 8)); };
   out += "RIFF", u32(36 + data), out += "WAVEfmt ", u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
   out += "data", u32(data), out.append(data, '\0');
@@ -51,13 +53,14 @@ class CourseGame {
     art::addMenuArt(g);
     art::addLearnArt(g);
     // Any word picture: a plain square, so that pictures have a size without the baked content.
-    g.service<art::Catalogue>().addGenerator([](engine::Game&, const std::string& name) -> std::unique_ptr<engine::Sprite> {
-      if (!name.starts_with("spr_picture_")) return nullptr;
-      platform::Image img;
-      img.w = img.h = 128;
-      img.pixels.assign(128 * 128, 0xFF3080F0u);
-      return engine::Sprite::fromImages(name, {img}, 64, 64);
-    });
+    g.service<art::Catalogue>().addGenerator(
+        [](engine::Game&, const std::string& name) -> std::unique_ptr<engine::Sprite> {
+          if (!name.starts_with("spr_picture_")) return nullptr;
+          platform::Image img;
+          img.w = img.h = 128;
+          img.pixels.assign(128 * 128, 0xFF3080F0u);
+          return engine::Sprite::fromImages(name, {img}, 64, 64);
+        });
     g.addScene({"newMainMenu", 1024, 576, nullptr});
     learn::registerLearnAndTraceScenes(g);
     core::clearMainSettings(g);
@@ -110,7 +113,8 @@ class CourseGame {
   // Reported events as "name attributes".
   std::vector<std::string> events() {
     std::vector<std::string> out;
-    for (const auto& e : game().service<analytics::AnalyticsClient>().reported()) out.push_back(e.name + " " + e.attributes);
+    for (const auto& e : game().service<analytics::AnalyticsClient>().reported())
+      out.push_back(e.name + " " + e.attributes);
     return out;
   }
   // Steps until the predicate holds (at most `limit` frames); the frames it took, or -1.

@@ -80,12 +80,13 @@ TEST(FirstStage, TheFirstShowingSpeaksInOrderAndHandsOverToTheNextButton) {
   speakEnglish(c, 1);
   learn::goToLearnAndTrace(c.game(), 0);
   c.step(29);
-  const std::string w1 = content::getPictureSound(c.game(), "en", 1, 1), w2 = content::getPictureSound(c.game(), "en", 1, 2),
+  const std::string w1 = content::getPictureSound(c.game(), "en", 1, 1),
+                    w2 = content::getPictureSound(c.game(), "en", 1, 2),
                     w3 = content::getPictureSound(c.game(), "en", 1, 3);
   // Frame 1 of the timeline is the router's step: the scene starts at its end and says the intro.
   const Timeline t = record(c, [&] { return nextButton(c) && nextButton(c)->visible; });
-  EXPECT_EQ(t.names(), (std::vector<std::string>{"en_this_picture_starts_with", "en_a", "en_repeat_after_me", w1, w2, w3,
-                                                 "en_youve_learned_the_letter", "en_a", "en_take_your_candy"}));
+  EXPECT_EQ(t.names(), (std::vector<std::string>{"en_this_picture_starts_with", "en_a", "en_repeat_after_me", w1, w2,
+                                                 w3, "en_youve_learned_the_letter", "en_a", "en_take_your_candy"}));
   // Timers started from another timer's hook may run a frame early: intervals hold to a frame.
   EXPECT_EQ(t.frameOf("en_this_picture_starts_with"), 1);
   // The letter is said 15 frames after the intro ends.
@@ -206,7 +207,8 @@ TEST(FirstStage, AfterTheFirstShowingTheLetterAndPicturesAnswerPresses) {
   auto* hint = c->first<learn::ClickAgain>();
   ASSERT_NE(hint, nullptr) << "free play begins with a hint on the first picture";
   EXPECT_GT(hint->x, picture(c, 1)->x);
-  const std::string w1 = content::getPictureSound(c.game(), "en", 1, 1), w2 = content::getPictureSound(c.game(), "en", 1, 2);
+  const std::string w1 = content::getPictureSound(c.game(), "en", 1, 1),
+                    w2 = content::getPictureSound(c.game(), "en", 1, 2);
   c.clearPlays();
 
   // The letter pops and says itself when it has settled.

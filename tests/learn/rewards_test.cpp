@@ -1,17 +1,17 @@
 // The reward effects: the medal row, flying candies, the jolt, the key, bubbles, the duck, the hint.
 #include <cmath>
 
+#include "input/obj_mtPool.h"
 #include "learn/click_again.h"
 #include "learn/course_state.h"
+#include "learn/learn_and_trace_backdrop.h"
 #include "learn/learn_and_trace_bubble_effect.h"
 #include "learn/learn_and_trace_duck.h"
 #include "learn/learn_and_trace_flying_medal.h"
 #include "learn/learn_and_trace_jolting_controller.h"
 #include "learn/learn_and_trace_key.h"
-#include "learn/obj_learn_and_trace_medal.h"
-#include "input/obj_mtPool.h"
-#include "learn/learn_and_trace_backdrop.h"
 #include "learn/learn_and_trace_scenes.h"
+#include "learn/obj_learn_and_trace_medal.h"
 #include "progress/medal_row.h"
 #include "tests/learn/course_fixture.h"
 
@@ -39,7 +39,8 @@ class Rewards : public ::testing::Test {
   }
   std::vector<int> shown() {
     std::vector<int> frames(10, -1);
-    c->each<obj_learnAndTraceMedal>([&](obj_learnAndTraceMedal& m) { frames[m.numb] = static_cast<int>(m.imageIndex); });
+    c->each<obj_learnAndTraceMedal>(
+        [&](obj_learnAndTraceMedal& m) { frames[m.numb] = static_cast<int>(m.imageIndex); });
     return frames;
   }
   learnAndTraceFlyingMedal_2* fly(int cnt = 0) {
@@ -144,7 +145,8 @@ TEST(Candies, TheCandyPromptIsNotSaidWhileTracingOrWithoutSound) {
     bool sound;
     int said;
   };
-  for (const Case k : {Case{"newMainMenu", true, 1}, Case{"room_trace_letter", true, 0}, Case{"newMainMenu", false, 0}}) {
+  for (const Case k :
+       {Case{"newMainMenu", true, 1}, Case{"room_trace_letter", true, 0}, Case{"newMainMenu", false, 0}}) {
     CourseGame c;
     c.sound("en_take_your_candy", 30);
     c.settings().set("sound", k.sound);
@@ -188,9 +190,8 @@ TEST_F(Rewards, TheJoltShakesInThreeDiagonalCyclesAndComesBackHome) {
   c->create<learnAndTraceJoltingController>(0, 0);
   EXPECT_EQ(c->count<learnAndTraceJoltingController>(), 1) << "a second jolt leaves at once";
   const double d1 = 7.071, d2 = 3.5355, d3 = 4.2426;
-  const std::vector<std::pair<double, double>> expected = {
-      {-d1, d1}, {0, 0}, {d1, -d1}, {0, 0}, {-d2, d2}, {0, 0}, {d2, -d2}, {0, 0},
-      {d3, d3},  {0, 0}, {-d3, -d3}, {0, 0}};
+  const std::vector<std::pair<double, double>> expected = {{-d1, d1}, {0, 0}, {d1, -d1}, {0, 0}, {-d2, d2},  {0, 0},
+                                                           {d2, -d2}, {0, 0}, {d3, d3},  {0, 0}, {-d3, -d3}, {0, 0}};
   for (std::size_t k = 0; k < expected.size(); ++k) {
     c.step();
     EXPECT_NEAR(v.x - 5, expected[k].first, 1e-3) << "step " << k;
@@ -217,8 +218,9 @@ TEST_F(Rewards, TheKeyFliesToItsLockAndOpensIt) {
   auto& state = learn::courseState(c.game());
   state.learnAndTraceAlphabetKeyTarget = static_cast<std::int64_t>(lock->id());
   state.nearestPickGridLetter = [&](double x, double y) -> engine::Entity* {
-    return std::hypot(x - nearLetter->x, y - nearLetter->y) < std::hypot(x - farLetter->x, y - farLetter->y) ? nearLetter
-                                                                                                             : farLetter;
+    return std::hypot(x - nearLetter->x, y - nearLetter->y) < std::hypot(x - farLetter->x, y - farLetter->y)
+               ? nearLetter
+               : farLetter;
   };
   auto* key = c->create<learn::learnAndTraceKey>(-50, -50);
   EXPECT_DOUBLE_EQ(key->destinationX(), 300);

@@ -1,7 +1,7 @@
 // Opening a letter and the router's choice of stage by the letter's medals.
+#include "learn/course_state.h"
 #include "learn/go_to_learn_and_trace.h"
 #include "learn/learn_and_trace_controller.h"
-#include "learn/course_state.h"
 #include "tests/learn/course_fixture.h"
 
 namespace {
@@ -97,13 +97,12 @@ TEST(Router, CompletingInPlaceOpensTheNextLetterWhenAllEarlierOnesAreDone) {
     int letterToUnlock;
   };
   const Case cases[] = {
-      {3, true, 4, 4},
-      {3, false, 0, 4},
-      {26, true, 0, -1},  // the last letter: nothing is left to open
+      {3, true, 4, 4}, {3, false, 0, 4}, {26, true, 0, -1},  // the last letter: nothing is left to open
   };
   for (const auto& k : cases) {
     CourseGame c;
-    for (int n = 1; n < k.letter; ++n) c.setMedals(n, 10, k.earlierDone ? LetterStatus::Completed : LetterStatus::InProgress);
+    for (int n = 1; n < k.letter; ++n)
+      c.setMedals(n, 10, k.earlierDone ? LetterStatus::Completed : LetterStatus::InProgress);
     c.setMedals(k.letter, 10, LetterStatus::InProgress);
     learn::goToLearnAndTrace(c.game(), k.letter - 1);
     c.step(kOpenDelay + 1);
@@ -221,7 +220,8 @@ TEST(Router, ThePickGridPromptsFollowTheSoundSwitch) {
     r.setTimer(learn::learnAndTraceController::kChooseNextLetterTimer, 3);
     c.step(4);
     const std::vector<std::string> expected =
-        sound ? std::vector<std::string>{"en_choose_a_letter", "en_choose_the_next_letter"} : std::vector<std::string>{};
+        sound ? std::vector<std::string>{"en_choose_a_letter", "en_choose_the_next_letter"}
+              : std::vector<std::string>{};
     EXPECT_EQ(c.played(), expected);
   }
 }

@@ -26,7 +26,7 @@ TEST(ScriptedRun, AFirstDayWithTheLetterA) {
   std::ofstream(dir / "remote.json") << R"({"enable_metrica":["en","first_session_en","first_session"]})";
   {
     std::ofstream script(dir / "script.txt");
-    script << "40 tap 280 46\n";   // English in the language list of the first start
+    script << "40 tap 280 46\n";    // English in the language list of the first start
     script << "130 tap 512 380\n";  // the centred card, A
     // The next button shows once the stage has spoken; until then taps on its corner do nothing.
     for (int f = 300; f <= 2600; f += 40) script << f << " tap 884 436\n";

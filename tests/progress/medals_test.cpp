@@ -20,7 +20,9 @@ class Medals : public ::testing::Test {
     session().currentLetter = 5;
   }
   core::Session& session() { return core::session(game.game()); }
-  core::LetterProgress& letter(int n, const char* code = "en") { return *core::gameProgress(game.game()).letter(code, n); }
+  core::LetterProgress& letter(int n, const char* code = "en") {
+    return *core::gameProgress(game.game()).letter(code, n);
+  }
   void earn(std::initializer_list<int> slots, int n = 5) {
     for (int j : slots) letter(n).medal[j] = 1;
   }
