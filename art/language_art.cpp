@@ -12,7 +12,7 @@ namespace {
 using platform::Rgba;
 namespace st = art::style;
 
-constexpr int kW = 176, kH = 58;
+constexpr int kW = 164, kH = 58;
 constexpr const char* kCodes[] = {"EN", "ES", "RU", "PT"};
 constexpr const char* kNames[] = {"English", "Español", "Русский", "Português"};
 constexpr Rgba kColours[] = {st::kBlue, st::kRed, st::kTeal, st::kGreen};

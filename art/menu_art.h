@@ -12,7 +12,11 @@ void addMenuArt(engine::Game& game);
 // Sizes the game's layout relies on, in scene units.
 inline constexpr int kModeButtonW = 160, kModeButtonH = 124;
 inline constexpr int kCardW = 300, kCardH = 340;
-inline constexpr int kCarouselLetterW = 200, kCarouselLetterH = 230;  // origin at the bottom centre
+// A letter tile stands on the point this far below its card's middle, at the card's scale.
+inline constexpr int kCarouselLetterDrop = 145;
+// The strip's scales (0.15 at rest) are those of a letter tile this wide; tiles of another size are
+// drawn to this width, so the strip fits the longest alphabet.
+inline constexpr int kStripLetterReferenceW = 200;
 inline constexpr int kExitWindowW = 560, kExitWindowH = 320;
 inline constexpr int kExitPanelInset = 30;  // transparent margin round the exit window's panel
 inline constexpr int kRatingWindowW = 580, kRatingWindowH = 360;

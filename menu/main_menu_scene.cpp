@@ -14,7 +14,7 @@
 namespace menu {
 
 namespace {
-constexpr double kModeY = 84, kModeSpace = 172;
+constexpr double kModeY = 84, kModeSpace = 168, kModeShift = 16;  // clear of the language button
 constexpr double kButtonDepth = 50, kLampDepth = 105;  // the lamp lies over the carousel's touch area
 constexpr double kLangInset = 20;
 
@@ -26,7 +26,7 @@ void createMenu(engine::Game& g) {
   // The language button takes the stored language for the run, so it comes before the carousel.
   g.create<languages::obj_lang>(kLangInset, kLangInset, languages::obj_lang::kDepth);
   g.create<obj_menuCarousel>(0, 0, obj_menuCarousel::kDepth);
-  const double centre = g.sceneWidth() / 2.0;
+  const double centre = g.sceneWidth() / 2.0 + kModeShift;
   g.create<mainMenuLearnAndTrace>(centre - 1.5 * kModeSpace, kModeY, kButtonDepth);
   g.create<mainMenuLearn>(centre - 0.5 * kModeSpace, kModeY, kButtonDepth);
   g.create<mainMenuPlay>(centre + 0.5 * kModeSpace, kModeY, kButtonDepth);

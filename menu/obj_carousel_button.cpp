@@ -15,8 +15,7 @@ namespace menu {
 namespace {
 constexpr double kUnlockStep = 0.03, kSmallest = 0.03, kTolerance = 0.00001;
 constexpr double kBadgeGrowth = 0.09, kBadgeFull = 0.8;
-constexpr double kLetterDrop = 145;
-constexpr double kBadgeDx = 0.34 * art::kCardW, kBadgeDy = 0.36 * art::kCardH;
+constexpr double kBadgeDx = 0.36 * art::kCardW, kBadgeDy = 0.34 * art::kCardH;
 constexpr double kVisibleMargin = 100;
 constexpr double kUnlockDelaySeconds = 1;
 }  // namespace
@@ -85,8 +84,12 @@ void obj_carouselButton::onDraw() {
   auto& d = game().draw();
   const double s = cardScale();
   drawSelf();
-  if (const engine::Sprite* letter = letterSpr.empty() ? nullptr : game().sprites().find(letterSpr))
-    d.sprite(letter, letterID, x, y + kLetterDrop * s, s * letterXScale, s * letterYScale, 0, blend, alpha);
+  if (const engine::Sprite* letter = letterSpr.empty() ? nullptr : game().sprites().find(letterSpr)) {
+    // The tile stands on its bottom edge at the drop point, whatever its own origin.
+    const double ls = s * letterYScale, ground = y + art::kCarouselLetterDrop * s;
+    d.sprite(letter, letterID, x, ground - (letter->height() - letter->yorigin) * ls, s * letterXScale, ls, 0, blend,
+             alpha);
+  }
   if (showPlay && isUnlocked && playScale > 0)
     if (const engine::Sprite* badge = game().sprites().find("spr_new_buttonPlay"))
       d.sprite(badge, 0, x + kBadgeDx * s, y + kBadgeDy * s, playScale * s / maxSprScale,

@@ -1,5 +1,6 @@
 #include "menu/obj_carousel_scroll_button.h"
 
+#include "art/menu_art.h"
 #include "engine/game.h"
 #include "menu/carousel_letters.h"
 #include "menu/obj_menu_carousel.h"
@@ -28,6 +29,22 @@ void obj_carouselScrollButton::onUser(int index) {
   isUnlocked = letterOpen(game(), realID);
   setSprite(isUnlocked ? colourLetterSet(game()) : greyLetterSet(game()));
   imageIndex = realID;
+}
+
+double obj_carouselScrollButton::drawnScale() const {
+  if (!sprite || sprite->width() <= 0) return xscale;
+  return xscale * art::kStripLetterReferenceW / sprite->width();
+}
+
+void obj_carouselScrollButton::onDraw() {
+  if (sprite) game().draw().sprite(sprite, realID, x, y, drawnScale(), drawnScale(), 0, blend, alpha);
+}
+
+bool obj_carouselScrollButton::mtHit(double px, double py) const {
+  if (!sprite) return false;
+  const double s = drawnScale();
+  return px >= x - sprite->xorigin * s && px < x + (sprite->width() - sprite->xorigin) * s &&
+         py >= y - sprite->yorigin * s && py < y + (sprite->height() - sprite->yorigin) * s;
 }
 
 void obj_carouselScrollButton::onPressed() {

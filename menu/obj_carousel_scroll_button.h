@@ -22,6 +22,10 @@ class obj_carouselScrollButton : public input::mtObj {
   void onTimer(int index) override;
   void onUser(int index) override;
   void onPressed() override;
+  void onDraw() override;
+  bool mtHit(double px, double py) const override;
+  // The scale the tile is drawn at: its strip scale for a tile of the reference width.
+  double drawnScale() const;
 };
 
 }  // namespace menu

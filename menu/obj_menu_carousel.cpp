@@ -44,7 +44,7 @@ void obj_menuCarousel::onCreate() {
 
 void obj_menuCarousel::onDraw() {
   namespace st = art::style;
-  constexpr double kBandTop = 54, kBandBottom = 10, kBandInset = 6;
+  constexpr double kBandTop = 30, kBandBottom = 30, kBandInset = 6;  // the tiles stand centred on the strip
   auto& d = game().draw();
   const double left = kBandInset, right = game().sceneWidth() - kBandInset;
   d.roundRect(left, scrollY - kBandTop + st::kShadowOffset, right, scrollY + kBandBottom + st::kShadowOffset, 20,

@@ -101,7 +101,7 @@ class MenuGame {
 
 // Where the main menu's buttons stand.
 inline constexpr double kModeY = 84;
-inline constexpr double kTraceX = 254, kReviewX = 426, kPlayX = 598, kGuessX = 770;
+inline constexpr double kTraceX = 276, kReviewX = 444, kPlayX = 612, kGuessX = 780;
 inline constexpr double kParentsX = 942, kParentsY = 68;
 inline constexpr double kCentreX = 512, kCardsY = 278, kStripY = 500;
 
