@@ -106,7 +106,7 @@ std::string defaultTablesDir(engine::Game& game) {
   std::error_code ec;
   if (!contentDir.empty() && fs::exists(fs::path(contentDir) / "tables" / "en.tsv", ec))
     return (fs::path(contentDir) / "tables").string();
-  return std::string(ABC_SOURCE_DIR) + "/assets/content";
+  return (fs::path(ABC_SOURCE_DIR) / "assets" / "content").string();
 }
 
 }  // namespace content

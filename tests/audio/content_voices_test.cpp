@@ -2,6 +2,7 @@
 // content tables name, as the bake leaves them in the content folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -34,7 +35,7 @@ const char* kEffects[] = {"snd_button_click",
                           "snd_victory_pt"};
 
 std::map<std::string, std::string> readVoiceTable(const std::string& code, std::vector<std::string>& problems) {
-  std::ifstream in(std::string(ABC_SOURCE_DIR) + "/assets/voice/" + code + ".tsv");
+  std::ifstream in(std::filesystem::path(ABC_SOURCE_DIR) / "assets" / "voice" / (code + ".tsv"));
   std::map<std::string, std::string> out;
   std::string line;
   for (int n = 1; std::getline(in, line); ++n) {
