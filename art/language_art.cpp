@@ -64,7 +64,8 @@ std::unique_ptr<engine::Sprite> spinner(const std::string& name) {
 
 std::unique_ptr<engine::Sprite> languagePictures(engine::Game& game, const std::string& name) {
   if (name == "spr_lang") return languages(game, name);
-  if (name == "spr_lang_other") return paint::sprite(name, {pill(game.renderer(), nullptr, nullptr, st::kPurple)}, 0, 0);
+  if (name == "spr_lang_other")
+    return paint::sprite(name, {pill(game.renderer(), nullptr, nullptr, st::kPurple)}, 0, 0);
   if (name == "spr_lang_download") return downloadBadge(name);
   if (name == "spr_lang_spinner") return spinner(name);
   return nullptr;

@@ -24,7 +24,9 @@ constexpr Localised kMenuLabel{{"Menu", "Menú", "Меню", "Menu"}};
 
 void pencil(Canvas& c, double tipX, double tipY, double len, double angleDeg) {
   const double a = angleDeg * M_PI / 180, dx = std::cos(a), dy = std::sin(a), nx = -dy, ny = dx, w = 9;
-  auto pt = [&](double along, double side, double* out) { out[0] = tipX + dx * along + nx * side, out[1] = tipY + dy * along + ny * side; };
+  auto pt = [&](double along, double side, double* out) {
+    out[0] = tipX + dx * along + nx * side, out[1] = tipY + dy * along + ny * side;
+  };
   double body[8], cone[6], lead[6];
   pt(18, -w, body), pt(len, -w, body + 2), pt(len, w, body + 4), pt(18, w, body + 6);
   pt(0, 0, cone), pt(18, -w, cone + 2), pt(18, w, cone + 4);

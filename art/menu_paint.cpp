@@ -47,8 +47,8 @@ bool fittedText(Canvas& c, platform::Renderer& r, const std::string& utf8, int s
   return true;
 }
 
-bool outlinedText(Canvas& c, platform::Renderer& r, const std::string& utf8, int size, double cx, double cy,
-                  Rgba color, double maxWidth, Rgba outline) {
+bool outlinedText(Canvas& c, platform::Renderer& r, const std::string& utf8, int size, double cx, double cy, Rgba color,
+                  double maxWidth, Rgba outline) {
   constexpr double kRing = 2.5;
   for (int k = 0; k < 12; ++k) {
     const double a = k * M_PI / 6;

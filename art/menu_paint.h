@@ -25,8 +25,8 @@ void panel(Canvas& c, double x, double y, double w, double h);
 bool fittedText(Canvas& c, platform::Renderer& r, const std::string& utf8, int size, bool bold, double cx, double cy,
                 Rgba color, double maxWidth, int minSize = 12);
 // Text with a dark outline around it, for labels on coloured faces.
-bool outlinedText(Canvas& c, platform::Renderer& r, const std::string& utf8, int size, double cx, double cy,
-                  Rgba color, double maxWidth, Rgba outline = style::kInk);
+bool outlinedText(Canvas& c, platform::Renderer& r, const std::string& utf8, int size, double cx, double cy, Rgba color,
+                  double maxWidth, Rgba outline = style::kInk);
 // A cartoon hand pointing its index finger up at (tipX, tipY); pressing bends the finger down a little,
 // ripple adds the rings of a tap under the finger tip.
 void pointingHand(Canvas& c, double tipX, double tipY, double scale, bool pressing, bool ripple = false);

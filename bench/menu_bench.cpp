@@ -39,9 +39,10 @@ void BM_MenuArt(benchmark::State& state) {
   b.game->service<art::Catalogue>().install("");
   art::addMenuArt(*b.game);
   auto& catalogue = b.game->service<art::Catalogue>();
-  const char* names[] = {"spr_menu_mode_trace", "spr_menu_mode_review", "spr_menu_mode_play", "spr_menu_mode_guess",
-                         "spr_menu_parents",    "spr_menu_lamp",        "spr_background_menu", "spr_carousel_card",
-                         "spr_new_buttonPlay",  "spr_lang",             "spr_exit_window",     "spr_rating_window"};
+  const char* names[] = {
+      "spr_menu_mode_trace", "spr_menu_mode_review", "spr_menu_mode_play", "spr_menu_mode_guess", "spr_menu_parents",
+      "spr_menu_lamp",       "spr_background_menu",  "spr_carousel_card",  "spr_new_buttonPlay",  "spr_lang",
+      "spr_exit_window",     "spr_rating_window"};
   for (auto _ : state)
     for (const char* name : names) benchmark::DoNotOptimize(catalogue.make(name));
 }

@@ -7,9 +7,10 @@ namespace games {
 // Until the review room itself is built the scene holds its background, its title and the way back
 // to the main menu.
 void registerReviewRoomScene(engine::Game& game) {
-  game.addScene({"reviewRoom", 1024, 576, [](engine::Game& g) {
-                   menu::createPlaceholderScene<menu::BackgroundReview>(g, {"Alphabet", "Alfabeto", "Азбука", "Alfabeto"});
-                 }});
+  game.addScene(
+      {"reviewRoom", 1024, 576, [](engine::Game& g) {
+         menu::createPlaceholderScene<menu::BackgroundReview>(g, {"Alphabet", "Alfabeto", "Азбука", "Alfabeto"});
+       }});
 }
 
 }  // namespace games

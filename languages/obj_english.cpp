@@ -85,7 +85,8 @@ void obj_english::chooseReady() {
   if (content::is_local_lng(chosen) && networkConnected(g)) g.http().get(contentBase(g) + "set_loc.php?loc=" + chosen);
   g.audio().stopAll();
   s.mainMenuHelloBabySound = false;
-  if (auto* controller = g.first<menu::mainMenuController>()) controller->setTimer(menu::mainMenuController::kGreeting, 1);
+  if (auto* controller = g.first<menu::mainMenuController>())
+    controller->setTimer(menu::mainMenuController::kGreeting, 1);
   s.letterToUnlock = -1;
   markLangChosen(g);
   markFirstChoiceDone(g);

@@ -80,7 +80,8 @@ void obj_lang::onDraw() {
   if (!content::is_local_lng(mod) && sprite) {
     std::string label = mod;
     for (auto& c : label) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    g.draw().text(x + sprite->width() / 2.0, y + sprite->height() / 2.0 - 3, label, {30, true, false, {58, 46, 84, 255}});
+    g.draw().text(x + sprite->width() / 2.0, y + sprite->height() / 2.0 - 3, label,
+                  {30, true, false, {58, 46, 84, 255}});
   }
   auto* list = g.first<obj_btn_get_list>();
   if (list && list->requestPending() && sprite)

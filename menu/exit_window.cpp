@@ -72,8 +72,8 @@ void exitWindow::onBackKey() { close(3); }
 
 bool exitWindow::covers(double px, double py) const {
   const Box b = bounds();
-  return px >= b.left + art::kExitPanelInset && px <= b.right - art::kExitPanelInset && py >= b.top + art::kExitPanelInset &&
-         py <= b.bottom;
+  return px >= b.left + art::kExitPanelInset && px <= b.right - art::kExitPanelInset &&
+         py >= b.top + art::kExitPanelInset && py <= b.bottom;
 }
 
 }  // namespace menu

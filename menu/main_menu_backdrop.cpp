@@ -27,10 +27,9 @@ void mainMenuBackdrop::drawBackground() {
       v.x = static_cast<float>(px), v.y = static_cast<float>(py);
       return v;
     };
-    return std::vector<platform::Vertex>{at(kLampX - 40 - grow, kLampY + 2 + grow * 0.6),
-                                         at(kLampX - 16 - grow * 0.6, kLampY - 32 - grow * 0.6),
-                                         at(kLampX + 16 + grow * 0.6, kLampY - 32 - grow * 0.6),
-                                         at(kLampX + 40 + grow, kLampY + 2 + grow * 0.6)};
+    return std::vector<platform::Vertex>{
+        at(kLampX - 40 - grow, kLampY + 2 + grow * 0.6), at(kLampX - 16 - grow * 0.6, kLampY - 32 - grow * 0.6),
+        at(kLampX + 16 + grow * 0.6, kLampY - 32 - grow * 0.6), at(kLampX + 40 + grow, kLampY + 2 + grow * 0.6)};
   };
   d.polygon(trapezoid(5), st::kInk);
   d.polygon(trapezoid(0), st::kRed);

@@ -15,7 +15,7 @@ namespace menu {
 
 namespace {
 constexpr double kModeY = 84, kModeSpace = 168, kModeShift = 16;  // clear of the language button
-constexpr double kButtonDepth = 50, kLampDepth = 105;  // the lamp lies over the carousel's touch area
+constexpr double kButtonDepth = 50, kLampDepth = 105;             // the lamp lies over the carousel's touch area
 constexpr double kLangInset = 20;
 
 void createMenu(engine::Game& g) {

@@ -7,8 +7,8 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "menu/letter_opening.h"
 #include "menu/carousel_letters.h"
+#include "menu/letter_opening.h"
 
 namespace menu {
 
@@ -92,8 +92,7 @@ void obj_carouselButton::onDraw() {
   }
   if (showPlay && isUnlocked && playScale > 0)
     if (const engine::Sprite* badge = game().sprites().find("spr_new_buttonPlay"))
-      d.sprite(badge, 0, x + kBadgeDx * s, y + kBadgeDy * s, playScale * s / maxSprScale,
-               playScale * s / maxSprScale);
+      d.sprite(badge, 0, x + kBadgeDx * s, y + kBadgeDy * s, playScale * s / maxSprScale, playScale * s / maxSprScale);
 }
 
 }  // namespace menu

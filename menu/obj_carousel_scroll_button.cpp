@@ -10,7 +10,7 @@ namespace menu {
 namespace {
 constexpr int kRefreshLater = 0;
 constexpr double kRestScale = 0.15;
-}
+}  // namespace
 
 void obj_carouselScrollButton::onCreate() {
   xscale = yscale = kRestScale;

@@ -16,9 +16,10 @@ constexpr int kGrabAfter = 14, kMoveAfter = 10, kHideAfter = 14, kRemoveAfter = 
 }  // namespace
 
 obj_hand_drag* show_drag_hand(engine::Game& game, const std::vector<double>& xy) {
-  auto* hand = game.create<obj_hand_drag>(xy.size() >= 2 ? xy[0] : 0, xy.size() >= 2 ? xy[1] : 0,
-                                          obj_hand_drag::kDepth);
-  for (std::size_t i = 0; i + 1 < xy.size(); i += 2) hand->points_x.push_back(xy[i]), hand->points_y.push_back(xy[i + 1]);
+  auto* hand =
+      game.create<obj_hand_drag>(xy.size() >= 2 ? xy[0] : 0, xy.size() >= 2 ? xy[1] : 0, obj_hand_drag::kDepth);
+  for (std::size_t i = 0; i + 1 < xy.size(); i += 2)
+    hand->points_x.push_back(xy[i]), hand->points_y.push_back(xy[i + 1]);
   hand->start();
   return hand;
 }

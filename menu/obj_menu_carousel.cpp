@@ -211,10 +211,9 @@ void obj_menuCarousel::dragEnd() {
   if (inputPaused(false)) return;
   hyperScroll = false;
   // Without any sample the way the finger went from the start decides the tie.
-  const double v = dragVelocityList.empty()
-                       ? draggingX - dragStartX
-                       : std::accumulate(dragVelocityList.begin(), dragVelocityList.end(), 0.0) /
-                             dragVelocityList.size() / kVelocityDivisor;
+  const double v = dragVelocityList.empty() ? draggingX - dragStartX
+                                            : std::accumulate(dragVelocityList.begin(), dragVelocityList.end(), 0.0) /
+                                                  dragVelocityList.size() / kVelocityDivisor;
   dragVelocityList.clear();
   const double sign = v > 0 ? 1 : v < 0 ? -1 : 0;
   auto* nearest = g.nearest<obj_carouselButton>(g.sceneWidth() / 2.0 + sign / kTieBreak, buttonsY);

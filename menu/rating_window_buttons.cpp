@@ -47,9 +47,7 @@ void ratingWindowNo::onReleased() {
   closeWindow(g);
 }
 
-void ratingWindowNever::onCreate() {
-  setSprite("spr_cross");
-}
+void ratingWindowNever::onCreate() { setSprite("spr_cross"); }
 
 void ratingWindowNever::onReleased() {
   closeWindow(game());

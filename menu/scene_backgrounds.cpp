@@ -34,8 +34,6 @@ void backgroundPlayBird::onCreate() {
   imageSpeed = kFlapFramesPerStep;
 }
 
-void backgroundPlayBird::onStep() {
-  y = ystart + std::sin(++frame_ * 2 * M_PI / kBobPeriodFrames) * kBobUnits;
-}
+void backgroundPlayBird::onStep() { y = ystart + std::sin(++frame_ * 2 * M_PI / kBobPeriodFrames) * kBobUnits; }
 
 }  // namespace menu

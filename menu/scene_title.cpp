@@ -14,8 +14,8 @@ void sceneTitle::onDraw() {
   double w = 0, h = 0;
   d.measureText(text, look, w, h);
   const double pad = 34;
-  d.roundRect(x - w / 2 - pad, y - h / 2 - 8 + st::kShadowOffset, x + w / 2 + pad, y + h / 2 + 8 + st::kShadowOffset, 30,
-              st::kShadow);
+  d.roundRect(x - w / 2 - pad, y - h / 2 - 8 + st::kShadowOffset, x + w / 2 + pad, y + h / 2 + 8 + st::kShadowOffset,
+              30, st::kShadow);
   d.roundRect(x - w / 2 - pad, y - h / 2 - 8, x + w / 2 + pad, y + h / 2 + 8, 30, st::kInk);
   d.roundRect(x - w / 2 - pad + st::kOutline, y - h / 2 - 8 + st::kOutline, x + w / 2 + pad - st::kOutline,
               y + h / 2 + 8 - st::kOutline, 24, st::kPaper);

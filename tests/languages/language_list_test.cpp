@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "core/app_config.h"
 #include "languages/create_buttons.h"
 #include "languages/lang_markers.h"
 #include "languages/language_state.h"
@@ -12,7 +13,6 @@
 #include "languages/obj_english.h"
 #include "languages/obj_lang.h"
 #include "languages/saved_lists.h"
-#include "core/app_config.h"
 #include "menu/exit_window.h"
 #include "menu/exit_window_background.h"
 #include "menu/main_menu_controller.h"
@@ -280,7 +280,8 @@ TEST(Server, NotConfiguredCountsAsOffline) {
 TEST(Server, AChoiceOfABuiltInLanguageIsReported) {
   MenuGame m;
   m.game().service<core::AppConfig>().server = "http://127.0.0.1:9";
-  m.t().http().answer("http://127.0.0.1:9/loc/primer_loc/get_list.php?ln=en&mode=1", {200, R"([[1,1,"en"],[1,1,"es"]])"});
+  m.t().http().answer("http://127.0.0.1:9/loc/primer_loc/get_list.php?ln=en&mode=1",
+                      {200, R"([[1,1,"en"],[1,1,"es"]])"});
   openList(m);
   m.step(3);
   tapEntry(m, "es");

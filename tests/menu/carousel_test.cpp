@@ -283,11 +283,12 @@ TEST(CarouselDrag, StopsFollowingPastEitherEnd) {
 }
 
 TEST(CarouselUnlock, TheNewLetterTurnsFromGreyToColourOnce) {
-  MenuGame m({.store = [](core::GameProgress& p) {
-                setStatus(p, "en", 1, 1, LetterStatus::Completed);
-                setStatus(p, "en", 2, 2, LetterStatus::Unlocked);
-                p.set("en_last_letter", 1);
-              },
+  MenuGame m({.store =
+                  [](core::GameProgress& p) {
+                    setStatus(p, "en", 1, 1, LetterStatus::Completed);
+                    setStatus(p, "en", 2, 2, LetterStatus::Unlocked);
+                    p.set("en_last_letter", 1);
+                  },
               .session = [](core::Session& s) { s.letterToUnlock = 2; }});
   m.step(1);
   auto* card = carousel(m).buttons[1];

@@ -23,7 +23,7 @@ inline constexpr const char* kMenuEvents =
 
 struct MenuOptions {
   std::string deviceLanguage = "en";
-  bool langChosen = true;  // the first run's choice is over
+  bool langChosen = true;                                    // the first run's choice is over
   std::function<void(core::GameProgress&)> store = nullptr;  // changes to the store as start-up left it
   std::function<void(core::Session&)> session = nullptr;
 };

@@ -82,13 +82,13 @@ TEST_P(ExitWindowWaysOut, CloseItAndGiveTheMenuBack) {
   EXPECT_TRUE(m.game().running());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, ExitWindowWaysOut,
-    testing::Values(WayOut{"stay", [](MenuGame& m) { m.tap(kStayX, kButtonsY); }, 13},  // eight-frame squash, then 5
-                    WayOut{"cross", [](MenuGame& m) { m.tap(kCrossX, kCrossY); }, 13},
-                    WayOut{"backKey", [](MenuGame& m) { m.back(); }, 4},
-                    WayOut{"tapBeside", [](MenuGame& m) { m.tap(100, 500); }, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, ExitWindowWaysOut,
+                         testing::Values(WayOut{"stay", [](MenuGame& m) { m.tap(kStayX, kButtonsY); },
+                                                13},  // eight-frame squash, then 5
+                                         WayOut{"cross", [](MenuGame& m) { m.tap(kCrossX, kCrossY); }, 13},
+                                         WayOut{"backKey", [](MenuGame& m) { m.back(); }, 4},
+                                         WayOut{"tapBeside", [](MenuGame& m) { m.tap(100, 500); }, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExitWindow, ATapOnTheWindowItselfDoesNothing) {
   MenuGame m;
@@ -235,12 +235,11 @@ TEST_P(FirstTimeHelp, StartsOnTheFirstClosingOfTheTipOnly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, FirstTimeHelp,
-    testing::Values(HelpCase{"reviewRoom", "en", "otherGamesHelpReviewEn"},
-                    HelpCase{"playGame", "es", "otherGamesHelpPlayEs"},
-                    HelpCase{"guessGame", "ru", "otherGamesHelpGuessRu"},
-                    HelpCase{"room_trace_pick_letter", "pt", "mainGameHelpPt"},
-                    HelpCase{"reviewRoom", "pt", ""}, HelpCase{"guessGame", "pt", ""}));
+INSTANTIATE_TEST_SUITE_P(Scenes, FirstTimeHelp,
+                         testing::Values(HelpCase{"reviewRoom", "en", "otherGamesHelpReviewEn"},
+                                         HelpCase{"playGame", "es", "otherGamesHelpPlayEs"},
+                                         HelpCase{"guessGame", "ru", "otherGamesHelpGuessRu"},
+                                         HelpCase{"room_trace_pick_letter", "pt", "mainGameHelpPt"},
+                                         HelpCase{"reviewRoom", "pt", ""}, HelpCase{"guessGame", "pt", ""}));
 
 }  // namespace
