@@ -12,7 +12,7 @@ std::unique_ptr<Sprite> Sprite::fromImages(std::string name, std::vector<platfor
                                            double yorigin) {
   auto s = std::make_unique<Sprite>();
   s->name = std::move(name);
-  for (auto& image : images) s->frames.push_back({std::move(image), 0});
+  for (auto& image : images) s->frames.push_back({std::move(image), {}, 0});
   s->xorigin = xorigin;
   s->yorigin = yorigin;
   s->bboxRight = s->width();
@@ -40,16 +40,28 @@ void Sprite::fitBoundingBoxToAlpha() {
 
 bool Sprite::opaqueAt(int frame, int px, int py) const {
   if (frame < 0 || frame >= frameCount()) return false;
-  const platform::Image& img = frames[frame].image;
-  if (px < 0 || py < 0 || px >= img.w || py >= img.h || img.pixels.empty()) return false;
-  return img.alphaAt(px, py) >= kOpaqueAlpha;
+  const Frame& f = frames[frame];
+  const platform::Image& img = f.image;
+  if (px < 0 || py < 0 || px >= img.w || py >= img.h) return false;
+  if (!img.pixels.empty()) return img.alphaAt(px, py) >= kOpaqueAlpha;
+  return !f.mask.empty() && f.mask[static_cast<std::size_t>(py) * img.w + px] >= kOpaqueAlpha;
 }
+
 
 platform::TextureId Sprite::texture(int frame, platform::Renderer& renderer) const {
   if (frames.empty()) return 0;
   frame = ((frame % frameCount()) + frameCount()) % frameCount();
   const Frame& f = frames[frame];
-  if (f.texture == 0 || !renderer.textureValid(f.texture)) f.texture = renderer.createTexture(f.image);
+  if (f.texture != 0 && renderer.textureValid(f.texture)) return f.texture;
+  if (f.image.pixels.empty() && library_) library_->repaint(*this, renderer);
+  if (f.image.pixels.empty()) return 0;
+  f.texture = renderer.createTexture(f.image);
+  if (f.texture && library_) {
+    // The renderer holds the picture now; keeping a second copy would double the memory.
+    f.mask.resize(f.image.pixels.size());
+    for (std::size_t i = 0; i < f.mask.size(); ++i) f.mask[i] = static_cast<std::uint8_t>(f.image.pixels[i] >> 24);
+    std::vector<std::uint32_t>().swap(f.image.pixels);
+  }
   return f.texture;
 }
 
@@ -64,6 +76,7 @@ const Sprite* SpriteLibrary::find(const std::string& name) {
   if (provider_) {
     if (auto made = provider_(name)) {
       made->name = name;
+      made->library_ = this;
       return add(std::move(made));
     }
   }
@@ -80,6 +93,19 @@ const Sprite* SpriteLibrary::add(std::unique_ptr<Sprite> sprite) {
   auto& slot = sprites_[name];
   slot = std::move(sprite);
   return slot.get();
+}
+
+bool SpriteLibrary::repaint(const Sprite& sprite, platform::Renderer& renderer) {
+  if (!provider_) return false;
+  auto again = provider_(sprite.name);
+  if (!again || again->frameCount() != sprite.frameCount()) return false;
+  // Every frame that lost its texture gets its pixels back at once; the others stay on the renderer.
+  for (int i = 0; i < sprite.frameCount(); ++i) {
+    const Sprite::Frame& f = sprite.frames[i];
+    if (f.image.pixels.empty() && !(f.texture && renderer.textureValid(f.texture)))
+      f.image = std::move(again->frames[i].image);
+  }
+  return true;
 }
 
 void SpriteLibrary::remove(const std::string& name, platform::Renderer& renderer) {

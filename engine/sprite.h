@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@ namespace engine {
 class Sprite {
  public:
   struct Frame {
-    platform::Image image;
+    // The picture; once on the renderer, a sprite its library can remake keeps only the mask.
+    mutable platform::Image image;
+    mutable std::vector<std::uint8_t> mask;  // alpha per pixel, kept when the pixels are let go
     mutable platform::TextureId texture = 0;
   };
 
@@ -38,6 +41,10 @@ class Sprite {
   bool opaqueAt(int frame, int px, int py) const;
   platform::TextureId texture(int frame, platform::Renderer& renderer) const;
   void releaseTextures(platform::Renderer& renderer) const;
+
+ private:
+  friend class SpriteLibrary;
+  class SpriteLibrary* library_ = nullptr;  // set when the library can paint it again
 };
 
 // The catalogue the runtime draws from: sprites made once on first use and kept.
@@ -54,6 +61,8 @@ class SpriteLibrary {
   void remove(const std::string& name, platform::Renderer& renderer);
   void releaseTextures(platform::Renderer& renderer);
   std::size_t size() const { return sprites_.size(); }
+  // Paints a sprite's frames again after the renderer lost its textures.
+  bool repaint(const Sprite& sprite, platform::Renderer& renderer);
 
  private:
   Provider provider_;

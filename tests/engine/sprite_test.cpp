@@ -71,4 +71,33 @@ TEST(Sprites, AnimateAtTheirSpeedAndWrap) {
   EXPECT_DOUBLE_EQ(e->imageIndex, 0.0);
 }
 
+TEST(Sprites, MadeOnesKeepOnlyTheirMaskOnceDrawnAndArePaintedAgainWhenLost) {
+  TestGame t;
+  int painted = 0;
+  t->sprites().setProvider([&painted](const std::string& name) -> std::unique_ptr<engine::Sprite> {
+    if (name != "spr_made") return nullptr;
+    ++painted;
+    platform::Image img;
+    img.w = 40, img.h = 20;
+    img.pixels.assign(40 * 20, 0);
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) img.pixels[y * 40 + x] = 0xFF00FF00u;
+    return engine::Sprite::fromImages(name, {img}, 20, 10);
+  });
+  t->addScene({"s", 1024, 576, nullptr});
+  t->startScene("s");
+  auto* e = t->create<engine::Entity>(100, 100);
+  e->setSprite("spr_made");
+  t->render();
+  const engine::Sprite& s = *e->sprite;
+  EXPECT_TRUE(s.frames[0].image.pixels.empty());  // the renderer holds the picture
+  EXPECT_TRUE(e->hitPrecise(90, 100));
+  EXPECT_FALSE(e->hitPrecise(110, 100));
+  t->renderer().destroyTexture(s.frames[0].texture);  // as a lost device would
+  t->render();
+  EXPECT_EQ(painted, 2);
+  EXPECT_TRUE(t->renderer().textureValid(s.frames[0].texture));
+  EXPECT_TRUE(e->hitPrecise(90, 100));
+}
+
 }  // namespace
