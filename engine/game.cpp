@@ -118,17 +118,20 @@ void Game::step() {
 void Game::end() { endRequested_ = true; }
 
 void Game::runTimers() {
+  // Count every timer down first, then fire the ones that ran out: a timer set by another hook
+  // of this phase then waits its full count instead of losing a frame to the ongoing pass.
+  dueTimers_.clear();
   for (std::size_t i = 0, n = entities_.size(); i < n; ++i) {
-    for (int t = 0; t < kTimers; ++t) {
-      Entity* e = entities_[i].get();
-      if (!e->alive()) break;
-      if (e->timer[t] <= 0) continue;
-      if (--e->timer[t] == 0) {
+    Entity* e = entities_[i].get();
+    if (!e->alive()) continue;
+    for (int t = 0; t < kTimers; ++t)
+      if (e->timer[t] > 0 && --e->timer[t] == 0) {
         e->timer[t] = -1;
-        e->onTimer(t);
+        dueTimers_.push_back({e, t});
       }
-    }
   }
+  for (const auto& [e, t] : dueTimers_)
+    if (e->alive() && e->timer[t] == -1) e->onTimer(t);  // unless re-armed by an earlier hook
 }
 
 void Game::readInput() {

@@ -205,6 +205,7 @@ class Game {
   InputFrame input_;
   platform::RawInput raw_;
   std::vector<AsyncEvent> pendingAsync_;
+  std::vector<std::pair<Entity*, int>> dueTimers_;
   std::vector<platform::HttpResult> httpResults_;
   std::map<std::type_index, std::any> services_;
 

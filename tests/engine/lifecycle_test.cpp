@@ -63,6 +63,30 @@ TEST(Timers, FireInIndexOrderAfterTheirFramesAndRearmInsideTheirHook) {
   EXPECT_EQ(e->timer[3], -1);
 }
 
+class Chain : public engine::Entity {
+ public:
+  Chain* other = nullptr;
+  std::vector<std::pair<std::uint64_t, int>> fired;
+  void onTimer(int n) override {
+    fired.push_back({game().frame(), n});
+    if (n == 0) setTimer(4, 2);               // a later timer of the same entity
+    if (n == 0 && other) other->setTimer(1, 2);  // a timer of an entity met later
+  }
+};
+
+TEST(Timers, ATimerSetByAnotherHookWaitsItsFullCount) {
+  TestGame t;
+  t->addScene({"s", 1024, 576, nullptr});
+  t->startScene("s");
+  auto* first = t->create<Chain>(0, 0);
+  auto* second = t->create<Chain>(0, 0);
+  first->other = second;
+  first->setTimer(0, 1);
+  t.step(4);
+  EXPECT_EQ(first->fired, (std::vector<std::pair<std::uint64_t, int>>{{0, 0}, {2, 4}}));
+  EXPECT_EQ(second->fired, (std::vector<std::pair<std::uint64_t, int>>{{2, 1}}));
+}
+
 class Destroyer : public engine::Entity {
  public:
   void onStep() override {
