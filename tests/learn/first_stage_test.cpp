@@ -87,7 +87,7 @@ TEST(FirstStage, TheFirstShowingSpeaksInOrderAndHandsOverToTheNextButton) {
   const Timeline t = record(c, [&] { return nextButton(c) && nextButton(c)->visible; });
   EXPECT_EQ(t.names(), (std::vector<std::string>{"en_this_picture_starts_with", "en_a", "en_repeat_after_me", w1, w2,
                                                  w3, "en_youve_learned_the_letter", "en_a", "en_take_your_candy"}));
-  // Timers started from another timer's hook may run a frame early: intervals hold to a frame.
+  // A chain's hand-offs may add a frame between steps: intervals hold to a frame.
   EXPECT_EQ(t.frameOf("en_this_picture_starts_with"), 1);
   // The letter is said 15 frames after the intro ends.
   EXPECT_NEAR(t.frameOf("en_a") - 1, kIntro + 15, 1);
@@ -158,7 +158,7 @@ TEST(FirstStage, TheNextButtonStartsThreeSecondsAfterTheLastPicture) {
     open(c, pictures == 1 ? 24 : 2);
     const int over = c.stepUntil([&] { return firstShowingOver(c); });
     ASSERT_GE(over, 0);
-    EXPECT_EQ(nextButton(c)->timer[learnAndTraceNextButton::kStartTimer], 180 - 1) << pictures << " pictures";
+    EXPECT_EQ(nextButton(c)->timer[learnAndTraceNextButton::kStartTimer], 180) << pictures << " pictures";
   }
 }
 

@@ -26,7 +26,7 @@ TEST(MainMenuGreeting, PlaysBothPromptsOnceAfterHalfASecond) {
   }
   EXPECT_EQ(helloAt, 31);  // half a second after the menu appeared
   // The second prompt's timer starts in the frame the first is spoken and runs its length.
-  EXPECT_EQ(secondAt - helloAt, m.game().sounds().lengthFrames("en_hello_baby") - 1);
+  EXPECT_EQ(secondAt - helloAt, m.game().sounds().lengthFrames("en_hello_baby"));
   EXPECT_EQ(m.played(), (std::vector<std::string>{"en_hello_baby", "en_you_want_to_play_with_letters"}));
   EXPECT_TRUE(m.session().mainMenuHelloBabySound);
 
@@ -110,7 +110,7 @@ TEST_P(ModeButtons, ATapAnimatesClicksAndLeavesForTheMode) {
   m.markEvents();
   m.clearPlays();
   m.tap(c.x, kModeY);
-  m.step(9);  // pressed, four frames down, the click and four frames up
+  m.step(11);  // pressed, four frames down, the click, four frames up and the settle at exactly 1
   EXPECT_EQ(m.scene(), "newMainMenu");
   EXPECT_EQ(m.playCount("snd_button_click"), 1);
   m.step(1);  // the action, then the scene change at the end of its frame
@@ -146,12 +146,12 @@ TEST(PressAnimation, ShrinksInFourFramesClicksAndGrowsBack) {
   m.t().down(0, kReviewX, kModeY);
   m.step(1);
   std::vector<double> scales;
-  for (int f = 0; f < 8; ++f) {
+  for (int f = 0; f < 9; ++f) {
     m.step(1);
     scales.push_back(button->scale());
     EXPECT_EQ(m.playCount("snd_button_click"), f < 4 ? 0 : 1) << "the click sounds once the button is smallest";
   }
-  const std::vector<double> expected{0.95, 0.9, 0.85, 0.8, 0.85, 0.9, 0.95, 1.0};
+  const std::vector<double> expected{0.95, 0.9, 0.85, 0.8, 0.8, 0.85, 0.9, 0.95, 1.0};
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(scales[i], expected[i], 1e-9) << "frame " << i;
 }
 
@@ -169,7 +169,7 @@ TEST(PressAnimation, AHeldButtonRepeatsItsAnimationAndAction) {
   auto* button = m.game().create<CountingButton>(512, 300, -500);
   m.clearPlays();
   m.t().down(0, 512, 300);
-  m.step(31);
+  m.step(32);  // a round of eleven frames, the next one starting as the action waits
   EXPECT_EQ(button->actions, 3);
   EXPECT_EQ(m.playCount("snd_button_click"), 3);
   m.t().up(0, 512, 300);
@@ -222,8 +222,8 @@ TEST(Breathing, TheButtonsPulseOneAfterAnotherForEver) {
   ASSERT_GE(starts[0].size(), 2u);
   for (int b = 1; b < 4; ++b) ASSERT_FALSE(starts[b].empty());
   EXPECT_NEAR(starts[0][0], 180, 1) << "3 seconds after the menu appears";
-  // A pulse is 3 steps down and 3 up; the next button begins 5 frames after the last step.
-  for (int b = 1; b < 4; ++b) EXPECT_NEAR(starts[b][0] - starts[b - 1][0], 5 + 5, 1) << "button " << b;
+  // A pulse is 3 steps down, a turn, 3 up and a settle; the next button begins 5 frames after.
+  for (int b = 1; b < 4; ++b) EXPECT_EQ(starts[b][0] - starts[b - 1][0], 7 + 5) << "button " << b;
   EXPECT_NEAR(starts[0][1] - starts[3][0], 7 + 180, 1) << "the last one hands back after 3 seconds";
   EXPECT_NEAR(lowest, 0.97, 1e-9);
 }
@@ -306,7 +306,7 @@ TEST(BackKey, OpensTheExitWindowAndClosesIt) {
   m.step(2);
   ASSERT_TRUE(m.first<menu::exitWindow>());
   m.back();
-  m.step(3);
+  m.step(4);
   EXPECT_TRUE(m.first<menu::exitWindow>());
   m.step(1);
   EXPECT_FALSE(m.first<menu::exitWindow>());
@@ -331,10 +331,10 @@ TEST(ReturnButton, TheBackKeyInAGameSceneAnimatesAndGoesHome) {
   m.progress().set("vibration", false);
   m.clearPlays();
   m.back();
-  m.step(9);
+  m.step(10);
   EXPECT_EQ(m.playCount("snd_button_click"), 1);
   EXPECT_EQ(m.scene(), "playGame");
-  m.step(2);
+  m.step(3);
   EXPECT_EQ(m.scene(), "newMainMenu");
   // The store was saved on the way.
   const auto saved = core::decodeProtectedMap(*m.t().storage().read("config_new.bin"));
