@@ -55,8 +55,9 @@ TEST(NextButton, OncePulsingAPressSqueezesItClicksAndMovesTheLetterOn) {
   double smallest = 2;
   const int frames = c.stepUntil(
       [&] {
+        if (c->sceneName() != "learnAndTraceFirstStage") return true;  // the button is gone with its scene
         smallest = std::min(smallest, b->xscale);
-        return c->sceneName() != "learnAndTraceFirstStage";
+        return false;
       },
       100);
   ASSERT_GE(frames, 0);
