@@ -64,10 +64,11 @@ std::unique_ptr<engine::Sprite> exitWindow(engine::Game& game, const std::string
   for (int f = 0; f < 4; ++f) {
     Canvas c(kW, kH);
     paint::panel(c, kIn, kIn, kW - 2 * kIn, kH - kIn);
-    sunFace(c, kW / 2.0, kIn + 48, 30);
-    paint::fittedText(c, game.renderer(), kExitQuestion[f], st::kTitleSize - 12, true, kW / 2.0, kIn + 122, st::kInk,
+    sunFace(c, kW / 2.0, kIn + 40, 28);
+    paint::fittedText(c, game.renderer(), kExitQuestion[f], st::kTitleSize - 12, true, kW / 2.0, kIn + 100, st::kInk,
                       kW - 2 * kIn - 60);
-    paint::fittedText(c, game.renderer(), kExitSub[f], st::kBodySize, false, kW / 2.0, kIn + 170,
+    // Above the buttons, which stand 70 units below the window's centre.
+    paint::fittedText(c, game.renderer(), kExitSub[f], st::kBodySize, false, kW / 2.0, kIn + 140,
                       paint::lighter(st::kInk, 0.25), kW - 2 * kIn - 60);
     notch(c, kW - 45, 50, kCrossR + 6);
     frames.push_back(c.take());
