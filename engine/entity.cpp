@@ -71,6 +71,16 @@ bool Entity::hitPrecise(double px, double py) const {
   return sprite->opaqueAt(frame, static_cast<int>(std::floor(lx)), static_cast<int>(std::floor(ly)));
 }
 
+void Entity::moveTowards(double tx, double ty, double speed) {
+  const double dx = tx - x, dy = ty - y, d = std::hypot(dx, dy);
+  if (d <= speed) {
+    x = tx, y = ty;
+  } else {
+    x += dx / d * speed;
+    y += dy / d * speed;
+  }
+}
+
 void Entity::pathStart(const Path* path, double speed, bool absolute) {
   path_ = path;
   pathSpeed = speed;

@@ -87,6 +87,9 @@ class Entity {
   struct Box { double left, top, right, bottom; };
   Box bounds() const;
 
+  // Moves up to speed units straight towards a point, stopping exactly on it.
+  void moveTowards(double tx, double ty, double speed);
+
   // Following a path at pathSpeed units per frame; onPathEnd when the end is reached.
   void pathStart(const Path* path, double speed, bool absolute = true);
   void pathStop() { path_ = nullptr; }

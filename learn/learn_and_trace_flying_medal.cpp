@@ -26,16 +26,6 @@ void learnAndTraceFlyingMedal_2::onCreate() {
   setTimer(3, game().frames(kChainDelaySeconds));
 }
 
-void learnAndTraceFlyingMedal_2::stepTowards(double tx, double ty, double speed) {
-  const double dx = tx - x, dy = ty - y, d = std::hypot(dx, dy);
-  if (d <= speed) {
-    x = tx, y = ty;
-  } else {
-    x += dx / d * speed;
-    y += dy / d * speed;
-  }
-}
-
 void learnAndTraceFlyingMedal_2::onTimer(int index) {
   auto& g = game();
   switch (index) {
@@ -45,7 +35,7 @@ void learnAndTraceFlyingMedal_2::onTimer(int index) {
       // A full row still takes the medal: it heads for the last slot.
       else if (auto* last = progress::get_medal(g, obj_learnAndTraceMedal::kSlots - 1))
         state.medalPositionX = last->x, state.medalPositionY = last->y;
-      stepTowards(state.medalPositionX, state.medalPositionY, kToSlotSpeed);
+      moveTowards(state.medalPositionX, state.medalPositionY, kToSlotSpeed);
       xscale = yscale = xscale > kStartScale ? std::max(kStartScale, xscale - kShrink) : kStartScale;
       setTimer(0, 1);
       break;
@@ -56,7 +46,7 @@ void learnAndTraceFlyingMedal_2::onTimer(int index) {
         setTimer(0, 1);
         break;
       }
-      stepTowards(cx, cy, kToCentreSpeed);
+      moveTowards(cx, cy, kToCentreSpeed);
       if (xscale < kCentreScale) xscale = yscale = std::min(kCentreScale, xscale + kGrow);
       visible = true;
       setTimer(1, 1);

@@ -23,7 +23,6 @@ class learnAndTraceFlyingMedal_2 : public engine::Entity {
   void onDraw() override;
 
  private:
-  void stepTowards(double tx, double ty, double speed);
 };
 
 }  // namespace learn

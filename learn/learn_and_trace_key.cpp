@@ -33,16 +33,6 @@ void learnAndTraceKey::onCreate() {
   setTimer(1, game().frames(1));
 }
 
-void learnAndTraceKey::stepTowards(double tx, double ty, double speed) {
-  const double dx = tx - x, dy = ty - y, d = std::hypot(dx, dy);
-  if (d <= speed) {
-    x = tx, y = ty;
-  } else {
-    x += dx / d * speed;
-    y += dy / d * speed;
-  }
-}
-
 void learnAndTraceKey::onTimer(int index) {
   auto& g = game();
   if (index == 1) {  // to the centre
@@ -51,12 +41,12 @@ void learnAndTraceKey::onTimer(int index) {
       setTimer(0, kPauseAtCentre);
       return;
     }
-    stepTowards(cx, cy, kToCentreSpeed);
+    moveTowards(cx, cy, kToCentreSpeed);
     if (xscale < kCentreScale) xscale = yscale = std::min(kCentreScale, xscale + kGrow);
     visible = true;
     setTimer(1, 1);
   } else if (index == 0) {  // to the lock
-    stepTowards(destX_, destY_, kToLockSpeed);
+    moveTowards(destX_, destY_, kToLockSpeed);
     xscale = yscale = xscale > kEndScale ? std::max(kEndScale, xscale - kShrink) : kStartScale;
     setTimer(0, 1);
   }

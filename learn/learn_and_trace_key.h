@@ -26,7 +26,6 @@ class learnAndTraceKey : public engine::Entity {
  private:
   double destX_ = 0, destY_ = 0;
   engine::Entity* target();
-  void stepTowards(double tx, double ty, double speed);
 };
 
 }  // namespace learn

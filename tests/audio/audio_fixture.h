@@ -6,23 +6,12 @@
 #include "art/catalogue.h"
 #include "core/progress_store.h"
 #include "core/session.h"
+#include "tests/support/silent_wav.h"
 #include "tests/support/test_game.h"
 
 namespace audio_testing {
 
-// A silent 16-bit mono WAV of the given length.
-inline std::string wavBytes(double seconds) {
-  const std::uint32_t rate = 44100, samples = static_cast<std::uint32_t>(seconds * rate + 0.5);
-  const std::uint32_t data = samples * 2;
-  std::string out;
-  auto u32 = [&](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
-  };
-  auto u16 = [&](std::uint16_t v) { out.push_back(static_cast<char>(v)), out.push_back(static_cast<char>(v >> 8)); };
-  out += "RIFF", u32(36 + data), out += "WAVEfmt ", u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-  out += "data", u32(data), out.append(data, '\0');
-  return out;
-}
+using testing_support::silentWav;
 
 class AudioGame {
  public:
@@ -40,13 +29,13 @@ class AudioGame {
 
   // A sound asset of the content folder, `frames` long at 60 frames a second.
   void sound(const std::string& name, int frames) {
-    write(content_ / "sounds" / (name + ".wav"), wavBytes(frames / 60.0));
+    write(content_ / "sounds" / (name + ".wav"), silentWav(frames / 60.0));
   }
   // A file of the app's storage (a downloaded voice).
   void stored(const std::string& path, int frames) {
     const auto full = game_.dir() / path;
     std::filesystem::create_directories(full.parent_path());
-    write(full, wavBytes(frames / 60.0));
+    write(full, silentWav(frames / 60.0));
   }
   void storedBytes(const std::string& path, const std::string& bytes) {
     const auto full = game_.dir() / path;

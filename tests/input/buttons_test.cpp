@@ -7,6 +7,7 @@
 
 #include "input/obj_btn.h"
 #include "input/obj_press.h"
+#include "tests/support/silent_wav.h"
 #include "tests/input/touch_fixture.h"
 
 namespace input_testing {
@@ -45,16 +46,8 @@ struct Button : input::obj_btn {
 
 // A silent WAV click, so the click can be heard being played.
 void writeClick(const std::filesystem::path& file) {
-  const std::uint32_t rate = 8000, data = 800;
-  std::string out;
-  auto u32 = [&](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
-  };
-  auto u16 = [&](std::uint16_t v) { out.push_back(static_cast<char>(v)), out.push_back(static_cast<char>(v >> 8)); };
-  out += "RIFF", u32(36 + data), out += "WAVEfmt ", u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-  out += "data", u32(data), out.append(data, '\0');
   std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << out;
+  std::ofstream(file, std::ios::binary) << testing_support::silentWav(0.05, 8000);
 }
 
 class SquashTest : public TouchTest {

@@ -18,23 +18,12 @@
 #include "core/session.h"
 #include "learn/learn_and_trace_controller.h"
 #include "learn/learn_and_trace_scenes.h"
+#include "tests/support/silent_wav.h"
 #include "tests/support/test_game.h"
 
 namespace learn_testing {
 
-// A silent 16-bit mono WAV of the given length.
-inline std::string wavBytes(double seconds) {
-  const std::uint32_t rate = 44100, samples = static_cast<std::uint32_t>(seconds * rate + 0.5);
-  const std::uint32_t data = samples * 2;
-  std::string out;
-  auto u32 = [&](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
-  };
-  auto u16 = [&](std::uint16_t v) { out.push_back(static_cast<char>(v)), out.push_back(static_cast<char>(v >> 8)); };
-  out += "RIFF", u32(36 + data), out += "WAVEfmt ", u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-  out += "data", u32(data), out.append(data, '\0');
-  return out;
-}
+using testing_support::silentWav;
 
 struct CourseOptions {
   bool draw = false;
@@ -88,7 +77,7 @@ class CourseGame {
 
   // A sound asset, `frames` long at 60 frames a second.
   void sound(const std::string& name, int frames) {
-    std::ofstream(content_ / "sounds" / (name + ".wav"), std::ios::binary) << wavBytes(frames / 60.0);
+    std::ofstream(content_ / "sounds" / (name + ".wav"), std::ios::binary) << silentWav(frames / 60.0);
   }
   // Letter n gets this many medals (from slot 1 up) and this status.
   void setMedals(int n, int count, core::LetterStatus status) {
