@@ -1,5 +1,6 @@
 // Named sounds: resolved to files once, decoded once, played through the platform's audio.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -39,11 +40,25 @@ class SoundBank {
   void recordPlays(bool on) { record_ = on; }
   const std::vector<SoundPlay>& plays() const { return plays_; }
   void clearPlays() { plays_.clear(); }
+  std::size_t decodedCount() const { return loaded_.size(); }
+  static constexpr double kDecodedSecondsBudget = 90;  // about 16 MB of 44.1 kHz stereo
 
  private:
   Game& game_;
   Resolver resolver_;
-  std::map<std::string, platform::SoundId, std::less<>> loaded_;
+  // Decoded sounds, kept up to a budget of decoded seconds; the least recently used that is not
+  // playing goes first. Lengths and misses are remembered for good: they are small.
+  struct Decoded {
+    platform::SoundId id = -1;
+    double seconds = 0;
+    std::uint64_t lastUse = 0;
+    platform::VoiceId voice = -1;
+  };
+  std::map<std::string, Decoded, std::less<>> loaded_;
+  std::map<std::string, int, std::less<>> lengths_;  // frames; -1 for a sound that is missing
+  double decodedSeconds_ = 0;
+  std::uint64_t uses_ = 0;
+  void evictBeyondBudget(const std::string& keep);
   bool record_ = false;
   std::vector<SoundPlay> plays_;
   platform::SoundId sound(const std::string& name);

@@ -29,6 +29,7 @@ VoiceId HeadlessAudio::play(SoundId sound, double gain, int priority, bool loop)
 bool HeadlessAudio::isPlaying(VoiceId voice) const {
   if (voice < 0 || voice >= static_cast<VoiceId>(played_.size()) || stopped_[voice]) return false;
   const Played& p = played_[voice];
+  if (!paths_.count(p.sound)) return false;  // unloading a sound stops its voices, as the mixer does
   if (p.loop) return true;
   return clock_.micros() - p.startMicros < static_cast<std::int64_t>(lengthSeconds(p.sound) * 1e6);
 }
