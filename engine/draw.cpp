@@ -150,11 +150,12 @@ void Draw::line(double x1, double y1, double x2, double y2, double width, platfo
 }
 
 void Draw::rect(double x1, double y1, double x2, double y2, platform::Rgba color, double alpha) {
-  for (auto [vx, vy] : {std::pair{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}})
-    verts_.push_back(vertexAt(px(vx), py(vy)));
-  indices_ = {0, 1, 2, 0, 2, 3};
-  fill(color, alpha);
-  flush(0);
+  // A plain fill: far cheaper than triangles on the software renderer.
+  const double l = std::min(px(x1), px(x2)), t = std::min(py(y1), py(y2));
+  game_.renderer().fillRect({static_cast<float>(l), static_cast<float>(t), static_cast<float>(std::abs(px(x2) - px(x1))),
+                             static_cast<float>(std::abs(py(y2) - py(y1)))},
+                            withAlpha(color, alpha));
+  ++calls_;
 }
 
 void Draw::roundRect(double x1, double y1, double x2, double y2, double radius, platform::Rgba color, double alpha) {

@@ -85,4 +85,11 @@ void exitWindowBackground::onTimer(int index) {
   }
 }
 
+// The layer is one flat colour: a filled rectangle over its box looks the same as its stretched
+// picture and costs a fraction of it on the software renderer.
+void exitWindowBackground::onDraw() {
+  const Box b = bounds();
+  game().draw().rect(b.left, b.top, b.right, b.bottom, {0, 0, 0, 255}, alpha);
+}
+
 }  // namespace menu

@@ -17,6 +17,7 @@ class exitWindowBackground : public input::mtObj {
   void onPressed() override;
   void onBackKey() override;
   void onTimer(int index) override;
+  void onDraw() override;
 
  private:
   void press(bool fromBackKey);

@@ -63,6 +63,7 @@ class Renderer {
   virtual void setSmoothing(bool on) = 0;
 
   virtual void clear(Rgba color) = 0;
+  virtual void fillRect(const RectF& rect, Rgba color) = 0;  // blended
   // A rectangle of a texture onto a rectangle of the target, rotated clockwise about (cx, cy)
   // measured from the destination's top-left corner.
   virtual void drawTexture(TextureId texture, const RectI& source, const RectF& dest, double angle,

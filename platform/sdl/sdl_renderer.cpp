@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace platform::sdl {
@@ -32,6 +34,25 @@ Image fromSurface(SDL_Surface* s) {
                 static_cast<size_t>(out.w) * 4);
   SDL_FreeSurface(rgba);
   return out;
+}
+
+// Software scaling walks the whole destination before clipping, so a picture stretched far past the
+// view (a dim layer) costs many times the screen. Only the visible part is copied: the texels that
+// cover the viewport, to whole texels, with the destination moved to match exactly.
+void cropToViewport(SDL_Rect& src, SDL_FRect& dst, float vw, float vh) {
+  if (dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= vw && dst.y + dst.h <= vh) return;
+  if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
+  const float kx = dst.w / src.w, ky = dst.h / src.h;
+  const int left = std::max(0, static_cast<int>(std::floor(-dst.x / kx)));
+  const int top = std::max(0, static_cast<int>(std::floor(-dst.y / ky)));
+  const int right = std::min(src.w, static_cast<int>(std::ceil((vw - dst.x) / kx)));
+  const int bottom = std::min(src.h, static_cast<int>(std::ceil((vh - dst.y) / ky)));
+  if (right <= left || bottom <= top) {
+    src.w = src.h = 0;
+    return;
+  }
+  dst = {dst.x + left * kx, dst.y + top * ky, (right - left) * kx, (bottom - top) * ky};
+  src = {src.x + left, src.y + top, right - left, bottom - top};
 }
 
 }  // namespace
@@ -167,6 +188,7 @@ void SdlRenderer::setTarget(TextureId target) {
 }
 
 void SdlRenderer::setViewport(int x, int y, int w, int h) {
+  viewportW_ = w, viewportH_ = h;
   SDL_Rect r{x, y, w, h};
   SDL_RenderSetViewport(renderer_, &r);
 }
@@ -174,6 +196,13 @@ void SdlRenderer::setViewport(int x, int y, int w, int h) {
 void SdlRenderer::clear(Rgba c) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::fillRect(const RectF& rect, Rgba c) {
+  if (record_) draws_.push_back({0, rect});
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+  SDL_RenderFillRectF(renderer_, &r);
 }
 
 void SdlRenderer::drawTexture(TextureId texture, const RectI& source, const RectF& dest, double angle, float cx,
@@ -188,8 +217,17 @@ void SdlRenderer::drawTexture(TextureId texture, const RectI& source, const Rect
   SDL_FRect dst{dest.x, dest.y, dest.w, dest.h};
   SDL_FPoint centre{cx, cy};
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, t, source.w < 0 ? nullptr : &src, &dst, angle, &centre,
-                    static_cast<SDL_RendererFlip>(flip));
+  // The plain copy is far cheaper in software, where the turning copy builds a picture per call.
+  if (angle == 0 && flip == 0) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    if (source.w < 0) src = {0, 0, tw, th};
+    cropToViewport(src, dst, static_cast<float>(viewportW_ > 0 ? viewportW_ : surfaceW_),
+                   static_cast<float>(viewportH_ > 0 ? viewportH_ : surfaceH_));
+    if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer_, t, &src, &dst);
+  } else
+    SDL_RenderCopyExF(renderer_, t, source.w < 0 ? nullptr : &src, &dst, angle, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderer::drawTriangles(TextureId texture, const std::vector<Vertex>& vertices,

@@ -50,6 +50,7 @@ class SdlRenderer : public Renderer {
   void setViewport(int x, int y, int w, int h) override;
   void setSmoothing(bool on) override { smooth_ = on; }
   void clear(Rgba color) override;
+  void fillRect(const RectF& rect, Rgba color) override;
   void drawTexture(TextureId texture, const RectI& source, const RectF& dest, double angle, float cx, float cy,
                    bool flipX, bool flipY, Rgba tint) override;
   void drawTriangles(TextureId texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) override;
@@ -66,6 +67,7 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* appSurface_ = nullptr;  // only when the surface differs from the output size
   int surfaceW_ = 0, surfaceH_ = 0;
+  int viewportW_ = 0, viewportH_ = 0;
   bool smooth_ = true;
   bool record_ = false;
   std::vector<DrawRecord> draws_;
