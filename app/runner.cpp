@@ -11,6 +11,7 @@
 #include "art/content_sheet.h"
 #include "platform/backends.h"
 #include "platform/headless/script.h"
+#include "platform/sdl/sdl_renderer.h"
 
 namespace app {
 
@@ -104,6 +105,7 @@ int run(const Options& o) {
   engine::Game game(plat, config);
   logSink = &game.log();
   if (!o.log.empty()) game.log().toFile(o.log);
+  if (auto* r = dynamic_cast<platform::sdl::SdlRenderer*>(plat.renderer.get())) game.log().line("renderer: " + r->driverName());
   game.sounds().recordPlays(o.headless);
 
   core::AppConfig appConfig;

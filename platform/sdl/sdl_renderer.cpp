@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 namespace platform::sdl {
 
@@ -58,6 +59,11 @@ void cropToViewport(SDL_Rect& src, SDL_FRect& dst, float vw, float vh) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window* window, bool forceSoftware) : window_(window) {
+#ifdef __linux__
+  // Without a direct-rendering device there is no GPU: the emulated one would load only to be dropped.
+  std::error_code ec;
+  if (!std::filesystem::exists("/dev/dri", ec)) forceSoftware = true;
+#endif
   if (!forceSoftware && !SDL_getenv("SDL_RENDER_DRIVER")) {
     renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     // A GPU emulated on the processor costs far more than SDL's own software path.
