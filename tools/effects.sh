@@ -48,9 +48,9 @@ case "$name" in
     sox -m "$tmp"/c*.wav "$tmp/fx.wav" reverb 20 norm -4 ;;
   snd_learn_and_trace_bubble_mass)  # many small bubbles, loops without a seam
     parts=()
-    for spec in 300-900:0.05 420-1100:0.09 350-800:0.03 500-1300:0.12 280-760:0.06 460-1000:0.02 \
+    for tone in 300-900:0.05 420-1100:0.09 350-800:0.03 500-1300:0.12 280-760:0.06 460-1000:0.02 \
                 380-950:0.1 520-1200:0.04 330-880:0.08 440-1050:0.05; do
-      sweep=${spec%%:*}; gap=${spec##*:}
+      sweep=${tone%%:*}; gap=${tone##*:}
       sox -n "${r[@]}" "$tmp/b${#parts[@]}.wav" synth 0.045 sine "$sweep" fade q 0.005 0.045 0.02 pad 0 "$gap"
       parts+=("$tmp/b${#parts[@]}.wav")
     done

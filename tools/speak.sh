@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Speaks one voice text into an OGG file.
-# Usage: speak.sh SPEC OUT.ogg, where SPEC's first line is "VOICE SPEED PITCH" and the rest the text.
+# Usage: speak.sh RECIPE OUT.ogg, where RECIPE's first line is "VOICE SPEED PITCH" and the rest the text.
 set -euo pipefail
-spec=$1
+recipe=$1
 out=$2
-read -r voice speed pitch < "$spec"
+read -r voice speed pitch < "$recipe"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-tail -n +2 "$spec" > "$tmp/text.txt"
+tail -n +2 "$recipe" > "$tmp/text.txt"
 espeak-ng -v "$voice" -s "$speed" -p "$pitch" -g 4 -w "$tmp/raw.wav" -f "$tmp/text.txt"
 # Trim the silence espeak leaves around the words, warm the tone a little, leave a short breath
 # after it, and bring every file to the same loudness so prompts, names and words match.
