@@ -79,8 +79,6 @@ class SdlRenderer : public Renderer {
   std::map<TextureId, Tex> textures_;
   TextureId next_ = 1;
   std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;
-  std::vector<float> scratchXY_, scratchUV_;
-  std::vector<int> scratchColor_;
 
   SDL_Texture* lookup(TextureId id) const;
   void outputSize(int& w, int& h) const;

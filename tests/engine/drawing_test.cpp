@@ -78,6 +78,18 @@ TEST(Particles, BurstMoveAndDieAfterTheirLife) {
   EXPECT_EQ(ps->count(), 0u);
 }
 
+TEST(Views, HeadlessDrawsAreRecordedInSurfacePixels) {
+  TestGame t({.width = 2048, .height = 1152});  // twice the scene: every scene unit is two pixels
+  t->addScene({"s", 1024, 576, [](engine::Game& g) { g.create<Square>(512, 288); }});
+  t->startScene("s");
+  t.parts().renderer->recordDraws(true);
+  t->render();
+  const auto& draws = t.parts().renderer->draws();
+  ASSERT_EQ(draws.size(), 1u);
+  EXPECT_FLOAT_EQ(draws[0].dest.x, 2 * 502);
+  EXPECT_FLOAT_EQ(draws[0].dest.w, 2 * 20);
+}
+
 TEST(Text, IsDrawnWithTheGameFont) {
   TestGame t;
   t->addScene({"s", 1024, 576, nullptr});
