@@ -55,9 +55,9 @@ void learnAndTraceFirstStageLetter::onTimer(int index) {
   }
 }
 
-void learnAndTraceFirstStageLetter::onStep() {
+void learnAndTraceFirstStageLetter::md_handle() {
   const auto& s = core::session(game());
-  if (md && !s.isFirstRun && !s.isInterfaceLocked) setTimer(kPopTimer, 1);
+  if (!s.isFirstRun && !s.isInterfaceLocked) setTimer(kPopTimer, 1);
 }
 
 }  // namespace learn

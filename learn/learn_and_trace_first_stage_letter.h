@@ -2,22 +2,20 @@
 // says so; at the end of the first pop of the first showing it asks the child to repeat the letter
 // and starts the pictures. Afterwards a press makes it pop and say itself again.
 #pragma once
-#include "input/mtObj.h"
+#include "input/obj_press.h"
 
 namespace learn {
 
-class learnAndTraceFirstStageLetter : public input::mtObj {
+class learnAndTraceFirstStageLetter : public input::obj_press {
  public:
   static constexpr int kPopTimer = 0;
   static constexpr double kStep = 0.05;  // scale per frame
 
-  bool md = false;  // held
-
   void onCreate() override;
   void onTimer(int index) override;
-  void onPressed() override { md = true; }
-  void onGlobalRelease() override { md = false; }
-  void onStep() override;
+
+ protected:
+  void md_handle() override;
 
  private:
   static constexpr int kSettleTimer = 2;

@@ -107,10 +107,10 @@ void learnAndTraceNextButton::onTimer(int index) {
   }
 }
 
-void learnAndTraceNextButton::onStep() {
+void learnAndTraceNextButton::md_handle() {
   // A finger that stays down does not restart the squeeze until it has run its course.
   const bool pressing = timerRunning(kShrink) || timerRunning(kGrow) || timerRunning(kAction);
-  if (md && visible && !pressing) setTimer(kShrink, 1);
+  if (visible && !pressing) setTimer(kShrink, 1);
 }
 
 }  // namespace learn

@@ -3,24 +3,22 @@
 // "take your candy"), then shows itself and pulses; a press squeezes it, clicks and hands the
 // letter back to the router.
 #pragma once
-#include "input/mtObj.h"
+#include "input/obj_press.h"
 
 namespace learn {
 
-class learnAndTraceNextButton : public input::mtObj {
+class learnAndTraceNextButton : public input::obj_press {
  public:
   static constexpr int kStartTimer = 0;
   static constexpr double kAnimationSpeed = 0.2;
   static constexpr double kPulseStep = 0.02, kPulseHigh = 1.05, kPulseLow = 0.95;
   static constexpr double kPressStep = 0.05, kPressedScale = 0.7;
 
-  bool md = false;  // held
-
   void onCreate() override;
   void onTimer(int index) override;
-  void onPressed() override { md = true; }
-  void onGlobalRelease() override { md = false; }
-  void onStep() override;
+
+ protected:
+  void md_handle() override;
 
  private:
   enum : int { kLetter = 1, kShrink = 2, kGrow = 3, kAction = 4, kPulseUp = 5, kPulseDown = 6, kMedal = 7 };

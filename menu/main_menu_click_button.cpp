@@ -15,9 +15,9 @@ bool mainMenuClickButton::inputBlocked() {
   return core::session(g).isMenuButtonsBlocked || exitWindowUp(g) || parentalGateUp(g) || languageListUp(g);
 }
 
-void mainMenuClickButton::onStep() {
+void mainMenuClickButton::md_handle() {
   if (inputBlocked()) return;
-  if (md && timer[kShrink] <= 0 && timer[kGrow] <= 0) setTimer(kShrink, 1);
+  if (timer[kShrink] <= 0 && timer[kGrow] <= 0) setTimer(kShrink, 1);
 }
 
 void mainMenuClickButton::onTimer(int index) {

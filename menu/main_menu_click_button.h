@@ -2,24 +2,20 @@
 // frames to 0.8, clicks, grows it back in four frames and runs the action (timer 2) one frame later.
 // While the finger stays down the animation starts again as soon as it has finished.
 #pragma once
-#include "input/mtObj.h"
+#include "input/obj_press.h"
 
 namespace menu {
 
-class mainMenuClickButton : public input::mtObj {
+class mainMenuClickButton : public input::obj_press {
  public:
   static constexpr int kShrink = 0, kGrow = 1, kAction = 2;
-  bool md = false;
-
-  void onPressed() override { md = true; }
-  void onGlobalRelease() override { md = false; }
-  void onStep() override;
   void onTimer(int index) override;
 
   double scale() const { return xscale; }
   void setScale(double s) { xscale = yscale = s; }
 
  protected:
+  void md_handle() override;
   virtual void action() {}
   // Whether presses wait: the menu's buttons are blocked or a window, the gate or the language list is up.
   bool inputBlocked();
