@@ -6,19 +6,14 @@
 #include "art/catalogue.h"
 #include "art/generated_art.h"
 #include "engine/game.h"
+#include "bench/bench_game.h"
 #include "platform/backends.h"
 
 namespace {
 
 void makeSprites(benchmark::State& state, const std::vector<std::string>& names, const std::string& contentDir = "") {
-  platform::Backend backend;
-  platform::Platform plat;
-  platform::HeadlessOptions o;
-  o.dataDir = (std::filesystem::temp_directory_path() / "abc-bench").string();
-  o.decodeSounds = false;
-  backend.makeHeadless(o, plat);
-  engine::Game game(plat, {});
-  game.log().quiet(true);
+  bench::BenchGame b("art");
+  engine::Game& game = *b.game;
   game.service<art::Catalogue>().install(contentDir);
   art::addGeneratedArt(game);
   auto& catalogue = game.service<art::Catalogue>();

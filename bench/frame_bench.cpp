@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/game.h"
+#include "bench/bench_game.h"
 #include "platform/backends.h"
 
 namespace {
@@ -35,16 +36,8 @@ class Bouncer : public engine::Entity {
 };
 
 void runFrames(benchmark::State& state, bool draw, double spin = 0) {
-  platform::Backend backend;
-  platform::Platform plat;
-  platform::HeadlessOptions o;
-  o.dataDir = (std::filesystem::temp_directory_path() / "abc-bench").string();
-  o.decodeSounds = false;
-  backend.makeHeadless(o, plat);
-  engine::GameConfig config;
-  config.draw = draw;
-  engine::Game game(plat, config);
-  game.log().quiet(true);
+  bench::BenchGame b("frame", draw);
+  engine::Game& game = *b.game;
   const engine::Sprite* sprite = game.sprites().add(makeSprite());
   game.addScene({"bench", 1024, 576, [sprite, spin](engine::Game& g) {
                    for (int i = 0; i < 200; ++i) {

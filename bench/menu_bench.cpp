@@ -10,28 +10,12 @@
 #include "core/app_config.h"
 #include "engine/game.h"
 #include "menu/obj_menu_carousel.h"
+#include "bench/bench_game.h"
 #include "platform/backends.h"
 
 namespace {
 
-struct BenchGame {
-  platform::Backend backend;
-  platform::Platform plat;
-  std::unique_ptr<engine::Game> game;
-  explicit BenchGame(const std::string& hint, bool draw = false) {
-    platform::HeadlessOptions o;
-    const auto dir = std::filesystem::temp_directory_path() / ("abc-bench-menu-" + hint);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    o.dataDir = dir.string();
-    o.decodeSounds = false;
-    backend.makeHeadless(o, plat);
-    engine::GameConfig config;
-    config.draw = draw;
-    game = std::make_unique<engine::Game>(plat, config);
-    game->log().quiet(true);
-  }
-};
+using bench::BenchGame;
 
 // Every picture the main menu and its windows draw, made from nothing.
 void BM_MenuArt(benchmark::State& state) {

@@ -7,33 +7,12 @@
 
 #include "core/progress_store.h"
 #include "engine/game.h"
+#include "bench/bench_game.h"
 #include "platform/backends.h"
 
 namespace {
 
-struct StoreGame {
-  explicit StoreGame(const std::string& name)
-      : dir(std::filesystem::temp_directory_path() / ("abc-store-bench-" + std::to_string(::getpid()) + "-" + name)) {
-    std::filesystem::remove_all(dir);
-    platform::HeadlessOptions o;
-    o.dataDir = dir.string();
-    o.decodeSounds = false;
-    backend.makeHeadless(o, plat);
-    engine::GameConfig config;
-    config.draw = false;
-    game = std::make_unique<engine::Game>(plat, config);
-    game->log().quiet(true);
-  }
-  ~StoreGame() {
-    game.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  std::filesystem::path dir;
-  platform::Backend backend;
-  platform::Platform plat;
-  std::unique_ptr<engine::Game> game;
-};
+using StoreGame = bench::BenchGame;
 
 void freshStore(engine::Game& game) {
   core::clearMainSettings(game);

@@ -7,6 +7,7 @@
 #include "engine/game.h"
 #include "input/mtObj.h"
 #include "input/obj_mtPool.h"
+#include "bench/bench_game.h"
 #include "platform/backends.h"
 
 namespace {
@@ -18,16 +19,9 @@ class Touchable : public input::mtObj {
 };
 
 void BM_TouchPoolFrame(benchmark::State& state) {
-  platform::Backend backend;
-  platform::Platform plat;
-  platform::HeadlessOptions o;
-  o.dataDir = (std::filesystem::temp_directory_path() / "abc-bench").string();
-  o.decodeSounds = false;
-  auto parts = backend.makeHeadless(o, plat);
-  engine::GameConfig config;
-  config.draw = false;
-  engine::Game game(plat, config);
-  game.log().quiet(true);
+  bench::BenchGame b("touch");
+  engine::Game& game = *b.game;
+  auto& parts = b.parts;
   platform::Image img;
   img.w = img.h = 64;
   img.pixels.assign(64 * 64, 0xFFFFFFFFu);

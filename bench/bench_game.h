@@ -1,0 +1,41 @@
+// A headless game for benchmarks: its own storage directory (removed afterwards), no sound decoding,
+// quiet log; drawing through the software renderer only when asked.
+#pragma once
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/game.h"
+#include "platform/backends.h"
+
+namespace bench {
+
+struct BenchGame {
+  explicit BenchGame(const std::string& hint, bool draw = false)
+      : dir(std::filesystem::temp_directory_path() / ("abc-bench-" + std::to_string(::getpid()) + "-" + hint)) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    platform::HeadlessOptions o;
+    o.dataDir = dir.string();
+    o.decodeSounds = false;
+    parts = backend.makeHeadless(o, plat);
+    engine::GameConfig config;
+    config.draw = draw;
+    game = std::make_unique<engine::Game>(plat, config);
+    game->log().quiet(true);
+  }
+  ~BenchGame() {
+    game.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  std::filesystem::path dir;
+  platform::Backend backend;
+  platform::Platform plat;
+  platform::HeadlessParts parts;
+  std::unique_ptr<engine::Game> game;
+};
+
+}  // namespace bench
