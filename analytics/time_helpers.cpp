@@ -1,11 +1,10 @@
 #include "analytics/time_helpers.h"
 
-#include <ini.h>
-
 #include <cstdlib>
 
 #include "analytics/send_event.h"
 #include "core/helpers.h"
+#include "core/ini.h"
 
 namespace analytics {
 
@@ -18,28 +17,14 @@ void writeMark(engine::Game& game, const char* file, const char* key) {
   core::writeTextFile(game, file, std::string("[main]\n") + key + "=" + std::to_string(game.os().millis()) + "\n");
 }
 
-struct MarkQuery {
-  const char* key;
-  bool found = false;
-  std::int64_t value = 0;
-};
-
-int onIniValue(void* user, const char* section, const char* name, const char* value) {
-  auto* q = static_cast<MarkQuery*>(user);
-  if (std::string_view(section) == "main" && std::string_view(name) == q->key) {
-    char* end = nullptr;
-    const long long v = std::strtoll(value, &end, 10);
-    if (end != value) q->found = true, q->value = v;
-  }
-  return 1;
-}
-
 std::int64_t sinceMark(engine::Game& game, const char* file, const char* key) {
   const auto text = game.storage().read(file);
   if (!text) return 0;
-  MarkQuery q{key};
-  ini_parse_string(text->c_str(), onIniValue, &q);
-  return q.found ? game.os().millis() - q.value : 0;
+  const auto value = core::iniValue(*text, "main", key);
+  if (!value) return 0;
+  char* end = nullptr;
+  const long long mark = std::strtoll(value->c_str(), &end, 10);
+  return end != value->c_str() ? game.os().millis() - mark : 0;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/game_setup.h"
 #include "art/content_sheet.h"
+#include "engine/frame_clock.h"
 #include "platform/backends.h"
 #include "platform/headless/script.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -122,10 +123,19 @@ int run(const Options& o) {
 
   const bool wait = !o.headless && !o.fast;
   const long lastFrame = sheet && o.headless && o.frames < 0 ? 2 : o.frames;  // a sheet needs one drawn frame
-  Uint64 next = SDL_GetPerformanceCounter();
+  // On screen, logic steps by the time that passed; headless and fast runs step once a frame.
+  engine::FrameClock clock(game.fps());
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  Uint64 next = SDL_GetPerformanceCounter(), last = next;
   for (long frame = 0; game.running() && !game.os().quitRequested(); ++frame) {
     if (lastFrame > 0 && frame >= lastFrame) break;
-    game.step();
+    int steps = 1;
+    if (wait) {
+      const Uint64 now = SDL_GetPerformanceCounter();
+      steps = clock.advance(static_cast<double>(now - last) / freq);
+      last = now;
+    }
+    for (int s = 0; s < steps; ++s) game.step(s + 1 == steps);
     if (scriptInput)
       for (const auto& file : scriptInput->screenshotsDue()) writeScreenshot(game, file);
     if (wait) pace(next, game.fps());

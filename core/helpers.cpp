@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/progress_store.h"
 
@@ -10,8 +12,17 @@ namespace core {
 std::string valueText(double v) {
   if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e18) return std::to_string(static_cast<long long>(v));
   char buf[64];
+#if defined(__cpp_lib_to_chars) || !defined(_LIBCPP_VERSION)
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
   return ec == std::errc() ? std::string(buf, end) : std::string("0");
+#else
+  // This libc++ has no floating-point to_chars: the fewest digits that read back the same value.
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    if (std::strtod(buf, nullptr) == v) break;
+  }
+  return buf;
+#endif
 }
 
 void room_goter(engine::Game& game, const std::string& scene) { game.gotoScene(scene); }

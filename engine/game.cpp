@@ -94,7 +94,7 @@ std::size_t Game::entityCount() const {
     if (e->alive()) e->call;                                     \
   }
 
-void Game::step() {
+void Game::step(bool draw) {
   if (!running_) return;
   readInput();
   deliverAsync();
@@ -103,7 +103,7 @@ void Game::step() {
   ABC_EACH_ENTITY(onStep());
   ABC_EACH_ENTITY(advanceMotion());
   ABC_EACH_ENTITY(onEndStep());
-  if (config_.draw) render();
+  if (config_.draw && draw) render();
   if (endRequested_) {
     ABC_EACH_ENTITY(onGameEnd());
     running_ = false;

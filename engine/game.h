@@ -136,7 +136,8 @@ class Game {
   const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
 
   // The frame.
-  void step();
+  // draw false: a logic step whose frame is not shown (a later step of the same screen frame is).
+  void step(bool draw = true);
   bool running() const { return running_; }
   void end();  // game end hooks run and the loop stops at the end of this frame
   void render();  // draw the scene through its views and present

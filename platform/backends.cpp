@@ -9,13 +9,31 @@
 #include "platform/headless/fake_os.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/script.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/fetch_http.h"
+#include "platform/web/idb_storage.h"
+#else
 #include "platform/sdl/curl_http.h"
+#endif
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_os.h"
 #include "platform/sdl/sdl_renderer.h"
 
 namespace platform {
+
+namespace {
+
+// In the browser, the network is its fetch and the files live in IndexedDB.
+#ifdef __EMSCRIPTEN__
+std::unique_ptr<Http> networkHttp() { return std::make_unique<web::FetchHttp>(); }
+std::unique_ptr<Storage> deviceStorage(const std::string& dir) { return std::make_unique<web::IdbStorage>(dir); }
+#else
+std::unique_ptr<Http> networkHttp() { return std::make_unique<sdl::CurlHttp>(); }
+std::unique_ptr<Storage> deviceStorage(const std::string& dir) { return std::make_unique<FileStorage>(dir); }
+#endif
+
+}  // namespace
 
 Backend::Backend() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -62,8 +80,8 @@ bool Backend::makeWindowed(const WindowOptions& o, Platform& out, std::string& e
   else out.input = std::move(input);
   out.renderer = std::move(renderer);
   out.audio = std::make_unique<sdl::SdlAudio>(false);
-  out.storage = std::make_unique<FileStorage>(dir);
-  out.http = std::make_unique<sdl::CurlHttp>();
+  out.storage = deviceStorage(dir);
+  out.http = networkHttp();
   out.os = std::make_unique<sdl::SdlOs>(o.deviceLanguage, o.log);
   return true;
 }
@@ -85,7 +103,7 @@ HeadlessParts Backend::makeHeadless(const HeadlessOptions& o, Platform& out) {
   parts.storage = storage.get();
   out.storage = std::move(storage);
   if (o.realHttp) {
-    out.http = std::make_unique<sdl::CurlHttp>();
+    out.http = networkHttp();
   } else {
     auto http = std::make_unique<headless::FakeHttp>();
     parts.http = http.get();

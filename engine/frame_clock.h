@@ -1,0 +1,28 @@
+// Logic runs at a fixed number of steps per second whatever the screen's refresh rate: the
+// clock turns the time since the last frame into the number of steps due now.
+#pragma once
+
+namespace engine {
+
+class FrameClock {
+ public:
+  explicit FrameClock(int stepsPerSecond) : step_(1.0 / stepsPerSecond) {}
+  // Seconds since the previous call; returns the steps to run now (0 on a fast screen's extra
+  // frames). After a stall (a hidden tab, a slow load) the lost time is dropped, not caught up.
+  int advance(double seconds) {
+    if (seconds < 0) seconds = 0;
+    owed_ += seconds;
+    int steps = 0;
+    // A step and a half is due within a frame's jitter of a 60 Hz screen: one step, not two.
+    while (owed_ >= step_ * 0.5 && steps < kMaxSteps) owed_ -= step_, ++steps;
+    if (owed_ >= step_ * 0.5) owed_ = 0;  // still behind after the most steps: a stall
+    return steps;
+  }
+
+ private:
+  static constexpr int kMaxSteps = 4;
+  double step_;
+  double owed_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+// The browser's storage: files in a folder kept in IndexedDB (IDBFS). Every change is written
+// through to the database at once, so closing the tab loses nothing that was saved.
+#pragma once
+#include "platform/file_storage.h"
+
+namespace platform::web {
+
+class IdbStorage : public FileStorage {
+ public:
+  using FileStorage::FileStorage;
+  bool write(std::string_view name, std::string_view bytes) override;
+  bool remove(std::string_view name) override;
+  bool makeDirectory(std::string_view name) override;
+};
+
+// Mounts the database at dir and reads it in; calls ready() once its files are there.
+void mountIdbStorage(const char* dir, void (*ready)());
+
+}  // namespace platform::web

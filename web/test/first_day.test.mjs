@@ -1,0 +1,106 @@
+// The web build played on a touch phone in headless Chromium, as a child's first day: the menu
+// draws, a held touch picks English, a tap opens A, stage one speaks and earns its medal, and after
+// a reload the medal is still there. Waits count the browser's frames, never the clock.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { serve } from '../serve.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const buildDir = process.env.ABC_WEB_DIR || path.join(here, '..', '..', 'build-web');
+// A phone held sideways, 16:9 like the game's scene, so scene units map straight to the page.
+const phone = { width: 640, height: 360, deviceScaleFactor: 2 };
+const scene = { width: 1024, height: 576 };
+const at = (x, y) => ({ x: (x * phone.width) / scene.width, y: (y * phone.height) / scene.height });
+// Where the things of the first day are, in scene units (as in the desktop's scripted first day).
+const english = at(280, 46);
+const letterA = at(512, 380);
+const nextButton = at(884, 436);
+
+let server, browser, context, page;
+const logs = [];
+
+async function frames(n) {
+  await page.evaluate((count) => new Promise((done) => {
+    let left = count;
+    const tick = () => (--left <= 0 ? done() : requestAnimationFrame(tick));
+    requestAnimationFrame(tick);
+  }), n);
+}
+
+async function open() {
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.abcFirstFrameMs !== undefined, null, { timeout: 60_000 });
+  return page.evaluate(() => window.abcFirstFrameMs);
+}
+
+// A medal file's map: the tag and checksum line, then the JSON body.
+async function medals(code) {
+  return page.evaluate((file) => {
+    try {
+      const text = Module.FS.readFile(file, { encoding: 'utf8' });
+      return JSON.parse(text.slice(text.indexOf('\n') + 1));
+    } catch (e) {
+      return null;
+    }
+  }, `/data/${code}_medals_1.bin`);
+}
+
+async function touch(type, point) {
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [point] });
+  await cdp.detach();
+}
+
+before(async () => {
+  server = await serve(buildDir);
+  browser = await chromium.launch({
+    executablePath: process.env.ABC_CHROMIUM || '/usr/bin/chromium',
+    args: ['--autoplay-policy=no-user-gesture-required', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
+  });
+  context = await browser.newContext({ viewport: { width: phone.width, height: phone.height },
+    deviceScaleFactor: phone.deviceScaleFactor, isMobile: true, hasTouch: true });
+  page = await context.newPage();
+  page.on('console', (m) => logs.push(`${m.type()}: ${m.text()}`));
+  page.on('pageerror', (e) => logs.push(`pageerror: ${e.message}`));
+});
+
+after(async () => {
+  if (process.env.ABC_WEB_LOG) console.log(logs.join('\n'));
+  await browser?.close();
+  server?.server.close();
+});
+
+test('a first day on a touch phone keeps its medal over a reload', async () => {
+  const firstFrameMs = await open();
+  console.log(`first frame drawn ${firstFrameMs.toFixed(0)} ms after the page began loading`);
+  const shot = await page.locator('canvas').screenshot();
+  assert.ok(shot.length > 10_000, 'the menu draws something');
+  assert.equal(await medals('en'), null, 'no medal before the first day');
+
+  await frames(40);
+  await touch('touchStart', english);  // a held touch chooses the language
+  await frames(12);
+  await touch('touchEnd', english);
+  await frames(90);
+  await page.touchscreen.tap(letterA.x, letterA.y);  // press and release within one frame
+
+  // The next button shows once stage one has spoken; until then taps on its corner do nothing.
+  let earned = null;
+  for (let tries = 0; tries < 80 && !earned?.['1']; ++tries) {
+    await frames(40);
+    await page.touchscreen.tap(nextButton.x, nextButton.y);
+    earned = await medals('en');
+  }
+  assert.equal(earned?.['1'], 1, `stage one earns the medal of A\n${logs.slice(-20).join('\n')}`);
+  const audio = await page.evaluate(() => Module.SDL2?.audioContext?.state);
+  assert.equal(audio, 'running', 'the voices play through a running audio context');
+
+  await open();
+  const kept = await medals('en');
+  assert.equal(kept?.['1'], 1, 'the medal is still there after a reload');
+  const errors = logs.filter((l) => l.startsWith('pageerror') || /cannot|missing|unreadable/.test(l));
+  assert.deepEqual(errors, [], 'nothing failed on the way');
+});
