@@ -12,8 +12,8 @@ TEST(FrameClock, StepsSixtyTimesASecondAtAnyRefreshRate) {
     const char* name;
     double hz;
     int mostPerFrame;
-  } cases[] = {{"60 Hz", 60, 1}, {"59.94 Hz", 59.94, 1}, {"90 Hz", 90, 1}, {"120 Hz", 120, 1},
-               {"144 Hz", 144, 1}, {"30 Hz", 30, 2}};
+  } cases[] = {{"60 Hz", 60, 1},   {"59.94 Hz catches up once", 59.94, 2}, {"90 Hz", 90, 1},
+               {"120 Hz", 120, 1}, {"144 Hz", 144, 1}, {"30 Hz", 30, 2}};
   for (const auto& c : cases) {
     engine::FrameClock clock(60);
     int total = 0, most = 0;
