@@ -56,7 +56,11 @@ bool Backend::makeWindowed(const WindowOptions& o, Platform& out, std::string& e
   }
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#ifdef __EMSCRIPTEN__
+  // In a browser SDL's software path fills only the window's points, not its high-density pixels.
+  if (sdl::SdlRenderer::noGpu()) flags &= ~SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
   SDL_Window* w = SDL_CreateWindow("Abecedary", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
   if (!w) {
     error = std::string("cannot open a window: ") + SDL_GetError();

@@ -12,12 +12,14 @@ set(web_link_options
   -sFETCH=1
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
+  -sEXPORTED_RUNTIME_METHODS=['FS']  # the page's test reads the stored progress
   -sMINIFY_HTML=0
   # SDL 2.26's audio calls these from its JavaScript; Debian's emscripten does not pull them in.
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
-  --shell-file ${CMAKE_SOURCE_DIR}/web/shell.html
-  --preload-file ${ABC_CONTENT_DIR}@/content
-  --preload-file ${ABC_FONT_SOURCE_DIR}@/content/fonts
-  --exclude-file "*.stamps*")
+  # (Read from a file: their names start with $, which the build tools would each expand.)
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json
+  # SHELL: keeps CMake from merging the repeated option names.
+  "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
+  "SHELL:--preload-file ${ABC_CONTENT_DIR}@/content"
+  "SHELL:--preload-file ${ABC_FONT_SOURCE_DIR}@/content/fonts")
 target_link_options(abecedary_web PRIVATE ${web_link_options})
 set_property(TARGET abecedary_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/shell.html)

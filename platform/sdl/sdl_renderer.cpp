@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -12,6 +16,20 @@
 namespace platform::sdl {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// The browser names every GPU "WebKit WebGL"; its debug extension, asked on a canvas of its own
+// (a canvas holds one kind of context only), tells an emulated one.
+EM_JS(int, webglIsEmulated, (), {
+  const gl = document.createElement('canvas').getContext('webgl');
+  if (!gl) return 0;
+  const info = gl.getExtension('WEBGL_debug_renderer_info');
+  const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+  const lose = gl.getExtension('WEBGL_lose_context');
+  if (lose) lose.loseContext();
+  return /SwiftShader|llvmpipe|softpipe|Software/i.test(name) ? 1 : 0;
+});
+#endif
 
 bool isSoftwareGl(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
@@ -58,12 +76,20 @@ void cropToViewport(SDL_Rect& src, SDL_FRect& dst, float vw, float vh) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window* window, bool forceSoftware) : window_(window) {
-#ifdef __linux__
+bool SdlRenderer::noGpu() {
+#if defined(__EMSCRIPTEN__)
+  return webglIsEmulated();
+#elif defined(__linux__)
   // Without a direct-rendering device there is no GPU: the emulated one would load only to be dropped.
   std::error_code ec;
-  if (!std::filesystem::exists("/dev/dri", ec)) forceSoftware = true;
+  return !std::filesystem::exists("/dev/dri", ec);
+#else
+  return false;
 #endif
+}
+
+SdlRenderer::SdlRenderer(SDL_Window* window, bool forceSoftware) : window_(window) {
+  if (noGpu()) forceSoftware = true;
   if (!forceSoftware && !SDL_getenv("SDL_RENDER_DRIVER")) {
     renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     // A GPU emulated on the processor costs far more than SDL's own software path.

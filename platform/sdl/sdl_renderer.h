@@ -24,6 +24,8 @@ class SdlRenderer : public Renderer {
  public:
   // Draws into the window, accelerated when a real GPU is there, in software otherwise.
   SdlRenderer(SDL_Window* window, bool forceSoftware);
+  // True where the GPU would be emulated on the processor: the window then gets SDL's software path.
+  static bool noGpu();
   // Draws into a surface of its own: no window, no display needed.
   SdlRenderer(int width, int height);
   ~SdlRenderer() override;

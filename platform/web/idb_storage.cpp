@@ -24,7 +24,7 @@ EM_JS(void, syncToDatabase, (), {
   });
 });
 
-EM_JS(void, mountDatabase, (const char* dir, void (*ready)()), {
+EM_JS(void, mountDatabase, (const char* dir, void* ready), {
   const path = UTF8ToString(dir);
   try { FS.mkdir(path); } catch (e) { /* already there */ }
   FS.mount(IDBFS, {}, path);
@@ -54,6 +54,6 @@ bool IdbStorage::makeDirectory(std::string_view name) {
   return true;
 }
 
-void mountIdbStorage(const char* dir, void (*ready)()) { mountDatabase(dir, ready); }
+void mountIdbStorage(const char* dir, void (*ready)()) { mountDatabase(dir, reinterpret_cast<void*>(ready)); }
 
 }  // namespace platform::web

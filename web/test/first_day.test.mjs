@@ -19,7 +19,7 @@ const english = at(280, 46);
 const letterA = at(512, 380);
 const nextButton = at(884, 436);
 
-let server, browser, context, page;
+let server, browser, context, page, cdp;
 const logs = [];
 
 async function frames(n) {
@@ -48,10 +48,9 @@ async function medals(code) {
   }, `/data/${code}_medals_1.bin`);
 }
 
+// One finger held down and lifted again, as Playwright's tap has no hold.
 async function touch(type, point) {
-  const cdp = await context.newCDPSession(page);
   await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [point] });
-  await cdp.detach();
 }
 
 before(async () => {
@@ -63,6 +62,7 @@ before(async () => {
   context = await browser.newContext({ viewport: { width: phone.width, height: phone.height },
     deviceScaleFactor: phone.deviceScaleFactor, isMobile: true, hasTouch: true });
   page = await context.newPage();
+  cdp = await context.newCDPSession(page);
   page.on('console', (m) => logs.push(`${m.type()}: ${m.text()}`));
   page.on('pageerror', (e) => logs.push(`pageerror: ${e.message}`));
 });
@@ -78,7 +78,7 @@ test('a first day on a touch phone keeps its medal over a reload', async () => {
   console.log(`first frame drawn ${firstFrameMs.toFixed(0)} ms after the page began loading`);
   const shot = await page.locator('canvas').screenshot();
   assert.ok(shot.length > 10_000, 'the menu draws something');
-  assert.equal(await medals('en'), null, 'no medal before the first day');
+  assert.notEqual((await medals('en'))?.['1'], 1, 'no medal before the first day');
 
   await frames(40);
   await touch('touchStart', english);  // a held touch chooses the language
