@@ -1,11 +1,14 @@
 // abecedary in a browser. The page drives the frames (emscripten_set_main_loop) instead of the
 // desktop runner's blocking loop; logic still steps 60 times a second on any screen. The content
-// is packaged at /content, and the child's progress lives in IndexedDB at /data.
+// arrives at /content pack by pack (web/pack.mjs, fetched by the page), and the child's progress
+// lives in IndexedDB at /data.
 #include <emscripten.h>
 
 #include <memory>
 
 #include "app/game_setup.h"
+#include "content/alphabet.h"
+#include "core/progress_store.h"
 #include "engine/frame_clock.h"
 #include "platform/backends.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -37,12 +40,20 @@ EM_JS(void, tellPageFailed, (const char* what), {
 
 void frame() {
   if (!web->game) return;  // the stored progress is still being read
+  engine::Game& game = *web->game;
   const double now = emscripten_get_now();
+  // Until the language in use has its pictures and voices, the game waits where it stands (its
+  // clock with it) and the page shows the fetch. The language is known once the store is read.
+  const std::string stored = core::gameProgress(game).getText("language");
+  if (!stored.empty() && !game.os().contentReady(content::contentLanguage(stored))) {
+    web->lastMs = now;
+    return;
+  }
   const int steps = web->clock->advance((now - web->lastMs) / 1000.0);
   web->lastMs = now;
-  for (int s = 0; s < steps; ++s) web->game->step(s + 1 == steps);
-  if (steps > 0 && !web->shown) web->shown = true, tellPageStarted();
-  if (!web->game->running()) emscripten_cancel_main_loop();
+  for (int s = 0; s < steps; ++s) game.step(s + 1 == steps);
+  if (steps > 0 && !stored.empty() && !web->shown) web->shown = true, tellPageStarted();
+  if (!game.running()) emscripten_cancel_main_loop();
 }
 
 void start() {
@@ -62,6 +73,7 @@ void start() {
     game.log().line("renderer: " + r->driverName());
   core::AppConfig config;
   config.contentDir = kContentDir;
+  config.strokeEditor = false;  // editing strokes needs a desktop
   app::setupGame(game, config);
   game.startScene(app::kFirstScene);
   web->clock = std::make_unique<engine::FrameClock>(game.fps());

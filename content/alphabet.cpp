@@ -156,6 +156,11 @@ int get_lng_numb(const std::string& code) {
   return 0;
 }
 
+std::string contentLanguage(const std::string& code) {
+  static constexpr std::array<const char*, 4> kCodes{"en", "es", "ru", "pt"};
+  return kCodes[get_lng_numb(code)];
+}
+
 std::string Lang(const std::string& storedLanguage) {
   std::string out = storedLanguage.substr(0, 2);
   if (!out.empty()) out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));

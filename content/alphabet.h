@@ -27,6 +27,8 @@ std::string letterText(const std::string& code, int index, bool upper);
 std::string getLetterSound(const std::string& code, int index);
 // en 0, es 1, ru 2, pt 3, any other 0.
 int get_lng_numb(const std::string& code);
+// The built-in language whose pictures and letters a language shows: itself, or English.
+std::string contentLanguage(const std::string& code);
 // A stored language code as it appears in stored keys: first character upper-cased, at most two.
 std::string Lang(const std::string& storedLanguage);
 // True when the code, lower-cased, names a built-in alphabet ("RU" too).

@@ -11,6 +11,7 @@ struct AppConfig {
   std::string remoteConfig;  // JSON file or http(s) address; empty: local defaults
   std::string analyticsEndpoint;  // http(s) address events are sent to; empty: none leave the device
   bool headless = false;
+  bool strokeEditor = true;  // the letter-stroke editor; desktop only
 };
 
 }  // namespace core

@@ -63,6 +63,12 @@ void obj_english::onBackKey() {
 }
 
 void obj_english::choose() {
+  // Where the content comes over the network, the list waits (and the page shows the fetch) until
+  // the language's pictures and voices are there: the menu rebuilds from them at once.
+  if (!game().os().contentReady(content::contentLanguage(code))) {
+    setTimer(kChoose, 1);
+    return;
+  }
   auto* list = game().first<obj_btn_get_list>();
   if (loaded(game(), code, list ? list->files : std::vector<std::string>{}))
     chooseReady();

@@ -12,6 +12,7 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/fetch_http.h"
 #include "platform/web/idb_storage.h"
+#include "platform/web/web_os.h"
 #else
 #include "platform/sdl/curl_http.h"
 #endif
@@ -24,13 +25,20 @@ namespace platform {
 
 namespace {
 
-// In the browser, the network is its fetch and the files live in IndexedDB.
+// In the browser, the network is its fetch, the files live in IndexedDB and the content arrives
+// language by language.
 #ifdef __EMSCRIPTEN__
 std::unique_ptr<Http> networkHttp() { return std::make_unique<web::FetchHttp>(); }
 std::unique_ptr<Storage> deviceStorage(const std::string& dir) { return std::make_unique<web::IdbStorage>(dir); }
+std::unique_ptr<Os> deviceOs(const std::string& language, const sdl::SdlOs::Logger& log) {
+  return std::make_unique<web::WebOs>(language, log);
+}
 #else
 std::unique_ptr<Http> networkHttp() { return std::make_unique<sdl::CurlHttp>(); }
 std::unique_ptr<Storage> deviceStorage(const std::string& dir) { return std::make_unique<FileStorage>(dir); }
+std::unique_ptr<Os> deviceOs(const std::string& language, const sdl::SdlOs::Logger& log) {
+  return std::make_unique<sdl::SdlOs>(language, log);
+}
 #endif
 
 }  // namespace
@@ -86,7 +94,7 @@ bool Backend::makeWindowed(const WindowOptions& o, Platform& out, std::string& e
   out.audio = std::make_unique<sdl::SdlAudio>(false);
   out.storage = deviceStorage(dir);
   out.http = networkHttp();
-  out.os = std::make_unique<sdl::SdlOs>(o.deviceLanguage, o.log);
+  out.os = deviceOs(o.deviceLanguage, o.log);
   return true;
 }
 

@@ -16,6 +16,12 @@ class Os {
   virtual void vibrate(int milliseconds) = 0;
   virtual void quit() = 0;
   virtual bool quitRequested() const = 0;
+  // Whether the voices and pictures of a built-in language are at hand. Where they come over the
+  // network (the browser build), asking starts their fetch and later asks see it arrive.
+  virtual bool contentReady(const std::string& language) {
+    (void)language;
+    return true;
+  }
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // A clock that moves one frame per frame and an OS that records what it was asked to do.
 #pragma once
+#include <set>
 #include <vector>
 
 #include "platform/os.h"
@@ -19,8 +20,10 @@ class FakeOs : public Os {
   void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
   void quit() override { quit_ = true; }
   bool quitRequested() const override { return quit_; }
+  bool contentReady(const std::string& language) override { return !contentOnItsWay.count(language); }
 
   std::vector<std::string> urls;
+  std::set<std::string> contentOnItsWay;  // languages whose content has not arrived
   std::vector<int> vibrations;
 
  private:

@@ -24,7 +24,7 @@ EM_JS(int, webglIsEmulated, (), {
   const gl = document.createElement('canvas').getContext('webgl');
   if (!gl) return 0;
   const info = gl.getExtension('WEBGL_debug_renderer_info');
-  const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+  const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
   const lose = gl.getExtension('WEBGL_lose_context');
   if (lose) lose.loseContext();
   return /SwiftShader|llvmpipe|softpipe|Software/i.test(name) ? 1 : 0;

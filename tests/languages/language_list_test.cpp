@@ -1,5 +1,6 @@
 // The language list: its order and layout, readiness, the saved lists, the first run that only a
-// choice closes, choices of ready and of not-downloaded languages, and the list from the server.
+// choice closes, choices of ready, not-downloaded and still-arriving languages, and the list from
+// the server.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -214,6 +215,22 @@ TEST(Choice, ANotDownloadedLanguageGoesToTheLoadingScene) {
   EXPECT_EQ(languages::languageState(m.game()).to_load, "fr");
   EXPECT_TRUE(m.logged("GOTO LOAD ROOM"));
   EXPECT_EQ(m.progress().getText("language"), "en") << "the language changes only once downloaded";
+}
+
+TEST(Choice, ALanguageWhoseContentIsOnItsWayIsChosenOnceItArrives) {
+  MenuGame m;
+  m.step(200);
+  m.t().os().contentOnItsWay = {"ru"};
+  openList(m);
+  tapEntry(m, "ru");
+  m.step(30);
+  EXPECT_EQ(entries(m).size(), 4u) << "the list stays while the pictures and voices are fetched";
+  EXPECT_EQ(m.progress().getText("language"), "en");
+  m.t().os().contentOnItsWay.clear();
+  m.step(1);
+  EXPECT_TRUE(entries(m).empty());
+  EXPECT_EQ(m.progress().getText("language"), "ru");
+  EXPECT_EQ(m.first<menu::obj_menuCarousel>()->lettersCount, 33);
 }
 
 TEST(Closing, ATapOnTheDimLayerClosesTheListAndKeepsWhatWasRead) {

@@ -3,6 +3,7 @@
 // a reload the medal is still there. Waits count the browser's frames, never the clock.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -21,6 +22,7 @@ const nextButton = at(884, 436);
 
 let server, browser, context, page, cdp;
 const logs = [];
+const packsFetched = [];
 
 async function frames(n) {
   await page.evaluate((count) => new Promise((done) => {
@@ -60,11 +62,15 @@ before(async () => {
     args: ['--autoplay-policy=no-user-gesture-required', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
   });
   context = await browser.newContext({ viewport: { width: phone.width, height: phone.height },
-    deviceScaleFactor: phone.deviceScaleFactor, isMobile: true, hasTouch: true });
+    deviceScaleFactor: phone.deviceScaleFactor, isMobile: true, hasTouch: true, locale: 'en-US' });
   page = await context.newPage();
   cdp = await context.newCDPSession(page);
   page.on('console', (m) => logs.push(`${m.type()}: ${m.text()}`));
   page.on('pageerror', (e) => logs.push(`pageerror: ${e.message}`));
+  page.on('request', (r) => {
+    const m = /\/content\/(.+)-[0-9a-f]+\.pack$/.exec(r.url());
+    if (m) packsFetched.push(m[1]);
+  });
 });
 
 after(async () => {
@@ -79,6 +85,9 @@ test('a first day on a touch phone keeps its medal over a reload', async () => {
   const shot = await page.locator('canvas').screenshot();
   assert.ok(shot.length > 10_000, 'the menu draws something');
   assert.notEqual((await medals('en'))?.['1'], 1, 'no medal before the first day');
+  const manifest = JSON.parse(readFileSync(path.join(buildDir, 'content', 'packs.json'), 'utf8'));
+  assert.deepEqual(packsFetched.sort(), ['common', ...manifest.languages.en].sort(),
+    'the first load brings what every language shares and the device language only');
 
   await frames(40);
   await touch('touchStart', english);  // a held touch chooses the language
@@ -98,7 +107,9 @@ test('a first day on a touch phone keeps its medal over a reload', async () => {
   const audio = await page.evaluate(() => Module.SDL2?.audioContext?.state);
   assert.equal(audio, 'running', 'the voices play through a running audio context');
 
+  const fetchedBefore = packsFetched.length;
   await open();
+  assert.equal(packsFetched.length, fetchedBefore, 'after a reload the packs come from the browser\'s cache');
   const kept = await medals('en');
   assert.equal(kept?.['1'], 1, 'the medal is still there after a reload');
   const errors = logs.filter((l) => l.startsWith('pageerror') || /cannot|missing|unreadable/.test(l));
