@@ -108,7 +108,8 @@ test('a first day on a touch phone keeps its medal over a reload', async () => {
   assert.equal(audio, 'running', 'the voices play through a running audio context');
 
   const fetchedBefore = packsFetched.length;
-  await open();
+  const againMs = await open();
+  console.log(`after a reload, first frame drawn ${againMs.toFixed(0)} ms after the page began loading`);
   assert.equal(packsFetched.length, fetchedBefore, 'after a reload the packs come from the browser\'s cache');
   const kept = await medals('en');
   assert.equal(kept?.['1'], 1, 'the medal is still there after a reload');
