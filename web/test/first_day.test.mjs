@@ -1,6 +1,7 @@
 // The web build played on a touch phone in headless Chromium, as a child's first day: the menu
 // draws, a held touch picks English, a tap opens A, stage one speaks and earns its medal, and after
-// a reload the medal is still there. Waits count the browser's frames, never the clock.
+// a reload the medal is still there; then Spanish is chosen and fetched. Waits count the browser's
+// frames, never the clock.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { readFileSync } from 'node:fs';
@@ -19,8 +20,10 @@ const at = (x, y) => ({ x: (x * phone.width) / scene.width, y: (y * phone.height
 const english = at(280, 46);
 const letterA = at(512, 380);
 const nextButton = at(884, 436);
+const languageButton = at(60, 45);
+const spanish = at(280, 115);
 
-let server, browser, context, page, cdp;
+let server, browser, context, page, cdp, manifest;
 const logs = [];
 const packsFetched = [];
 
@@ -38,21 +41,28 @@ async function open() {
   return page.evaluate(() => window.abcFirstFrameMs);
 }
 
-// A medal file's map: the tag and checksum line, then the JSON body.
-async function medals(code) {
-  return page.evaluate((file) => {
+// A stored file's map: the tag and checksum line, then the JSON body.
+async function stored(file) {
+  return page.evaluate((name) => {
     try {
-      const text = Module.FS.readFile(file, { encoding: 'utf8' });
+      const text = Module.FS.readFile(`/data/${name}`, { encoding: 'utf8' });
       return JSON.parse(text.slice(text.indexOf('\n') + 1));
     } catch (e) {
       return null;
     }
-  }, `/data/${code}_medals_1.bin`);
+  }, file);
 }
+const medals = (code) => stored(`${code}_medals_1.bin`);
 
 // One finger held down and lifted again, as Playwright's tap has no hold.
 async function touch(type, point) {
   await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [point] });
+}
+
+async function hold(point) {
+  await touch('touchStart', point);
+  await frames(12);
+  await touch('touchEnd', point);
 }
 
 before(async () => {
@@ -85,14 +95,12 @@ test('a first day on a touch phone keeps its medal over a reload', async () => {
   const shot = await page.locator('canvas').screenshot();
   assert.ok(shot.length > 10_000, 'the menu draws something');
   assert.notEqual((await medals('en'))?.['1'], 1, 'no medal before the first day');
-  const manifest = JSON.parse(readFileSync(path.join(buildDir, 'content', 'packs.json'), 'utf8'));
+  manifest = JSON.parse(readFileSync(path.join(buildDir, 'content', 'packs.json'), 'utf8'));
   assert.deepEqual(packsFetched.sort(), ['common', ...manifest.languages.en].sort(),
     'the first load brings what every language shares and the device language only');
 
   await frames(40);
-  await touch('touchStart', english);  // a held touch chooses the language
-  await frames(12);
-  await touch('touchEnd', english);
+  await hold(english);  // a held touch chooses the language
   await frames(90);
   await page.touchscreen.tap(letterA.x, letterA.y);  // press and release within one frame
 
@@ -113,6 +121,22 @@ test('a first day on a touch phone keeps its medal over a reload', async () => {
   assert.equal(packsFetched.length, fetchedBefore, 'after a reload the packs come from the browser\'s cache');
   const kept = await medals('en');
   assert.equal(kept?.['1'], 1, 'the medal is still there after a reload');
+  const errors = logs.filter((l) => l.startsWith('pageerror') || /cannot|missing|unreadable/.test(l));
+  assert.deepEqual(errors, [], 'nothing failed on the way');
+});
+
+// Goes on from the reloaded page of the first day.
+test('another language is fetched when it is chosen, only what it adds to the first', async () => {
+  const fetchedBefore = packsFetched.length;
+  await frames(60);
+  await page.touchscreen.tap(languageButton.x, languageButton.y);
+  await frames(30);
+  await hold(spanish);
+  await page.waitForFunction(() => localStorage.getItem('abecedary.language') === 'es', null, { timeout: 60_000 });
+  await frames(30);
+  assert.equal((await stored('config_new.bin'))?.language, 'es', 'Spanish is chosen once its content is there');
+  const added = manifest.languages.es.filter((p) => !manifest.languages.en.includes(p));
+  assert.deepEqual(packsFetched.slice(fetchedBefore).sort(), added.sort());
   const errors = logs.filter((l) => l.startsWith('pageerror') || /cannot|missing|unreadable/.test(l));
   assert.deepEqual(errors, [], 'nothing failed on the way');
 });
