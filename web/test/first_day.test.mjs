@@ -59,6 +59,9 @@ async function touch(type, point) {
   await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [point] });
 }
 
+// Page errors and the game's lines about files it could not read or find.
+const failures = () => logs.filter((l) => l.startsWith('pageerror') || /cannot|missing|unreadable|doesn't exist/.test(l));
+
 async function hold(point) {
   await touch('touchStart', point);
   await frames(12);
@@ -121,8 +124,7 @@ test('a first day on a touch phone keeps its medal over a reload', async () => {
   assert.equal(packsFetched.length, fetchedBefore, 'after a reload the packs come from the browser\'s cache');
   const kept = await medals('en');
   assert.equal(kept?.['1'], 1, 'the medal is still there after a reload');
-  const errors = logs.filter((l) => l.startsWith('pageerror') || /cannot|missing|unreadable/.test(l));
-  assert.deepEqual(errors, [], 'nothing failed on the way');
+  assert.deepEqual(failures(), [], 'nothing failed on the way');
 });
 
 // Goes on from the reloaded page of the first day.
@@ -137,6 +139,5 @@ test('another language is fetched when it is chosen, only what it adds to the fi
   assert.equal((await stored('config_new.bin'))?.language, 'es', 'Spanish is chosen once its content is there');
   const added = manifest.languages.es.filter((p) => !manifest.languages.en.includes(p));
   assert.deepEqual(packsFetched.slice(fetchedBefore).sort(), added.sort());
-  const errors = logs.filter((l) => l.startsWith('pageerror') || /cannot|missing|unreadable/.test(l));
-  assert.deepEqual(errors, [], 'nothing failed on the way');
+  assert.deepEqual(failures(), [], 'nothing failed on the way');
 });
