@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/web/idb_storage.h"
+
 namespace platform::web {
 
 namespace {
@@ -135,6 +137,7 @@ void FetchHttp::poll(std::vector<HttpResult>& out) {
     } else {
       r.file = t.file;
       if (r.ok) r.ok = writeFile(t.file, t.body);
+      if (r.ok) syncIdbStorage();  // a downloaded file is kept like any saved one
     }
     out.push_back(std::move(r));
     it = transfers_.erase(it);

@@ -54,6 +54,8 @@ bool IdbStorage::makeDirectory(std::string_view name) {
   return true;
 }
 
+void syncIdbStorage() { syncToDatabase(); }
+
 void mountIdbStorage(const char* dir, void (*ready)()) { mountDatabase(dir, reinterpret_cast<void*>(ready)); }
 
 }  // namespace platform::web

@@ -13,6 +13,9 @@ class IdbStorage : public FileStorage {
   bool makeDirectory(std::string_view name) override;
 };
 
+// Writes every change under the mounted folder through to the database (one pass at a time).
+void syncIdbStorage();
+
 // Mounts the database at dir and reads it in; calls ready() once its files are there.
 void mountIdbStorage(const char* dir, void (*ready)());
 
