@@ -10,6 +10,7 @@
 #include "learn/learn_and_trace_scenes.h"
 #include "menu/main_menu_scene.h"
 #include "parents/pc_andr_scene.h"
+#include "tracing/room_trace_letter_scene.h"
 #include "tracing/room_trace_pick_letter_scene.h"
 
 namespace app {
@@ -23,6 +24,7 @@ void setupGame(engine::Game& game, const core::AppConfig& config) {
   core::registerStartScene(game);
   menu::registerMainMenuScene(game);
   art::addLearnArt(game);
+  tracing::registerTraceLetterScene(game);
   learn::registerLearnAndTraceScenes(game);
   tracing::registerPickLetterScene(game);
   games::registerReviewRoomScene(game);

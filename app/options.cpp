@@ -52,6 +52,8 @@ Usage: abecedary [options]
   --log FILE              write debug log lines to FILE instead of stderr
   --content-sheet CODE    draw every letter and picture of a language (en, es, ru, pt) on one
                           tall sheet instead of playing; with --screenshot FILE to save it
+  --trace-sheet CODE      draw the tracing lines of every letter of a language, numbered and with
+                          their direction, instead of playing; with --screenshot FILE to save it
   --help                  show this text
 
 Script lines (coordinates in scene units, the scene is 1024 x 576):
@@ -85,6 +87,11 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       {"--content-sheet",
        [&o](const std::string& v) {
          o.contentSheet = v;
+         return content::isBuiltIn(v);
+       }},
+      {"--trace-sheet",
+       [&o](const std::string& v) {
+         o.traceSheet = v;
          return content::isBuiltIn(v);
        }},
       {"--frames", [&o](const std::string& v) { return toLong(v, o.frames) && o.frames > 0; }},

@@ -9,6 +9,7 @@
 
 #include "app/game_setup.h"
 #include "art/content_sheet.h"
+#include "tracing/trace_sheet.h"
 #include "platform/backends.h"
 #include "platform/headless/script.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -73,7 +74,7 @@ int run(const Options& o) {
     if (logSink) logSink->line(line);
   };
   // The contact sheet is one tall scene, drawn at its own size unless a size was asked for.
-  const bool sheet = !o.contentSheet.empty();
+  const bool sheet = !o.contentSheet.empty() || !o.traceSheet.empty();
   const bool defaultSize = o.windowW == Options{}.windowW && o.windowH == Options{}.windowH;
   const int width = sheet && defaultSize ? art::kSheetWidth : o.windowW;
   const int height = sheet && defaultSize ? art::kSheetHeight : o.windowH;
@@ -115,7 +116,9 @@ int run(const Options& o) {
   appConfig.remoteConfig = o.remoteConfig;
   appConfig.headless = o.headless;
   setupGame(game, appConfig);
-  if (sheet)
+  if (!o.traceSheet.empty())
+    tracing::startTraceSheet(game, o.traceSheet);
+  else if (sheet)
     art::startContentSheet(game, o.contentSheet);
   else
     game.startScene(kFirstScene);

@@ -3,6 +3,7 @@
 #   sprites/{name}.png    every word picture (a Twemoji SVG rasterised by rsvg-convert) and every
 #                         letter sprite (painted by tools/art_bake.cpp; sets as {name}_strip{N}.png)
 #   tables/{code}.tsv     the content tables themselves, so the content folder stands on its own
+#   strokes/{code}lines{case}.ini  the lines every letter is traced along
 # Each output depends on a small recipe file under ${CMAKE_BINARY_DIR}/bake holding everything that
 # decides it (voice, pace, pitch, text; or the picture's code). Configuring rewrites only recipes
 # whose text changed, so a changed line rebakes only its file, and Ninja runs the recipes in parallel.
@@ -183,6 +184,16 @@ foreach(sprite ${BAKE_PICTURE_NAMES})
     DEPENDS ${recipe} ${BAKE_NPM_STAMP} ${CMAKE_SOURCE_DIR}/tools/picture.sh
     COMMENT "Drawing ${sprite}" VERBATIM)
   list(APPEND BAKE_OUTPUTS ${stamp})
+endforeach()
+
+# Stroke files, as they stand: the tracing stage reads them and paints its letters from them.
+file(GLOB stroke_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/strokes/*.ini)
+foreach(source ${stroke_sources})
+  get_filename_component(stroke_name ${source} NAME)
+  add_custom_command(OUTPUT ${ABC_CONTENT_DIR}/strokes/${stroke_name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${ABC_CONTENT_DIR}/strokes/${stroke_name}
+    DEPENDS ${source} COMMENT "Copying the strokes ${stroke_name}" VERBATIM)
+  list(APPEND BAKE_OUTPUTS ${ABC_CONTENT_DIR}/strokes/${stroke_name})
 endforeach()
 
 # Letter art: painted by the game's own art code, once per alphabet, in parallel.
