@@ -78,7 +78,7 @@ std::unique_ptr<engine::Sprite> board(const std::string& name) {
   c.roundRectGradient(0, 0, kW, kH, 0, top, low);
   for (int k = 0; k < 3; ++k) {
     const double cx = bm_get_shift(k, kW), cy = kSceneTop + 288;
-    for (int ring = 8; ring >= 1; --ring) c.circle(cx, cy, 60 + ring * 22, withAlpha(st::kWhite, 16));
+    for (int ring = 24; ring >= 1; --ring) c.circle(cx, cy, 60 + ring * 7, withAlpha(st::kWhite, 6));
   }
   std::uint32_t seed = 7;
   auto next = [&seed](double range) {
