@@ -98,14 +98,14 @@ void obj_fig_list::onSceneEnd() {
   if (learn::router(game()).canSendFail) learn::sendCourseEvent(game(), kStage, "exit", "fail");
 }
 
-void obj_fig_list::drawCopies(const engine::Sprite* sprite, platform::Rgba tint, double alpha) const {
+void obj_fig_list::drawCopies(const engine::Sprite* sprite) const {
   if (!sprite) return;
   auto& g = game();
   const int frame = core::session(g).current_letter;
   for (int k = 0; k < kCopies; ++k)
-    g.draw().sprite(sprite, frame, bm_get_shift(k, g.sceneWidth()), shift_y, xs, ys, 0, tint, alpha);
+    g.draw().sprite(sprite, frame, bm_get_shift(k, g.sceneWidth()), shift_y, xs, ys);
 }
 
-void obj_fig_list::onDraw() { drawCopies(let_spr, core::session(game()).trace_outline_color, 1); }
+void obj_fig_list::onDraw() { drawCopies(let_spr); }
 
 }  // namespace tracing

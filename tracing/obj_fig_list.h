@@ -38,7 +38,7 @@ class obj_fig_list : public engine::Entity {
   // on (lines of fewer than two points are skipped), or returns null when the copy has no more.
   obj_active_line* startLine(int from);
   // Draws a letter sprite frame at the three copy centres.
-  void drawCopies(const engine::Sprite* sprite, platform::Rgba tint, double alpha) const;
+  void drawCopies(const engine::Sprite* sprite) const;
 };
 
 // The stage's controller, or null outside the tracing scene.

@@ -6,7 +6,7 @@
 namespace tracing {
 
 void obj_let_bg::onDraw() {
-  if (auto* list = figList(game())) list->drawCopies(list->let_spr_bg, kTint, kAlpha);
+  if (auto* list = figList(game())) list->drawCopies(list->let_spr_bg);
 }
 
 }  // namespace tracing

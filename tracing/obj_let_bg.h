@@ -1,4 +1,5 @@
-// The grooves of the three letter copies, behind their outlines: the letter's shape, dimmed.
+// The grooves of the three letter copies, behind their outlines: the letter's shape, dimmed
+// (its colour and opacity are painted into its picture).
 #pragma once
 #include "engine/entity.h"
 
@@ -7,8 +8,6 @@ namespace tracing {
 class obj_let_bg : public engine::Entity {
  public:
   static constexpr double kDepth = 2;
-  static constexpr platform::Rgba kTint{0x91, 0x5F, 0x1C, 255};
-  static constexpr double kAlpha = 0.45;
 
   void onDraw() override;
 };

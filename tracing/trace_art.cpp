@@ -7,6 +7,7 @@
 #include "art/catalogue.h"
 #include "art/learn_paint.h"
 #include "content/alphabet.h"
+#include "core/session.h"
 #include "tracing/stroke_geometry.h"
 
 namespace tracing {
@@ -49,11 +50,12 @@ std::unique_ptr<engine::Sprite> letterSprite(engine::Game& game, const std::stri
   const std::string path = strokesDir(game) + "/" + strokeFileName(n.code, n.uppercase);
   const std::string code = n.code;
   const bool background = n.background;
+  const Rgba color = background ? kGrooveColor : core::session(game).trace_outline_color;
   return engine::Sprite::painted(name, content::getAlphabetSize(code), kLetterSpriteW, kLetterSpriteH,
-                                 [path, code, background](int figure) {
+                                 [path, code, background, color](int figure) {
                                    auto file = StrokeFile::read(path);
                                    const auto lines = file ? file->figure(figure) : std::vector<Line>{};
-                                   return paintLetter(lines, letterScale(code, figure), background);
+                                   return paintLetter(lines, letterScale(code, figure), background, color);
                                  });
 }
 
@@ -113,7 +115,7 @@ double letterScale(const std::string& code, int figure) {
   return 1;
 }
 
-platform::Image paintLetter(const std::vector<Line>& lines, double scale, bool background) {
+platform::Image paintLetter(const std::vector<Line>& lines, double scale, bool background, Rgba color) {
   art::Canvas c(kLetterSpriteW, kLetterSpriteH);
   const double ox = kLetterSpriteW / 2.0, oy = kLetterSpriteH / 2.0;
   // The nearest distance from every pixel to the letter's lines, in sprite pixels.
@@ -138,7 +140,7 @@ platform::Image paintLetter(const std::vector<Line>& lines, double scale, bool b
     for (int x = 0; x < kLetterSpriteW; ++x) {
       const double d = field[static_cast<std::size_t>(y) * kLetterSpriteW + x];
       const double cover = background ? coverage(d, radius) : coverage(d, radius) - coverage(d, radius - rim);
-      if (cover > 0) c.blendPixel(x, y, st::kWhite, cover);
+      if (cover > 0) c.blendPixel(x, y, color, cover);
     }
   return c.take();
 }

@@ -21,8 +21,11 @@ inline constexpr const char* kBoardSprite = "spr_trace_board";
 std::string letterSpriteName(bool uppercase, bool background, const std::string& code);
 // The drawing scale of a letter (0-based): the Russian hard sign, yery and soft sign stand smaller.
 double letterScale(const std::string& code, int figure);
-// One letter frame: the groove along the lines (background) or its rim (outline), in white.
-platform::Image paintLetter(const std::vector<Line>& lines, double scale, bool background);
+// The colours are painted in, not tinted at each draw: a tinted draw costs the software renderer
+// ten times a plain one.
+inline constexpr platform::Rgba kGrooveColor{0x91, 0x5F, 0x1C, 115};  // #915F1C at opacity 0.45
+// One letter frame: the groove along the lines (background) or its rim (outline), in that colour.
+platform::Image paintLetter(const std::vector<Line>& lines, double scale, bool background, platform::Rgba color);
 
 void addTraceArt(engine::Game& game);
 

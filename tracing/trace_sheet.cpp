@@ -6,7 +6,6 @@
 #include "art/style.h"
 #include "content/alphabet.h"
 #include "core/session.h"
-#include "tracing/obj_let_bg.h"
 #include "tracing/stroke_file.h"
 #include "tracing/trace_art.h"
 
@@ -60,10 +59,8 @@ class TraceSheet : public engine::Entity {
     const double scale = letterScale(code_, figure) * kScale;
     d.roundRect(cx - kLetterSpriteW * kScale / 2 + 4, cy - kRow / 2 + 2, cx + kLetterSpriteW * kScale / 2 - 4,
                 cy + kRow / 2 - 2, 12, {255, 183, 94, 255});
-    d.sprite(g.sprites().find(letterSpriteName(upper, true, code_)), figure, cx, cy, scale, scale, 0,
-             obj_let_bg::kTint, obj_let_bg::kAlpha);
-    d.sprite(g.sprites().find(letterSpriteName(upper, false, code_)), figure, cx, cy, scale, scale, 0,
-             core::session(g).trace_outline_color);
+    d.sprite(g.sprites().find(letterSpriteName(upper, true, code_)), figure, cx, cy, scale, scale);
+    d.sprite(g.sprites().find(letterSpriteName(upper, false, code_)), figure, cx, cy, scale, scale);
     if (lines.empty()) label(cx, cy, "no lines", st::kSmallSize, st::kRed, engine::HAlign::Centre);
     for (std::size_t n = 0; n < lines.size(); ++n) {
       const Line& line = lines[n];
