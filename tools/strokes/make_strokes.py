@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the stroke files {code}lines{case}.ini from the single-stroke font and forms.tsv.
 
-Usage: make_strokes.py [--font FILE] [--out DIR]
+Usage: make_strokes.py [--font FILE] [--out DIR]   (the font: apt-get install hershey-fonts-data)
 The letters of each alphabet come from assets/content/{code}.tsv; how each letter form is drawn,
 in which order and direction, from assets/strokes/forms.tsv. Points are written in scene units
 from the letter's centre, as the tracing stage reads them.
