@@ -115,6 +115,7 @@ int run(const Options& o) {
   appConfig.server = o.server;
   appConfig.remoteConfig = o.remoteConfig;
   appConfig.headless = o.headless;
+  appConfig.strokesDir = o.strokesDir;
   setupGame(game, appConfig);
   if (!o.traceSheet.empty())
     tracing::startTraceSheet(game, o.traceSheet);

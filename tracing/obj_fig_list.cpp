@@ -1,5 +1,6 @@
 #include "tracing/obj_fig_list.h"
 
+#include "core/app_config.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/course_events.h"
@@ -8,6 +9,7 @@
 #include "progress/medal_row.h"
 #include "tracing/obj_active_line.h"
 #include "tracing/obj_let_bg.h"
+#include "tracing/stroke_editor.h"
 #include "tracing/stroke_geometry.h"
 #include "tracing/trace_art.h"
 
@@ -32,6 +34,16 @@ void showNextButton(engine::Game& game) {
   button->setTimer(learn::learnAndTraceNextButton::kStartTimer, kNextButtonStart);
 }
 
+bool obj_fig_list::editor() const { return game().sceneName() == kEditorScene; }
+
+void obj_fig_list::repaintLetters() {
+  auto& g = game();
+  const auto& s = core::session(g);
+  for (bool background : {false, true}) g.sprites().remove(letterSpriteName(s.uppercase, background, s.language), g.renderer());
+  let_spr = g.sprites().find(letterSpriteName(s.uppercase, false, s.language));
+  let_spr_bg = g.sprites().find(letterSpriteName(s.uppercase, true, s.language));
+}
+
 void obj_fig_list::onCreate() {
   auto& g = game();
   const auto& s = core::session(g);
@@ -41,6 +53,7 @@ void obj_fig_list::onCreate() {
   let_spr_bg = g.sprites().find(letterSpriteName(s.uppercase, true, s.language));
   xs = ys = letterScale(s.language, s.current_letter);
   shift_y = g.sceneHeight() / 2.0;
+  if (editor()) return createEditor();
   g.create<obj_let_bg>(0, 0, obj_let_bg::kDepth);
   trace_start_over();
 }
@@ -84,7 +97,9 @@ obj_active_line* obj_fig_list::startLine(int from) {
 }
 
 void obj_fig_list::onStep() {
-  if (game().input().keyPressed(platform::Key::F5)) game().gotoScene("room_edit_traces");
+  auto& g = game();
+  if (g.input().keyPressed(platform::Key::F5) && g.service<core::AppConfig>().strokeEditor && !editor())
+    g.gotoScene(kEditorScene);
 }
 
 void obj_fig_list::onTimer(int index) {
@@ -106,6 +121,11 @@ void obj_fig_list::drawCopies(const engine::Sprite* sprite) const {
     g.draw().sprite(sprite, frame, bm_get_shift(k, g.sceneWidth()), shift_y, xs, ys);
 }
 
-void obj_fig_list::onDraw() { drawCopies(let_spr); }
+void obj_fig_list::onDraw() {
+  if (!editor()) return drawCopies(let_spr);
+  const int frame = core::session(game()).current_letter;
+  for (const engine::Sprite* s : {let_spr_bg, let_spr})
+    if (s && frame >= 0) game().draw().sprite(s, frame, shift_x, shift_y, xs, ys);
+}
 
 }  // namespace tracing

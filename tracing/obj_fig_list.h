@@ -25,6 +25,12 @@ class obj_fig_list : public engine::Entity {
   const engine::Sprite* let_spr_bg = nullptr;
   double xs = 1, ys = 1;
   double shift_x = 300, shift_y = 0;
+  double but_size = 50;  // the editor's letter buttons
+
+  // Whether this is the stroke editor's controller rather than the tracing stage's.
+  bool editor() const;
+  // The letter pictures painted again from the stroke file, after the editor saved it.
+  void repaintLetters();
 
   void onCreate() override;
   void onTimer(int index) override;
@@ -34,6 +40,8 @@ class obj_fig_list : public engine::Entity {
   void onDraw() override;
 
   void trace_start_over();
+  // The editor branch of the created hook: letter buttons, the lines panel, the letter's dots.
+  void createEditor();
   // Creates the traced line of the current copy with the first traceable line number from `from`
   // on (lines of fewer than two points are skipped), or returns null when the copy has no more.
   obj_active_line* startLine(int from);

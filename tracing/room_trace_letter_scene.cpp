@@ -6,13 +6,12 @@
 #include "tracing/obj_board.h"
 #include "tracing/obj_border.h"
 #include "tracing/obj_fig_list.h"
+#include "tracing/stroke_editor.h"
 #include "tracing/trace_art.h"
 
 namespace tracing {
 
 namespace {
-constexpr const char* kEditor = "room_edit_traces";
-
 void createTraceLetter(engine::Game& g) {
   g.create<obj_board>(0, 0, obj_board::kDepth);
   g.create<input::obj_mtPool>(0, 0);
@@ -22,19 +21,12 @@ void createTraceLetter(engine::Game& g) {
   g.create<obj_fig_list>(0, 0, obj_fig_list::kDepth);
   audio::playSound(g, "outline_all_letters");
 }
-
-// Until the stroke editor is built, F5 leads to the board alone, with the way back.
-void createEditorPlaceholder(engine::Game& g) {
-  g.create<obj_board>(0, 0, obj_board::kDepth);
-  g.create<input::obj_mtPool>(0, 0);
-  learn::createMenuButton(g);
-}
 }  // namespace
 
 void registerTraceLetterScene(engine::Game& game) {
   addTraceArt(game);
   game.addScene({"room_trace_letter", 1024, 576, createTraceLetter});
-  if (!game.hasScene(kEditor)) game.addScene({kEditor, 1024, 576, createEditorPlaceholder});
+  registerStrokeEditorScene(game);
 }
 
 }  // namespace tracing

@@ -35,16 +35,40 @@ std::string numberText(double v) {
 }
 }  // namespace
 
+namespace {
+// "line{i}_point{k}_x" or "_y", numbers without leading zeros.
+bool pointKey(std::string_view k) {
+  auto number = [&k](std::string_view prefix) {
+    if (!k.starts_with(prefix)) return false;
+    k.remove_prefix(prefix.size());
+    std::size_t n = 0;
+    while (n < k.size() && n < 6 && k[n] >= '0' && k[n] <= '9') ++n;
+    if (n == 0 || (n > 1 && k[0] == '0')) return false;
+    k.remove_prefix(n);
+    return true;
+  };
+  return number("line") && number("_point") && (k == "_x" || k == "_y");
+}
+}  // namespace
+
 int onIniValue(void* user, const char* section, const char* name, const char* value) {
-  auto& sections = static_cast<StrokeFile*>(user)->sections_;
+  auto& file = *static_cast<StrokeFile*>(user);
+  auto& sections = file.sections_;
+  if (!name) return 1;
+  double v = 0;
+  if (!pointKey(name) || !value || !StrokeFile::number(value, v)) {
+    file.skipped_.push_back(std::string(section) + "/" + name + "=" + (value ? value : ""));
+    return 1;
+  }
   if (sections.empty() || sections.back().name != section) sections.push_back({section, {}});
-  if (name) sections.back().keys.emplace_back(name, value ? value : "");
+  sections.back().keys.emplace_back(name, value);
   return 1;
 }
 
-std::optional<StrokeFile> StrokeFile::parse(const std::string& text) {
+StrokeFile StrokeFile::parse(const std::string& text) {
   StrokeFile f;
-  if (ini_parse_string(text.c_str(), onIniValue, &f) != 0) return std::nullopt;
+  if (const int bad = ini_parse_string(text.c_str(), onIniValue, &f); bad > 0)
+    f.skipped_.push_back("line " + std::to_string(bad) + " of the file");
   return f;
 }
 
@@ -78,7 +102,7 @@ bool StrokeFile::number(const std::string& text, double& out) {
   const char* e = b + text.size();
   while (b < e && *b == ' ') ++b;
   auto [end, err] = std::from_chars(b, e, out);
-  return err == std::errc() && std::isfinite(out) && end != b;
+  return err == std::errc() && std::isfinite(out) && end == e && end != b;
 }
 
 bool StrokeFile::hasPoint(int figure, int line, int point) const {
@@ -135,6 +159,10 @@ std::string StrokeFile::text() const {
 bool StrokeFile::write(const std::string& path) const {
   const fs::path target(path);
   const fs::path temp = target.string() + ".tmp";
+  // Renaming over a read-only file would succeed; its owner meant it to stay as it is.
+  std::error_code status;
+  const auto perms = fs::status(target, status).permissions();
+  if (!status && fs::exists(target, status) && (perms & fs::perms::owner_write) == fs::perms::none) return false;
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) return false;
@@ -157,7 +185,9 @@ std::string strokeFileName(const std::string& code, bool uppercase) {
 }
 
 std::string strokesDir(engine::Game& game) {
-  const std::string& contentDir = game.service<core::AppConfig>().contentDir;
+  const auto& config = game.service<core::AppConfig>();
+  if (!config.strokesDir.empty()) return config.strokesDir;
+  const std::string& contentDir = config.contentDir;
   std::error_code ec;
   if (!contentDir.empty() && fs::is_directory(fs::path(contentDir) / "strokes", ec))
     return (fs::path(contentDir) / "strokes").string();

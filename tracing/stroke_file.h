@@ -22,9 +22,11 @@ inline constexpr int kMaxLines = 100;    // per figure
 // One stroke file as read: its sections and their keys in file order.
 class StrokeFile {
  public:
-  // Reads a regular file of at most a megabyte; nothing when it is missing, too big or not INI.
+  // Reads a regular file of at most a megabyte; nothing when it is missing or too big. What is not
+  // a point's coordinate is skipped, and kept in skipped().
   static std::optional<StrokeFile> read(const std::string& path);
-  static std::optional<StrokeFile> parse(const std::string& text);
+  static StrokeFile parse(const std::string& text);
+  const std::vector<std::string>& skipped() const { return skipped_; }
 
   // Whether point k of line i of the figure has its "_x" key.
   bool hasPoint(int figure, int line, int point) const;
@@ -36,7 +38,8 @@ class StrokeFile {
   // The figure's section replaced by these lines, numbered by their place; other sections stay.
   void setFigure(int figure, const std::vector<Line>& lines);
   std::string text() const;
-  // Writes the file whole through a temporary beside it, so a reader sees the old or the new file.
+  // Writes the file whole through a temporary beside it, so a reader sees the old or the new file;
+  // a read-only file is left as it is.
   bool write(const std::string& path) const;
 
  private:
@@ -45,6 +48,7 @@ class StrokeFile {
     std::vector<std::pair<std::string, std::string>> keys;
   };
   std::vector<Section> sections_;
+  std::vector<std::string> skipped_;
   const Section* section(int figure) const;
   const std::string* value(const Section& s, const std::string& key) const;
   static bool number(const std::string& text, double& out);
@@ -53,7 +57,8 @@ class StrokeFile {
 
 // The name of the stroke file of a language and case.
 std::string strokeFileName(const std::string& code, bool uppercase);
-// Where the game reads stroke files: the content folder's strokes/, else the project's sources.
+// Where the game reads and the editor writes stroke files: --strokes-dir, else the content folder's
+// strokes/, else the project's sources.
 std::string strokesDir(engine::Game& game);
 // The path of the current language's and case's stroke file.
 std::string currentStrokeFile(engine::Game& game);

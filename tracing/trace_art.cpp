@@ -95,8 +95,44 @@ std::unique_ptr<engine::Sprite> board(const std::string& name) {
   return s;
 }
 
+std::unique_ptr<engine::Sprite> dot(const std::string& name) {
+  constexpr int kS = 20;
+  const Rgba fills[] = {st::kGreen, st::kRed, st::kWhite};
+  std::vector<platform::Image> frames;
+  for (const Rgba fill : fills) {
+    art::Canvas c(kS, kS);
+    c.circle(kS / 2.0, kS / 2.0, 9, st::kInk);
+    c.circle(kS / 2.0, kS / 2.0, 7, fill);
+    frames.push_back(c.take());
+  }
+  return art::learn_paint::centredSprite(name, std::move(frames));
+}
+
+// A rounded button with a label; text needs the platform's renderer.
+platform::Image labelButton(engine::Game& game, int w, int h, Rgba fill, const std::string& label) {
+  art::Canvas c(w, h);
+  c.roundRect(0, 3, w, h - 3, 12, st::kShadow);
+  c.roundRect(0, 0, w, h - 4, 12, st::kInk);
+  c.roundRect(3, 3, w - 6, h - 10, 10, fill);
+  c.text(game.renderer(), label, 22, true, w / 2.0, (h - 4) / 2.0, st::kWhite);
+  return c.take();
+}
+
+std::unique_ptr<engine::Sprite> saveButton(engine::Game& game, const std::string& name) {
+  return engine::Sprite::fromImages(name, {labelButton(game, 100, 48, st::kGreen, "Save")}, 0, 0);
+}
+
+std::unique_ptr<engine::Sprite> modeButtons(engine::Game& game, const std::string& name) {
+  auto s = engine::Sprite::fromImages(
+      name, {labelButton(game, 110, 48, st::kBlue, "Reload"), labelButton(game, 110, 48, st::kOrange, "Trace")}, 55, 24);
+  return s;
+}
+
 std::unique_ptr<engine::Sprite> generate(engine::Game& game, const std::string& name) {
   if (name == kStarSprite) return star(name);
+  if (name == kDotSprite) return dot(name);
+  if (name == kSaveSprite) return saveButton(game, name);
+  if (name == kModeButtonSprite) return modeButtons(game, name);
   if (name == kBoardSprite) return board(name);
   if (auto n = parseLetterName(name)) return letterSprite(game, name, *n);
   return nullptr;

@@ -16,6 +16,11 @@ inline constexpr double kGrooveRadius = 26;
 inline constexpr double kOutlineWidth = 4;
 inline constexpr const char* kStarSprite = "spr_trace_star";
 inline constexpr const char* kBoardSprite = "spr_trace_board";
+// The stroke editor's: a dot (frames: first of the current line, its last, any other), the lines
+// panel that saves, the two mode buttons (edit, draw).
+inline constexpr const char* kDotSprite = "spr_edit_dot";
+inline constexpr const char* kSaveSprite = "spr_edit_save";
+inline constexpr const char* kModeButtonSprite = "spr_edit_mode";
 
 // "spr_trace_" + "big"/"small" + ("bg" for the background) + "_" + code.
 std::string letterSpriteName(bool uppercase, bool background, const std::string& code);

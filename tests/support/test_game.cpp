@@ -90,6 +90,22 @@ void TestGame::key(platform::Key k) {
   parts_.input->add(ev);
 }
 
+void TestGame::wheel(int notches) {
+  platform::headless::ScriptEvent ev;
+  ev.frame = parts_.input->frame() + 1;
+  ev.kind = platform::headless::ScriptEvent::Kind::Wheel;
+  ev.wheel = notches;
+  parts_.input->add(ev);
+}
+
+void TestGame::hold(platform::headless::ScriptEvent::Modifier m, bool held) {
+  platform::headless::ScriptEvent ev;
+  ev.frame = parts_.input->frame() + 1;
+  ev.kind = held ? platform::headless::ScriptEvent::Kind::Hold : platform::headless::ScriptEvent::Kind::Release;
+  ev.modifier = m;
+  parts_.input->add(ev);
+}
+
 int runBinary(const std::string& args, std::string* errors) {
   const auto errFile = freshDirectory("stderr") / "stderr.txt";
   const std::string cmd = std::string(ABC_BINARY) + " " + args + " 2>" + errFile.string() + " >/dev/null";

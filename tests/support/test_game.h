@@ -45,6 +45,9 @@ class TestGame {
   void tap(float x, float y);  // down now, up a frame later
   void key(platform::Key key);
   void back() { key(platform::Key::Back); }
+  void wheel(int notches);  // up when positive
+  // Holds a modifier key from the next step on, or lets it go.
+  void hold(platform::headless::ScriptEvent::Modifier m, bool held = true);
 
  private:
   std::filesystem::path dir_;

@@ -34,8 +34,7 @@ class Reading : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(Reading, FindsTheLinesAsStored) {
   const auto file = StrokeFile::parse(GetParam().text);
-  ASSERT_TRUE(file);
-  EXPECT_EQ(shape(file->figure(GetParam().figure)), GetParam().lines);
+  EXPECT_EQ(shape(file.figure(GetParam().figure)), GetParam().lines);
 }
 
 const ReadCase kReads[] = {
@@ -56,6 +55,8 @@ const ReadCase kReads[] = {
     {"a_y_without_its_x_ends_the_line", "[figure0]\nline0_point0_x=1\nline0_point1_y=2\n", 0, "[(1,0)]"},
     {"a_value_that_is_not_a_number_ends_the_line", "[figure0]\nline0_point0_x=1\nline0_point1_x=abc\n", 0,
      "[(1,0)]"},
+    {"junk_lines_are_skipped", "[figure0]\nline0_point0_x=1\nthis is no key\nline0_point1_x=2\nline0_point1_y=3\n", 0,
+     "[(1,0)(2,3)]"},
 };
 INSTANTIATE_TEST_SUITE_P(Strokes, Reading, testing::ValuesIn(kReads),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -72,10 +73,9 @@ TEST(StrokeFileRead, RefusesWhatIsNotASmallRegularFile) {
 }
 
 TEST(StrokeFileWrite, RewritesOneFigureRenumberedAndKeepsTheRest) {
-  auto file = StrokeFile::parse(
+  std::optional<StrokeFile> file = StrokeFile::parse(
       "[figure0]\nline0_point0_x=1\nline0_point1_x=2\n\n[figure1]\nline0_point0_x=1\nline0_point1_x=2\n"
       "line1_point0_x=3\nline1_point1_x=4\nline2_point0_x=5\nline2_point1_x=6\n\n[figure2]\nline0_point0_x=9\n");
-  ASSERT_TRUE(file);
   // The editor deleted line 1 of three: the former line 2 becomes line 1.
   auto lines = file->figure(1);
   lines.erase(lines.begin() + 1);
@@ -92,7 +92,16 @@ TEST(StrokeFileWrite, RewritesOneFigureRenumberedAndKeepsTheRest) {
   EXPECT_TRUE(again->hasPoint(2, 0, 0));
   // A figure the file did not have is added.
   again->setFigure(5, {{{1.25, -3}, {4, 5.5}}});
-  EXPECT_EQ(StrokeFile::parse(again->text())->line(5, 0).at(1).y, 5.5);
+  EXPECT_EQ(StrokeFile::parse(again->text()).line(5, 0).at(1).y, 5.5);
+}
+
+TEST(StrokeFileRead, NamesWhatItSkipped) {
+  const auto file = StrokeFile::parse(
+      "[figure0]\nline0_point0_x=1\nline0_point0_z=4\nline00_point1_x=2\nline0_point1_x=2.5cm\nno key here\n"
+      "line0_point1_y=3\n");
+  EXPECT_EQ(file.skipped(), (std::vector<std::string>{"figure0/line0_point0_z=4", "figure0/line00_point1_x=2",
+                                                      "figure0/line0_point1_x=2.5cm", "line 6 of the file"}));
+  EXPECT_EQ(shape(file.figure(0)), "[(1,0)]");
 }
 
 }  // namespace
