@@ -81,18 +81,28 @@ TEST(StrokeEditor, ShowsTheLetterAsNumberedDotsWithTheLastLineCurrent) {
 
 TEST(StrokeEditor, APressOnADotDragsItAndAddsNone) {
   Editor e;
-  obj_dot* dot = e.panel().lines[0][1];
-  e.c.down(kCx + 102, kCy + 1);  // 2 units beside its centre: the grab keeps that offset
+  obj_dot* dot = e.panel().lines[0][0];
+  e.c.down(kCx - 98, kCy + 1);  // 2 units beside its centre: the grab keeps that offset
   e.c.step();
-  for (int k = 1; k <= 5; ++k) e.c.test().move(0, float(kCx + 102 + 4 * k), float(kCy + 1 + 6 * k)), e.c.step();
-  e.c.up(kCx + 122, kCy + 31);
+  for (int k = 1; k <= 5; ++k) e.c.test().move(0, float(kCx - 98 + 4 * k), float(kCy + 1 + 6 * k)), e.c.step();
+  e.c.up(kCx - 78, kCy + 31);
   e.c.step(2);
   EXPECT_EQ(e.dots(), 5u);
-  EXPECT_DOUBLE_EQ(dot->x, kCx + 120);
+  EXPECT_DOUBLE_EQ(dot->x, kCx - 80);
   EXPECT_DOUBLE_EQ(dot->y, kCy + 30);
   EXPECT_EQ(e.panel().current_line, 0) << "its line became current";
-  EXPECT_EQ(dot->imageIndex, obj_dot::kLast);
+  EXPECT_EQ(dot->imageIndex, obj_dot::kFirst);
   EXPECT_FALSE(tracing::editorState(e.c.game()).busy);
+}
+
+TEST(StrokeEditor, OfTwoDotsOnOnePlaceTheOneDrawnOnTopIsPressed) {
+  Editor e;
+  e.c.down(kCx + 100, kCy);  // the end of line 0 and of line 1
+  e.c.step();
+  e.c.up(kCx + 100, kCy);
+  e.c.step(2);
+  EXPECT_EQ(e.panel().current_line, 1);
+  EXPECT_EQ(e.dots(), 5u);
 }
 
 TEST(StrokeEditor, ClicksAddDotsCtrlStartsALineAfterTheLastOutsideTheBoxNothing) {
