@@ -1,7 +1,10 @@
 // The voices the game ships: the prompt tables under assets/voice, and every sound and picture the
 // content tables name, as the bake leaves them in the content folder.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +15,7 @@
 #include "audio/prompts.h"
 #include "audio/sound_playback.h"
 #include "content/alphabet.h"
+#include "content/content_tables.h"
 #include "content/pictures.h"
 #include "core/app_config.h"
 #include "tests/support/test_game.h"
@@ -138,6 +142,128 @@ TEST_F(Baked, EffectsAreShort) {
     EXPECT_GT(s, 0.03) << name;
     EXPECT_LT(s, 2.5) << name;
   }
+}
+
+// What a baked voice sounds like, measured as the bake levels it (tools/loudness.sh): its loudness is
+// the mean power of its 20 ms windows that are spoken, above -60 dB and no more than 10 dB below their
+// mean; both in dB below full scale.
+struct Level {
+  double loudness = -99, peak = -99;
+};
+
+double decibels(double power) { return power > 0 ? 10 * std::log10(power) : -99; }
+
+Level measure(const std::string& path) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS || channels < 1) return {};
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (!chunk) return {};
+  const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
+  const std::size_t frames = chunk->alen / (sizeof(Sint16) * channels), window = rate / 50;
+  std::vector<double> powers;
+  double sum = 0, peak = 0;
+  for (std::size_t f = 0, n = 0; f < frames; ++f) {
+    double v = 0;
+    for (int c = 0; c < channels; ++c) v += samples[f * channels + c];
+    v /= channels * 32768.0;
+    peak = std::max(peak, std::abs(v));
+    sum += v * v;
+    if (++n == window || f + 1 == frames) powers.push_back(sum / n), sum = 0, n = 0;
+  }
+  Mix_FreeChunk(chunk);
+  auto meanAbove = [&](double gate) {
+    double total = 0;
+    int count = 0;
+    for (double p : powers)
+      if (p > gate) total += p, ++count;
+    return count ? total / count : 0.0;
+  };
+  const double spoken = meanAbove(1e-6);
+  return {decibels(meanAbove(std::max(1e-6, spoken / 10))), 20 * std::log10(std::max(peak, 1e-5))};
+}
+
+// The text a baked voice was made from, as the bake names it in the file ("recorded" for a recording).
+std::string saidIn(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(4096, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  const auto at = bytes.find("said=");
+  if (at == std::string::npos || at < 4) return "";
+  // A Vorbis comment is its length (four bytes, little-endian) and then "name=value".
+  std::uint32_t length = 0;
+  for (int i = 0; i < 4; ++i) length |= std::uint32_t(static_cast<unsigned char>(bytes[at - 4 + i])) << (8 * i);
+  if (length < 5 || at + length > bytes.size()) return "";
+  return bytes.substr(at + 5, length - 5);
+}
+
+std::string soundFile(const std::string& name) { return std::string(ABC_CONTENT_DIR) + "/sounds/" + name + ".ogg"; }
+
+// Every voice the game speaks, with the text its table gives it.
+std::map<std::string, std::string> everyVoice(engine::Game& game) {
+  std::map<std::string, std::string> voices;
+  for (const char* code : kLanguages) {
+    std::vector<std::string> ignored;
+    for (const auto& [name, text] : readVoiceTable(code, ignored)) voices[name] = text;
+    const auto& table = game.service<content::ContentTables>().table(code);
+    for (const auto& l : table.letters) voices[l.sound] = l.spoken;
+    for (const auto& w : table.words) voices[w.sound] = w.said.empty() ? w.word : w.said;
+  }
+  return voices;
+}
+
+TEST_F(Baked, EveryVoiceSaysTheTextOfItsTable) {
+  const auto voices = everyVoice(game.game());
+  EXPECT_GT(voices.size(), 500u);
+  for (const auto& [name, text] : voices) {
+    const std::string said = saidIn(soundFile(name));
+    if (said != "recorded") {
+      EXPECT_EQ(said, text) << name << " was baked from another text";
+    }
+  }
+}
+
+TEST_F(Baked, EveryVoiceIsHeardAndAsLoudAsTheOthers) {
+  constexpr double kTarget = -18, kBand = 2;  // the bake's target loudness, and how far a voice may stray
+  double quietest = 0, loudest = -99;
+  std::string quietestName, loudestName;
+  for (const auto& [name, text] : everyVoice(game.game())) {
+    const Level level = measure(soundFile(name));
+    EXPECT_GT(level.peak, -30) << name << " is silent";
+    EXPECT_LE(level.peak, 0) << name;
+    EXPECT_NEAR(level.loudness, kTarget, kBand) << name;
+    if (level.loudness < quietest) quietest = level.loudness, quietestName = name;
+    if (level.loudness > loudest) loudest = level.loudness, loudestName = name;
+  }
+  EXPECT_LT(loudest - quietest, 2 * kBand) << quietestName << " " << quietest << " dB, " << loudestName << " "
+                                          << loudest << " dB";
+}
+
+TEST(VoiceLevel, MeasuresTheSpokenPartsOnly) {
+  // A tone at half scale (-6 dB peak, -9 dB of power) for 0.4 s between long silences keeps its loudness; the
+  // silence does not pull it down.
+  testing_support::TestGameOptions o;
+  o.decodeSounds = true;
+  testing_support::TestGame t(o);
+  const auto dir = testing_support::freshDirectory("voice_level");
+  const std::string path = (dir / "tone.wav").string();
+  {
+    constexpr int kRate = 44100;
+    std::vector<Sint16> pcm(kRate * 2, 0);
+    for (int i = kRate / 2; i < kRate / 2 + kRate * 2 / 5; ++i)
+      pcm[i] = static_cast<Sint16>(16384 * std::sin(2 * M_PI * 440 * i / kRate));
+    std::ofstream out(path, std::ios::binary);
+    auto put = [&](const void* p, std::size_t n) { out.write(static_cast<const char*>(p), static_cast<std::streamsize>(n)); };
+    auto u32 = [&](std::uint32_t v) { put(&v, 4); };
+    auto u16 = [&](std::uint16_t v) { put(&v, 2); };
+    const std::uint32_t bytes = static_cast<std::uint32_t>(pcm.size() * 2);
+    put("RIFF", 4), u32(36 + bytes), put("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(kRate), u32(kRate * 2), u16(2),
+        u16(16), put("data", 4), u32(bytes), put(pcm.data(), bytes);
+  }
+  const Level level = measure(path);
+  EXPECT_NEAR(level.loudness, -9, 0.3);
+  EXPECT_NEAR(level.peak, -6, 0.1);
 }
 
 }  // namespace
