@@ -109,9 +109,12 @@ class ContentSheet : public engine::Entity {
                                   style::kOrange);
         game().draw().roundRect(x - cell / 2 + 3, y, x + cell / 2 - 3, y + kPictureRow - 6, style::kCardRadius / 2,
                                 style::kPaper);
-        if (!standsIn.empty())
-          text(x + cell / 2 - 8, y + 12, "\u2248 " + standsIn, 14, true, engine::HAlign::Right, style::kOrange);
         fit(content::getPictureSprite(game(), code_, i, slot), 0, x, y + 8 + kPictureBox / 2, kPictureBox);
+        if (!standsIn.empty()) {
+          const double tag = y + kPictureBox + 2;
+          game().draw().roundRect(x - cell / 2 + 6, tag - 10, x + cell / 2 - 6, tag + 10, 9, style::kOrange);
+          text(x, tag, "\u2248 " + standsIn, 14, true, engine::HAlign::Centre, style::kWhite);
+        }
         text(x, y + kPictureBox + 24, content::pictureWord(game(), code_, i, slot), style::kSmallSize, true,
              engine::HAlign::Centre);
         text(x - cell / 2 + 8, y + 12, content::letterText(code_, i, true) + std::to_string(slot), 14);
