@@ -13,7 +13,7 @@ read -r voice speed pitch < "$recipe"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 if [ -n "$recording" ]; then
-  sox "$recording" -c 1 "$tmp/raw.wav"
+  sox "$recording" -b 16 -c 1 "$tmp/raw.wav"
   tone=()
 else
   tail -n +2 "$recipe" > "$tmp/text.txt"

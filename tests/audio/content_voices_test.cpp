@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -240,30 +241,73 @@ TEST_F(Baked, EveryVoiceIsHeardAndAsLoudAsTheOthers) {
                                           << loudest << " dB";
 }
 
-TEST(VoiceLevel, MeasuresTheSpokenPartsOnly) {
-  // A tone at half scale (-6 dB peak, -9 dB of power) for 0.4 s between long silences keeps its loudness; the
-  // silence does not pull it down.
-  testing_support::TestGameOptions o;
-  o.decodeSounds = true;
-  testing_support::TestGame t(o);
-  const auto dir = testing_support::freshDirectory("voice_level");
-  const std::string path = (dir / "tone.wav").string();
-  {
-    constexpr int kRate = 44100;
-    std::vector<Sint16> pcm(kRate * 2, 0);
-    for (int i = kRate / 2; i < kRate / 2 + kRate * 2 / 5; ++i)
-      pcm[i] = static_cast<Sint16>(16384 * std::sin(2 * M_PI * 440 * i / kRate));
-    std::ofstream out(path, std::ios::binary);
-    auto put = [&](const void* p, std::size_t n) { out.write(static_cast<const char*>(p), static_cast<std::streamsize>(n)); };
-    auto u32 = [&](std::uint32_t v) { put(&v, 4); };
-    auto u16 = [&](std::uint16_t v) { put(&v, 2); };
-    const std::uint32_t bytes = static_cast<std::uint32_t>(pcm.size() * 2);
-    put("RIFF", 4), u32(36 + bytes), put("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(kRate), u32(kRate * 2), u16(2),
-        u16(16), put("data", 4), u32(bytes), put(pcm.data(), bytes);
+// A WAV file of a 440 Hz tone of the given amplitude (1 is full scale) lasting `seconds`, between
+// half a second of silence before and a second after, in integers of 16 or 32 bits.
+void writeTone(const std::string& path, double amplitude, double seconds, int bits = 16) {
+  constexpr int kRate = 44100;
+  const int start = kRate / 2, count = static_cast<int>(kRate * seconds), total = start + count + kRate;
+  std::ofstream out(path, std::ios::binary);
+  auto put = [&](const void* p, std::size_t n) { out.write(static_cast<const char*>(p), static_cast<std::streamsize>(n)); };
+  auto u32 = [&](std::uint32_t v) { put(&v, 4); };
+  auto u16 = [&](std::uint16_t v) { put(&v, 2); };
+  const std::uint32_t bytes = static_cast<std::uint32_t>(total) * bits / 8;
+  put("RIFF", 4), u32(36 + bytes), put("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(kRate),
+      u32(kRate * bits / 8), u16(static_cast<std::uint16_t>(bits / 8)), u16(static_cast<std::uint16_t>(bits)),
+      put("data", 4), u32(bytes);
+  for (int i = 0; i < total; ++i) {
+    const double v = i >= start && i < start + count ? amplitude * std::sin(2 * M_PI * 440 * i / kRate) : 0;
+    if (bits == 32) {
+      const auto n = static_cast<std::int32_t>(std::lround(v * 2147483647.0));
+      put(&n, 4);
+    } else {
+      const auto n = static_cast<Sint16>(std::lround(v * 32767));
+      put(&n, 2);
+    }
   }
+}
+
+class VoiceLevel : public ::testing::Test {
+ protected:
+  VoiceLevel() : game(options()), dir(testing_support::freshDirectory("voice_level")) {}
+  static testing_support::TestGameOptions options() {
+    testing_support::TestGameOptions o;
+    o.decodeSounds = true;  // opens the mixer that decodes the files
+    return o;
+  }
+  testing_support::TestGame game;
+  std::filesystem::path dir;
+};
+
+TEST_F(VoiceLevel, MeasuresTheSpokenPartsOnly) {
+  // Half scale is -6 dB of peak and -9 dB of power; the silence around it does not pull it down.
+  const std::string path = (dir / "tone.wav").string();
+  writeTone(path, 0.5, 0.4);
   const Level level = measure(path);
   EXPECT_NEAR(level.loudness, -9, 0.3);
   EXPECT_NEAR(level.peak, -6, 0.1);
+}
+
+TEST_F(VoiceLevel, ARecordingIsBakedAtTheLoudnessOfTheVoices) {
+  // Quiet or loud, in 16 or 32 bits, as a recorder leaves it.
+  struct Case {
+    const char* name;
+    double amplitude;
+    int bits;
+  };
+  for (const Case& c : {Case{"quiet 16-bit", 0.03, 16}, Case{"loud 32-bit", 0.9, 32}}) {
+    SCOPED_TRACE(c.name);
+    const auto recording = dir / "recording.wav", recipe = dir / "recipe.txt", out = dir / "out.ogg";
+    writeTone(recording.string(), c.amplitude, 0.6, c.bits);
+    std::ofstream(recipe) << "en-us+f3 135 62\nhello\n";
+    std::filesystem::remove(out);
+    const std::string command = "bash '" + std::string(ABC_SOURCE_DIR) + "/tools/speak.sh' '" + recipe.string() +
+                                "' '" + out.string() + "' '" + recording.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const Level level = measure(out.string());
+    EXPECT_NEAR(level.loudness, -18, 1);
+    EXPECT_LE(level.peak, 0);
+    EXPECT_EQ(saidIn(out.string()), "recorded");
+  }
 }
 
 }  // namespace
