@@ -90,6 +90,11 @@ std::string pictureWord(engine::Game& game, const std::string& code, int letter,
   return w ? w->word : std::string();
 }
 
+std::string pictureStandsIn(engine::Game& game, const std::string& code, int letter, int slot) {
+  const WordLine* w = cell(game, code, letter, slot);
+  return w ? w->standsIn : std::string();
+}
+
 int getLetterPicturesNumber(engine::Game& game, int letter) {
   return getLetterPicturesNumber(core::session(game).language, letter);
 }

@@ -22,6 +22,10 @@ foreach(tool ${BAKE_TOOLS})
 endforeach()
 
 set(BAKE_DIR ${CMAKE_BINARY_DIR}/bake)
+set(BAKE_RECORDED ${CMAKE_SOURCE_DIR}/assets/voice/recorded)
+set(BAKE_DRAWN ${CMAKE_SOURCE_DIR}/assets/pictures)
+# A recording added or removed changes which command makes its sound.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BAKE_RECORDED})
 set(BAKE_SOUNDS ${ABC_CONTENT_DIR}/sounds)
 set(BAKE_SPRITES ${ABC_CONTENT_DIR}/sprites)
 # Stamps of outputs whose files are not named to the build live with the content, so removing the
@@ -50,14 +54,23 @@ function(bake_recipe path text)
   file(WRITE ${path} "${text}")
 endfunction()
 
-# One spoken sound: name, the language's voice line ("VOICE SPEED PITCH") and the text.
+# One spoken sound: name, the language's voice line ("VOICE SPEED PITCH") and the text. A recording
+# under assets/voice/recorded/ with the sound's name is levelled and kept instead of the synthesised voice.
 function(bake_voice name voice text)
   set(recipe ${BAKE_DIR}/voice/${name}.txt)
+  set(recorded)
+  foreach(ext wav ogg flac)
+    if(EXISTS ${BAKE_RECORDED}/${name}.${ext})
+      set(recorded ${BAKE_RECORDED}/${name}.${ext})
+      break()
+    endif()
+  endforeach()
+  string(REPLACE "<semicolon>" ";" text "${text}")
   bake_recipe(${recipe} "${voice}\n${text}\n")
   set(out ${BAKE_SOUNDS}/${name}.ogg)
   add_custom_command(OUTPUT ${out}
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/speak.sh ${recipe} ${out}
-    DEPENDS ${recipe} ${CMAKE_SOURCE_DIR}/tools/speak.sh
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/speak.sh ${recipe} ${out} ${recorded}
+    DEPENDS ${recipe} ${recorded} ${CMAKE_SOURCE_DIR}/tools/speak.sh
     COMMENT "Speaking ${name}" VERBATIM)
   set(BAKE_OUTPUTS ${BAKE_OUTPUTS} ${out} PARENT_SCOPE)
 endfunction()
@@ -72,6 +85,8 @@ function(bake_read_tsv file out)
       continue()
     endif()
     string(REPLACE "\t" "|" line "${line}")
+    # Phoneme input marks soft consonants with ";", which a CMake list would split on.
+    string(REPLACE ";" "<semicolon>" line "${line}")
     list(APPEND lines "${line}")
   endforeach()
   set(${out} "${lines}" PARENT_SCOPE)
@@ -147,6 +162,11 @@ foreach(code ${BAKE_LANGUAGES})
       bake_field("${line}" 3 text)
       bake_field("${line}" 5 sprite)
       bake_field("${line}" 6 twemoji)
+      # The eighth field, when given, is what the voice says in place of the written word.
+      bake_field("${line}" 7 said)
+      if(NOT said STREQUAL "")
+        set(text "${said}")
+      endif()
       if(NOT sprite STREQUAL "" AND NOT twemoji STREQUAL "" AND NOT sprite IN_LIST BAKE_PICTURE_NAMES)
         list(APPEND BAKE_PICTURE_NAMES ${sprite})
         set(BAKE_PICTURE_${sprite} ${twemoji})
@@ -178,10 +198,13 @@ foreach(sprite ${BAKE_PICTURE_NAMES})
   set(recipe ${BAKE_DIR}/pictures/${sprite}.txt)
   bake_recipe(${recipe} "${BAKE_PICTURE_${sprite}}\n")
   set(stamp ${BAKE_STAMPS}/pictures/${sprite}.done)
+  # Drawn parts ("drawn:NAME") are files of the source tree, so editing one redraws its pictures.
+  string(REGEX MATCHALL "drawn:[a-z0-9_]+" drawn "${BAKE_PICTURE_${sprite}}")
+  list(TRANSFORM drawn REPLACE "^drawn:(.*)$" "${BAKE_DRAWN}/\\1.svg")
   add_custom_command(OUTPUT ${stamp}
     BYPRODUCTS ${BAKE_SPRITES}/${sprite}.png
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/picture.sh ${recipe} ${BAKE_SVG_DIR} ${BAKE_SPRITES}/${sprite}.png ${stamp}
-    DEPENDS ${recipe} ${BAKE_NPM_STAMP} ${CMAKE_SOURCE_DIR}/tools/picture.sh
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/picture.sh ${recipe} ${BAKE_SVG_DIR} ${BAKE_DRAWN} ${BAKE_SPRITES}/${sprite}.png ${stamp}
+    DEPENDS ${recipe} ${drawn} ${BAKE_NPM_STAMP} ${CMAKE_SOURCE_DIR}/tools/picture.sh
     COMMENT "Drawing ${sprite}" VERBATIM)
   list(APPEND BAKE_OUTPUTS ${stamp})
 endforeach()
