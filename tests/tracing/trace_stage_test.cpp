@@ -170,15 +170,18 @@ TEST(Tracing, EachCopyEndsWithAStarRunAndTheThirdWithCandiesAndTheNextButton) {
     EXPECT_EQ(star->x, tracing::bm_get_shift(copy, 1024) - 100);
     EXPECT_EQ(star->y, kY);
     EXPECT_EQ(star->xscale, 0.5);
+    const auto sitting = star->id();
     const int sat = s.c.stepUntil([&] {
+      if (!s.c->isAlive(sitting)) return true;
       EXPECT_EQ(star->x, tracing::bm_get_shift(copy, 1024) - 100) << "sits still";
-      return !s.c->isAlive(star);
+      return false;
     });
     EXPECT_EQ(sat, 36);
     // Then it runs along line 1 to its end.
     star = s.c->first<tracing::obj_start_for_line>();
     ASSERT_NE(star, nullptr);
-    const int ran = s.c.stepUntil([&] { return !s.c->isAlive(star); });
+    const auto running = star->id();
+    const int ran = s.c.stepUntil([&] { return !s.c->isAlive(running); });
     EXPECT_NEAR(ran, 200 / 5.5, 3);
     if (copy < 2) {
       EXPECT_EQ(s.c.stepUntil([&] { return waitingLine(s.c) != nullptr; }), 30);
