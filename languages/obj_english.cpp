@@ -13,6 +13,7 @@
 #include "languages/lang_markers.h"
 #include "languages/language_state.h"
 #include "languages/loaded.h"
+#include "languages/use_language.h"
 #include "languages/obj_btn_get_list.h"
 #include "languages/obj_lang.h"
 #include "menu/exit_window_background.h"
@@ -76,9 +77,7 @@ void obj_english::chooseReady() {
   const std::string chosen = code;  // this entry is removed on the way
   const bool firstChoice = !langChosen(g);
   core::gameProgress(g).set("language", chosen);
-  s.language = chosen;
-  languageState(g).current_mod = chosen;
-  s.languageIndex = content::get_lng_numb(chosen);
+  useLanguage(g, chosen);
   core::saveSettings(g);
   refreshMenuPictures(g);
   removeLanguageList(g, false);
@@ -116,6 +115,12 @@ void obj_english::onDraw() {
   const double w = sprite->width(), h = sprite->height();
   auto& d = game().draw();
   const double left = x - (pulseScale - 1) * w / 2, top = y - (pulseScale - 1) * h / 2;
+  if (current) {
+    // A gold frame round the language in use.
+    constexpr double kFrame = 5;
+    d.roundRect(left - kFrame, top - kFrame, left + w * pulseScale + kFrame, top + h * pulseScale + kFrame,
+                h * pulseScale / 2 + kFrame, {255, 179, 0, 255}, alpha);
+  }
   d.sprite(sprite, static_cast<int>(imageIndex), left, top, pulseScale, pulseScale, 0, blend, alpha);
   if (!content::is_local_lng(code)) {
     std::string label = code;

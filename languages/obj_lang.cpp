@@ -11,6 +11,7 @@
 #include "languages/lang_list_closing.h"
 #include "languages/lang_markers.h"
 #include "languages/language_state.h"
+#include "languages/use_language.h"
 #include "languages/obj_btn_get_list.h"
 #include "languages/obj_english.h"
 #include "menu/exit_window_background.h"
@@ -26,10 +27,7 @@ constexpr double kSpinnerFrameMillis = 100;
 
 void obj_lang::onCreate() {
   auto& g = game();
-  auto& s = core::session(g);
-  s.language = core::gameProgress(g).getText("language");
-  s.languageIndex = content::get_lng_numb(s.language);
-  languageState(g).current_mod = s.language;
+  useLanguage(g, core::gameProgress(g).getText("language"));
   refreshMenuPictures(g);
   imageSpeed = 0;
   setTimer(kPlace, kPlaceDelay);
