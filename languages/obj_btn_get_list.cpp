@@ -154,7 +154,8 @@ void obj_btn_get_list::load_lang_list(const nlohmann::json& reply) {
     if (element.is_array() && !element.empty() && itemText(element[0]) == "f") hasFileList = true;
   if (hasFileList)
     for (const auto& name : files) g.create<obj_file>(kX, 0, 0, name);
-  create_buttons(g, *this, false);
+  // The loading scene collects no languages and lists none.
+  if (g.sceneName() == kMainMenu) create_buttons(g, *this, false);
 }
 
 void obj_btn_get_list::show_loaded_langs() {

@@ -139,7 +139,7 @@ TEST(HostileServer, ARedirectOnTheSameServerIsFollowed) {
 
 TEST(HostileServer, ADrippingServerShowsProgressAndTheBackKeyAlwaysWorks) {
   Hostile h([](const std::string& name) {
-    if (name == "great.ogg") return Reply{200, std::string(2000, 'v'), "", -1, true};
+    if (name == "great.ogg") return Reply{200, std::string(1 << 20, 'v'), "", -1, true};
     return good(name);
   });
   h.choose();

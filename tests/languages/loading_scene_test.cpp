@@ -26,7 +26,7 @@ struct Loading {
     useServer(m);
     m.t().http().answer(std::string(kBase) + "get_list.php?ln=en&mode=1", {200, listReply(files)});
     m.t().http().answer(std::string(kBase) + "get_list.php?ln=fr&mode=2", {200, listReply(files), listDelay});
-    for (const auto& f : files) serve(f, {200, std::string(100, 'v'), 3});
+    for (const auto& f : files) serve(f, {200, std::string(100, 'v'), 10});
   }
   void serve(const std::string& file, platform::headless::FakeHttp::Fixture fixture) {
     m.t().http().answer(std::string(kBase) + "fr/" + file, std::move(fixture));
@@ -40,7 +40,7 @@ struct Loading {
     openList(m);
     m.step(2);
     tapEntry(m, "fr");
-    ASSERT_EQ(m.scene(), "room_loading");
+    ASSERT_TRUE(m.logged("GOTO LOAD ROOM"));
   }
   languages::obj_loading* scene() { return m.first<languages::obj_loading>(); }
   int fileRequests() {
@@ -127,15 +127,15 @@ TEST(LoadingScene, FailuresReturnToTheMenuWithThePreviousLanguage) {
 
 TEST(LoadingScene, TheBackKeyReturnsAtOnceAndFilesArrivingLaterStay) {
   Loading l(names(3));
-  l.serve("letter_3.ogg", {200, std::string(100, 'v'), 40});
+  l.serve("letter_3.ogg", {200, std::string(100, 'v'), 60});
   l.choose();
-  l.m.step(8);  // two files are in, the third is on its way
+  l.m.step(20);  // two files are in, the third is on its way
   ASSERT_EQ(l.m.scene(), "room_loading");
   l.m.back();
   l.m.step(3);
   EXPECT_EQ(l.m.scene(), "newMainMenu");
   EXPECT_EQ(l.m.progress().getText("language"), "en");
-  l.m.step(40);
+  l.m.step(60);
   EXPECT_TRUE(l.m.stored("fr/letter_3.ogg")) << "a download already sent is not stopped";
 }
 

@@ -68,7 +68,9 @@ void LoopbackServer::serve() {
     if (c->endless && c->sent >= c->out.size()) c->out.append(64 * 1024, 'x');
     const std::size_t left = c->out.size() - c->sent;
     if (left == 0) continue;
-    const std::size_t want = c->drip && c->sent > c->out.find("\r\n\r\n") ? 1 : left;
+    // A dripping reply sends its head at once, then its body a byte at a time.
+    const std::size_t body = c->out.find("\r\n\r\n") + 4;
+    const std::size_t want = !c->drip ? left : c->sent < body ? body - c->sent : 1;
     const ssize_t n = send(c->fd, c->out.data() + c->sent, want, MSG_NOSIGNAL);
     if (n > 0) c->sent += static_cast<std::size_t>(n);
   }
