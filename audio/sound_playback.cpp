@@ -4,6 +4,7 @@
 #include "audio/prompts.h"
 #include "audio/sound_debug.h"
 #include "audio/stream_cache.h"
+#include "content/pack_words.h"
 
 namespace audio {
 
@@ -54,7 +55,12 @@ int playLetterSound(engine::Game& game, int letter) {
 int playPictureSound(engine::Game& game, int letter, int slot) {
   if (!context::soundOn(game)) return kNothingPlayed;
   game.audio().stopAll();
-  if (!isBuiltInVoice(context::storedLanguage(game))) return game.frames(kStreamedWordSeconds);
+  if (const std::string code = context::storedLanguage(game); !isBuiltInVoice(code)) {
+    // A pack's own word, when it brought one; otherwise the pause the Part gives a silent word.
+    if (const std::string stem = content::packWordSound(game, letter, slot); !stem.empty())
+      if (const int frames = streamFile(game, code + "/" + stem + ".ogg"); frames > 0) return frames;
+    return game.frames(kStreamedWordSeconds);
+  }
   const std::string name = context::pictureSound(game, letter, slot);
   if (name.empty()) return kNothingPlayed;
   return orNothing(playAsset(game, name, kPriorityWord));

@@ -7,6 +7,7 @@
 #include "input/obj_mtPool.h"
 #include "languages/language_state.h"
 #include "languages/obj_file.h"
+#include "languages/pack_content.h"
 #include "languages/use_language.h"
 #include "menu/scene_backgrounds.h"
 
@@ -101,6 +102,7 @@ void obj_loading::onDraw() {
 }
 
 void registerLoadingScene(engine::Game& game) {
+  addPackPictures(game);
   game.addScene({"room_loading", 1024, 576, [](engine::Game& g) {
                    g.create<input::obj_mtPool>(0, 0);
                    g.create<menu::BackgroundLearn_2>(0, 0, menu::BackgroundLearn_2::kDepth);

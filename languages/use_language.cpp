@@ -5,6 +5,7 @@
 #include "content/alphabet.h"
 #include "core/session.h"
 #include "languages/language_state.h"
+#include "languages/pack_content.h"
 
 namespace languages {
 
@@ -19,6 +20,7 @@ void useLanguage(engine::Game& game, const std::string& code) {
   s.language = shownAlphabet(code);
   s.languageIndex = content::get_lng_numb(code);
   languageState(game).current_mod = code;
+  usePackWords(game, code);
 }
 
 }  // namespace languages

@@ -2,8 +2,11 @@
 #   loc/primer_loc/get_list/{ln}.json   the list reply for the language ln, and default.json
 #   loc/primer_loc/set_loc.php          the language report's reply (server/)
 #   loc/primer_loc/{code}/{name}.ogg    every voice file of a pack: prompts and letter names
-# A pack's table is assets/packs/{code}.tsv (<file stem> <text>), spoken with the code's voice of
-# assets/voice/voices.tsv through the same bake as the built-in voices. Included by tools/bake.cmake.
+#   loc/primer_loc/{code}/words.tsv     optional: the pack's words, in the content tables' word format,
+#                                       with their voices word_{key}.ogg and pictures pic_{key}.png
+# A pack's table is assets/packs/{code}.tsv (<file stem> <text>), its words assets/packs/{code}_words.tsv,
+# spoken with the code's voice of assets/voice/voices.tsv through the same bake as the built-in
+# voices, pictures drawn from the same Twemoji. Included by tools/bake.cmake.
 set(PACK_BASE ${ABC_SERVER_DIR}/loc/primer_loc)
 
 bake_read_tsv(${CMAKE_SOURCE_DIR}/server/languages.tsv offered)
@@ -36,6 +39,30 @@ foreach(code ${pack_codes})
     bake_voice(pack_${code}_${stem} "${voice}" "${text}" ${PACK_BASE}/${code}/${stem}.ogg)
     list(APPEND files "\"${stem}.ogg\"")
   endforeach()
+  # The words, an addition a reader that does not know it simply downloads with the rest.
+  set(words ${CMAKE_SOURCE_DIR}/assets/packs/${code}_words.tsv)
+  if(EXISTS ${words})
+    configure_file(${words} ${PACK_BASE}/${code}/words.tsv COPYONLY)
+    list(APPEND files "\"words.tsv\"")
+    bake_read_tsv(${words} lines)
+    foreach(line IN LISTS lines)
+      bake_field("${line}" 3 text)
+      bake_field("${line}" 4 sound)
+      bake_field("${line}" 5 picture)
+      bake_field("${line}" 6 twemoji)
+      bake_voice(pack_${code}_${sound} "${voice}" "${text}" ${PACK_BASE}/${code}/${sound}.ogg)
+      set(recipe ${BAKE_DIR}/pictures/pack_${code}_${picture}.txt)
+      bake_recipe(${recipe} "${twemoji}\n")
+      set(stamp ${ABC_SERVER_DIR}/.stamps/pack_${code}_${picture}.done)
+      add_custom_command(OUTPUT ${stamp}
+        BYPRODUCTS ${PACK_BASE}/${code}/${picture}.png
+        COMMAND bash ${CMAKE_SOURCE_DIR}/tools/picture.sh ${recipe} ${BAKE_SVG_DIR} ${PACK_BASE}/${code}/${picture}.png ${stamp}
+        DEPENDS ${recipe} ${BAKE_NPM_STAMP} ${CMAKE_SOURCE_DIR}/tools/picture.sh
+        COMMENT "Drawing ${picture} of the ${code} pack" VERBATIM)
+      list(APPEND BAKE_OUTPUTS ${stamp})
+      list(APPEND files "\"${sound}.ogg\"" "\"${picture}.png\"")
+    endforeach()
+  endif()
   string(REPLACE ";" "," files "${files}")
   set(PACK_FILES_${code} "${files}")
   if("${default_files}" STREQUAL "")

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "content/pictures.h"
 #include "core/protected_map.h"
 #include "languages/language_state.h"
 #include "languages/obj_file.h"
@@ -49,7 +50,7 @@ struct Parent {
   }
   int present() {
     int n = 0;
-    for (const auto& name : m.t().storage().list("fr")) n += name.ends_with(".ogg");
+    for (const auto& name : m.t().storage().list("fr")) n += !name.ends_with(".part");
     return n;
   }
   int fileRequests() {
@@ -61,14 +62,14 @@ struct Parent {
 
 int packSize() {
   int n = 0;
-  for (const auto& e : std::filesystem::directory_iterator(kTree + "/loc/primer_loc/fr")) n += e.path().extension() == ".ogg";
+  for (const auto& e : std::filesystem::directory_iterator(kTree + "/loc/primer_loc/fr")) n += e.is_regular_file();
   return n;
 }
 
 TEST(DownloadCourse, FrenchFromTheServerThenStageOneOfAWithItsMedalStored) {
   if (!std::filesystem::exists(kTree + "/loc/primer_loc/fr")) GTEST_SKIP() << "no baked server tree in " << kTree;
   const int files = packSize();
-  ASSERT_EQ(files, 25 + 26) << "every prompt and every letter name";
+  ASSERT_EQ(files, 25 + 26 + 1 + 2 * 76) << "every prompt and letter name, the words with their voices and pictures";
   Parent p;
   p.whole = 10;
   p.startServer();
@@ -113,6 +114,11 @@ TEST(DownloadCourse, FrenchFromTheServerThenStageOneOfAWithItsMedalStored) {
     return p.m.scene() != "learnAndTraceFirstStage";
   }, 80));
   EXPECT_GE(p.m.playCount("fr/letter_1.ogg"), 1);
+  int words = 0;
+  for (const auto& name : p.m.played()) words += name.starts_with("fr/word_");
+  EXPECT_GE(words, 1) << "the pictures speak their French words";
+  EXPECT_EQ(content::getPictureSprite(p.m.game(), 1, 1), "spr_pack_fr_pic_airplane");
+  EXPECT_TRUE(p.m.game().sprites().find("spr_pack_fr_pic_airplane")) << "drawn from the downloaded picture";
   EXPECT_GE(p.m.playCount("fr/repeat_after_me.ogg") + p.m.playCount("fr/this_picture_starts_with.ogg"), 1);
   for (const auto& name : p.m.played())
     EXPECT_TRUE(name.starts_with("fr/") || name.starts_with("snd_")) << name << " is not French";
