@@ -3,7 +3,8 @@
 #   loc/primer_loc/set_loc.php          the language report's reply (server/)
 #   loc/primer_loc/{code}/{name}.ogg    every voice file of a pack: prompts and letter names
 #   loc/primer_loc/{code}/words.tsv     optional: the pack's words, in the content tables' word format,
-#                                       with their voices word_{key}.ogg and pictures pic_{key}.png
+#                                       with their voices word_{letter}_{slot}.ogg and pictures
+#                                       pic_{letter}_{slot}.png, so every pack holds the same names
 # A pack's table is assets/packs/{code}.tsv (<file stem> <text>), its words assets/packs/{code}_words.tsv,
 # spoken with the code's voice of assets/voice/voices.tsv through the same bake as the built-in
 # voices, pictures drawn from the same Twemoji. Included by tools/bake.cmake.

@@ -117,8 +117,8 @@ TEST(DownloadCourse, FrenchFromTheServerThenStageOneOfAWithItsMedalStored) {
   int words = 0;
   for (const auto& name : p.m.played()) words += name.starts_with("fr/word_");
   EXPECT_GE(words, 1) << "the pictures speak their French words";
-  EXPECT_EQ(content::getPictureSprite(p.m.game(), 1, 1), "spr_pack_fr_pic_airplane");
-  EXPECT_TRUE(p.m.game().sprites().find("spr_pack_fr_pic_airplane")) << "drawn from the downloaded picture";
+  EXPECT_EQ(content::getPictureSprite(p.m.game(), 1, 1), "spr_pack_fr_pic_1_1");
+  EXPECT_TRUE(p.m.game().sprites().find("spr_pack_fr_pic_1_1")) << "drawn from the downloaded picture";
   EXPECT_GE(p.m.playCount("fr/repeat_after_me.ogg") + p.m.playCount("fr/this_picture_starts_with.ogg"), 1);
   for (const auto& name : p.m.played())
     EXPECT_TRUE(name.starts_with("fr/") || name.starts_with("snd_")) << name << " is not French";

@@ -1,6 +1,6 @@
 // The voice packs' tables: every prompt the game speaks and every letter name of the alphabet a
 // pack shows, each once, each a plain file name, each language offered by the server tree; and
-// the packs' words, which start with their letters.
+// the packs' words, which start with their letters, under the same file names in every pack.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,6 +64,7 @@ std::string firstLetter(const std::string& word) {
 
 TEST(PackTables, EveryLetterHasItsWordsStartingWithItAndEachPictureOnce) {
   const std::filesystem::path dir = std::filesystem::path(ABC_SOURCE_DIR) / "assets" / "packs";
+  std::set<std::string> firstPackNames;
   for (const char* code : {"fr", "de", "it"}) {
     SCOPED_TRACE(code);
     std::ifstream in(dir / (std::string(code) + "_words.tsv"));
@@ -83,6 +84,11 @@ TEST(PackTables, EveryLetterHasItsWordsStartingWithItAndEachPictureOnce) {
         EXPECT_TRUE(languages::safePathPart(w->sound + ".ogg") && languages::safePathPart(w->sprite + ".png"));
       }
     EXPECT_EQ(table.words.size(), 76u) << "the English numbers of pictures";
+    // One file list serves every language of a list reply, so every pack holds the same names.
+    std::set<std::string> names = pictures;
+    names.insert(sounds.begin(), sounds.end());
+    if (firstPackNames.empty()) firstPackNames = names;
+    EXPECT_EQ(names, firstPackNames);
   }
 }
 
