@@ -24,6 +24,9 @@ constexpr std::int64_t kMaxFileBytes = 8 << 20;
 // Whole-request limits: a reply held in memory, a file.
 constexpr long kBodyTimeoutSeconds = 10, kFileTimeoutSeconds = 120;
 constexpr int kMaxRedirects = 3;
+// A language's files are asked for all at once: a few connections to a server at a time, the
+// others wait their turn, so no server is flooded into dropping them.
+constexpr long kMaxHostConnections = 6;
 
 size_t toBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<CurlHttp::Transfer*>(user);
@@ -67,6 +70,7 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
 CurlHttp::CurlHttp() {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
+  if (multi_) curl_multi_setopt(static_cast<CURLM*>(multi_), CURLMOPT_MAX_HOST_CONNECTIONS, kMaxHostConnections);
 }
 
 CurlHttp::~CurlHttp() {
