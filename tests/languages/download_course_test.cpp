@@ -1,6 +1,7 @@
-// A parent adds French from the project's own content server tree (as scripts/serve serves it),
-// served on loopback in the test's loop: the bar fills, the menu speaks French, and stage one of A
-// plays French prompts and stores its medal. A server killed half-way costs only the missing files.
+// A parent adds French from the project's own content server tree, served on loopback in the
+// test's loop: the bar fills, the menu speaks French, and stage one of A plays French prompts and
+// stores its medal. A server killed half-way costs only the missing files. And the same tree
+// through scripts/serve's nginx, as a parent starts it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "languages/obj_loading.h"
 #include "tests/languages/language_fixture.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/serve_script.h"
 
 namespace {
 
@@ -60,9 +62,9 @@ struct Parent {
   }
 };
 
-int packSize() {
+int packSize(const std::string& code = "fr") {
   int n = 0;
-  for (const auto& e : std::filesystem::directory_iterator(kTree + "/loc/primer_loc/fr")) n += e.is_regular_file();
+  for (const auto& e : std::filesystem::directory_iterator(kTree + "/loc/primer_loc/" + code)) n += e.is_regular_file();
   return n;
 }
 
@@ -125,6 +127,27 @@ TEST(DownloadCourse, FrenchFromTheServerThenStageOneOfAWithItsMedalStored) {
   const auto medals = core::decodeProtectedMap(*p.m.t().storage().read("en_medals_1.bin"));
   ASSERT_TRUE(medals);
   EXPECT_EQ(std::get<int>(medals->at("1")), 1) << "French plays the English letters and keeps their progress";
+}
+
+TEST(DownloadCourse, GermanWholeThroughScriptsServe) {
+  if (!std::filesystem::exists(kTree + "/loc/primer_loc/de")) GTEST_SKIP() << "no baked server tree in " << kTree;
+  testing_support::ServeScript serve;
+  if (serve.url().empty()) GTEST_SKIP() << serve.problem();
+  MenuGame m{{.realHttp = true}};
+  m.game().service<core::AppConfig>().server = serve.url();
+  openList(m);
+  // nginx answers on its own; the frames only poll, so their bound is generous.
+  auto until = [&](const std::function<bool()>& done) {
+    for (int f = 0; f < 2000000 && !done(); ++f) m.step(1);
+    return done();
+  };
+  ASSERT_TRUE(until([&] { return entry(m, "de") != nullptr; }));
+  tapEntry(m, "de");
+  ASSERT_TRUE(until([&] { return m.scene() == "newMainMenu"; }));
+  EXPECT_EQ(m.progress().getText("language"), "de") << "every file of the pack arrived";
+  int present = 0;
+  for (const auto& name : m.t().storage().list("de")) present += !name.ends_with(".part");
+  EXPECT_EQ(present, packSize("de"));
 }
 
 }  // namespace
