@@ -11,6 +11,7 @@
 #include "languages/content_server.h"
 #include "languages/lang_list_closing.h"
 #include "languages/lang_markers.h"
+#include "languages/language_label.h"
 #include "languages/language_state.h"
 #include "languages/loaded.h"
 #include "languages/use_language.h"
@@ -29,7 +30,7 @@ constexpr int kChooseDelay = 2;
 
 void obj_english::onCreate() {
   pictureIndex = content::get_lng_numb(code);
-  setSprite(content::is_local_lng(code) ? "spr_lang" : "spr_lang_other");
+  setSprite(languageSpriteName(code));
   imageSpeed = 0;
   imageIndex = content::is_local_lng(code) ? pictureIndex : 0;
   track_back_key = true;
@@ -122,12 +123,7 @@ void obj_english::onDraw() {
                 h * pulseScale / 2 + kFrame, {255, 179, 0, 255}, alpha);
   }
   d.sprite(sprite, static_cast<int>(imageIndex), left, top, pulseScale, pulseScale, 0, blend, alpha);
-  if (!content::is_local_lng(code)) {
-    std::string label = code;
-    for (auto& c : label) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    d.text(left + w * pulseScale / 2, top + h * pulseScale / 2 - 3, label,
-           {static_cast<int>(30 * pulseScale), true, false, {58, 46, 84, 255}});
-  }
+  drawLanguageCode(game(), *sprite, code, left, top, pulseScale);
   if (!ready)
     if (const engine::Sprite* badge = game().sprites().find("spr_lang_download"))
       d.sprite(badge, 0, left + w * pulseScale, top + h * pulseScale / 2, pulseScale, pulseScale, 0, blend, alpha);

@@ -5,6 +5,7 @@
 #include "core/progress_store.h"
 #include "engine/game.h"
 #include "input/obj_mtPool.h"
+#include "languages/language_label.h"
 #include "languages/language_state.h"
 #include "languages/obj_file.h"
 #include "languages/pack_content.h"
@@ -16,7 +17,7 @@ namespace languages {
 namespace {
 constexpr const char* kMainMenu = "newMainMenu";
 constexpr const char* kLangIni = "lang.ini";
-constexpr double kTextY = 330;
+constexpr double kTextY = 330, kPillY = 90;
 const engine::TextLook kLook{40, true, false, {58, 46, 84, 255}};
 }  // namespace
 
@@ -88,6 +89,13 @@ void obj_loading::onDraw() {
   auto& g = game();
   auto& d = g.draw();
   const double cx = g.sceneWidth() / 2.0;
+  // The language being fetched, as its entry showed it in the list.
+  const std::string& code = languageState(g).to_load;
+  if (const engine::Sprite* pill = g.sprites().find(languageSpriteName(code))) {
+    const double left = cx - pill->width() / 2.0;
+    d.sprite(pill, content::get_lng_numb(code), left, kPillY);
+    drawLanguageCode(g, *pill, code, left, kPillY);
+  }
   if (!g.exists<obj_file>()) {
     d.text(cx, kTextY, "loading", kLook);
     return;
