@@ -7,6 +7,7 @@
 #include "core/start_scene.h"
 #include "display/text_render.h"
 #include "games/game_scenes.h"
+#include "languages/obj_loading.h"
 #include "learn/learn_and_trace_scenes.h"
 #include "menu/main_menu_scene.h"
 #include "parents/pc_andr_scene.h"
@@ -31,6 +32,7 @@ void setupGame(engine::Game& game, const core::AppConfig& config) {
   games::registerPlayGameScene(game);
   games::registerGuessGameScene(game);
   parents::registerParentsCornerScene(game);
+  languages::registerLoadingScene(game);
 }
 
 }  // namespace app

@@ -33,7 +33,10 @@ void playClick(engine::Game& game);
 int play_sound_by_name(engine::Game& game, const std::string& name);
 // Streams a file of the app's storage (e.g. "fr/great.ogg"); paths leaving the storage are refused.
 void play_file(engine::Game& game, const std::string& path);
-// The Spanish asset whose length a downloaded language's prompt borrows.
+// The same, giving the file's own length in frames; -1 when it is missing or cannot be decoded.
+int streamFile(engine::Game& game, const std::string& path);
+// The Spanish asset whose length the specification lets a downloaded prompt borrow; the game
+// measures the downloaded file instead, so voices never overlap.
 std::string getLocalSound(const std::string& id);
 // Notes a played sound for the sound-debug overlay (only while its switch is on).
 void dbg_sound(engine::Game& game, const std::string& name);

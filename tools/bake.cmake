@@ -54,8 +54,9 @@ function(bake_recipe path text)
   file(WRITE ${path} "${text}")
 endfunction()
 
-# One spoken sound: name, the language's voice line ("VOICE SPEED PITCH") and the text. A recording
-# under assets/voice/recorded/ with the sound's name is levelled and kept instead of the synthesised voice.
+# One spoken sound: name, the language's voice line ("VOICE SPEED PITCH") and the text; an optional
+# fourth argument is the output file (default: the content's sounds folder). A recording under
+# assets/voice/recorded/ with the sound's name is levelled and kept instead of the synthesised voice.
 function(bake_voice name voice text)
   set(recipe ${BAKE_DIR}/voice/${name}.txt)
   set(recorded)
@@ -68,6 +69,9 @@ function(bake_voice name voice text)
   string(REPLACE "<semicolon>" ";" text "${text}")
   bake_recipe(${recipe} "${voice}\n${text}\n")
   set(out ${BAKE_SOUNDS}/${name}.ogg)
+  if(ARGC GREATER 3)
+    set(out ${ARGV3})
+  endif()
   add_custom_command(OUTPUT ${out}
     COMMAND bash ${CMAKE_SOURCE_DIR}/tools/speak.sh ${recipe} ${out} ${recorded}
     DEPENDS ${recipe} ${recorded} ${CMAKE_SOURCE_DIR}/tools/speak.sh
@@ -235,6 +239,8 @@ foreach(code ${BAKE_LANGUAGES})
   list(APPEND BAKE_OUTPUTS ${stamp})
   list(APPEND earlier ${code})
 endforeach()
+
+include(${CMAKE_SOURCE_DIR}/tools/packs.cmake)
 
 add_custom_target(bake ALL DEPENDS ${BAKE_OUTPUTS})
 list(LENGTH BAKE_OUTPUTS bake_count)

@@ -26,12 +26,13 @@ struct MenuOptions {
   bool langChosen = true;                                    // the first run's choice is over
   std::function<void(core::GameProgress&)> store = nullptr;  // changes to the store as start-up left it
   std::function<void(core::Session&)> session = nullptr;
+  bool realHttp = false;  // curl against a loopback server instead of fixtures
 };
 
 class MenuGame {
  public:
   explicit MenuGame(MenuOptions o = {})
-      : t_({.deviceLanguage = o.deviceLanguage, .decodeSounds = true, .setupGame = true}) {
+      : t_({.deviceLanguage = o.deviceLanguage, .decodeSounds = true, .setupGame = true, .realHttp = o.realHttp}) {
     std::ofstream(t_.dir() / analytics::kRemoteStoreFile, std::ios::binary)
         << core::encodeProtectedMap({{"enable_metrica", kMenuEvents}});
     if (o.langChosen) {
