@@ -197,20 +197,24 @@ foreach(name ${BAKE_EFFECTS})
   list(APPEND BAKE_OUTPUTS ${out})
 endforeach()
 
-# Pictures: a stamp per picture, so a code with no SVG warns once instead of failing the build.
-foreach(sprite ${BAKE_PICTURE_NAMES})
-  set(recipe ${BAKE_DIR}/pictures/${sprite}.txt)
-  bake_recipe(${recipe} "${BAKE_PICTURE_${sprite}}\n")
-  set(stamp ${BAKE_STAMPS}/pictures/${sprite}.done)
-  # Drawn parts ("drawn:NAME") are files of the source tree, so editing one redraws its pictures.
-  string(REGEX MATCHALL "drawn:[a-z0-9_]+" drawn "${BAKE_PICTURE_${sprite}}")
+# One picture from its source (a Twemoji code, drawn:NAME, or parts joined by +) into OUT, with a
+# stamp, so a code with no SVG warns once instead of failing the build.
+function(bake_picture name source out stamp)
+  set(recipe ${BAKE_DIR}/pictures/${name}.txt)
+  bake_recipe(${recipe} "${source}\n")
+  # Drawn parts are files of the source tree, so editing one redraws its pictures.
+  string(REGEX MATCHALL "drawn:[a-z0-9_]+" drawn "${source}")
   list(TRANSFORM drawn REPLACE "^drawn:(.*)$" "${BAKE_DRAWN}/\\1.svg")
   add_custom_command(OUTPUT ${stamp}
-    BYPRODUCTS ${BAKE_SPRITES}/${sprite}.png
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/picture.sh ${recipe} ${BAKE_SVG_DIR} ${BAKE_DRAWN} ${BAKE_SPRITES}/${sprite}.png ${stamp}
+    BYPRODUCTS ${out}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/picture.sh ${recipe} ${BAKE_SVG_DIR} ${BAKE_DRAWN} ${out} ${stamp}
     DEPENDS ${recipe} ${drawn} ${BAKE_NPM_STAMP} ${CMAKE_SOURCE_DIR}/tools/picture.sh
-    COMMENT "Drawing ${sprite}" VERBATIM)
-  list(APPEND BAKE_OUTPUTS ${stamp})
+    COMMENT "Drawing ${name}" VERBATIM)
+  set(BAKE_OUTPUTS ${BAKE_OUTPUTS} ${stamp} PARENT_SCOPE)
+endfunction()
+
+foreach(sprite ${BAKE_PICTURE_NAMES})
+  bake_picture(${sprite} "${BAKE_PICTURE_${sprite}}" ${BAKE_SPRITES}/${sprite}.png ${BAKE_STAMPS}/pictures/${sprite}.done)
 endforeach()
 
 # Stroke files, as they stand: the tracing stage reads them and paints its letters from them.

@@ -50,17 +50,10 @@ foreach(code ${pack_codes})
       bake_field("${line}" 3 text)
       bake_field("${line}" 4 sound)
       bake_field("${line}" 5 picture)
-      bake_field("${line}" 6 twemoji)
+      bake_field("${line}" 6 source)
       bake_voice(pack_${code}_${sound} "${voice}" "${text}" ${PACK_BASE}/${code}/${sound}.ogg)
-      set(recipe ${BAKE_DIR}/pictures/pack_${code}_${picture}.txt)
-      bake_recipe(${recipe} "${twemoji}\n")
-      set(stamp ${ABC_SERVER_DIR}/.stamps/pack_${code}_${picture}.done)
-      add_custom_command(OUTPUT ${stamp}
-        BYPRODUCTS ${PACK_BASE}/${code}/${picture}.png
-        COMMAND bash ${CMAKE_SOURCE_DIR}/tools/picture.sh ${recipe} ${BAKE_SVG_DIR} ${PACK_BASE}/${code}/${picture}.png ${stamp}
-        DEPENDS ${recipe} ${BAKE_NPM_STAMP} ${CMAKE_SOURCE_DIR}/tools/picture.sh
-        COMMENT "Drawing ${picture} of the ${code} pack" VERBATIM)
-      list(APPEND BAKE_OUTPUTS ${stamp})
+      bake_picture(pack_${code}_${picture} "${source}" ${PACK_BASE}/${code}/${picture}.png
+                   ${ABC_SERVER_DIR}/.stamps/pack_${code}_${picture}.done)
       list(APPEND files "\"${sound}.ogg\"" "\"${picture}.png\"")
     endforeach()
   endif()
