@@ -9,8 +9,15 @@
 namespace audio {
 
 struct SpeechPacing {
-  std::uint64_t wordEnds = 0;  // the frame at which the last word started ends
+  std::uint64_t wordEnds = 0;   // the frame at which the last word started ends
+  std::uint64_t heldUntil = 0;  // praise that no tap may cut runs until this frame
 };
+
+// Praise of `frames` frames starting now: until it ends, taps that would speak wait.
+inline void notePraise(engine::Game& game, int frames) {
+  game.service<SpeechPacing>().heldUntil = game.frame() + static_cast<std::uint64_t>(std::max(0, frames));
+}
+inline bool praiseRunning(engine::Game& game) { return game.frame() < game.service<SpeechPacing>().heldUntil; }
 
 // Notes a word of `frames` frames starting now.
 inline void noteWord(engine::Game& game, int frames) {

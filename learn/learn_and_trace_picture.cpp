@@ -126,7 +126,7 @@ void learnAndTracePicture::continueFirstShowing() {
 }
 
 void learnAndTracePicture::md_handle() {
-  if (!picture_ || blocked() || core::session(game()).isFirstRun) return;
+  if (!picture_ || blocked() || core::session(game()).isFirstRun || audio::praiseRunning(game())) return;
   blocked() = true;
   setTimer(kBounceTimer, 1);
 }
