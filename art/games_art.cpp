@@ -79,16 +79,105 @@ std::unique_ptr<engine::Sprite> door(const std::string& name) {
 }
 
 // A green disc with a white tick.
-std::unique_ptr<engine::Sprite> checkMark(const std::string& name) {
-  constexpr int kS = 84;
-  const double r = 36, cx = kS / 2.0, cy = kS / 2.0;
-  Canvas c(kS, kS);
+void paintCheckMark(Canvas& c, double cx, double cy, double r) {
+  const double k = r / 36;
   c.circle(cx, cy + 3, r, st::kShadow);
   c.circle(cx, cy, r, st::kInk);
   c.circle(cx, cy, r - st::kOutline + 1, st::kGreen);
-  c.line(cx - 17, cy + 1, cx - 5, cy + 14, 9, st::kWhite);
-  c.line(cx - 5, cy + 14, cx + 18, cy - 13, 9, st::kWhite);
+  c.line(cx - 17 * k, cy + 1 * k, cx - 5 * k, cy + 14 * k, 9 * k, st::kWhite);
+  c.line(cx - 5 * k, cy + 14 * k, cx + 18 * k, cy - 13 * k, 9 * k, st::kWhite);
+}
+
+std::unique_ptr<engine::Sprite> checkMark(const std::string& name) {
+  constexpr int kS = 84;
+  Canvas c(kS, kS);
+  paintCheckMark(c, kS / 2.0, kS / 2.0, 36);
   return learn_paint::centredSprite(name, {c.take()});
+}
+
+// The help tips of the three games: what to do, shown with a hand doing it. Frames en, es, ru.
+enum class Tip { Review, Play, Guess };
+struct TipText {
+  const char* title[3];
+  const char* body[3];
+};
+constexpr TipText kTipTexts[] = {
+    {{"Tap a picture", "Toca un dibujo", "Нажми на картинку"},
+     {"and hear its word!", "¡y escucha su palabra!", "и услышишь слово!"}},
+    {{"Drag the letter", "Arrastra la letra", "Перетащи букву"},
+     {"onto its shadow!", "¡hasta su sombra!", "на её тень!"}},
+    {{"Find the picture", "Busca el dibujo", "Найди картинку"},
+     {"that starts with the letter!", "¡que empieza con la letra!", "которая начинается с буквы!"}},
+};
+constexpr int kTipW = 600, kTipH = 360;
+
+void card(Canvas& c, double cx, double cy, double side) {
+  c.roundRect(cx - side / 2, cy - side / 2 + 4, side, side, 14, st::kShadow);
+  c.roundRect(cx - side / 2, cy - side / 2, side, side, 14, st::kInk);
+  c.roundRect(cx - side / 2 + 4, cy - side / 2 + 4, side - 8, side - 8, 11, st::kPaper);
+}
+
+void apple(Canvas& c, double cx, double cy, double r) {
+  c.circle(cx - r * 0.35, cy, r * 0.75, st::kRed);
+  c.circle(cx + r * 0.35, cy, r * 0.75, st::kRed);
+  c.circle(cx, cy + r * 0.2, r * 0.7, st::kRed);
+  c.line(cx, cy - r * 0.6, cx + r * 0.1, cy - r * 1.0, r * 0.14, st::kInk);
+  c.circle(cx + r * 0.35, cy - r * 0.85, r * 0.22, st::kGreen);
+}
+
+void ball(Canvas& c, double cx, double cy, double r) {
+  c.circle(cx, cy, r, st::kBlue);
+  c.line(cx - r, cy, cx + r, cy, r * 0.18, st::kWhite);
+  c.circle(cx - r * 0.35, cy - r * 0.4, r * 0.18, withAlpha(st::kWhite, 180));
+}
+
+// The first letter of "ball" in each tip language, so that the guess tip shows a right answer.
+constexpr const char* kBallLetter[] = {"B", "P", "М"};
+
+void tipScene(Canvas& c, platform::Renderer& r, Tip tip, int frame) {
+  const double cy = 118;
+  switch (tip) {
+    case Tip::Review:
+      paint::outlinedText(c, r, "Aa", 92, 190, cy, st::kRed, 200);
+      card(c, 400, cy, 130);
+      apple(c, 400, cy + 6, 38);
+      paint::pointingHand(c, 420, cy + 22, 0.9, true, true);
+      break;
+    case Tip::Play: {
+      paint::outlinedText(c, r, "A", 110, 170, cy + 6, st::kRed, 160);
+      paint::outlinedText(c, r, "A", 110, 430, cy + 6, mix(st::kSky, st::kWhite, 0.7), 160);
+      for (double x = 230; x < 370; x += 22) c.line(x, cy - 44, x + 11, cy - 44, 6, st::kOrange);
+      double head[6] = {372, cy - 56, 392, cy - 44, 372, cy - 32};
+      c.polygon(head, 3, st::kOrange);
+      paint::pointingHand(c, 176, cy + 20, 0.9, true, false);
+      break;
+    }
+    case Tip::Guess:
+      paint::outlinedText(c, r, kBallLetter[frame], 100, 150, cy + 6, st::kBlue, 140);
+      card(c, 310, cy, 120);
+      apple(c, 310, cy + 6, 34);
+      card(c, 460, cy, 120);
+      ball(c, 460, cy, 38);
+      paintCheckMark(c, 505, cy - 46, 22);
+      paint::pointingHand(c, 474, cy + 20, 0.85, true, true);
+      break;
+  }
+}
+
+std::unique_ptr<engine::Sprite> helpTip(engine::Game& game, const std::string& name, Tip tip) {
+  std::vector<platform::Image> frames;
+  const TipText& text = kTipTexts[static_cast<int>(tip)];
+  for (int f = 0; f < 3; ++f) {
+    Canvas c(kTipW, kTipH);
+    paint::panel(c, 0, 0, kTipW, kTipH);
+    tipScene(c, game.renderer(), tip, f);
+    paint::fittedText(c, game.renderer(), text.title[f], st::kTitleSize - 10, true, kTipW / 2.0, 250, st::kInk,
+                      kTipW - 80);
+    paint::fittedText(c, game.renderer(), text.body[f], st::kLabelSize, false, kTipW / 2.0, 300,
+                      paint::lighter(st::kInk, 0.2), kTipW - 80);
+    frames.push_back(c.take());
+  }
+  return paint::sprite(name, std::move(frames), kTipW / 2.0, kTipH / 2.0);
 }
 
 std::unique_ptr<engine::Sprite> crossMark(const std::string& name) {
@@ -98,7 +187,10 @@ std::unique_ptr<engine::Sprite> crossMark(const std::string& name) {
   return learn_paint::centredSprite(name, {c.take()});
 }
 
-std::unique_ptr<engine::Sprite> generate(engine::Game&, const std::string& name) {
+std::unique_ptr<engine::Sprite> generate(engine::Game& game, const std::string& name) {
+  if (name == kReviewHelpTip) return helpTip(game, name, Tip::Review);
+  if (name == kPlayHelpTip) return helpTip(game, name, Tip::Play);
+  if (name == kGuessHelpTip) return helpTip(game, name, Tip::Guess);
   if (name == kReviewNextButton) return stepButton(name, +1);
   if (name == kReviewPrevButton) return stepButton(name, -1);
   if (name == kGuessDoor) return door(name);

@@ -1,5 +1,5 @@
-// Generated art of the mini-games: the review room's step buttons, the guess game's cupboard door
-// and its check and cross marks. Registered with the art catalogue by addGamesArt.
+// Generated art of the mini-games: their help tips, the review room's step buttons, the guess game's
+// cupboard door and its check and cross marks. Registered with the art catalogue by addGamesArt.
 #pragma once
 #include "engine/game.h"
 
@@ -7,6 +7,10 @@ namespace art {
 
 void addGamesArt(engine::Game& game);
 
+// A game scene's help tip is "spr_games_help_tip_" + its scene name, frames en, es, ru.
+inline constexpr const char* kReviewHelpTip = "spr_games_help_tip_reviewRoom";
+inline constexpr const char* kPlayHelpTip = "spr_games_help_tip_playGame";
+inline constexpr const char* kGuessHelpTip = "spr_games_help_tip_guessGame";
 inline constexpr const char* kReviewNextButton = "spr_review_room_next_button";
 inline constexpr const char* kReviewPrevButton = "spr_review_room_prev_button";
 inline constexpr const char* kGuessDoor = "spr_guess_game_door";  // six frames, 0 closed to 5 open

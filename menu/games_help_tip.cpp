@@ -13,7 +13,9 @@ int helpTipFrame(const std::string& code) {
 }
 
 void GamesHelpTip::onCreate() {
-  setSprite("spr_games_help_tip");
+  // A scene may have a tip of its own, "spr_games_help_tip_" + its name; the others share one.
+  const std::string own = "spr_games_help_tip_" + game().sceneName();
+  setSprite(game().sprites().has(own) ? own : std::string("spr_games_help_tip"));
   imageSpeed = 0;
   imageIndex = helpTipFrame(core::session(game()).language);
   createDimLayer(game());
