@@ -143,4 +143,15 @@ TEST(GuessGame, RussianDistractorsNeverComeFromAnExcludedLetter) {
     }
 }
 
+TEST(GuessGame, WithoutSoundTheDoorStillOpensAndARightPickLeadsToTheNextRound) {
+  MiniGame m("en", "guessGame", false);
+  auto& state = games::guessState(m.game());
+  ASSERT_TRUE(m.stepUntil([&] { return picking(m); }, 120));
+  auto* right = pictureWhere(m, true);
+  m.tap(right->x, right->y);
+  ASSERT_TRUE(m.stepUntil([&] { return state.progressInMini2 == 2; }, 240));
+  ASSERT_TRUE(m.stepUntil([&] { return picking(m); }, 120));
+  EXPECT_TRUE(m.said().empty()) << testing::PrintToString(m.saidNames());
+}
+
 }  // namespace

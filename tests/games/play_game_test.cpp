@@ -124,4 +124,20 @@ TEST(OutlineGame, TheHintHandLeadsTheLetterToItsOutlineAndGoesWhenTheLetterIsTak
   EXPECT_FALSE(m.first<menu::obj_hand_drag>());
 }
 
+TEST(OutlineGame, WithoutSoundARoundFollowsTheLastOneAfterASecondInSilence) {
+  MiniGame m("en", "playGame", false);
+  auto& state = games::playState(m.game());
+  for (int handed = 0; handed < 3; ++handed) {
+    ASSERT_TRUE(m.stepUntil([&] { return m.first<games::playGamePouring>() != nullptr; }, 120));
+    auto* letter = m.first<games::playGamePouring>();
+    auto* right = outline(m, state.currentLetterIndex);
+    m.drag(letter->x, letter->y, right->centreX(), right->centreY());
+  }
+  ASSERT_TRUE(m.stepUntil([&] { return state.usedIndexes.empty(); }, 60));
+  const int ended = static_cast<int>(m.game().frame());
+  ASSERT_TRUE(m.stepUntil([&] { return state.progressInMini1 == 2; }, 120));
+  EXPECT_NEAR(static_cast<int>(m.game().frame()) - ended, 60, 2);
+  EXPECT_TRUE(m.said().empty()) << testing::PrintToString(m.saidNames());
+}
+
 }  // namespace

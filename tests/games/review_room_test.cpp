@@ -126,4 +126,19 @@ TEST(ReviewRoom, TheHandPointsAtThePicturesNowAndThenAndGoesWhenNextIsPressed) {
   EXPECT_FALSE(m.first<menu::obj_hand_drag>());
 }
 
+TEST(ReviewRoom, PressesBeforeTheFirstPopAreIgnoredAndNextDuringTheFadeInMovesOn) {
+  MiniGame m("en", "reviewRoom");
+  auto* next = m.first<games::reviewRoomNextButton>();
+  m.tap(next->x, next->y);
+  m.step(20);
+  EXPECT_EQ(shown(m), 1) << "the intro is still on";
+  EXPECT_EQ(games::reviewState(m.game()).progressInMini3, 0);
+  auto* second = m.first<games::reviewRoomSecondPicture>();
+  ASSERT_TRUE(m.stepUntil([&] { return second->visible && second->alpha < 1; }));
+  m.tap(next->x, next->y);
+  ASSERT_TRUE(m.stepUntil([&] { return shown(m) == 2; }, 30));
+  EXPECT_FALSE(second->visible) << "the pictures of the old letter are hidden";
+  EXPECT_FALSE(second->timerRunning(games::reviewRoomPicture::kSettle));
+}
+
 }  // namespace
