@@ -141,28 +141,38 @@ void guessGamePicture::onTimer(int index) {
       draw_cross_mark(true);
       break;
     case kRight:
-      state.isWinningState = state.isCorrectLetterChecked = state.isAnimationEnded = true;
-      state.picturesBlocked = state.guessUpdateLetter = true;
-      if (soundOn(g)) {
-        g.audio().stopAll();
-        audio::noteWord(g, audio::playSound(g, "correct"));
-        g.sounds().play("snd_yra", kCheerGain, audio::kPriorityPrompt);
-      }
-      if (vibrationOn(g)) {
-        core::f_immersion_play_effect(g, kVibration);
-        setTimer(kStopVibration, kVibrationFrames);
-      }
-      if (auto* door = g.first<guessGameDoor>()) door->setTimer(guessGameDoor::kClose, g.frames(kDoorCloseSeconds));
-      if (auto* controller = g.first<guessGameController>()) {
-        controller->setTimer(guessGameController::kRoundEnd, g.frames(kRoundEndSeconds));
-        controller->setTimer(guessGameController::kVictory, g.frames(kVictorySeconds));
-      }
+      win();
       break;
     case kStopVibration:
       core::f_immersion_stop(g);
       break;
     default:
       break;
+  }
+}
+
+// The right picture: cheering, and the round ends behind the closing door.
+void guessGamePicture::win() {
+  auto& g = game();
+  auto& state = guessState(g);
+  state.isWinningState = state.isCorrectLetterChecked = state.isAnimationEnded = true;
+  state.picturesBlocked = state.guessUpdateLetter = true;
+  int praise = 0;
+  if (soundOn(g)) {
+    g.audio().stopAll();
+    praise = audio::playSound(g, "correct");
+    audio::noteWord(g, praise);
+    g.sounds().play("snd_yra", kCheerGain, audio::kPriorityPrompt);
+  }
+  if (vibrationOn(g)) {
+    core::f_immersion_play_effect(g, kVibration);
+    setTimer(kStopVibration, kVibrationFrames);
+  }
+  if (auto* door = g.first<guessGameDoor>()) door->setTimer(guessGameDoor::kClose, g.frames(kDoorCloseSeconds));
+  if (auto* controller = g.first<guessGameController>()) {
+    controller->setTimer(guessGameController::kRoundEnd, g.frames(kRoundEndSeconds));
+    // The fanfare waits for the praise, so that the praise is heard clearly.
+    controller->setTimer(guessGameController::kVictory, std::max(g.frames(kVictorySeconds), praise));
   }
 }
 

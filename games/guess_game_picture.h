@@ -40,6 +40,7 @@ class guessGamePicture : public cardPicture {
  private:
   int slot_;
   void sayWord();
+  void win();
 };
 
 class guessGameFirstPicture : public guessGamePicture {

@@ -77,6 +77,11 @@ TEST_P(GuessGameVisit, ThreeRoundsWithOneWrongPictureEach) {
   EXPECT_EQ(m.timesSaid("snd_yra"), 3);
   ASSERT_TRUE(m.stepUntil([&] { return state.progressInMini2 == 4; }, 600));
   EXPECT_EQ(m.timesSaid("snd_victory_" + code), 3);
+  long praiseEnds = -1;
+  for (const auto& said : m.said()) {
+    if (said.name == code + "_correct") praiseEnds = said.frame + said.length;
+    if (said.name == "snd_victory_" + code) EXPECT_GE(said.frame, praiseEnds) << "the fanfare waits for the praise";
+  }
   m.leaveToMenu();
   const auto events = m.events();
   const std::string enter = R"({")" + code + R"(":{"match_letter_with_picture":"enter"}})";
