@@ -95,19 +95,21 @@ std::unique_ptr<engine::Sprite> checkMark(const std::string& name) {
   return learn_paint::centredSprite(name, {c.take()});
 }
 
-// The help tips of the three games: what to do, shown with a hand doing it. Frames en, es, ru.
+// The help tips of the three games: what to do, shown with a hand doing it. Frames en, es, ru, pt.
 enum class Tip { Review, Play, Guess };
+constexpr int kTipLanguages = 4;
 struct TipText {
-  const char* title[3];
-  const char* body[3];
+  const char* title[kTipLanguages];
+  const char* body[kTipLanguages];
 };
 constexpr TipText kTipTexts[] = {
-    {{"Tap a picture", "Toca un dibujo", "Нажми на картинку"},
-     {"and hear its word!", "¡y escucha su palabra!", "и услышишь слово!"}},
-    {{"Drag the letter", "Arrastra la letra", "Перетащи букву"},
-     {"onto its shadow!", "¡hasta su sombra!", "на её тень!"}},
-    {{"Find the picture", "Busca el dibujo", "Найди картинку"},
-     {"that starts with the letter!", "¡que empieza con la letra!", "которая начинается с буквы!"}},
+    {{"Tap a picture", "Toca un dibujo", "Нажми на картинку", "Toque em uma figura"},
+     {"and hear its word!", "¡y escucha su palabra!", "и услышишь слово!", "e ouça a palavra!"}},
+    {{"Drag the letter", "Arrastra la letra", "Перетащи букву", "Arraste a letra"},
+     {"onto its shadow!", "¡hasta su sombra!", "на её тень!", "até a sua sombra!"}},
+    {{"Find the picture", "Busca el dibujo", "Найди картинку", "Encontre a figura"},
+     {"that starts with the letter!", "¡que empieza con la letra!", "которая начинается с буквы!",
+      "que começa com a letra!"}},
 };
 constexpr int kTipW = 600, kTipH = 360;
 
@@ -132,7 +134,7 @@ void ball(Canvas& c, double cx, double cy, double r) {
 }
 
 // The first letter of "ball" in each tip language, so that the guess tip shows a right answer.
-constexpr const char* kBallLetter[] = {"B", "P", "М"};
+constexpr const char* kBallLetter[kTipLanguages] = {"B", "P", "М", "B"};
 
 void tipScene(Canvas& c, platform::Renderer& r, Tip tip, int frame) {
   const double cy = 118;
@@ -167,7 +169,7 @@ void tipScene(Canvas& c, platform::Renderer& r, Tip tip, int frame) {
 std::unique_ptr<engine::Sprite> helpTip(engine::Game& game, const std::string& name, Tip tip) {
   std::vector<platform::Image> frames;
   const TipText& text = kTipTexts[static_cast<int>(tip)];
-  for (int f = 0; f < 3; ++f) {
+  for (int f = 0; f < kTipLanguages; ++f) {
     Canvas c(kTipW, kTipH);
     paint::panel(c, 0, 0, kTipW, kTipH);
     tipScene(c, game.renderer(), tip, f);

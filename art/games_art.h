@@ -7,7 +7,7 @@ namespace art {
 
 void addGamesArt(engine::Game& game);
 
-// A game scene's help tip is "spr_games_help_tip_" + its scene name, frames en, es, ru.
+// A game scene's help tip is "spr_games_help_tip_" + its scene name, frames en, es, ru, pt.
 inline constexpr const char* kReviewHelpTip = "spr_games_help_tip_reviewRoom";
 inline constexpr const char* kPlayHelpTip = "spr_games_help_tip_playGame";
 inline constexpr const char* kGuessHelpTip = "spr_games_help_tip_guessGame";

@@ -50,13 +50,15 @@ void playGameController::onTimer(int index) {
   auto& g = game();
   switch (index) {
     case kIntro:
+      // The round's outlines stand while the intro speaks, so it never plays over an empty scene.
+      newRound(false);
       setTimer(kIntroSecond, audio::playSound(g, "lets_play_with_the_letters"));
       break;
     case kIntroSecond:
-      setTimer(kNewRound, audio::playSound(g, "connect_the_letters_with_their"));
+      setTimer(kNextLetter, audio::playSound(g, "connect_the_letters_with_their"));
       break;
     case kNewRound:
-      newRound();
+      newRound(true);
       break;
     case kNextLetter:
       nextLetter();
@@ -71,7 +73,7 @@ void playGameController::onTimer(int index) {
 }
 
 // Three different letter values, in either case (both cases of one letter may come together).
-void playGameController::newRound() {
+void playGameController::newRound(bool handOut) {
   auto& g = game();
   auto& state = playState(g);
   ++state.progressInMini1;
@@ -88,7 +90,7 @@ void playGameController::newRound() {
   std::shuffle(state.activeLetters.begin(), state.activeLetters.end(), g.rng());
   for (int slot = 0; slot < 3; ++slot)
     if (auto* outline = outlineInSlot(g, slot)) outline->setLetter(state.activeLetters[slot]);
-  setTimer(kNextLetter, 1);
+  if (handOut) setTimer(kNextLetter, 1);
 }
 
 void playGameController::nextLetter() {

@@ -1,5 +1,5 @@
-// The outline game's controller: the intro prompts (timers 2 and 3), new rounds of three letters
-// (timer 0), handing out the next letter or ending the round with praise and a shuffle (timer 1), and
+// The outline game's controller: the intro prompts (timers 2 and 3) over the first round's outlines,
+// new rounds of three letters (timer 0), handing out the next letter or ending the round with praise and a shuffle (timer 1), and
 // the drag hint from the handed-out letter to its outline (timer 10). Creating it
 // starts the round lists afresh.
 #pragma once
@@ -25,7 +25,8 @@ class playGameController : public engine::Entity {
   void replayIntro();
 
  private:
-  void newRound();
+  // Draws the round's letters and shows their outlines; the first letter follows when told.
+  void newRound(bool handOut);
   void nextLetter();
   void showHint();
 };

@@ -2,13 +2,16 @@
 
 #include "core/session.h"
 #include "engine/game.h"
+#include "engine/sprite.h"
 #include "menu/exit_window_background.h"
 
 namespace menu {
 
-int helpTipFrame(const std::string& code) {
+int helpTipFrame(const std::string& code, int frames) {
+  constexpr int kPortuguese = 3;
   if (code == "es") return 1;
   if (code == "ru") return 2;
+  if (code == "pt" && frames > kPortuguese) return kPortuguese;
   return 0;
 }
 
@@ -17,7 +20,7 @@ void GamesHelpTip::onCreate() {
   const std::string own = "spr_games_help_tip_" + game().sceneName();
   setSprite(game().sprites().has(own) ? own : std::string("spr_games_help_tip"));
   imageSpeed = 0;
-  imageIndex = helpTipFrame(core::session(game()).language);
+  imageIndex = helpTipFrame(core::session(game()).language, sprite ? sprite->frameCount() : 0);
   createDimLayer(game());
 }
 

@@ -1,4 +1,4 @@
-// The help button of each mini-game opens its tip; the first closing of the tip in English, Spanish
+// The help button of each mini-game opens its tip in the child's language; the first closing of the tip in English, Spanish
 // or Russian starts the game's own help once, in Portuguese never.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@ struct HelpCase {
   const char* language;
   const char* prompt;  // what the first-time help says again, without the language prefix
   bool helps;
+  int frame;  // the tip's frame: its words in the language
 };
 
 std::string caseName(const testing::TestParamInfo<HelpCase>& info) {
@@ -40,7 +41,7 @@ TEST_P(MiniGameHelp, TheFirstClosingOfTheTipStartsTheGamesHelpOnce) {
     ASSERT_TRUE(m.first<menu::GamesHelpTip>()) << "visit " << visit;
     const auto* tip = m.first<menu::GamesHelpTip>();
     EXPECT_EQ(tip->sprite->name, std::string("spr_games_help_tip_") + c.scene) << "the game's own tip";
-    EXPECT_EQ(static_cast<int>(tip->imageIndex), menu::helpTipFrame(c.language));
+    EXPECT_EQ(static_cast<int>(tip->imageIndex), c.frame);
     m.tap(kBesideTipX, kBesideTipY);
     m.step(8);
     EXPECT_FALSE(m.first<menu::GamesHelpTip>());
@@ -54,12 +55,12 @@ TEST_P(MiniGameHelp, TheFirstClosingOfTheTipStartsTheGamesHelpOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, MiniGameHelp,
-                         testing::Values(HelpCase{"reviewRoom", "en", "this_picture_starts_with", true},
-                                         HelpCase{"reviewRoom", "pt", "this_picture_starts_with", false},
-                                         HelpCase{"playGame", "es", "lets_play_with_the_letters", true},
-                                         HelpCase{"playGame", "pt", "lets_play_with_the_letters", false},
-                                         HelpCase{"guessGame", "ru", "guess_the_picture_that_starts", true},
-                                         HelpCase{"guessGame", "pt", "guess_the_picture_that_starts", false}),
+                         testing::Values(HelpCase{"reviewRoom", "en", "this_picture_starts_with", true, 0},
+                                         HelpCase{"reviewRoom", "pt", "this_picture_starts_with", false, 3},
+                                         HelpCase{"playGame", "es", "lets_play_with_the_letters", true, 1},
+                                         HelpCase{"playGame", "pt", "lets_play_with_the_letters", false, 3},
+                                         HelpCase{"guessGame", "ru", "guess_the_picture_that_starts", true, 2},
+                                         HelpCase{"guessGame", "pt", "guess_the_picture_that_starts", false, 3}),
                          caseName);
 
 }  // namespace

@@ -75,8 +75,11 @@ TEST_P(OutlineGameVisit, ThreeRoundsWithOneWrongDropEach) {
 INSTANTIATE_TEST_SUITE_P(Languages, OutlineGameVisit, testing::ValuesIn(games_test::kLanguages),
                          games_test::languageName);
 
-TEST(OutlineGame, TheIntroPromptsComeFirstAndTheLetterIsSaidWhenItComes) {
+TEST(OutlineGame, TheIntroPromptsComeFirstOverTheOutlinesAndTheLetterIsSaidWhenItComes) {
   MiniGame m("en", "playGame");
+  m.step(3);
+  for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(outline(m, slot)->visible) << "never an empty scene under the intro";
+  EXPECT_EQ(games::playState(m.game()).progressInMini1, 1);
   ASSERT_TRUE(m.stepUntil([&] { return m.first<games::playGamePouring>() != nullptr; }, 600));
   m.step(1);
   const auto said = m.saidNames();
