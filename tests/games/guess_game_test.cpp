@@ -10,6 +10,7 @@
 #include "games/guess_game_letter.h"
 #include "games/guess_game_picture.h"
 #include "games/mini_games_state.h"
+#include "menu/obj_hand_drag.h"
 #include "tests/games/mini_game_fixture.h"
 
 namespace {
@@ -121,6 +122,33 @@ TEST(GuessGame, TheSameWrongPictureTwiceShrinksItsCrossAndGrowsItAgain) {
   m.step(15);
   EXPECT_NEAR(cross->x, grownX, 1e-9) << "grown again after the word";
   EXPECT_EQ(m.game().count<games::guessGameCrossMark>(), 1);
+}
+
+TEST(GuessGame, TheHandPointsAtTheRightPictureAndGoesWhenAPictureIsTapped) {
+  MiniGame m("en", "guessGame");
+  ASSERT_TRUE(m.stepUntil([&] { return picking(m); }, 900));
+  ASSERT_TRUE(m.stepUntil([&] { return m.first<menu::obj_hand_drag>() != nullptr; }, 6 * 60));
+  auto* hand = m.first<menu::obj_hand_drag>();
+  auto* right = pictureWhere(m, true);
+  EXPECT_NEAR(hand->points_x[0], right->x, 1e-9);
+  EXPECT_NEAR(hand->points_y[1], right->y + games::guessGameActiveLetter::kHintReach, 1e-9);
+  auto* wrong = pictureWhere(m, false);
+  m.tap(wrong->x, wrong->y);
+  EXPECT_FALSE(m.first<menu::obj_hand_drag>());
+}
+
+TEST(GuessGame, TheLetterTappedWhilePickingIsSaidAgainButNotWhileItSpeaks) {
+  MiniGame m("en", "guessGame");
+  ASSERT_TRUE(m.stepUntil([&] { return picking(m); }, 900));
+  auto* letter = m.first<games::guessGameActiveLetter>();
+  const std::string name = content::getLetterSound("en", m.session().currentLetter);
+  const int before = m.timesSaid(name);
+  m.tap(letter->x, letter->y);
+  m.tap(letter->x, letter->y);  // while it grows: nothing more
+  ASSERT_TRUE(m.stepUntil([&] { return m.timesSaid(name) > before; }, 30));
+  m.step(30);
+  EXPECT_EQ(m.timesSaid(name), before + 1);
+  EXPECT_NEAR(letter->xscale, games::guessState(m.game()).minScale, 1e-9);
 }
 
 TEST(GuessGame, TappingWhileTheDoorIsShutDoesNothing) {
