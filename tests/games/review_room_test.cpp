@@ -92,6 +92,19 @@ TEST(ReviewRoom, APictureTappedAfterTheShowingBouncesAndSaysItsWordAgain) {
   EXPECT_NEAR(picture->scale(), 1, 1e-9);
 }
 
+TEST(ReviewRoom, TheLetterTappedAfterTheShowingPopsAndIsSaidAgain) {
+  MiniGame m("en", "reviewRoom");
+  ASSERT_TRUE(m.stepUntil([&] { return showingDone(m); }));
+  auto* letter = m.first<games::reviewRoomLetter>();
+  const std::string name = content::getLetterSound("en", 1);
+  const int before = m.timesSaid(name);
+  m.tap(letter->x, letter->y);
+  ASSERT_TRUE(m.stepUntil([&] { return m.timesSaid(name) == before + 1; }, 30)) << "said at its peak";
+  m.step(30);
+  EXPECT_NEAR(letter->xscale, games::reviewState(m.game()).minScale, 1e-9);
+  EXPECT_EQ(m.timesSaid(name), before + 1);
+}
+
 TEST(ReviewRoom, ALetterWithOnePictureLeavesTheOtherSlotsEmptyAndUntouchable) {
   MiniGame m("en", "reviewRoom");
   ASSERT_TRUE(m.stepUntil([&] { return showingDone(m); }));
