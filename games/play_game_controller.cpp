@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/sound_playback.h"
+#include "audio/speech_pacing.h"
 #include "content/alphabet.h"
 #include "core/helpers.h"
 #include "core/session.h"
@@ -119,7 +120,7 @@ void playGameController::nextLetter() {
   const int value = state.activeLetters[slot];
   auto* letter = g.create<playGamePouring>(kPouringX, g.sceneHeight() * kPouringYShare, kPouringDepth);
   letter->setLetter(value);
-  audio::playLetterSound(g, letterNumber(value, content::getAlphabetSize(core::session(g).language)));
+  audio::noteWord(g, audio::playLetterSound(g, letterNumber(value, content::getAlphabetSize(core::session(g).language))));
 }
 
 void playGameController::showHint() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/speech_pacing.h"
 #include "content/alphabet.h"
 #include "core/helpers.h"
 #include "core/session.h"
@@ -72,7 +73,8 @@ void playGameOutline::match() {
   if (const auto* full = g.sprites().find(name)) setSprite(full);
   matched_ = true;
   if (auto* controller = g.first<playGameController>())
-    controller->setTimer(playGameController::kNextLetter, playGameController::kAfterMatchFrames);
+    // A quick match lets the letter's name end before the next name or the praise.
+    controller->setTimer(playGameController::kNextLetter, audio::delayAfterWord(g, playGameController::kAfterMatchFrames, 0));
   if (vibrationOn(g)) core::f_immersion_play_effect(g, kVibration);
 }
 

@@ -77,6 +77,7 @@ TEST_P(GuessGameVisit, ThreeRoundsWithOneWrongPictureEach) {
   }
   EXPECT_EQ(m.timesSaid("snd_yra"), 3);
   ASSERT_TRUE(m.stepUntil([&] { return state.progressInMini2 == 4; }, 600));
+  m.expectOneVoiceAtATime();
   EXPECT_EQ(m.timesSaid("snd_victory_" + code), 3);
   long praiseEnds = -1;
   for (const auto& said : m.said()) {

@@ -94,6 +94,15 @@ class MiniGame {
     for (const auto& s : said_) n += s.name == name;
     return n;
   }
+  // Every voice (sound effects, "snd_…", aside) was heard to its end before the next one began.
+  void expectOneVoiceAtATime() const {
+    const Said* last = nullptr;
+    for (const auto& s : said_) {
+      if (s.name.rfind("snd_", 0) == 0) continue;
+      if (last) EXPECT_GE(s.frame, last->frame + last->length) << last->name << " is cut by " << s.name;
+      last = &s;
+    }
+  }
   // The "general" events of the visit, as their attributes.
   std::vector<std::string> events() { return m_.events("general"); }
 

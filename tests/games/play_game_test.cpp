@@ -58,6 +58,7 @@ TEST_P(OutlineGameVisit, ThreeRoundsWithOneWrongDropEach) {
     EXPECT_EQ(praised, round) << "one praise a round";
     EXPECT_EQ(m.timesSaid("snd_learn_and_trace_shuffle"), round);
   }
+  m.expectOneVoiceAtATime();
   m.leaveToMenu();
   const auto events = m.events();
   const std::string exit = R"({")" + code + R"(":{"match_letter":{"exit_level_progress":")";
