@@ -54,7 +54,8 @@ TEST_P(ReviewRoomVisit, EveryLetterForwardsThenBackwardsWithWrapAround) {
   EXPECT_NE(std::find(events.begin(), events.end(), exit), events.end()) << testing::PrintToString(events);
 }
 
-// Each letter's first showing: its pictures come one after the other, each word heard to its end.
+// Each letter's first showing: its pictures come one after the other, each word heard to its end,
+// and no voice of the showing cuts another.
 TEST_P(ReviewRoomVisit, NoPictureWordIsCutByTheNextOne) {
   const std::string code = GetParam();
   MiniGame m(code, "reviewRoom");
@@ -71,6 +72,7 @@ TEST_P(ReviewRoomVisit, NoPictureWordIsCutByTheNextOne) {
       EXPECT_GE(words[k].frame - words[k - 1].frame, words[k - 1].length) << words[k - 1].name << " is cut";
       EXPECT_GE(words[k].frame - words[k - 1].frame, kLeastWordGap) << words[k].name;
     }
+    m.expectOneVoiceAtATime();  // the intro, the letter and its words
     m.step(60);  // free browsing for a moment, then the next letter
     m.forgetSaid();
     if (letter < n) press(m, next);
