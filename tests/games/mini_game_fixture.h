@@ -99,7 +99,9 @@ class MiniGame {
     const Said* last = nullptr;
     for (const auto& s : said_) {
       if (s.name.rfind("snd_", 0) == 0) continue;
-      if (last) EXPECT_GE(s.frame, last->frame + last->length) << last->name << " is cut by " << s.name;
+      if (last) {
+        EXPECT_GE(s.frame, last->frame + last->length) << last->name << " is cut by " << s.name;
+      }
       last = &s;
     }
   }
