@@ -48,8 +48,9 @@ TEST_P(MiniGameHelp, TheFirstClosingOfTheTipStartsTheGamesHelpOnce) {
     m.step(300);
     const bool helped = c.helps && visit == 1;
     EXPECT_EQ(m.timesSaid(prompt), before + (helped ? 1 : 0)) << "visit " << visit;
-    if (std::string(c.scene) == "reviewRoom")
+    if (std::string(c.scene) == "reviewRoom") {
       EXPECT_EQ(games::reviewState(m.game()).reviewCurrentLetter, reviewLetter + (helped ? 1 : 0));
+    }
     EXPECT_LE(m.game().count<games::playGamePouring>(), 1) << "never two letters to drag";
   }
 }

@@ -41,7 +41,9 @@ void expectFairRound(const std::string& code, const games::GuessState& s) {
           << "never one letter twice, in either case";
   if (code == "ru")
     for (int v : s.activeIndex)
-      if (v != s.currentLetterIndex) EXPECT_FALSE(content::isExcludedPair(s.currentLetterIndex, v, n));
+      if (v != s.currentLetterIndex) {
+        EXPECT_FALSE(content::isExcludedPair(s.currentLetterIndex, v, n));
+      }
 }
 
 class GuessGameVisit : public testing::TestWithParam<const char*> {};
@@ -82,7 +84,9 @@ TEST_P(GuessGameVisit, ThreeRoundsWithOneWrongPictureEach) {
   long praiseEnds = -1;
   for (const auto& said : m.said()) {
     if (said.name == code + "_correct") praiseEnds = said.frame + said.length;
-    if (said.name == "snd_victory_" + code) EXPECT_GE(said.frame, praiseEnds) << "the fanfare waits for the praise";
+    if (said.name == "snd_victory_" + code) {
+      EXPECT_GE(said.frame, praiseEnds) << "the fanfare waits for the praise";
+    }
   }
   m.leaveToMenu();
   const auto events = m.events();
