@@ -1,6 +1,7 @@
 #include "app/game_setup.h"
 
 #include "art/catalogue.h"
+#include "art/games_art.h"
 #include "art/generated_art.h"
 #include "art/learn_art.h"
 #include "content/content_tables.h"
@@ -28,6 +29,7 @@ void setupGame(engine::Game& game, const core::AppConfig& config) {
   tracing::registerTraceLetterScene(game);
   learn::registerLearnAndTraceScenes(game);
   tracing::registerPickLetterScene(game);
+  art::addGamesArt(game);
   games::registerReviewRoomScene(game);
   games::registerPlayGameScene(game);
   games::registerGuessGameScene(game);

@@ -66,8 +66,8 @@ int playPictureSound(engine::Game& game, int letter, int slot) {
   return orNothing(playAsset(game, name, kPriorityWord));
 }
 
-void playInspirationSound(engine::Game& game) {
-  playSound(game, kInspirationIds[game.irandom(std::size(kInspirationIds) - 1)]);
+int playInspirationSound(engine::Game& game) {
+  return playSound(game, kInspirationIds[game.irandom(std::size(kInspirationIds) - 1)]);
 }
 
 void playClick(engine::Game& game) {

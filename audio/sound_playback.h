@@ -25,8 +25,8 @@ int playSound(engine::Game& game, const std::string& id);
 int playLetterSound(engine::Game& game, int letter);
 // The word of a letter's picture slot (1..3); stops every other sound first.
 int playPictureSound(engine::Game& game, int letter, int slot);
-// "try_again", "keep_it_up" or "you_can_make_it", with equal chance.
-void playInspirationSound(engine::Game& game);
+// "try_again", "keep_it_up" or "you_can_make_it", with equal chance; its length.
+int playInspirationSound(engine::Game& game);
 // The button click, at half volume, when the sound switch is on.
 void playClick(engine::Game& game);
 // Any sound asset by name, whatever the sound switch says (callers check it); 15 when missing.

@@ -43,7 +43,8 @@ void mainMenuController::onTimer(int index) {
       }
       break;
     case kSecondPrompt:
-      audio::playSound(g, "you_want_to_play_with_letters");
+      // One voice at a time: not over the exit window's question or its goodbye.
+      if (!exitWindowUp(g)) audio::playSound(g, "you_want_to_play_with_letters");
       break;
     case kRatingOffer:
       if (!langChosen(g)) break;
@@ -58,7 +59,7 @@ void mainMenuController::onTimer(int index) {
 }
 
 void mainMenuController::onStep() {
-  if (check_hello && !languageListUp(game())) {
+  if (check_hello && !languageListUp(game()) && !exitWindowUp(game())) {
     check_hello = false;
     setTimer(kGreeting, 1);
   }
