@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "agegate/rm_age_input_scene.h"
 #include "art/catalogue.h"
 #include "art/generated_art.h"
 #include "art/learn_art.h"
@@ -31,6 +32,7 @@ void setupGame(engine::Game& game, const core::AppConfig& config) {
   games::registerPlayGameScene(game);
   games::registerGuessGameScene(game);
   parents::registerParentsCornerScene(game);
+  agegate::registerAgeGate(game);
 }
 
 }  // namespace app

@@ -23,6 +23,7 @@ inline constexpr const char* kMenuEvents =
 
 struct MenuOptions {
   std::string deviceLanguage = "en";
+  int width = 1024, height = 576;
   bool langChosen = true;                                    // the first run's choice is over
   std::function<void(core::GameProgress&)> store = nullptr;  // changes to the store as start-up left it
   std::function<void(core::Session&)> session = nullptr;
@@ -31,7 +32,7 @@ struct MenuOptions {
 class MenuGame {
  public:
   explicit MenuGame(MenuOptions o = {})
-      : t_({.deviceLanguage = o.deviceLanguage, .decodeSounds = true, .setupGame = true}) {
+      : t_({.width = o.width, .height = o.height, .deviceLanguage = o.deviceLanguage, .decodeSounds = true, .setupGame = true}) {
     std::ofstream(t_.dir() / analytics::kRemoteStoreFile, std::ios::binary)
         << core::encodeProtectedMap({{"enable_metrica", kMenuEvents}});
     if (o.langChosen) {
