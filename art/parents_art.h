@@ -37,6 +37,6 @@ inline constexpr const char* kNoButton = "spr_config_no";
 inline constexpr int kCaptchaNewW = 840, kCaptchaOldW = 640, kCaptchaH = 380;
 inline constexpr int kSwitchW = 380, kSwitchH = 104;
 // The answers stand 150 and 300 units from the left edge, 150 below the top: centred in this width.
-inline constexpr int kConfirmWindowW = 450, kConfirmWindowH = 250;
+inline constexpr int kConfirmWindowW = 450, kConfirmWindowH = 226;
 
 }  // namespace art

@@ -15,7 +15,7 @@ namespace st = art::style;
 
 constexpr Localised kSound{{"Sound", "Sonido", "Звук", "Som"}};
 constexpr Localised kVibration{{"Vibration", "Vibración", "Вибрация", "Vibração"}};
-constexpr Localised kLock{{"Letters one by one", "Letras en orden", "Буквы по порядку", "Letras em ordem"}};
+constexpr Localised kLock{{"Letters in order", "Letras en orden", "Буквы по порядку", "Letras em ordem"}};
 constexpr Localised kOn{{"On", "Sí", "Вкл", "Sim"}};
 constexpr Localised kOff{{"Off", "No", "Выкл", "Não"}};
 constexpr Localised kClear{{"Clear progress", "Borrar progreso", "Сбросить прогресс", "Apagar progresso"}};
@@ -65,8 +65,8 @@ std::unique_ptr<engine::Sprite> switchCard(engine::Game& game, const std::string
       Canvas c(kSwitchW, kSwitchH);
       paint::buttonFace(c, 0, 0, kSwitchW, kSwitchH, st::kButtonRadius, st::kPaper);
       icon(c, 56, 46, 1.1, on);
-      paint::fittedText(c, game.renderer(), label.text[lang], st::kBodySize, true, 180, 46, st::kInk, 170);
-      toggle(c, game.renderer(), kSwitchW - 76, 46, on, lang);
+      paint::fittedText(c, game.renderer(), label.text[lang], st::kBodySize, true, 182, 46, st::kInk, 156);
+      toggle(c, game.renderer(), kSwitchW - 66, 46, on, lang);
       frames[static_cast<std::size_t>(2 * slot + state)] = c.take();
     }
   return paint::sprite(name, std::move(frames), kSwitchW / 2.0, kSwitchH / 2.0);
@@ -95,10 +95,9 @@ std::unique_ptr<engine::Sprite> confirmWindow(engine::Game& game, const std::str
     Canvas c(kW, kH);
     paint::panel(c, 0, 0, kW, kH);
     paint::fittedText(c, game.renderer(), question.text[lang], st::kLabelSize, true, kW / 2.0, 46, st::kInk, kW - 50);
-    // Wrapped under the question, above the answers that stand 150 units below the top.
-    platform::Image lines;
-    if (game.renderer().renderText(note.text[lang], {st::kSmallSize, false, false, kW - 70}, lines))
-      c.blit(lines, (kW - lines.w) / 2, 74, paint::lighter(st::kInk, 0.2));
+    // Under the question, above the answers that stand 150 units below the top.
+    paint::fittedText(c, game.renderer(), note.text[lang], st::kSmallSize, false, kW / 2.0, 88,
+                      paint::lighter(st::kInk, 0.2), kW - 40);
     frames.push_back(c.take());
   }
   return paint::sprite(name, std::move(frames), kW / 2.0, kH / 2.0);
