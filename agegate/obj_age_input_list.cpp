@@ -101,9 +101,9 @@ void obj_age_input_list::onDraw() {
   for (int r = age - 2; r <= age + 2; ++r) {
     if (r < 0 || r > total_years) continue;
     const double rowY = y + r * kSpace - offset;
-    // Rows fade out over the band's outer 20 units, so none is drawn beyond it.
-    const double inside = std::min(rowY - kRowHalfH - (y + kBandTop), (y + kBandBottom) - (rowY + kRowHalfH));
-    const double alpha = std::clamp(inside / kFade, 0.0, 1.0);
+    // Rows fade out over the band's outer 20 units and are gone once no part of them is inside it.
+    const double inside = std::min(rowY - (y + kBandTop), (y + kBandBottom) - rowY);
+    const double alpha = std::clamp((inside + kRowHalfH) / (kFade + kRowHalfH), 0.0, 1.0);
     if (alpha <= 0) continue;
     look.color = r == age ? kBlack : kGrey;
     g.draw().text(x, rowY, rowText(r, year, first_choose), look, alpha);

@@ -17,7 +17,7 @@ std::unique_ptr<engine::Sprite> field(const std::string& name) {
   constexpr int kW = 176, kH = 90;  // between the lines drawn 50 units above and below it
   Canvas c(kW, kH);
   c.roundRect(0, 0, kW, kH, 20, kGateBlue);
-  c.roundRect(5, 5, kW - 10, kH - 10, 16, kFieldGrey);
+  c.roundRect(6, 6, kW - 12, kH - 12, 15, kFieldGrey);
   return paint::sprite(name, {c.take()}, kW / 2.0, kH / 2.0);
 }
 
