@@ -1,5 +1,6 @@
 #include "agegate/obj_age_input_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -18,6 +19,7 @@ constexpr double kConfirmDy = 140, kRequestDy = -180;
 constexpr double kFieldHalfW = 150, kFieldHalfH = 100;  // where a press opens the list
 constexpr double kLineAbove = -51, kLineBelow = 50, kLineLeft = -80, kLineRight = 78, kLineWidth = 5;
 constexpr double kBlinkStep = 0.2;
+constexpr double kRequestTopMargin = 46, kRequestGap = 12;  // under the link, above the field's upper line
 constexpr int kYearSize = 60;
 constexpr platform::Rgba kBlack{0, 0, 0, 255};
 }  // namespace
@@ -55,6 +57,20 @@ void obj_age_input_window::openList(bool firstChoice) {
   list->open(firstChoice, age);
 }
 
+// The request stands 180 units above the centre; a long one (four lines in German) is moved down
+// and, if need be, shrunk, so that it neither runs under the link nor over the year field.
+void obj_age_input_window::drawRequest(double viewTop) {
+  if (!request_.sprite) return;
+  const double h = request_.sprite->height();
+  const double top = viewTop + kRequestTopMargin, bottom = y + kLineAbove - kRequestGap;
+  double cy = y + kRequestDy, scale = 1;
+  if (cy - h / 2 < top || cy + h / 2 > bottom) {
+    scale = std::min(1.0, (bottom - top) / h);
+    cy = (top + bottom) / 2;
+  }
+  game().draw().sprite(request_.sprite, 0, x, cy, scale, scale, 0, kBlack);
+}
+
 int obj_age_input_window::chosenYear() { return game().os().currentYear() - age; }
 
 void obj_age_input_window::onDraw() {
@@ -65,7 +81,7 @@ void obj_age_input_window::onDraw() {
   g.draw().line(x + kLineLeft, y + kLineBelow, x + kLineRight, y + kLineBelow, kLineWidth, kBlack);
   const double fieldAlpha = start ? 0.5 + 0.5 * std::sin(phase) : 1;
   g.draw().sprite(g.sprites().find(art::kAgeField), 0, x, y, 1, 1, 0, {255, 255, 255, 255}, fieldAlpha);
-  request_.draw(g, x, y + kRequestDy, kBlack);
+  drawRequest(v.y);
   engine::TextLook look;
   look.size = kYearSize;
   look.bold = true;

@@ -28,6 +28,7 @@ class obj_age_input_window : public input::mtObj {
 
  private:
   TextPicture request_;
+  void drawRequest(double viewTop);
 };
 
 }  // namespace agegate
