@@ -5,6 +5,7 @@
 #include "analytics/send_event.h"
 #include "engine/game.h"
 #include "engine/sprite.h"
+#include "menu/publisher_links.h"
 
 namespace agegate {
 
@@ -31,7 +32,7 @@ void obj_age_input_link::onPressed() {
   if (held) return;
   held = true;
   analytics::send_event(game(), "ads_counter", "age_gate", "policy_link");
-  game().os().openUrl(kPrivacyPage);
+  game().os().openUrl(game().service<menu::PublisherLinks>().privacyPage);
 }
 
 void obj_age_input_link::onDraw() { label_.draw(game(), x, y, kLinkBlue); }

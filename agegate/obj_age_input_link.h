@@ -6,9 +6,6 @@
 
 namespace agegate {
 
-// The publisher's privacy-policy page.
-inline constexpr const char* kPrivacyPage = "https://abecedary.example/privacy-policy.html";
-
 class obj_age_input_link : public input::mtObj {
  public:
   static constexpr double kInset = 20;

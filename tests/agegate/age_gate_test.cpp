@@ -13,6 +13,7 @@
 #include "agegate/obj_age_input_list.h"
 #include "agegate/obj_age_input_window.h"
 #include "agegate/year_rows.h"
+#include "menu/publisher_links.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace {
@@ -234,7 +235,7 @@ TEST(AgePage, TheLinkOpensThePrivacyPage) {
   EXPECT_NEAR(link->y, m.game().views()[0].y + 20, 0.01);
   m.tap(link->x, link->y);
   m.step(2);
-  EXPECT_EQ(m.t().os().urls, std::vector<std::string>{kPrivacyPage});
+  EXPECT_EQ(m.t().os().urls, std::vector<std::string>{menu::PublisherLinks{}.privacyPage});
   EXPECT_TRUE(m.reported("ads_counter", R"({"age_gate":"policy_link"})"));
 }
 

@@ -92,30 +92,39 @@ TEST(Settings, TheVisitIsReportedOnEnteringAndLeaving) {
   EXPECT_TRUE(m.reported("parent_corner", R"({"first_session":"exit"})"));
 }
 
-TEST(Settings, SwitchesFlippedAreFoundFlippedAfterARestart) {
-  CornerGame first;
+class RestartInEveryLanguage : public testing::TestWithParam<const char*> {};
+
+TEST_P(RestartInEveryLanguage, SwitchesFlippedAreFoundFlipped) {
+  const std::string lang = GetParam();
+  CornerGame first(cornerOptions(lang));
   first.enterCorner();
   first.press<parents::configSoundButton>();
   first.press<parents::configVibrationButton>();
   first.press<parents::obj_btn_unlock>();
 
-  MenuOptions again = cornerOptions();
+  MenuOptions again = cornerOptions(lang);
   again.store = nullptr;
   again.seedFrom = first.t().dir();
   CornerGame m(again);
+  ASSERT_EQ(m.session().language, lang);
   EXPECT_FALSE(m.progress().getBool("sound"));
   EXPECT_FALSE(m.progress().getBool("vibration"));
   EXPECT_FALSE(m.session().lck);
   // Lock off opens every letter of the alphabet.
-  for (int k = 0; k < 26; ++k) EXPECT_TRUE(menu::letterOpen(m.game(), k)) << k;
+  for (int k = 0; k < core::storeAlphabetSize(lang); ++k) EXPECT_TRUE(menu::letterOpen(m.game(), k)) << k;
   // Sound off silences the next scene: the menu greets no one, the review room says nothing.
   m.step(120);
   m.game().gotoScene("reviewRoom");
   m.step(240);
   EXPECT_EQ(m.played(), std::vector<std::string>{});
   m.enterCorner();
-  EXPECT_EQ(m.first<parents::configSoundButton>()->imageIndex, parents::soundFrame("en", false));
+  EXPECT_EQ(m.first<parents::configSoundButton>()->imageIndex, parents::soundFrame(lang, false));
+  EXPECT_EQ(m.first<parents::configVibrationButton>()->imageIndex, parents::vibrationFrame(lang, false));
+  EXPECT_EQ(m.first<parents::obj_btn_unlock>()->imageIndex, parents::lockFrame(lang, false));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, RestartInEveryLanguage, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(ClearProgress, CancellingRemovesTheWindowItsLayerAndButtonsAndChangesNothing) {
   CornerGame m;
@@ -147,8 +156,11 @@ TEST(ClearProgress, TheBackKeyClosesTheWindowLikeNo) {
   EXPECT_EQ(m.scene(), "pc_andr") << "the key closed the window, not the corner";
 }
 
-TEST(ClearProgress, YesEmptiesEveryAlphabetAndKeepsTheSettings) {
-  CornerGame m;
+class ClearInEveryLanguage : public testing::TestWithParam<const char*> {};
+
+TEST_P(ClearInEveryLanguage, YesEmptiesEveryAlphabetAndKeepsTheSettings) {
+  const std::string lang = GetParam();
+  CornerGame m(cornerOptions(lang));
   auto& p = m.progress();
   for (const char* code : core::kStoreAlphabets) {
     for (int n = 1; n <= 5; ++n) {
@@ -189,13 +201,17 @@ TEST(ClearProgress, YesEmptiesEveryAlphabetAndKeepsTheSettings) {
   EXPECT_EQ(p.getInt("startCounter"), starts);
 
   // Saved: a restart finds every alphabet fresh.
-  MenuOptions again = cornerOptions();
+  MenuOptions again = cornerOptions(lang);
   again.store = nullptr;
   again.seedFrom = m.t().dir();
   CornerGame restarted(again);
   for (const char* code : core::kStoreAlphabets)
     EXPECT_EQ(restarted.progress().letter(code, 2)->status, core::LetterStatus::Locked) << code;
   EXPECT_FALSE(restarted.progress().getBool("vibration"));
+  EXPECT_EQ(restarted.session().language, lang);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ClearInEveryLanguage, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
