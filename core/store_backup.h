@@ -12,7 +12,7 @@ namespace core {
 
 inline constexpr std::string_view kBackupTag = "ABCBACKUP";
 inline constexpr int kBackupFormat = 1;
-inline constexpr std::size_t kMostBackupBytes = 4 << 20;  // the real thing is about 60 KB
+inline constexpr std::size_t kMostBackupBytes = 4 << 20;  // a whole store is about 30 KB
 inline constexpr const char* kBackupFolder = "backups";
 inline constexpr const char* kBackupExtension = ".abcbackup";
 
