@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "agegate/rm_age_input_scene.h"
 #include "art/catalogue.h"
 #include "art/games_art.h"
 #include "art/generated_art.h"
@@ -35,6 +36,7 @@ void setupGame(engine::Game& game, const core::AppConfig& config) {
   games::registerGuessGameScene(game);
   parents::registerParentsCornerScene(game);
   languages::registerLoadingScene(game);
+  agegate::registerAgeGate(game);
 }
 
 }  // namespace app

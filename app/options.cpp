@@ -56,6 +56,9 @@ Usage: abecedary [options]
                           tracing) write them there, e.g. the project's assets/strokes
   --trace-sheet CODE      draw the tracing lines of every letter of a language, numbered and with
                           their direction, instead of playing; with --screenshot FILE to save it
+  --export FILE           write a backup of the whole progress to FILE, then exit
+  --import FILE           replace the progress by the backup in FILE, then exit; a damaged,
+                          foreign or newer backup is refused and changes nothing
   --help                  show this text
 
 Script lines (coordinates in scene units, the scene is 1024 x 576):
@@ -89,6 +92,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       {"--server", text(o.server)},
       {"--remote-config", text(o.remoteConfig)},
       {"--log", text(o.log)},
+      {"--export", text(o.exportFile)},
+      {"--import", text(o.importFile)},
       {"--content-sheet",
        [&o](const std::string& v) {
          o.contentSheet = v;
@@ -133,6 +138,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       return out;
     }
   }
+  if (!o.exportFile.empty() && !o.importFile.empty()) out.error = "--export and --import cannot be used together";
   return out;
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/backup_command.h"
 #include "app/game_setup.h"
 #include "art/content_sheet.h"
 #include "tracing/trace_sheet.h"
@@ -49,6 +50,7 @@ void pace(Uint64& next, int fps) {
 }  // namespace
 
 int run(const Options& o) {
+  if (!o.exportFile.empty() || !o.importFile.empty()) return runBackupCommand(o);
   std::vector<platform::headless::ScriptEvent> script;
   if (!o.script.empty()) {
     std::ifstream in(o.script);

@@ -64,6 +64,10 @@ void mainMenuController::onStep() {
     setTimer(kGreeting, 1);
   }
   if (game().input().keyPressed(platform::Key::F1)) openExitWindow(false);
+  if (exitAfterRating_ && !ratingWindowUp(game())) {
+    exitAfterRating_ = false;
+    openExitWindow(false);
+  }
 }
 
 void mainMenuController::onSceneStart() {
@@ -85,6 +89,12 @@ void mainMenuController::openExitWindow(bool ratingWindowBlocks) {
   if (!langChosen(g) || parentalGateUp(g) || exitWindowUp(g) || (ratingWindowBlocks && ratingWindowUp(g)) ||
       core::session(g).isMenuButtonsBlocked)
     return;
+  if (auto* rating = g.first<ratingWindow>()) {
+    // Its buttons and dim layer go first, so the two windows never share the screen.
+    if (!exitAfterRating_) rating->close(1);
+    exitAfterRating_ = true;
+    return;
+  }
   g.audio().stopAll();
   g.create<exitWindow>(g.sceneWidth() / 2.0, g.sceneHeight() / 2.0, exitWindow::kDepth);
 }
