@@ -1,15 +1,19 @@
 #include "app/game_setup.h"
 
+#include "agegate/rm_age_input_scene.h"
 #include "art/catalogue.h"
+#include "art/games_art.h"
 #include "art/generated_art.h"
 #include "art/learn_art.h"
 #include "content/content_tables.h"
 #include "core/start_scene.h"
 #include "display/text_render.h"
 #include "games/game_scenes.h"
+#include "languages/obj_loading.h"
 #include "learn/learn_and_trace_scenes.h"
 #include "menu/main_menu_scene.h"
 #include "parents/pc_andr_scene.h"
+#include "tracing/room_trace_letter_scene.h"
 #include "tracing/room_trace_pick_letter_scene.h"
 
 namespace app {
@@ -23,12 +27,16 @@ void setupGame(engine::Game& game, const core::AppConfig& config) {
   core::registerStartScene(game);
   menu::registerMainMenuScene(game);
   art::addLearnArt(game);
+  tracing::registerTraceLetterScene(game);
   learn::registerLearnAndTraceScenes(game);
   tracing::registerPickLetterScene(game);
+  art::addGamesArt(game);
   games::registerReviewRoomScene(game);
   games::registerPlayGameScene(game);
   games::registerGuessGameScene(game);
   parents::registerParentsCornerScene(game);
+  languages::registerLoadingScene(game);
+  agegate::registerAgeGate(game);
 }
 
 }  // namespace app

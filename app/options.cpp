@@ -52,6 +52,13 @@ Usage: abecedary [options]
   --log FILE              write debug log lines to FILE instead of stderr
   --content-sheet CODE    draw every letter and picture of a language (en, es, ru, pt) on one
                           tall sheet instead of playing; with --screenshot FILE to save it
+  --strokes-dir DIR       read the tracing strokes from DIR and let the stroke editor (F5 while
+                          tracing) write them there, e.g. the project's assets/strokes
+  --trace-sheet CODE      draw the tracing lines of every letter of a language, numbered and with
+                          their direction, instead of playing; with --screenshot FILE to save it
+  --export FILE           write a backup of the whole progress to FILE, then exit
+  --import FILE           replace the progress by the backup in FILE, then exit; a damaged,
+                          foreign or newer backup is refused and changes nothing
   --help                  show this text
 
 Script lines (coordinates in scene units, the scene is 1024 x 576):
@@ -63,6 +70,9 @@ Script lines (coordinates in scene units, the scene is 1024 x 576):
   FRAME key NAME          a key: back, f1, f5, enter, space, left, right, up, down, delete
   FRAME screenshot FILE   a PNG of that frame
   FRAME resume            the app comes back from the background
+  FRAME wheel N           N notches of the mouse wheel (up when N is positive)
+  FRAME hold MOD          hold ctrl, shift or alt from this frame on
+  FRAME release MOD       let it go
   Blank lines and lines starting with # are skipped.
 )";
 }
@@ -82,9 +92,17 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       {"--server", text(o.server)},
       {"--remote-config", text(o.remoteConfig)},
       {"--log", text(o.log)},
+      {"--export", text(o.exportFile)},
+      {"--import", text(o.importFile)},
       {"--content-sheet",
        [&o](const std::string& v) {
          o.contentSheet = v;
+         return content::isBuiltIn(v);
+       }},
+      {"--strokes-dir", text(o.strokesDir)},
+      {"--trace-sheet",
+       [&o](const std::string& v) {
+         o.traceSheet = v;
          return content::isBuiltIn(v);
        }},
       {"--frames", [&o](const std::string& v) { return toLong(v, o.frames) && o.frames > 0; }},
@@ -120,6 +138,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       return out;
     }
   }
+  if (!o.exportFile.empty() && !o.importFile.empty()) out.error = "--export and --import cannot be used together";
   return out;
 }
 

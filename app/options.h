@@ -20,7 +20,11 @@ struct Options {
   std::string server;
   std::string remoteConfig;
   std::string log;
+  std::string strokesDir;    // where the stroke files are read and the stroke editor writes them
+  std::string traceSheet;    // a language code: draw the lines of its letters instead of playing
   std::string contentSheet;  // a language code: draw its contact sheet instead of playing
+  std::string exportFile;    // write a backup of the progress here instead of playing
+  std::string importFile;    // restore the progress from this backup instead of playing
   bool help = false;
 };
 

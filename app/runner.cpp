@@ -7,9 +7,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/backup_command.h"
 #include "app/game_setup.h"
 #include "art/content_sheet.h"
 #include "engine/frame_clock.h"
+#include "tracing/trace_sheet.h"
 #include "platform/backends.h"
 #include "platform/headless/script.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -49,6 +51,7 @@ void pace(Uint64& next, int fps) {
 }  // namespace
 
 int run(const Options& o) {
+  if (!o.exportFile.empty() || !o.importFile.empty()) return runBackupCommand(o);
   std::vector<platform::headless::ScriptEvent> script;
   if (!o.script.empty()) {
     std::ifstream in(o.script);
@@ -74,7 +77,7 @@ int run(const Options& o) {
     if (logSink) logSink->line(line);
   };
   // The contact sheet is one tall scene, drawn at its own size unless a size was asked for.
-  const bool sheet = !o.contentSheet.empty();
+  const bool sheet = !o.contentSheet.empty() || !o.traceSheet.empty();
   const bool defaultSize = o.windowW == Options{}.windowW && o.windowH == Options{}.windowH;
   const int width = sheet && defaultSize ? art::kSheetWidth : o.windowW;
   const int height = sheet && defaultSize ? art::kSheetHeight : o.windowH;
@@ -115,8 +118,11 @@ int run(const Options& o) {
   appConfig.server = o.server;
   appConfig.remoteConfig = o.remoteConfig;
   appConfig.headless = o.headless;
+  appConfig.strokesDir = o.strokesDir;
   setupGame(game, appConfig);
-  if (sheet)
+  if (!o.traceSheet.empty())
+    tracing::startTraceSheet(game, o.traceSheet);
+  else if (sheet)
     art::startContentSheet(game, o.contentSheet);
   else
     game.startScene(kFirstScene);

@@ -31,6 +31,8 @@ class ContentSheet : public engine::Entity {
     for (int i = 1; i <= letters; ++i) pictures += content::getLetterPicturesNumber(code_, i);
     text(kMargin, 30, code_ + ": " + std::to_string(letters) + " letters, " + std::to_string(pictures) + " pictures",
          style::kLabelSize, true);
+    text(kSheetWidth - kMargin, 30, "orange frame: the picture only stands in for its word (\u2248 what it shows)",
+         style::kSmallSize, false, engine::HAlign::Right, style::kOrange);
     double y = 70;
     y = drawLetters(y, letters) + 16;
     y = drawSets(y) + 16;
@@ -100,9 +102,19 @@ class ContentSheet : public engine::Entity {
       for (int slot = 1, n = content::getLetterPicturesNumber(code_, i); slot <= n; ++slot, ++k) {
         const double x = kMargin + (k % kPictureColumns + 0.5) * cell;
         const double y = top + (k / kPictureColumns) * kPictureRow;
+        // A picture that only stands in for its word is framed in orange and says what it shows.
+        const std::string standsIn = content::pictureStandsIn(game(), code_, i, slot);
+        if (!standsIn.empty())
+          game().draw().roundRect(x - cell / 2, y - 3, x + cell / 2, y + kPictureRow - 3, style::kCardRadius / 2,
+                                  style::kOrange);
         game().draw().roundRect(x - cell / 2 + 3, y, x + cell / 2 - 3, y + kPictureRow - 6, style::kCardRadius / 2,
                                 style::kPaper);
         fit(content::getPictureSprite(game(), code_, i, slot), 0, x, y + 8 + kPictureBox / 2, kPictureBox);
+        if (!standsIn.empty()) {
+          const double tag = y + kPictureBox + 2;
+          game().draw().roundRect(x - cell / 2 + 6, tag - 10, x + cell / 2 - 6, tag + 10, 9, style::kOrange);
+          text(x, tag, "\u2248 " + standsIn, 14, true, engine::HAlign::Centre, style::kWhite);
+        }
         text(x, y + kPictureBox + 24, content::pictureWord(game(), code_, i, slot), style::kSmallSize, true,
              engine::HAlign::Centre);
         text(x - cell / 2 + 8, y + 12, content::letterText(code_, i, true) + std::to_string(slot), 14);

@@ -1,5 +1,6 @@
 // The language pictures: one pill per built-in language with its code and its own name, a blank pill
-// for downloaded languages (the code is written over it), the download badge and the spinner.
+// for downloaded languages (the code is written over it), the download badge, the spinner and the
+// loading scene's progress bar.
 #include <cmath>
 
 #include "art/menu_art_parts.h"
@@ -60,6 +61,20 @@ std::unique_ptr<engine::Sprite> spinner(const std::string& name) {
   return paint::sprite(name, std::move(frames), kS / 2.0, kS / 2.0);
 }
 
+// The loading scene's bar: frame 0 empty, frame 1 full; the full frame is drawn cut to the share done.
+std::unique_ptr<engine::Sprite> progressBar(const std::string& name) {
+  constexpr int kBarW = 640, kBarH = 85;
+  std::vector<platform::Image> frames;
+  for (const bool full : {false, true}) {
+    Canvas c(kBarW, kBarH);
+    c.roundRect(0, 0, kBarW, kBarH, kBarH / 2.0, st::kInk);
+    c.roundRect(6, 6, kBarW - 12, kBarH - 12, kBarH / 2.0 - 6, full ? st::kGreen : st::kPaper);
+    if (full) c.roundRect(16, 12, kBarW - 32, 16, 8, paint::lighter(st::kGreen, 0.35));
+    frames.push_back(c.take());
+  }
+  return paint::sprite(name, std::move(frames), 0, 0);
+}
+
 }  // namespace
 
 std::unique_ptr<engine::Sprite> languagePictures(engine::Game& game, const std::string& name) {
@@ -68,6 +83,7 @@ std::unique_ptr<engine::Sprite> languagePictures(engine::Game& game, const std::
     return paint::sprite(name, {pill(game.renderer(), nullptr, nullptr, st::kPurple)}, 0, 0);
   if (name == "spr_lang_download") return downloadBadge(name);
   if (name == "spr_lang_spinner") return spinner(name);
+  if (name == "spr_progress_bar") return progressBar(name);
   return nullptr;
 }
 

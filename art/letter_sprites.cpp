@@ -57,11 +57,22 @@ class LetterArt {
           if (glyphs_->count(asset)) continue;
           // The asset's own case word decides (letters without an upper-case art use the lower one).
           const bool lowerArt = asset.find("_lowercase") != std::string::npos;
-          const std::size_t numberEnd = asset.rfind('_'), numberStart = asset.rfind('_', numberEnd - 1) + 1;
-          Glyph g{source_.text(code, i, !lowerArt), std::stoi(asset.substr(numberStart, numberEnd - numberStart))};
+          // Both cases of a letter take the colour of its capital's art (Russian в is drawn apart from
+          // its capital, which is the Latin B's).
+          Glyph g{source_.text(code, i, !lowerArt), artNumber(source_.asset(code, i, true, 1))};
           if (!g.text.empty()) glyphs_->emplace(asset, std::move(g));
         }
     return *glyphs_;
+  }
+
+  // The number in "spr_letter_{set}_{n}_{case}_{kind}"; 0 when there is none.
+  static int artNumber(const std::string& asset) {
+    const std::size_t kindCut = asset.rfind('_'), caseCut = asset.rfind('_', kindCut - 1);
+    if (kindCut == std::string::npos || caseCut == std::string::npos || caseCut == 0) return 0;
+    const std::size_t numberStart = asset.rfind('_', caseCut - 1) + 1;
+    const std::string digits = asset.substr(numberStart, caseCut - numberStart);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(digits);
   }
 
   // A letter takes the colour of its upper-case art, so every picture of it has one colour.

@@ -4,6 +4,7 @@
 #include "audio/prompts.h"
 #include "audio/sound_debug.h"
 #include "audio/stream_cache.h"
+#include "content/pack_words.h"
 
 namespace audio {
 
@@ -34,10 +35,7 @@ std::string getLocalSound(const std::string& id) {
 int playSound(engine::Game& game, const std::string& id) {
   if (!context::soundOn(game)) return kNothingPlayed;
   const std::string code = context::storedLanguage(game);
-  if (!isBuiltInVoice(code)) {
-    play_file(game, code + "/" + id + ".ogg");
-    return orNothing(game.sounds().lengthFrames(getLocalSound(id)));
-  }
+  if (!isBuiltInVoice(code)) return orNothing(streamFile(game, code + "/" + id + ".ogg"));
   if (!isPromptId(id)) return kNothingPlayed;
   std::string asset = code + "_" + id;
   if (code == "ru" && game.sceneName() != kReviewRoom) {
@@ -48,10 +46,7 @@ int playSound(engine::Game& game, const std::string& id) {
 
 int playLetterSound(engine::Game& game, int letter) {
   if (!context::soundOn(game)) return kNothingPlayed;
-  if (!isBuiltInVoice(context::storedLanguage(game))) {
-    playSound(game, "letter_" + std::to_string(letter));
-    return orNothing(game.sounds().lengthFrames(kBorrowedLetterSound));
-  }
+  if (!isBuiltInVoice(context::storedLanguage(game))) return playSound(game, "letter_" + std::to_string(letter));
   const std::string name = context::letterSound(game, letter);
   if (name.empty()) return kNothingPlayed;
   return orNothing(playAsset(game, name, kPriorityWord));
@@ -60,14 +55,19 @@ int playLetterSound(engine::Game& game, int letter) {
 int playPictureSound(engine::Game& game, int letter, int slot) {
   if (!context::soundOn(game)) return kNothingPlayed;
   game.audio().stopAll();
-  if (!isBuiltInVoice(context::storedLanguage(game))) return game.frames(kStreamedWordSeconds);
+  if (const std::string code = context::storedLanguage(game); !isBuiltInVoice(code)) {
+    // A pack's own word, when it brought one; otherwise the pause the Part gives a silent word.
+    if (const std::string stem = content::packWordSound(game, letter, slot); !stem.empty())
+      if (const int frames = streamFile(game, code + "/" + stem + ".ogg"); frames > 0) return frames;
+    return game.frames(kStreamedWordSeconds);
+  }
   const std::string name = context::pictureSound(game, letter, slot);
   if (name.empty()) return kNothingPlayed;
   return orNothing(playAsset(game, name, kPriorityWord));
 }
 
-void playInspirationSound(engine::Game& game) {
-  playSound(game, kInspirationIds[game.irandom(std::size(kInspirationIds) - 1)]);
+int playInspirationSound(engine::Game& game) {
+  return playSound(game, kInspirationIds[game.irandom(std::size(kInspirationIds) - 1)]);
 }
 
 void playClick(engine::Game& game) {
@@ -79,19 +79,23 @@ int play_sound_by_name(engine::Game& game, const std::string& name) {
   return frames < 0 ? kMissingByName : frames;
 }
 
-void play_file(engine::Game& game, const std::string& path) {
+void play_file(engine::Game& game, const std::string& path) { streamFile(game, path); }
+
+int streamFile(engine::Game& game, const std::string& path) {
   // Only files inside the app's storage: a name that would leave it counts as missing.
   const auto full = game.storage().resolve(path);
   std::error_code ec;
   if (!full || !std::filesystem::is_regular_file(*full, ec)) {
     game.log().line(path + " doesn't exists");
-    return;
+    return -1;
   }
   auto& cache = game.service<StreamCache>();
   const platform::SoundId sound = cache.open(path, full->string());
-  if (sound < 0) return;
+  if (sound < 0) return -1;
   cache.played(sound, game.sounds().playLoaded(sound, path, 1, kPriorityStream, false));
   dbg_sound(game, path);
+  // The file's own length, so the next prompt waits for this one.
+  return std::max(1, game.frames(game.audio().lengthSeconds(sound)));
 }
 
 void dbg_sound(engine::Game& game, const std::string& name) {

@@ -25,15 +25,18 @@ int playSound(engine::Game& game, const std::string& id);
 int playLetterSound(engine::Game& game, int letter);
 // The word of a letter's picture slot (1..3); stops every other sound first.
 int playPictureSound(engine::Game& game, int letter, int slot);
-// "try_again", "keep_it_up" or "you_can_make_it", with equal chance.
-void playInspirationSound(engine::Game& game);
+// "try_again", "keep_it_up" or "you_can_make_it", with equal chance; its length.
+int playInspirationSound(engine::Game& game);
 // The button click, at half volume, when the sound switch is on.
 void playClick(engine::Game& game);
 // Any sound asset by name, whatever the sound switch says (callers check it); 15 when missing.
 int play_sound_by_name(engine::Game& game, const std::string& name);
 // Streams a file of the app's storage (e.g. "fr/great.ogg"); paths leaving the storage are refused.
 void play_file(engine::Game& game, const std::string& path);
-// The Spanish asset whose length a downloaded language's prompt borrows.
+// The same, giving the file's own length in frames; -1 when it is missing or cannot be decoded.
+int streamFile(engine::Game& game, const std::string& path);
+// The Spanish asset whose length the specification lets a downloaded prompt borrow; the game
+// measures the downloaded file instead, so voices never overlap.
 std::string getLocalSound(const std::string& id);
 // Notes a played sound for the sound-debug overlay (only while its switch is on).
 void dbg_sound(engine::Game& game, const std::string& name);

@@ -27,15 +27,21 @@ void StreamCache::closeFinished() {
 platform::SoundId StreamCache::open(const std::string& path, const std::string& fullPath) {
   closeFinished();
   auto& streams = context::loadedSounds(game_);
+  lastUse_[path] = ++uses_;
   if (auto it = streams.find(path); it != streams.end()) return it->second;
   const platform::SoundId sound = game_.sounds().loadFile(fullPath);
   if (sound < 0) {
     // Tried again next time (a new download may replace the file), but reported once.
     if (unreadable_.insert(path).second) game_.log().line("Stream unreadable: " + path);
+    lastUse_.erase(path);
     return -1;
   }
   if (streams.size() >= kMaxEntries) {
-    const auto first = streams.begin();
+    // The stream used longest ago leaves.
+    auto first = streams.begin();
+    for (auto it = streams.begin(); it != streams.end(); ++it)
+      if (lastUse_[it->first] < lastUse_[first->first]) first = it;
+    lastUse_.erase(first->first);
     const auto voice = lastVoice_.find(first->second);
     retiring_.emplace_back(first->second, voice == lastVoice_.end() ? -1 : voice->second);
     if (voice != lastVoice_.end()) lastVoice_.erase(voice);
@@ -55,6 +61,7 @@ void StreamCache::clear() {
   for (auto& r : retiring_) game_.sounds().forget(r.first);
   streams.clear();
   retiring_.clear();
+  lastUse_.clear();
   lastVoice_.clear();
 }
 

@@ -1,6 +1,8 @@
 // The streams of downloaded voice files, kept open by path in the session's loadedSounds map:
-// at most 11 at a time. A stream dropped while it still plays is closed once it has finished.
+// at most 11 at a time, the one used longest ago leaving first. A stream dropped while it still
+// plays is closed once it has finished.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -39,6 +41,8 @@ class StreamCache {
   std::map<platform::SoundId, platform::VoiceId> lastVoice_;
   std::vector<std::pair<platform::SoundId, platform::VoiceId>> retiring_;
   std::set<std::string> unreadable_;
+  std::map<std::string, std::uint64_t> lastUse_;  // by path: the count of opens at its last use
+  std::uint64_t uses_ = 0;
   void closeFinished();
 };
 

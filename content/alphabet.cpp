@@ -69,7 +69,7 @@ Art russianArt(int index, bool upper) {
     case 6:
       return {"en", 5};
     case 12:
-      return {"en", 11};
+      return upper ? Art{"en", 11} : Art{"ru", 12};  // к has x-height, unlike the Latin k
     case 14:
       return upper ? Art{"en", 13} : Art{"ru", 14};
     case 15:

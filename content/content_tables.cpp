@@ -57,14 +57,14 @@ LanguageTable parseTable(const std::string& text, std::vector<std::string>& prob
         table.letters.push_back(std::move(l));
       else
         problems.push_back(where + "letter index is not a number");
-    } else if (f[0] == "word" && f.size() == 7) {
-      WordLine w{0, 0, f[3], f[4], f[5], f[6]};
+    } else if (f[0] == "word" && f.size() >= 7 && f.size() <= 9) {
+      WordLine w{0, 0, f[3], f[4], f[5], f[6], f.size() > 7 ? f[7] : "", f.size() > 8 ? f[8] : ""};
       if (toInt(f[1], w.letter) && toInt(f[2], w.slot))
         table.words.push_back(std::move(w));
       else
         problems.push_back(where + "word letter or slot is not a number");
     } else {
-      problems.push_back(where + "neither a letter line of 6 fields nor a word line of 7");
+      problems.push_back(where + "neither a letter line of 6 fields nor a word line of 7 to 9");
     }
   }
   return table;

@@ -1,5 +1,6 @@
 // The content tables of the built-in alphabets: for every letter its spoken name, for every picture
-// slot its word, word sound, picture sprite and Twemoji picture. One tab-separated file per language,
+// slot its word, word sound, picture sprite and picture source, and how the word is said when the voice
+// needs help. One tab-separated file per language,
 // "{code}.tsv", read when the game starts (see assets/content/README.md for the format).
 #pragma once
 #include <map>
@@ -18,7 +19,10 @@ struct LetterLine {
 
 struct WordLine {
   int letter = 0, slot = 0;
-  std::string word, sound, sprite, twemoji;
+  std::string word, sound, sprite;
+  std::string twemoji;   // the picture's source: a Twemoji code, a drawn picture or parts laid together
+  std::string said;      // what the voice says in place of the word (phonemes in [[ ]]); empty: the word
+  std::string standsIn;  // what the picture really shows when it only stands in for the word; empty: the word
 };
 
 struct LanguageTable {

@@ -6,6 +6,7 @@
 
 #include "content/alphabet.h"
 #include "content/content_tables.h"
+#include "content/pack_words.h"
 #include "core/session.h"
 
 namespace content {
@@ -71,6 +72,9 @@ std::string englishPictureSprite(int letter, int slot) {
 }
 
 std::string getPictureSprite(engine::Game& game, const std::string& code, int letter, int slot) {
+  if (!cellExists(code, letter, slot)) return {};
+  const auto& pack = packWords(game);
+  if (const WordLine* w = pack.word(code, letter, slot)) return packSpriteName(pack.code, w->sprite);
   if (code == "en") return englishPictureSprite(letter, slot);
   const WordLine* w = cell(game, code, letter, slot);
   if (!w) return {};
@@ -81,13 +85,21 @@ std::string getPictureSprite(engine::Game& game, const std::string& code, int le
 }
 
 std::string getPictureSound(engine::Game& game, const std::string& code, int letter, int slot) {
+  if (packWords(game).word(code, letter, slot)) return {};  // a pack's word is streamed from its file
   const WordLine* w = cell(game, code, letter, slot);
   return w ? w->sound : std::string();
 }
 
 std::string pictureWord(engine::Game& game, const std::string& code, int letter, int slot) {
+  if (!cellExists(code, letter, slot)) return {};
+  if (const WordLine* pack = packWords(game).word(code, letter, slot)) return pack->word;
   const WordLine* w = cell(game, code, letter, slot);
   return w ? w->word : std::string();
+}
+
+std::string pictureStandsIn(engine::Game& game, const std::string& code, int letter, int slot) {
+  const WordLine* w = cell(game, code, letter, slot);
+  return w ? w->standsIn : std::string();
 }
 
 int getLetterPicturesNumber(engine::Game& game, int letter) {

@@ -21,6 +21,8 @@ std::string englishPictureSprite(int letter, int slot);
 std::string getPictureSound(engine::Game& game, const std::string& code, int letter, int slot);
 // The word shown and spoken for a slot, from the content tables.
 std::string pictureWord(engine::Game& game, const std::string& code, int letter, int slot);
+// What a picture really shows when it only stands in for its word (a fish for a ruffe); empty otherwise.
+std::string pictureStandsIn(engine::Game& game, const std::string& code, int letter, int slot);
 int getLetterPicturesNumber(engine::Game& game, int letter);
 int getLetterRandomPictureIndex(engine::Game& game, int letter);
 std::string getPictureSprite(engine::Game& game, int letter, int slot);

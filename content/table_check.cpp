@@ -97,7 +97,10 @@ void checkWord(const std::string& code, const WordLine& w, std::vector<std::stri
   if (code == "en" && w.sprite != englishPictureSprite(w.letter, w.slot))
     out.push_back(where + "English picture \"" + w.sprite + "\" should be \"" + englishPictureSprite(w.letter, w.slot) +
                   "\"");
-  if (!isTwemojiCode(w.twemoji)) out.push_back(where + "\"" + w.twemoji + "\" is not a Twemoji code");
+  const auto open = w.said.find("[["), close = w.said.rfind("]]");
+  if ((open == std::string::npos) != (close == std::string::npos) || (open != std::string::npos && close < open))
+    out.push_back(where + "what the voice says, \"" + w.said + "\", leaves its phonemes' [[ ]] unclosed");
+  if (!isPictureSource(w.twemoji)) out.push_back(where + "\"" + w.twemoji + "\" is not a Twemoji code or picture source");
 }
 
 void checkWords(const std::string& code, const LanguageTable& table, std::vector<std::string>& out) {
@@ -146,6 +149,55 @@ bool isTwemojiCode(const std::string& code) {
   // Twemoji drops the emoji presentation selector from a file name unless the sequence is joined.
   const bool joined = std::find(points.begin(), points.end(), "200d") != points.end();
   return joined || std::find(points.begin(), points.end(), "fe0f") == points.end();
+}
+
+namespace {
+
+bool isDecimal(std::string_view s) {
+  if (s.starts_with('-')) s.remove_prefix(1);
+  const auto dot = s.find('.');
+  const std::string_view whole = s.substr(0, dot);
+  const std::string_view part = dot == std::string_view::npos ? std::string_view("0") : s.substr(dot + 1);
+  auto digits = [](std::string_view d) {
+    return !d.empty() && d.size() <= 4 && std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return digits(whole) && digits(part);
+}
+
+bool isDrawnName(std::string_view name) {
+  constexpr std::string_view kDrawn = "drawn:";
+  if (!name.starts_with(kDrawn)) return false;
+  name.remove_prefix(kDrawn.size());
+  return isKeyword(name);
+}
+
+// "code" or "code@scale,x,y".
+bool isPicturePart(std::string_view part) {
+  const auto at = part.find('@');
+  const std::string name(part.substr(0, at));
+  if (!isTwemojiCode(name) && !isDrawnName(name)) return false;
+  if (at == std::string_view::npos) return true;
+  std::string_view place = part.substr(at + 1);
+  for (int i = 0; i < 3; ++i) {
+    const auto comma = place.find(',');
+    if ((i < 2) == (comma == std::string_view::npos) || !isDecimal(place.substr(0, comma))) return false;
+    place = i < 2 ? place.substr(comma + 1) : std::string_view();
+  }
+  return true;
+}
+
+}  // namespace
+
+bool isPictureSource(const std::string& source) {
+  constexpr int kMostParts = 4;
+  std::string_view rest = source;
+  for (int parts = 1; parts <= kMostParts; ++parts) {
+    const auto plus = rest.find('+');
+    if (!isPicturePart(rest.substr(0, plus))) return false;
+    if (plus == std::string_view::npos) return true;
+    rest.remove_prefix(plus + 1);
+  }
+  return false;
 }
 
 bool isPictureSpriteName(const std::string& name) {

@@ -17,6 +17,10 @@ std::vector<std::string> checkTable(const std::string& code, const LanguageTable
 std::vector<std::string> checkPool(const std::map<std::string, LanguageTable>& tables);
 // "1f34e", "1f1ea-1f1f8": lower-case hex code points joined by "-", as Twemoji names its files.
 bool isTwemojiCode(const std::string& code);
+// A word picture's source: one to four parts joined by "+", drawn in order, each a Twemoji code or
+// "drawn:{name}" (a picture drawn for the game), optionally placed as "@{scale},{x},{y}" on the
+// 36-unit canvas: "1faa1", "drawn:xylophone", "1f469@0.8,3.6,7+1f451@0.5,9,0".
+bool isPictureSource(const std::string& source);
 // "spr_picture_{set}_{n}_{variant}", set en, es, ru or pt (and the one "spr_picture_pt_8").
 bool isPictureSpriteName(const std::string& name);
 

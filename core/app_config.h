@@ -11,7 +11,8 @@ struct AppConfig {
   std::string remoteConfig;  // JSON file or http(s) address; empty: local defaults
   std::string analyticsEndpoint;  // http(s) address events are sent to; empty: none leave the device
   bool headless = false;
-  bool strokeEditor = true;  // the letter-stroke editor; desktop only
+  std::string strokesDir;   // stroke files the editor writes; empty: the content folder's strokes/
+  bool strokeEditor = true; // the tracing stage's F5 opens the stroke editor (desktop builds)
 };
 
 }  // namespace core

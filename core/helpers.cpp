@@ -1,5 +1,6 @@
 #include "core/helpers.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +24,25 @@ std::string valueText(double v) {
   }
   return buf;
 #endif
+}
+
+bool readNumber(std::string_view text, double& out) {
+  double v = 0;
+#if defined(__cpp_lib_to_chars) || !defined(_LIBCPP_VERSION)
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return false;
+#else
+  // This libc++ has no floating-point from_chars; strtod reads more forms, which are refused first.
+  if (text.empty() || text.find_first_not_of("0123456789.-eE") != std::string_view::npos) return false;
+  const std::string s(text);
+  char* end = nullptr;
+  errno = 0;
+  v = std::strtod(s.c_str(), &end);
+  if (errno == ERANGE || end != s.c_str() + s.size()) return false;
+#endif
+  if (!std::isfinite(v)) return false;
+  out = v;
+  return true;
 }
 
 void room_goter(engine::Game& game, const std::string& scene) { game.gotoScene(scene); }

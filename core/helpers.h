@@ -10,6 +10,10 @@
 
 namespace core {
 
+// Reads all of text as one finite decimal number as std::from_chars does (no '+', no spaces, no
+// hex); out is left as it was otherwise.
+bool readNumber(std::string_view text, double& out);
+
 // The runtime's text form of a value: booleans "1"/"0", whole numbers as plain digits, other
 // numbers in their shortest exact form, text as it stands.
 inline std::string valueText(const std::string& v) { return v; }

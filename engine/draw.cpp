@@ -36,6 +36,11 @@ void Draw::beginTarget(platform::TextureId target) {
 
 void Draw::endTarget() {
   game_.renderer().setTarget(0);
+  // Binding a target resets the viewport: a view being drawn gets its own back.
+  if (const int view = game_.drawingView(); view >= 0) {
+    const auto& v = game_.views()[view];
+    game_.renderer().setViewport(v.portX, v.portY, v.portW, v.portH);
+  }
   setTransform(saved_[0], saved_[1], saved_[2], saved_[3], saved_[4], saved_[5]);
 }
 

@@ -20,6 +20,19 @@ std::unique_ptr<Sprite> Sprite::fromImages(std::string name, std::vector<platfor
   return s;
 }
 
+std::unique_ptr<Sprite> Sprite::painted(std::string name, int count, int w, int h,
+                                        std::function<platform::Image(int frame)> painter) {
+  auto s = std::make_unique<Sprite>();
+  s->name = std::move(name);
+  s->frames.resize(static_cast<std::size_t>(std::max(count, 0)));
+  for (auto& f : s->frames) f.image.w = w, f.image.h = h;
+  s->painter = std::move(painter);
+  s->bboxRight = w;
+  s->bboxBottom = h;
+  s->centreOrigin();
+  return s;
+}
+
 void Sprite::centreOrigin() {
   xorigin = width() / 2.0;
   yorigin = height() / 2.0;
@@ -28,7 +41,7 @@ void Sprite::centreOrigin() {
 void Sprite::fitBoundingBoxToAlpha() {
   int l = width(), t = height(), r = 0, b = 0;
   for (const auto& f : frames)
-    for (int py = 0; py < f.image.h; ++py)
+    for (int py = 0; py < f.image.h && !f.image.pixels.empty(); ++py)
       for (int px = 0; px < f.image.w; ++px)
         if (f.image.alphaAt(px, py) >= kOpaqueAlpha) {
           l = std::min(l, px), t = std::min(t, py);
@@ -53,7 +66,11 @@ platform::TextureId Sprite::texture(int frame, platform::Renderer& renderer) con
   frame = ((frame % frameCount()) + frameCount()) % frameCount();
   const Frame& f = frames[frame];
   if (f.texture != 0 && renderer.textureValid(f.texture)) return f.texture;
-  if (f.image.pixels.empty() && library_) library_->repaint(*this, renderer);
+  if (f.image.pixels.empty() && painter) {
+    platform::Image made = painter(frame);
+    if (made.w == f.image.w && made.h == f.image.h) f.image = std::move(made);
+  }
+  if (f.image.pixels.empty() && library_ && !painter) library_->repaint(*this, renderer);
   if (f.image.pixels.empty()) return 0;
   f.texture = renderer.createTexture(f.image);
   if (f.texture && library_) {

@@ -26,8 +26,14 @@ class Sprite {
   // Bounding box in sprite pixels, inclusive on the left and top, exclusive on the right and bottom.
   int bboxLeft = 0, bboxTop = 0, bboxRight = 0, bboxBottom = 0;
   bool smooth = true;
+  // Paints one frame when it is first drawn, for sprites of many large frames of which a scene
+  // shows one; their frames start with their size and no pixels.
+  std::function<platform::Image(int frame)> painter;
 
   int width() const { return frames.empty() ? 0 : frames[0].image.w; }
+  // Makes a sprite of count frames of one size, each painted on first use.
+  static std::unique_ptr<Sprite> painted(std::string name, int count, int w, int h,
+                                         std::function<platform::Image(int frame)> painter);
   int height() const { return frames.empty() ? 0 : frames[0].image.h; }
   int frameCount() const { return static_cast<int>(frames.size()); }
 

@@ -1,17 +1,37 @@
 #include "games/game_scenes.h"
-#include "menu/placeholder_scene.h"
+#include "games/mini_game_frame.h"
+#include "games/play_game_controller.h"
+#include "games/play_game_outline.h"
+#include "menu/first_time_help.h"
 #include "menu/scene_backgrounds.h"
 
 namespace games {
 
-// Until the outline game itself is built the scene holds its background with the bird, its title
-// and the way back to the main menu.
+namespace {
+// The outlines stand in a row in the upper half, their feet on one line; the letter to drag comes up
+// below them in the middle.
+constexpr double kOutlineX[] = {250, 512, 774};
+constexpr double kOutlineFootY = 222;
+constexpr double kBirdX = 900, kBirdY = 470;
+constexpr double kDepthGame = 0, kDepthBird = 100;
+
+void createPlayGame(engine::Game& g) {
+  g.create<menu::BackgroundPlay>(0, 0, menu::BackgroundPlay::kDepth);
+  g.create<menu::backgroundPlayBird>(kBirdX, kBirdY, kDepthBird);
+  createMiniGameFrame(g);
+  g.create<playGameFirstOutline>(kOutlineX[0], kOutlineFootY, kDepthGame);
+  g.create<playGameSecondOutline>(kOutlineX[1], kOutlineFootY, kDepthGame);
+  g.create<playGameThirdOutline>(kOutlineX[2], kOutlineFootY, kDepthGame);
+  g.create<playGameController>(0, 0);
+}
+}  // namespace
+
 void registerPlayGameScene(engine::Game& game) {
-  game.addScene({"playGame", 1024, 576, [](engine::Game& g) {
-                   menu::createPlaceholderScene<menu::BackgroundPlay>(
-                       g, {"Match letters", "Encaja letras", "Собери буквы", "Encaixar letras"});
-                   g.create<menu::backgroundPlayBird>(820, 250, menu::sceneBackdrop::kDepth - 1);
-                 }});
+  game.addScene({"playGame", 1024, 576, createPlayGame});
+  // The first closing of the help tip plays the intro prompts again.
+  menu::firstTimeHelp(game).actions["playGame"] = [](engine::Game& g) {
+    if (auto* controller = g.first<playGameController>()) controller->replayIntro();
+  };
 }
 
 }  // namespace games

@@ -1,16 +1,47 @@
 #include "games/game_scenes.h"
-#include "menu/placeholder_scene.h"
+#include "games/mini_game_frame.h"
+#include "games/review_room_buttons.h"
+#include "games/review_room_controller.h"
+#include "games/review_room_letter.h"
+#include "games/review_room_picture.h"
+#include "menu/first_time_help.h"
 #include "menu/scene_backgrounds.h"
 
 namespace games {
 
-// Until the review room itself is built the scene holds its background, its title and the way back
-// to the main menu.
+namespace {
+// Layout in scene units (1024 x 576): the letter on the left above its two buttons, the pictures on
+// the right.
+constexpr double kLetterX = 260, kLetterY = 285;
+constexpr double kPictureX[] = {590, 830, 710};
+constexpr double kPictureY[] = {225, 225, 440};
+constexpr double kPrevX = 150, kNextX = 370, kButtonsY = 510;
+constexpr double kDepthGame = 0, kDepthButtons = -10;
+
+void createReviewRoom(engine::Game& g) {
+  g.create<menu::BackgroundReview>(0, 0, menu::BackgroundReview::kDepth);
+  createMiniGameFrame(g);
+  g.create<reviewRoomLetter>(kLetterX, kLetterY, kDepthGame);
+  g.create<reviewRoomFirstPicture>(kPictureX[0], kPictureY[0], kDepthGame);
+  g.create<reviewRoomSecondPicture>(kPictureX[1], kPictureY[1], kDepthGame);
+  g.create<reviewRoomThirdPicture>(kPictureX[2], kPictureY[2], kDepthGame);
+  g.create<reviewRoomPrevButton>(kPrevX, kButtonsY, kDepthButtons);
+  g.create<reviewRoomNextButton>(kNextX, kButtonsY, kDepthButtons);
+  g.create<reviewRoomController>(0, 0);
+}
+
+// The first closing of the help tip shows the next letter and plays the intro again.
+void reviewRoomFirstTimeHelp(engine::Game& g) {
+  auto* controller = g.first<reviewRoomController>();
+  if (!controller) return;
+  controller->onTimer(reviewRoomController::kNextLetter);
+  controller->setTimer(reviewRoomController::kIntro, 1);
+}
+}  // namespace
+
 void registerReviewRoomScene(engine::Game& game) {
-  game.addScene(
-      {"reviewRoom", 1024, 576, [](engine::Game& g) {
-         menu::createPlaceholderScene<menu::BackgroundReview>(g, {"Alphabet", "Alfabeto", "Азбука", "Alfabeto"});
-       }});
+  game.addScene({"reviewRoom", 1024, 576, createReviewRoom});
+  menu::firstTimeHelp(game).actions["reviewRoom"] = reviewRoomFirstTimeHelp;
 }
 
 }  // namespace games

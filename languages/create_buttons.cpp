@@ -35,7 +35,11 @@ void create_buttons(engine::Game& game, obj_btn_get_list& list, bool readyOnly) 
     const auto& v = game.views()[0];
     lx = v.x + kButtonInset, ly = v.y + kButtonInset;
   }
-  const auto slots = slotOrder(list.langs, device);
+  auto slots = slotOrder(list.langs, device);
+  // The built-in languages are always offered, so a list without a ready language never traps a child.
+  for (const char* code : {"en", "es", "ru", "pt"})
+    if (std::find(slots.begin(), slots.end(), code) == slots.end()) slots.push_back(code);
+  const std::string& current = state.current_mod;
   const bool pulseFirst = !slots.empty() && slots.front() == device && !firstChoiceDone(game);
   int k = 0;
   for (std::size_t slot = 0; slot < slots.size(); ++slot) {
@@ -45,6 +49,7 @@ void create_buttons(engine::Game& game, obj_btn_get_list& list, bool readyOnly) 
     entryPosition(k++, lx, ly, x, y);
     auto* entry = game.create<obj_english>(x, y, obj_english::kDepth, slots[slot], ready);
     if (slot == 0 && pulseFirst) entry->startPulse();
+    entry->current = slots[slot] == current;
   }
 }
 

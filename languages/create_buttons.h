@@ -1,5 +1,6 @@
 // create_buttons: lays out the language list from the list entity's languages, the device's own
-// language first, in columns of seven right of the language button.
+// language first, in columns of seven right of the language button; the built-in languages are
+// always among them, and the current language is marked.
 #pragma once
 #include <string>
 #include <vector>

@@ -12,6 +12,9 @@ struct LanguageState {
   // Where the language button stands; the list is laid out from it.
   double langx = 0, langy = 0;
   bool langPositionKnown = false;
+  // The loading scene's downloads.
+  bool error = false;   // a download of the language being loaded failed or was cancelled
+  bool dl_all = false;  // the whole file list of the language is being fetched
 };
 
 inline LanguageState& languageState(engine::Game& game) { return game.service<LanguageState>(); }

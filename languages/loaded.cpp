@@ -5,8 +5,13 @@
 namespace languages {
 
 bool safePathPart(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-         name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+  if (name.empty() || name.size() > kMaxPackNameLength || name[0] == '.') return false;
+  for (const char c : name) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                       c == '-' || c == '.';
+    if (!plain) return false;
+  }
+  return true;
 }
 
 bool loaded(engine::Game& game, const std::string& code, const std::vector<std::string>& files) {

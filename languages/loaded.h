@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "languages/pack_format.h"
 
 namespace languages {
 
-// A code or a file name from the server is used as a path part only when it stays one plain part.
-bool safePathPart(const std::string& name);
 bool loaded(engine::Game& game, const std::string& code, const std::vector<std::string>& files);
 
 }  // namespace languages

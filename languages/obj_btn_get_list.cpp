@@ -5,7 +5,10 @@
 #include "languages/content_server.h"
 #include "languages/create_buttons.h"
 #include "languages/language_state.h"
+#include "languages/obj_file.h"
+#include "languages/pack_format.h"
 #include "languages/saved_lists.h"
+#include "menu/overlays.h"
 
 namespace languages {
 
@@ -18,9 +21,46 @@ std::string itemText(const nlohmann::json& item) {
   if (item.is_number_integer()) return std::to_string(item.get<long long>());
   return item.dump();
 }
+
+// Deeper than a list of lists is not a list reply; checked before parsing so nothing nests without end.
+bool nestingWithin(const std::string& text, int limit) {
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+
+// Every language code and file name is one plain path part, and the lists stay within their caps.
+bool namesUsable(const nlohmann::json& reply) {
+  std::size_t languages = 0;
+  for (const auto& element : reply) {
+    if (!element.is_array() || element.empty()) continue;
+    if (itemText(element[0]) == "f") {
+      if (element.size() - 1 > kMaxPackFiles) return false;
+      for (std::size_t i = 1; i < element.size(); ++i)
+        if (!safePathPart(itemText(element[i]))) return false;
+    } else if (element.size() >= 3) {
+      if (++languages > kMaxListedLanguages || !safePathPart(itemText(element[2]))) return false;
+    }
+  }
+  return true;
+}
 }  // namespace
 
 std::optional<nlohmann::json> parseListReply(std::string reply) {
+  if (reply.size() > kMaxListReplyBytes || !nestingWithin(reply, kMaxListReplyDepth)) return std::nullopt;
   std::string text;
   text.reserve(reply.size());
   for (std::size_t at = 0; at < reply.size();) {
@@ -33,7 +73,7 @@ std::optional<nlohmann::json> parseListReply(std::string reply) {
   }
   if (text.empty() || text[0] != '[') return std::nullopt;
   auto json = nlohmann::json::parse(text, nullptr, false);
-  if (!json.is_array()) return std::nullopt;
+  if (!json.is_array() || !namesUsable(json)) return std::nullopt;
   return json;
 }
 
@@ -54,8 +94,14 @@ void obj_btn_get_list::press() {
   }
 }
 
+void obj_btn_get_list::onDestroy() {
+  if (list_handle != -1) game().http().cancel(list_handle);
+  list_handle = -1;
+}
+
 void obj_btn_get_list::onAsync(const engine::AsyncEvent& event) {
   if (event.kind != engine::AsyncKind::Http || list_handle == -1 || event.http.id != list_handle) return;
+  auto& g = game();
   const auto& r = event.http;
   if (!r.finished) return;  // data still arriving
   list_handle = -1;
@@ -63,7 +109,13 @@ void obj_btn_get_list::onAsync(const engine::AsyncEvent& event) {
   auto reply = parseListReply(r.body);
   if (!reply) return failed();
   list = std::move(reply);
+  if (g.sceneName() == kMainMenu && !menu::dimLayerUp(g)) {
+    // The list was closed while the reply was on its way: kept for the next opening, nothing shown.
+    keepLists(*list);
+    return;
+  }
   load_lang_list(*list);
+  if (g.sceneName() != kMainMenu && g.exists<obj_file>()) startDownloads(g);
 }
 
 void obj_btn_get_list::failed() {
@@ -77,7 +129,7 @@ void obj_btn_get_list::failed() {
   }
 }
 
-void obj_btn_get_list::load_lang_list(const nlohmann::json& reply) {
+void obj_btn_get_list::keepLists(const nlohmann::json& reply) {
   auto& g = game();
   const bool loadingScene = g.sceneName() != kMainMenu;
   langs.clear();
@@ -92,7 +144,18 @@ void obj_btn_get_list::load_lang_list(const nlohmann::json& reply) {
     }
   }
   if (!loadingScene) saveLangs(g, langs);
-  create_buttons(g, *this, false);
+}
+
+void obj_btn_get_list::load_lang_list(const nlohmann::json& reply) {
+  auto& g = game();
+  keepLists(reply);
+  bool hasFileList = false;
+  for (const auto& element : reply)
+    if (element.is_array() && !element.empty() && itemText(element[0]) == "f") hasFileList = true;
+  if (hasFileList)
+    for (const auto& name : files) g.create<obj_file>(kX, 0, 0, name);
+  // The loading scene collects no languages and lists none.
+  if (g.sceneName() == kMainMenu) create_buttons(g, *this, false);
 }
 
 void obj_btn_get_list::show_loaded_langs() {

@@ -23,13 +23,17 @@ class obj_btn_get_list : public engine::Entity {
   std::string pre_mod;
 
   void onCreate() override { visible = false; }
+  void onDestroy() override;
   void onAsync(const engine::AsyncEvent& event) override;
 
   void press();
   bool requestPending() const { return list_handle != -1; }
 
-  // Reads a parsed reply: its languages (outside the loading scene) and its file list, then lists them.
+  // Reads a parsed reply: its languages (outside the loading scene) and its file list, makes one
+  // file entity per listed file, then lists the languages.
   void load_lang_list(const nlohmann::json& reply);
+  // Takes and saves the reply's lists without showing anything.
+  void keepLists(const nlohmann::json& reply);
   // The offline list: the saved lists (or their defaults), ready languages only.
   void show_loaded_langs();
 
@@ -37,7 +41,8 @@ class obj_btn_get_list : public engine::Entity {
   void failed();
 };
 
-// The list reply's text made readable: every "null" becomes "0"; nothing unless it is a JSON array.
+// The list reply's text made readable: every "null" becomes "0"; nothing unless it is a JSON array
+// within the pack format's limits (size, nesting, list lengths, plain names).
 std::optional<nlohmann::json> parseListReply(std::string text);
 
 }  // namespace languages

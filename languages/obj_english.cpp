@@ -11,8 +11,10 @@
 #include "languages/content_server.h"
 #include "languages/lang_list_closing.h"
 #include "languages/lang_markers.h"
+#include "languages/language_label.h"
 #include "languages/language_state.h"
 #include "languages/loaded.h"
+#include "languages/use_language.h"
 #include "languages/obj_btn_get_list.h"
 #include "languages/obj_lang.h"
 #include "menu/exit_window_background.h"
@@ -28,7 +30,7 @@ constexpr int kChooseDelay = 2;
 
 void obj_english::onCreate() {
   pictureIndex = content::get_lng_numb(code);
-  setSprite(content::is_local_lng(code) ? "spr_lang" : "spr_lang_other");
+  setSprite(languageSpriteName(code));
   imageSpeed = 0;
   imageIndex = content::is_local_lng(code) ? pictureIndex : 0;
   track_back_key = true;
@@ -82,9 +84,7 @@ void obj_english::chooseReady() {
   const std::string chosen = code;  // this entry is removed on the way
   const bool firstChoice = !langChosen(g);
   core::gameProgress(g).set("language", chosen);
-  s.language = chosen;
-  languageState(g).current_mod = chosen;
-  s.languageIndex = content::get_lng_numb(chosen);
+  useLanguage(g, chosen);
   core::saveSettings(g);
   refreshMenuPictures(g);
   removeLanguageList(g, false);
@@ -122,13 +122,14 @@ void obj_english::onDraw() {
   const double w = sprite->width(), h = sprite->height();
   auto& d = game().draw();
   const double left = x - (pulseScale - 1) * w / 2, top = y - (pulseScale - 1) * h / 2;
-  d.sprite(sprite, static_cast<int>(imageIndex), left, top, pulseScale, pulseScale, 0, blend, alpha);
-  if (!content::is_local_lng(code)) {
-    std::string label = code;
-    for (auto& c : label) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    d.text(left + w * pulseScale / 2, top + h * pulseScale / 2 - 3, label,
-           {static_cast<int>(30 * pulseScale), true, false, {58, 46, 84, 255}});
+  if (current) {
+    // A gold frame round the language in use.
+    constexpr double kFrame = 5;
+    d.roundRect(left - kFrame, top - kFrame, left + w * pulseScale + kFrame, top + h * pulseScale + kFrame,
+                h * pulseScale / 2 + kFrame, {255, 179, 0, 255}, alpha);
   }
+  d.sprite(sprite, static_cast<int>(imageIndex), left, top, pulseScale, pulseScale, 0, blend, alpha);
+  drawLanguageCode(game(), *sprite, code, left, top, pulseScale);
   if (!ready)
     if (const engine::Sprite* badge = game().sprites().find("spr_lang_download"))
       d.sprite(badge, 0, left + w * pulseScale, top + h * pulseScale / 2, pulseScale, pulseScale, 0, blend, alpha);

@@ -17,6 +17,7 @@ class obj_english : public input::mtObj {
 
   std::string code;
   bool ready;
+  bool current = false;  // the language in use: drawn with a mark
   int pictureIndex = 0;
   double pulseScale = 1;
 

@@ -10,7 +10,9 @@
 #include "engine/game.h"
 #include "languages/lang_list_closing.h"
 #include "languages/lang_markers.h"
+#include "languages/language_label.h"
 #include "languages/language_state.h"
+#include "languages/use_language.h"
 #include "languages/obj_btn_get_list.h"
 #include "languages/obj_english.h"
 #include "menu/exit_window_background.h"
@@ -26,10 +28,7 @@ constexpr double kSpinnerFrameMillis = 100;
 
 void obj_lang::onCreate() {
   auto& g = game();
-  auto& s = core::session(g);
-  s.language = core::gameProgress(g).getText("language");
-  s.languageIndex = content::get_lng_numb(s.language);
-  languageState(g).current_mod = s.language;
+  useLanguage(g, core::gameProgress(g).getText("language"));
   refreshMenuPictures(g);
   imageSpeed = 0;
   setTimer(kPlace, kPlaceDelay);
@@ -50,7 +49,7 @@ void obj_lang::onTimer(int index) {
 void obj_lang::onStep() {
   auto& state = languageState(game());
   const std::string& mod = state.current_mod;
-  setSprite(content::is_local_lng(mod) ? "spr_lang" : "spr_lang_other");
+  setSprite(languageSpriteName(mod));
   imageIndex = content::is_local_lng(mod) ? content::get_lng_numb(mod) : 0;
   state.langx = x, state.langy = y, state.langPositionKnown = true;
   core::session(game()).isLanguageMenuOpen = game().exists<obj_english>();
@@ -77,12 +76,7 @@ void obj_lang::onDraw() {
   drawSelf();
   auto& g = game();
   const std::string& mod = languageState(g).current_mod;
-  if (!content::is_local_lng(mod) && sprite) {
-    std::string label = mod;
-    for (auto& c : label) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    g.draw().text(x + sprite->width() / 2.0, y + sprite->height() / 2.0 - 3, label,
-                  {30, true, false, {58, 46, 84, 255}});
-  }
+  if (sprite) drawLanguageCode(g, *sprite, mod, x, y);
   auto* list = g.first<obj_btn_get_list>();
   if (list && list->requestPending() && sprite)
     if (const engine::Sprite* spinner = g.sprites().find("spr_lang_spinner")) {

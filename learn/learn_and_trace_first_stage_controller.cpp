@@ -33,8 +33,8 @@ void learnAndTraceFirstStageController::onCreate() {
   auto& g = game();
   g.audio().stopAll();
   setTimer(0, audio::playSound(g, "this_picture_starts_with") + kAfterPromptFrames);
-  if (hasOwnIntroduction(g))
-    if (auto* letter = g.first<learnAndTraceFirstStageLetter>()) letter->visible = true;
+  // The letter stands at rest while the intro plays, so the child never faces an empty screen.
+  if (auto* letter = g.first<learnAndTraceFirstStageLetter>()) letter->visible = true;
   if (progress::medal_count(g) == 1) progress::takeMedals(g, 1);
   courseState(g).pictureBlocked = {};
 }

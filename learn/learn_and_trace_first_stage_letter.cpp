@@ -4,6 +4,7 @@
 
 #include "art/learn_art.h"
 #include "audio/sound_playback.h"
+#include "audio/speech_pacing.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/course_state.h"
@@ -57,7 +58,7 @@ void learnAndTraceFirstStageLetter::onTimer(int index) {
 
 void learnAndTraceFirstStageLetter::md_handle() {
   const auto& s = core::session(game());
-  if (!s.isFirstRun && !s.isInterfaceLocked) setTimer(kPopTimer, 1);
+  if (!s.isFirstRun && !s.isInterfaceLocked && !audio::praiseRunning(game())) setTimer(kPopTimer, 1);
 }
 
 }  // namespace learn

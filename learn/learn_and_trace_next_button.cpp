@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "audio/sound_playback.h"
+#include "audio/speech_pacing.h"
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
@@ -23,6 +24,12 @@ constexpr double kQuietCandySeconds = 4;   // after the medal leaves, without so
 constexpr double kTolerance = 0.00001;  // reals are compared with it, so steps stop on their bound
 
 bool soundOn(engine::Game& g) { return core::gameProgress(g).getBool("sound"); }
+
+// The praise of stage one is heard whole: a tap on a picture or the letter waits until it ends.
+int held(engine::Game& g, int frames) {
+  audio::notePraise(g, frames);
+  return frames;
+}
 }  // namespace
 
 void learnAndTraceNextButton::onCreate() {
@@ -37,7 +44,7 @@ void learnAndTraceNextButton::start() {
   auto& g = game();
   if (g.sceneName() == kFirstStage) {
     if (soundOn(g))
-      setTimer(kLetter, audio::playSound(g, "youve_learned_the_letter"));
+      setTimer(kLetter, held(g, audio::playSound(g, "youve_learned_the_letter")));
     else
       setTimer(kMedal, 1);
   } else if (g.sceneName() != kThirdStage && soundOn(g)) {
@@ -54,12 +61,12 @@ void learnAndTraceNextButton::onTimer(int index) {
       start();
       break;
     case kLetter:
-      setTimer(kMedal, audio::playLetterSound(g, core::session(g).currentLetter));
+      setTimer(kMedal, held(g, audio::playLetterSound(g, core::session(g).currentLetter)));
       break;
     case kMedal:
       g.create<learnAndTraceFlyingMedal_2>(0, 0, learnAndTraceFlyingMedal_2::kDepth);
       if (soundOn(g))
-        setTimer(kPulseUp, audio::playSound(g, "take_your_candy") + g.frames(kAfterCandySeconds));
+        setTimer(kPulseUp, held(g, audio::playSound(g, "take_your_candy")) + g.frames(kAfterCandySeconds));
       else
         setTimer(kPulseUp, g.frames(kQuietCandySeconds));
       break;

@@ -5,6 +5,7 @@
 
 #include "art/learn_art.h"
 #include "audio/sound_playback.h"
+#include "audio/speech_pacing.h"
 #include "content/pictures.h"
 #include "core/session.h"
 #include "engine/game.h"
@@ -77,7 +78,7 @@ void learnAndTracePicture::onTimer(int index) {
       break;
     case kSayTimer:
       if (slot_ > 1) s.isInterfaceLocked = true;
-      audio::playPictureSound(g, s.currentLetter, slot_);
+      audio::noteWord(g, audio::playPictureSound(g, s.currentLetter, slot_));
       break;
     case kSettleTimer:
       if (scale_ > kRestScale + 1e-5) {
@@ -111,7 +112,7 @@ void learnAndTracePicture::continueFirstShowing() {
   const int pictures = content::getLetterPicturesNumber(s.language, s.currentLetter);
   if (slot_ < 3 && pictures > slot_) {
     if (s.isFirstRun)
-      if (auto* next = pictureInSlot(g, slot_ + 1)) next->setTimer(kFadeInTimer, kNextPictureDelay);
+      if (auto* next = pictureInSlot(g, slot_ + 1)) next->setTimer(kFadeInTimer, audio::delayAfterWord(g, kNextPictureDelay, kFadeInToWord));
     return;
   }
   if (s.isFirstRun) {
@@ -125,7 +126,7 @@ void learnAndTracePicture::continueFirstShowing() {
 }
 
 void learnAndTracePicture::md_handle() {
-  if (!picture_ || blocked() || core::session(game()).isFirstRun) return;
+  if (!picture_ || blocked() || core::session(game()).isFirstRun || audio::praiseRunning(game())) return;
   blocked() = true;
   setTimer(kBounceTimer, 1);
 }

@@ -16,7 +16,8 @@ class learnAndTracePicture : public input::obj_press {
   static constexpr int kFadeInTimer = 0;
   static constexpr double kRestScale = 1, kPeakScale = 1.2;
   static constexpr double kFadeStep = 0.1, kScaleStep = 0.025;  // per frame
-  static constexpr int kNextPictureDelay = 15;                  // frames
+  static constexpr int kNextPictureDelay = 15;                  // frames, the least: it also waits for the word
+  static constexpr int kFadeInToWord = 12;                      // frames from a fade-in's start to its word
   static constexpr double kNextButtonDelaySeconds = 3;
   static constexpr double kPictureSize = 186;  // scene units of the picture itself at rest
   static constexpr double kCardSize = 236;     // the card's sprite size

@@ -16,7 +16,6 @@ void createPlaceholder(engine::Game& g) {
 }  // namespace
 
 void registerPlaceholderScenes(engine::Game& game) {
-  if (!game.hasScene("room_trace_letter")) game.addScene({"room_trace_letter", 1024, 576, createPlaceholder});
   if (!game.hasScene("learnAndTraceThirdStage"))
     game.addScene({"learnAndTraceThirdStage", 1024, 576, createPlaceholder});
 }

@@ -56,7 +56,7 @@ void exitWindowBackground::press(bool fromBackKey) {
   const std::string& scene = g.sceneName();
   if (scene == "newMainMenu") {
     setTimer(kCloseMenuOverlay, kPressDelay);
-  } else if (scene != "configurationRoom") {
+  } else if (scene != "configurationRoom" && scene != "pc_andr") {  // the corner's windows answer for themselves
     g.each<GamesHelpTip>([](GamesHelpTip& tip) { tip.destroy(); });
     visible = false;
     setTimer(kFirstTimeHelp, kHelpDelay);

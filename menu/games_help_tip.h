@@ -12,7 +12,8 @@ class GamesHelpTip : public engine::Entity {
   void onCreate() override;
 };
 
-// The tip's frame for a language: en 0, es 1, ru 2; any other language 0.
-int helpTipFrame(const std::string& code);
+// The tip's frame for a language: en 0, es 1, ru 2; pt 3 where the tip has a Portuguese frame
+// (`frames` above 3); any other language 0.
+int helpTipFrame(const std::string& code, int frames = 3);
 
 }  // namespace menu

@@ -55,7 +55,8 @@ void mainMenuConfigurationButton::onTimer(int index) {
       const auto& v = g.views()[0];
       const double ox = sprite ? sprite->xorigin : 0, oy = sprite ? sprite->yorigin : 0;
       x = v.x + v.w - ox - kEdge;
-      y = v.y + v.h - g.sceneHeight() + oy + kEdge;
+      // The mode buttons keep their place in the scene on every screen shape; so does the row they share.
+      y = oy + kEdge;
       break;
     }
     default:

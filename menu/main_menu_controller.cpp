@@ -43,7 +43,8 @@ void mainMenuController::onTimer(int index) {
       }
       break;
     case kSecondPrompt:
-      audio::playSound(g, "you_want_to_play_with_letters");
+      // One voice at a time: not over the exit window's question or its goodbye.
+      if (!exitWindowUp(g)) audio::playSound(g, "you_want_to_play_with_letters");
       break;
     case kRatingOffer:
       if (!langChosen(g)) break;
@@ -58,11 +59,15 @@ void mainMenuController::onTimer(int index) {
 }
 
 void mainMenuController::onStep() {
-  if (check_hello && !languageListUp(game())) {
+  if (check_hello && !languageListUp(game()) && !exitWindowUp(game())) {
     check_hello = false;
     setTimer(kGreeting, 1);
   }
   if (game().input().keyPressed(platform::Key::F1)) openExitWindow(false);
+  if (exitAfterRating_ && !ratingWindowUp(game())) {
+    exitAfterRating_ = false;
+    openExitWindow(false);
+  }
 }
 
 void mainMenuController::onSceneStart() {
@@ -84,6 +89,12 @@ void mainMenuController::openExitWindow(bool ratingWindowBlocks) {
   if (!langChosen(g) || parentalGateUp(g) || exitWindowUp(g) || (ratingWindowBlocks && ratingWindowUp(g)) ||
       core::session(g).isMenuButtonsBlocked)
     return;
+  if (auto* rating = g.first<ratingWindow>()) {
+    // Its buttons and dim layer go first, so the two windows never share the screen.
+    if (!exitAfterRating_) rating->close(1);
+    exitAfterRating_ = true;
+    return;
+  }
   g.audio().stopAll();
   g.create<exitWindow>(g.sceneWidth() / 2.0, g.sceneHeight() / 2.0, exitWindow::kDepth);
 }

@@ -1,6 +1,6 @@
 // mainMenuController: greets the child once per run and language (once the first-run language list
 // is gone), offers the rating window now and then, reports the menu's visit and opens the exit
-// window on the back key.
+// window on the back key (and F1, which first closes a rating window: one window at a time).
 #pragma once
 #include "engine/entity.h"
 
@@ -22,6 +22,7 @@ class mainMenuController : public engine::Entity {
   bool tracksBackKey() const override { return true; }
 
  private:
+  bool exitAfterRating_ = false;  // F1 closed the rating window; the exit window follows once it is gone
   void openExitWindow(bool ratingWindowBlocks);
 };
 

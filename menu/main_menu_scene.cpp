@@ -10,6 +10,7 @@
 #include "menu/main_menu_lamp.h"
 #include "menu/mode_buttons.h"
 #include "menu/obj_menu_carousel.h"
+#include "parents/obj_parental.h"
 
 namespace menu {
 
@@ -17,6 +18,7 @@ namespace {
 constexpr double kModeY = 84, kModeSpace = 168, kModeShift = 16;  // clear of the language button
 constexpr double kButtonDepth = 50, kLampDepth = 105;             // the lamp lies over the carousel's touch area
 constexpr double kLangInset = 20;
+constexpr double kGateY = 186;
 
 void createMenu(engine::Game& g) {
   core::session(g).trace_outline_color = {128, 76, 8, 255};
@@ -33,6 +35,8 @@ void createMenu(engine::Game& g) {
   g.create<mainMenuGuess>(centre + 1.5 * kModeSpace, kModeY, kButtonDepth);
   g.create<mainMenuConfigurationButton>(g.sceneWidth() - 80.0, kModeY, kButtonDepth);
   g.create<mainMenuLamp>(mainMenuBackdrop::kLampX, mainMenuBackdrop::kLampY, kLampDepth);
+  // The gate to the parents' corner for a tap, under the parents' button and clear of the cards.
+  g.create<parents::obj_parental>(g.sceneWidth() - 62.0, kGateY, parents::obj_parental::kDepth);
 }
 }  // namespace
 

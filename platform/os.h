@@ -11,6 +11,7 @@ class Os {
   virtual std::string deviceLanguage() const = 0;  // two-letter code, lower case
   virtual std::int64_t millis() const = 0;
   virtual std::int64_t micros() const = 0;
+  virtual int currentYear() const = 0;  // the calendar year of the device's local time
   virtual void advanceFrame(double frameSeconds) = 0;  // a fake clock moves here; a real one ignores it
   virtual void openUrl(const std::string& url) = 0;
   virtual void vibrate(int milliseconds) = 0;

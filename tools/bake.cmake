@@ -3,6 +3,7 @@
 #   sprites/{name}.png    every word picture (a Twemoji SVG rasterised by rsvg-convert) and every
 #                         letter sprite (painted by tools/art_bake.cpp; sets as {name}_strip{N}.png)
 #   tables/{code}.tsv     the content tables themselves, so the content folder stands on its own
+#   strokes/{code}lines{case}.ini  the lines every letter is traced along
 # Each output depends on a small recipe file under ${CMAKE_BINARY_DIR}/bake holding everything that
 # decides it (voice, pace, pitch, text; or the picture's code). Configuring rewrites only recipes
 # whose text changed, so a changed line rebakes only its file, and Ninja runs the recipes in parallel.
@@ -21,6 +22,10 @@ foreach(tool ${BAKE_TOOLS})
 endforeach()
 
 set(BAKE_DIR ${CMAKE_BINARY_DIR}/bake)
+set(BAKE_RECORDED ${CMAKE_SOURCE_DIR}/assets/voice/recorded)
+set(BAKE_DRAWN ${CMAKE_SOURCE_DIR}/assets/pictures)
+# A recording added or removed changes which command makes its sound.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BAKE_RECORDED})
 set(BAKE_SOUNDS ${ABC_CONTENT_DIR}/sounds)
 set(BAKE_SPRITES ${ABC_CONTENT_DIR}/sprites)
 # Stamps of outputs whose files are not named to the build live with the content, so removing the
@@ -49,14 +54,27 @@ function(bake_recipe path text)
   file(WRITE ${path} "${text}")
 endfunction()
 
-# One spoken sound: name, the language's voice line ("VOICE SPEED PITCH") and the text.
+# One spoken sound: name, the language's voice line ("VOICE SPEED PITCH") and the text; an optional
+# fourth argument is the output file (default: the content's sounds folder). A recording under
+# assets/voice/recorded/ with the sound's name is levelled and kept instead of the synthesised voice.
 function(bake_voice name voice text)
   set(recipe ${BAKE_DIR}/voice/${name}.txt)
+  set(recorded)
+  foreach(ext wav ogg flac)
+    if(EXISTS ${BAKE_RECORDED}/${name}.${ext})
+      set(recorded ${BAKE_RECORDED}/${name}.${ext})
+      break()
+    endif()
+  endforeach()
+  string(REPLACE "<semicolon>" ";" text "${text}")
   bake_recipe(${recipe} "${voice}\n${text}\n")
   set(out ${BAKE_SOUNDS}/${name}.ogg)
+  if(ARGC GREATER 3)
+    set(out ${ARGV3})
+  endif()
   add_custom_command(OUTPUT ${out}
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/speak.sh ${recipe} ${out}
-    DEPENDS ${recipe} ${CMAKE_SOURCE_DIR}/tools/speak.sh
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/speak.sh ${recipe} ${out} ${recorded}
+    DEPENDS ${recipe} ${recorded} ${CMAKE_SOURCE_DIR}/tools/speak.sh
     COMMENT "Speaking ${name}" VERBATIM)
   set(BAKE_OUTPUTS ${BAKE_OUTPUTS} ${out} PARENT_SCOPE)
 endfunction()
@@ -71,6 +89,8 @@ function(bake_read_tsv file out)
       continue()
     endif()
     string(REPLACE "\t" "|" line "${line}")
+    # Phoneme input marks soft consonants with ";", which a CMake list would split on.
+    string(REPLACE ";" "<semicolon>" line "${line}")
     list(APPEND lines "${line}")
   endforeach()
   set(${out} "${lines}" PARENT_SCOPE)
@@ -146,6 +166,11 @@ foreach(code ${BAKE_LANGUAGES})
       bake_field("${line}" 3 text)
       bake_field("${line}" 5 sprite)
       bake_field("${line}" 6 twemoji)
+      # The eighth field, when given, is what the voice says in place of the written word.
+      bake_field("${line}" 7 said)
+      if(NOT said STREQUAL "")
+        set(text "${said}")
+      endif()
       if(NOT sprite STREQUAL "" AND NOT twemoji STREQUAL "" AND NOT sprite IN_LIST BAKE_PICTURE_NAMES)
         list(APPEND BAKE_PICTURE_NAMES ${sprite})
         set(BAKE_PICTURE_${sprite} ${twemoji})
@@ -172,17 +197,34 @@ foreach(name ${BAKE_EFFECTS})
   list(APPEND BAKE_OUTPUTS ${out})
 endforeach()
 
-# Pictures: a stamp per picture, so a code with no SVG warns once instead of failing the build.
-foreach(sprite ${BAKE_PICTURE_NAMES})
-  set(recipe ${BAKE_DIR}/pictures/${sprite}.txt)
-  bake_recipe(${recipe} "${BAKE_PICTURE_${sprite}}\n")
-  set(stamp ${BAKE_STAMPS}/pictures/${sprite}.done)
+# One picture from its source (a Twemoji code, drawn:NAME, or parts joined by +) into OUT, with a
+# stamp, so a code with no SVG warns once instead of failing the build.
+function(bake_picture name source out stamp)
+  set(recipe ${BAKE_DIR}/pictures/${name}.txt)
+  bake_recipe(${recipe} "${source}\n")
+  # Drawn parts are files of the source tree, so editing one redraws its pictures.
+  string(REGEX MATCHALL "drawn:[a-z0-9_]+" drawn "${source}")
+  list(TRANSFORM drawn REPLACE "^drawn:(.*)$" "${BAKE_DRAWN}/\\1.svg")
   add_custom_command(OUTPUT ${stamp}
-    BYPRODUCTS ${BAKE_SPRITES}/${sprite}.png
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/picture.sh ${recipe} ${BAKE_SVG_DIR} ${BAKE_SPRITES}/${sprite}.png ${stamp}
-    DEPENDS ${recipe} ${BAKE_NPM_STAMP} ${CMAKE_SOURCE_DIR}/tools/picture.sh
-    COMMENT "Drawing ${sprite}" VERBATIM)
-  list(APPEND BAKE_OUTPUTS ${stamp})
+    BYPRODUCTS ${out}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/picture.sh ${recipe} ${BAKE_SVG_DIR} ${BAKE_DRAWN} ${out} ${stamp}
+    DEPENDS ${recipe} ${drawn} ${BAKE_NPM_STAMP} ${CMAKE_SOURCE_DIR}/tools/picture.sh
+    COMMENT "Drawing ${name}" VERBATIM)
+  set(BAKE_OUTPUTS ${BAKE_OUTPUTS} ${stamp} PARENT_SCOPE)
+endfunction()
+
+foreach(sprite ${BAKE_PICTURE_NAMES})
+  bake_picture(${sprite} "${BAKE_PICTURE_${sprite}}" ${BAKE_SPRITES}/${sprite}.png ${BAKE_STAMPS}/pictures/${sprite}.done)
+endforeach()
+
+# Stroke files, as they stand: the tracing stage reads them and paints its letters from them.
+file(GLOB stroke_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/strokes/*.ini)
+foreach(source ${stroke_sources})
+  get_filename_component(stroke_name ${source} NAME)
+  add_custom_command(OUTPUT ${ABC_CONTENT_DIR}/strokes/${stroke_name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${ABC_CONTENT_DIR}/strokes/${stroke_name}
+    DEPENDS ${source} COMMENT "Copying the strokes ${stroke_name}" VERBATIM)
+  list(APPEND BAKE_OUTPUTS ${ABC_CONTENT_DIR}/strokes/${stroke_name})
 endforeach()
 
 # Letter art: painted by the game's own art code, once per alphabet, in parallel.
@@ -201,6 +243,8 @@ foreach(code ${BAKE_LANGUAGES})
   list(APPEND BAKE_OUTPUTS ${stamp})
   list(APPEND earlier ${code})
 endforeach()
+
+include(${CMAKE_SOURCE_DIR}/tools/packs.cmake)
 
 add_custom_target(bake ALL DEPENDS ${BAKE_OUTPUTS})
 list(LENGTH BAKE_OUTPUTS bake_count)

@@ -45,13 +45,13 @@ const add = (group, gamePath, file) => {
   if (!groups.has(group)) groups.set(group, []);
   groups.get(group).push([gamePath, file]);
 };
-for (const kind of ['sounds', 'sprites']) {
-  for (const f of (await fs.readdir(path.join(contentDir, kind))).sort()) {
-    const who = neededBy(f.replace(/\.[^.]+$/, ''));
+// Every folder of the content (sounds, sprites, strokes, ...); the tables are read at start.
+for (const kind of (await fs.readdir(contentDir, { withFileTypes: true })).filter((d) => d.isDirectory() && !d.name.startsWith('.')).map((d) => d.name).sort()) {
+  for (const f of (await fs.readdir(path.join(contentDir, kind))).filter((f) => !f.startsWith('.')).sort()) {
+    const who = kind === 'tables' ? [] : neededBy(f.replace(/\.[^.]+$/, ''));
     add(who.length ? who.join('-') : 'common', `/content/${kind}/${f}`, path.join(contentDir, kind, f));
   }
 }
-for (const f of tables) add('common', `/content/tables/${f}`, path.join(contentDir, 'tables', f));
 for (const f of (await fs.readdir(fontDir)).filter((f) => f.endsWith('.ttf')).sort())
   add('common', `/content/fonts/${f}`, path.join(fontDir, f));
 

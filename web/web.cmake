@@ -25,8 +25,7 @@ set_property(TARGET abecedary_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DI
 # The content in packs by language (web/pack.mjs), fetched by the page as they are needed.
 find_program(ABC_NODE node REQUIRED)
 set(web_packs ${CMAKE_BINARY_DIR}/content/packs.json)
-file(GLOB_RECURSE web_content CONFIGURE_DEPENDS ${ABC_CONTENT_DIR}/sounds/* ${ABC_CONTENT_DIR}/sprites/*
-     ${ABC_CONTENT_DIR}/tables/*)
+file(GLOB_RECURSE web_content CONFIGURE_DEPENDS ${ABC_CONTENT_DIR}/*)
 add_custom_command(OUTPUT ${web_packs}
   COMMAND ${ABC_NODE} ${CMAKE_SOURCE_DIR}/web/pack.mjs ${ABC_CONTENT_DIR} ${ABC_FONT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/content
   DEPENDS ${CMAKE_SOURCE_DIR}/web/pack.mjs ${web_content}

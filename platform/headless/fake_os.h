@@ -16,6 +16,8 @@ class FakeOs : public Os {
   std::int64_t micros() const override { return micros_; }
   void advanceFrame(double frameSeconds) override { micros_ += static_cast<std::int64_t>(frameSeconds * 1e6 + 0.5); }
   void setMillis(std::int64_t ms) { micros_ = ms * 1000; }
+  int currentYear() const override { return year_; }
+  void setYear(int year) { year_ = year; }
   void openUrl(const std::string& url) override { urls.push_back(url); }
   void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
   void quit() override { quit_ = true; }
@@ -29,6 +31,7 @@ class FakeOs : public Os {
  private:
   std::string language_;
   std::int64_t micros_ = 0;
+  int year_ = 2026;  // a fixed calendar, so runs repeat exactly
   bool quit_ = false;
 };
 

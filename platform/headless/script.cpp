@@ -95,6 +95,26 @@ ScriptParse parseScript(const std::string& text) {
       ev.kind = ScriptEvent::Kind::Key;
       ev.key = *key;
       out.events.push_back(ev);
+    } else if (verb == "wheel") {
+      long notches = 0;
+      if (!readInt(in, notches) || notches == 0 || notches < -100 || notches > 100)
+        return fail("the wheel takes a whole number of notches, -100 to 100 and not 0");
+      ev.kind = ScriptEvent::Kind::Wheel;
+      ev.wheel = static_cast<int>(notches);
+      out.events.push_back(ev);
+    } else if (verb == "hold" || verb == "release") {
+      std::string name;
+      if (!(in >> name)) return fail("a modifier is missing");
+      if (name == "ctrl")
+        ev.modifier = ScriptEvent::Modifier::Ctrl;
+      else if (name == "shift")
+        ev.modifier = ScriptEvent::Modifier::Shift;
+      else if (name == "alt")
+        ev.modifier = ScriptEvent::Modifier::Alt;
+      else
+        return fail("the modifier must be ctrl, shift or alt");
+      ev.kind = verb == "hold" ? ScriptEvent::Kind::Hold : ScriptEvent::Kind::Release;
+      out.events.push_back(ev);
     } else if (verb == "screenshot") {
       if (!(in >> ev.file)) return fail("a file name is missing");
       ev.kind = ScriptEvent::Kind::Screenshot;
@@ -122,6 +142,7 @@ void ScriptInput::add(const ScriptEvent& event) {
 void ScriptInput::poll(RawInput& frame) {
   ++frame_;
   shots_.clear();
+  bool realMods[3] = {false, false, false};
   if (pass_) {
     // The window still closes and keys still work; the fingers are the script's.
     RawInput real;
@@ -129,6 +150,8 @@ void ScriptInput::poll(RawInput& frame) {
     frame.quit = real.quit, frame.resized = real.resized, frame.targetsLost = real.targetsLost;
     frame.resumed = real.resumed;
     frame.keysPressed = real.keysPressed;
+    frame.wheel = real.wheel;
+    realMods[0] = real.ctrl, realMods[1] = real.shift, realMods[2] = real.alt;
   }
   frame.inSceneUnits = true;
   while (next_ < events_.size() && events_[next_].frame <= frame_) {
@@ -154,8 +177,18 @@ void ScriptInput::poll(RawInput& frame) {
       case ScriptEvent::Kind::Screenshot:
         shots_.push_back(ev.file);
         break;
+      case ScriptEvent::Kind::Wheel:
+        frame.wheel += ev.wheel;
+        break;
+      case ScriptEvent::Kind::Hold:
+      case ScriptEvent::Kind::Release:
+        held_[static_cast<int>(ev.modifier)] = ev.kind == ScriptEvent::Kind::Hold;
+        break;
     }
   }
+  frame.ctrl = realMods[0] || held_[0];
+  frame.shift = realMods[1] || held_[1];
+  frame.alt = realMods[2] || held_[2];
 }
 
 }  // namespace platform::headless

@@ -2,6 +2,8 @@
 //   FRAME down FINGER X Y | FRAME move FINGER X Y | FRAME up FINGER X Y
 //   FRAME tap X Y         (finger 0 down at FRAME, up one frame later)
 //   FRAME back | FRAME key NAME | FRAME screenshot FILE | FRAME resume (back from the background)
+//   FRAME wheel N         (N notches of the mouse wheel, up when positive)
+//   FRAME hold MOD | FRAME release MOD   (MOD ctrl, shift or alt, held from FRAME until released)
 // Blank lines and lines starting with # are ignored.
 #pragma once
 #include <memory>
@@ -14,12 +16,15 @@
 namespace platform::headless {
 
 struct ScriptEvent {
-  enum class Kind { Down, Move, Up, Key, Screenshot, Resume };
+  enum class Kind { Down, Move, Up, Key, Screenshot, Resume, Wheel, Hold, Release };
+  enum class Modifier { Ctrl, Shift, Alt };
   long frame = 0;
   Kind kind = Kind::Down;
   int finger = 0;
   float x = 0, y = 0;
   Key key = Key::Other;
+  int wheel = 0;
+  Modifier modifier = Modifier::Ctrl;
   std::string file;
 };
 
@@ -47,6 +52,7 @@ class ScriptInput : public Input {
   std::size_t next_ = 0;
   long frame_ = -1;
   std::vector<std::string> shots_;
+  bool held_[3] = {false, false, false};  // ctrl, shift, alt
 };
 
 }  // namespace platform::headless

@@ -12,16 +12,50 @@ struct CurlHttp::Transfer {
   CURL* easy = nullptr;
   std::string url, file, part, body;
   std::FILE* out = nullptr;
-  std::int64_t received = 0, total = -1, reported = -1;
+  std::int64_t received = 0, total = -1, reported = -1, written = 0;
+  int redirects = 0;
 };
 
 namespace {
 
+// Replies held in memory (lists, settings) and downloaded files are capped; a longer body fails.
+constexpr std::int64_t kMaxBodyBytes = 1 << 20;
+constexpr std::int64_t kMaxFileBytes = 8 << 20;
+// Whole-request limits: a reply held in memory, a file.
+constexpr long kBodyTimeoutSeconds = 10, kFileTimeoutSeconds = 120;
+constexpr int kMaxRedirects = 3;
+// A language's files are asked for all at once: a few connections to a server at a time, the
+// others wait their turn, so no server is flooded into dropping them.
+constexpr long kMaxHostConnections = 6;
+
 size_t toBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<CurlHttp::Transfer*>(user);
+  const auto n = static_cast<std::int64_t>(size * count);
+  if (t->written + n > (t->out ? kMaxFileBytes : kMaxBodyBytes)) return 0;  // curl fails the transfer
+  t->written += n;
   if (t->out) return std::fwrite(data, size, count, t->out) * size;
   t->body.append(data, size * count);
   return size * count;
+}
+
+// A redirect is followed only to the same scheme, host and port (so never to file: or elsewhere).
+bool sameOrigin(const std::string& a, const std::string& b) {
+  auto part = [](const std::string& url, CURLUPart which) {
+    std::string out;
+    CURLU* u = curl_url();
+    char* text = nullptr;
+    if (u && curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(u, which, &text, CURLU_DEFAULT_PORT) == CURLUE_OK && text)
+      out = text;
+    curl_free(text);
+    curl_url_cleanup(u);
+    return out;
+  };
+  for (const CURLUPart which : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+    const std::string pa = part(a, which);
+    if (pa.empty() || pa != part(b, which)) return false;
+  }
+  return true;
 }
 
 int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
@@ -36,6 +70,7 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
 CurlHttp::CurlHttp() {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
+  if (multi_) curl_multi_setopt(static_cast<CURLM*>(multi_), CURLMOPT_MAX_HOST_CONNECTIONS, kMaxHostConnections);
 }
 
 CurlHttp::~CurlHttp() {
@@ -71,8 +106,11 @@ int CurlHttp::start(const std::string& url, const std::string& file) {
     }
   }
   curl_easy_setopt(t->easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(t->easy, CURLOPT_FOLLOWLOCATION, 1L);
+  // Redirects are followed by hand, after a check of where they lead (finish()).
+  curl_easy_setopt(t->easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(t->easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(t->easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(file.empty() ? kMaxBodyBytes : kMaxFileBytes));
+  curl_easy_setopt(t->easy, CURLOPT_TIMEOUT, file.empty() ? kBodyTimeoutSeconds : kFileTimeoutSeconds);
   curl_easy_setopt(t->easy, CURLOPT_WRITEFUNCTION, toBody);
   curl_easy_setopt(t->easy, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(t->easy, CURLOPT_NOPROGRESS, 0L);
@@ -95,6 +133,26 @@ void CurlHttp::cancel(int id) {
   curl_easy_cleanup(it->second->easy);
   if (it->second->out) std::fclose(it->second->out), std::remove(it->second->part.c_str());
   transfers_.erase(it);
+}
+
+bool CurlHttp::redirect(Transfer& t, long status) {
+  if (status < 300 || status >= 400 || t.redirects >= kMaxRedirects) return false;
+  char* next = nullptr;
+  curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &next);
+  if (!next || !sameOrigin(t.url, next)) return false;
+  const std::string target = next;  // owned by the handle, which is about to be reused
+  ++t.redirects;
+  t.body.clear();
+  t.received = 0, t.total = -1, t.reported = -1, t.written = 0;
+  if (t.out) {
+    std::fclose(t.out);
+    t.out = std::fopen(t.part.c_str(), "wb");
+    if (!t.out) return false;
+  }
+  curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
+  curl_easy_setopt(t.easy, CURLOPT_URL, target.c_str());
+  curl_multi_add_handle(static_cast<CURLM*>(multi_), t.easy);
+  return true;
 }
 
 void CurlHttp::finish(Transfer& t, bool curlOk, std::vector<HttpResult>& out) {
@@ -139,6 +197,9 @@ void CurlHttp::poll(std::vector<HttpResult>& out) {
     Transfer* t = nullptr;
     curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
     if (!t) continue;
+    long status = 0;
+    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+    if (msg->data.result == CURLE_OK && redirect(*t, status)) continue;
     finish(*t, msg->data.result == CURLE_OK, out);
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
     curl_easy_cleanup(t->easy);

@@ -1,4 +1,5 @@
-// HTTP through libcurl's multi interface, advanced once per frame by poll(); no threads.
+// HTTP through libcurl's multi interface, advanced once per frame by poll(); no threads. Bodies
+// and whole requests are bounded, and redirects stay on the same origin, at most three.
 #pragma once
 #include <map>
 #include <memory>
@@ -25,6 +26,8 @@ class CurlHttp : public Http {
   std::map<int, std::unique_ptr<Transfer>> transfers_;
   int start(const std::string& url, const std::string& file);
   void finish(Transfer& t, bool curlOk, std::vector<HttpResult>& out);
+  // Starts the transfer again at its redirect target when it may go there; false otherwise.
+  bool redirect(Transfer& t, long status);
 };
 
 }  // namespace platform::sdl

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <ctime>
 
 namespace platform::sdl {
 
@@ -27,6 +28,13 @@ SdlOs::SdlOs(std::string languageOverride, Logger log) : language_(std::move(lan
 }
 
 std::string SdlOs::deviceLanguage() const { return language_; }
+
+int SdlOs::currentYear() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_year + 1900;
+}
 
 std::int64_t SdlOs::millis() const { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 

@@ -12,6 +12,7 @@ class SdlOs : public Os {
   SdlOs(std::string languageOverride, Logger log);
   std::string deviceLanguage() const override;
   std::int64_t millis() const override;
+  int currentYear() const override;
   std::int64_t micros() const override;
   void advanceFrame(double) override {}
   void openUrl(const std::string& url) override;

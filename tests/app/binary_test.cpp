@@ -89,10 +89,32 @@ TEST(Script, ParsesEveryVerbInFrameOrder) {
   EXPECT_FLOAT_EQ(parsed.events[0].x, 1.5f);
 }
 
+// The wheel turns in the frame it is scripted; a modifier stays held until it is released.
+TEST(Script, WheelAndModifiersReachTheFrame) {
+  auto parsed = platform::headless::parseScript("1 wheel -2\n1 hold ctrl\n2 hold shift\n3 release ctrl\n");
+  ASSERT_EQ(parsed.error, "");
+  platform::headless::ScriptInput input(parsed.events);
+  platform::RawInput f;
+  struct Want {
+    int wheel;
+    bool ctrl, shift;
+  };
+  for (Want w : {Want{0, false, false}, Want{-2, true, false}, Want{0, true, true}, Want{0, false, true}}) {
+    f.wheel = 0;
+    input.poll(f);
+    EXPECT_EQ(f.wheel, w.wheel) << "frame " << input.frame();
+    EXPECT_EQ(f.ctrl, w.ctrl) << "frame " << input.frame();
+    EXPECT_EQ(f.shift, w.shift) << "frame " << input.frame();
+    EXPECT_FALSE(f.alt);
+  }
+}
+
 TEST(Script, NamesTheFaultyLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"x tap 1 2", "line 1"}, {"1 down 7 1 2", "finger"}, {"1 tap 1", "x and y"},
       {"1 key hyper", "hyper"}, {"1 tap 1 2 3", "unexpected"}, {"-1 back", "frame"},
+      {"1 wheel", "notches"}, {"1 wheel 0", "notches"}, {"1 wheel 1.5", "notches"}, {"1 hold meta", "ctrl, shift or alt"},
+      {"1 release", "modifier is missing"},
   };
   for (auto [text, mention] : cases) {
     const auto parsed = platform::headless::parseScript(text);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "art/catalogue.h"
+#include "art/letter_source.h"
 #include "art/style.h"
 #include "tests/art/letter_source_fixture.h"
+#include "content/alphabet.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -135,6 +137,35 @@ TEST_F(LetterArt, LockedCardsAreGrey) {
   };
   EXPECT_LT(saturation(locked), 3);
   EXPECT_GT(saturation(open), 10);
+}
+
+// The mean colour of a sprite's solid pixels.
+platform::Rgba meanColour(const platform::Image& img) {
+  double r = 0, g = 0, b = 0;
+  int n = 0;
+  for (auto p : img.pixels) {
+    if (((p >> 24) & 0xFF) < 255) continue;
+    r += p & 0xFF, g += (p >> 8) & 0xFF, b += (p >> 16) & 0xFF, ++n;
+  }
+  n = std::max(n, 1);
+  return {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n), 255};
+}
+
+TEST(ShippedLetterArt, BothCasesOfALetterShareOneColourWhereverTheirArtComesFrom) {
+  testing_support::TestGame game;
+  auto& catalogue = game->service<art::Catalogue>();
+  catalogue.install("");
+  art::addLetterArt(catalogue, art::contentLetters());
+  // Russian В, К, М, Н and Т take the Latin capital and their own small letter.
+  for (int letter : {3, 12, 14, 15, 20}) {
+    const engine::Sprite* upper = game->sprites().find(content::getLetter("ru", letter, true, content::kFull));
+    const engine::Sprite* lower = game->sprites().find(content::getLetter("ru", letter, false, content::kFull));
+    ASSERT_TRUE(upper && lower) << letter;
+    const platform::Rgba a = meanColour(upper->frames[0].image), b = meanColour(lower->frames[0].image);
+    EXPECT_NEAR(a.r, b.r, 12) << letter;
+    EXPECT_NEAR(a.g, b.g, 12) << letter;
+    EXPECT_NEAR(a.b, b.b, 12) << letter;
+  }
 }
 
 }  // namespace

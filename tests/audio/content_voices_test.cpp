@@ -1,7 +1,11 @@
 // The voices the game ships: the prompt tables under assets/voice, and every sound and picture the
 // content tables name, as the bake leaves them in the content folder.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +16,7 @@
 #include "audio/prompts.h"
 #include "audio/sound_playback.h"
 #include "content/alphabet.h"
+#include "content/content_tables.h"
 #include "content/pictures.h"
 #include "core/app_config.h"
 #include "tests/support/test_game.h"
@@ -137,6 +142,171 @@ TEST_F(Baked, EffectsAreShort) {
     const double s = seconds(name);
     EXPECT_GT(s, 0.03) << name;
     EXPECT_LT(s, 2.5) << name;
+  }
+}
+
+// What a baked voice sounds like, measured as the bake levels it (tools/loudness.sh): its loudness is
+// the mean power of its 20 ms windows that are spoken, above -60 dB and no more than 10 dB below their
+// mean; both in dB below full scale.
+struct Level {
+  double loudness = -99, peak = -99;
+};
+
+double decibels(double power) { return power > 0 ? 10 * std::log10(power) : -99; }
+
+Level measure(const std::string& path) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS || channels < 1) return {};
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (!chunk) return {};
+  const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
+  const std::size_t frames = chunk->alen / (sizeof(Sint16) * channels), window = rate / 50;
+  std::vector<double> powers;
+  double sum = 0, peak = 0;
+  for (std::size_t f = 0, n = 0; f < frames; ++f) {
+    double v = 0;
+    for (int c = 0; c < channels; ++c) v += samples[f * channels + c];
+    v /= channels * 32768.0;
+    peak = std::max(peak, std::abs(v));
+    sum += v * v;
+    if (++n == window || f + 1 == frames) powers.push_back(sum / n), sum = 0, n = 0;
+  }
+  Mix_FreeChunk(chunk);
+  auto meanAbove = [&](double gate) {
+    double total = 0;
+    int count = 0;
+    for (double p : powers)
+      if (p > gate) total += p, ++count;
+    return count ? total / count : 0.0;
+  };
+  const double spoken = meanAbove(1e-6);
+  return {decibels(meanAbove(std::max(1e-6, spoken / 10))), 20 * std::log10(std::max(peak, 1e-5))};
+}
+
+// The text a baked voice was made from, as the bake names it in the file ("recorded" for a recording).
+std::string saidIn(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(4096, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  const auto at = bytes.find("said=");
+  if (at == std::string::npos || at < 4) return "";
+  // A Vorbis comment is its length (four bytes, little-endian) and then "name=value".
+  std::uint32_t length = 0;
+  for (int i = 0; i < 4; ++i) length |= std::uint32_t(static_cast<unsigned char>(bytes[at - 4 + i])) << (8 * i);
+  if (length < 5 || at + length > bytes.size()) return "";
+  return bytes.substr(at + 5, length - 5);
+}
+
+std::string soundFile(const std::string& name) { return std::string(ABC_CONTENT_DIR) + "/sounds/" + name + ".ogg"; }
+
+// Every voice the game speaks, with the text its table gives it.
+std::map<std::string, std::string> everyVoice(engine::Game& game) {
+  std::map<std::string, std::string> voices;
+  for (const char* code : kLanguages) {
+    std::vector<std::string> ignored;
+    for (const auto& [name, text] : readVoiceTable(code, ignored)) voices[name] = text;
+    const auto& table = game.service<content::ContentTables>().table(code);
+    for (const auto& l : table.letters) voices[l.sound] = l.spoken;
+    for (const auto& w : table.words) voices[w.sound] = w.said.empty() ? w.word : w.said;
+  }
+  return voices;
+}
+
+TEST_F(Baked, EveryVoiceSaysTheTextOfItsTable) {
+  const auto voices = everyVoice(game.game());
+  EXPECT_GT(voices.size(), 500u);
+  for (const auto& [name, text] : voices) {
+    const std::string said = saidIn(soundFile(name));
+    if (said != "recorded") {
+      EXPECT_EQ(said, text) << name << " was baked from another text";
+    }
+  }
+}
+
+TEST_F(Baked, EveryVoiceIsHeardAndAsLoudAsTheOthers) {
+  constexpr double kTarget = -18, kBand = 2;  // the bake's target loudness, and how far a voice may stray
+  double quietest = 0, loudest = -99;
+  std::string quietestName, loudestName;
+  for (const auto& [name, text] : everyVoice(game.game())) {
+    const Level level = measure(soundFile(name));
+    EXPECT_GT(level.peak, -30) << name << " is silent";
+    EXPECT_LE(level.peak, 0) << name;
+    EXPECT_NEAR(level.loudness, kTarget, kBand) << name;
+    if (level.loudness < quietest) quietest = level.loudness, quietestName = name;
+    if (level.loudness > loudest) loudest = level.loudness, loudestName = name;
+  }
+  EXPECT_LT(loudest - quietest, 2 * kBand) << quietestName << " " << quietest << " dB, " << loudestName << " "
+                                          << loudest << " dB";
+}
+
+// A WAV file of a 440 Hz tone of the given amplitude (1 is full scale) lasting `seconds`, between
+// half a second of silence before and a second after, in integers of 16 or 32 bits.
+void writeTone(const std::string& path, double amplitude, double seconds, int bits = 16) {
+  constexpr int kRate = 44100;
+  const int start = kRate / 2, count = static_cast<int>(kRate * seconds), total = start + count + kRate;
+  std::ofstream out(path, std::ios::binary);
+  auto put = [&](const void* p, std::size_t n) { out.write(static_cast<const char*>(p), static_cast<std::streamsize>(n)); };
+  auto u32 = [&](std::uint32_t v) { put(&v, 4); };
+  auto u16 = [&](std::uint16_t v) { put(&v, 2); };
+  const std::uint32_t bytes = static_cast<std::uint32_t>(total) * bits / 8;
+  put("RIFF", 4), u32(36 + bytes), put("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(kRate),
+      u32(kRate * bits / 8), u16(static_cast<std::uint16_t>(bits / 8)), u16(static_cast<std::uint16_t>(bits)),
+      put("data", 4), u32(bytes);
+  for (int i = 0; i < total; ++i) {
+    const double v = i >= start && i < start + count ? amplitude * std::sin(2 * M_PI * 440 * i / kRate) : 0;
+    if (bits == 32) {
+      const auto n = static_cast<std::int32_t>(std::lround(v * 2147483647.0));
+      put(&n, 4);
+    } else {
+      const auto n = static_cast<Sint16>(std::lround(v * 32767));
+      put(&n, 2);
+    }
+  }
+}
+
+class VoiceLevel : public ::testing::Test {
+ protected:
+  VoiceLevel() : game(options()), dir(testing_support::freshDirectory("voice_level")) {}
+  static testing_support::TestGameOptions options() {
+    testing_support::TestGameOptions o;
+    o.decodeSounds = true;  // opens the mixer that decodes the files
+    return o;
+  }
+  testing_support::TestGame game;
+  std::filesystem::path dir;
+};
+
+TEST_F(VoiceLevel, MeasuresTheSpokenPartsOnly) {
+  // Half scale is -6 dB of peak and -9 dB of power; the silence around it does not pull it down.
+  const std::string path = (dir / "tone.wav").string();
+  writeTone(path, 0.5, 0.4);
+  const Level level = measure(path);
+  EXPECT_NEAR(level.loudness, -9, 0.3);
+  EXPECT_NEAR(level.peak, -6, 0.1);
+}
+
+TEST_F(VoiceLevel, ARecordingIsBakedAtTheLoudnessOfTheVoices) {
+  // Quiet or loud, in 16 or 32 bits, as a recorder leaves it.
+  struct Case {
+    const char* name;
+    double amplitude;
+    int bits;
+  };
+  for (const Case& c : {Case{"quiet 16-bit", 0.03, 16}, Case{"loud 32-bit", 0.9, 32}}) {
+    SCOPED_TRACE(c.name);
+    const auto recording = dir / "recording.wav", recipe = dir / "recipe.txt", out = dir / "out.ogg";
+    writeTone(recording.string(), c.amplitude, 0.6, c.bits);
+    std::ofstream(recipe) << "en-us+f3 135 62\nhello\n";
+    std::filesystem::remove(out);
+    const std::string command = "bash '" + std::string(ABC_SOURCE_DIR) + "/tools/speak.sh' '" + recipe.string() +
+                                "' '" + out.string() + "' '" + recording.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const Level level = measure(out.string());
+    EXPECT_NEAR(level.loudness, -18, 1);
+    EXPECT_LE(level.peak, 0);
+    EXPECT_EQ(saidIn(out.string()), "recorded");
   }
 }
 

@@ -124,7 +124,7 @@ TEST(RussianPrompts, OnlyTheStoredLanguageRussianReplaces) {
   EXPECT_EQ(g.played(), std::vector<std::string>{"en_this_picture_starts_with"});
 }
 
-TEST(DownloadedLanguage, StreamsTheFileOfThePromptAndBorrowsTheSpanishLength) {
+TEST(DownloadedLanguage, StreamsTheFileOfThePromptAndWaitsItsOwnLength) {
   AudioGame g;
   g.settings().set("language", "fr");
   g.sound("es_great", 42);
@@ -133,22 +133,24 @@ TEST(DownloadedLanguage, StreamsTheFileOfThePromptAndBorrowsTheSpanishLength) {
   g.stored("fr/letter_3.ogg", 80);
   g.stored("fr/bonjour.ogg", 80);
 
-  EXPECT_EQ(audio::playSound(g.game(), "great"), 42);
+  // The Spanish lengths would cut a longer downloaded voice off: each file is measured instead.
+  EXPECT_EQ(audio::playSound(g.game(), "great"), 90);
   EXPECT_EQ(g.lastPlay().name, "fr/great.ogg");
   EXPECT_EQ(g.lastPlay().priority, audio::kPriorityStream);
-  EXPECT_EQ(audio::playLetterSound(g.game(), 3), 17);
+  EXPECT_EQ(audio::playLetterSound(g.game(), 3), 80);
   EXPECT_EQ(g.lastPlay().name, "fr/letter_3.ogg");
-  EXPECT_EQ(audio::playSound(g.game(), "bonjour"), 17) << "any other id borrows the letter length";
+  EXPECT_EQ(audio::playSound(g.game(), "bonjour"), 80);
   EXPECT_EQ(audio::playPictureSound(g.game(), 3, 1), 90) << "1.5 seconds, and no word is played";
   EXPECT_EQ(g.played().size(), 3u);
   EXPECT_EQ(g.logCount("Stream created for fr/great.ogg, audio length = 1.5"), 1);
 }
 
-TEST(DownloadedLanguage, AMissingBorrowedLengthStillLetsTheGameGoOn) {
+TEST(DownloadedLanguage, NeedsNoBuiltInSoundAndAMissingFileLetsTheGameGoOn) {
   AudioGame g;
   g.settings().set("language", "fr");
   g.stored("fr/great.ogg", 30);
-  EXPECT_EQ(audio::playSound(g.game(), "great"), audio::kNothingPlayed);
+  EXPECT_EQ(audio::playSound(g.game(), "great"), 30);
+  EXPECT_EQ(audio::playSound(g.game(), "correct"), audio::kNothingPlayed);
   EXPECT_EQ(g.played(), std::vector<std::string>{"fr/great.ogg"});
 }
 
@@ -170,7 +172,7 @@ TEST(PlayFile, MissingEscapingAndUndecodableFilesAreSkipped) {
   EXPECT_EQ(g.game().service<audio::StreamCache>().size(), 0u);
 }
 
-TEST(StreamCache, HoldsAtMostElevenStreamsAndDropsTheFirstByPath) {
+TEST(StreamCache, HoldsAtMostElevenStreamsAndDropsTheLeastRecentlyUsed) {
   AudioGame g;
   for (int i = 0; i < 12; ++i) g.stored("fr/s" + std::string(1, static_cast<char>('a' + i)) + ".ogg", 6);
   auto& cache = g.game().service<audio::StreamCache>();
@@ -180,18 +182,22 @@ TEST(StreamCache, HoldsAtMostElevenStreamsAndDropsTheFirstByPath) {
   }
   EXPECT_EQ(cache.size(), 11u);
   EXPECT_TRUE(cache.contains("fr/sa.ogg")) << "the newest is kept";
-  EXPECT_FALSE(cache.contains("fr/sb.ogg")) << "the first in path order went when sa came";
+  EXPECT_FALSE(cache.contains("fr/sl.ogg")) << "the one played longest ago went when sa came";
+  EXPECT_TRUE(cache.contains("fr/sb.ogg")) << "not the first in path order";
   EXPECT_EQ(g.played().size(), 12u);
 
-  audio::play_file(g.game(), "fr/sc.ogg");  // cached: played again without reopening
-  EXPECT_EQ(g.logCount("Stream created for fr/sc.ogg"), 1);
-  EXPECT_EQ(g.played().back(), "fr/sc.ogg");
+  audio::play_file(g.game(), "fr/sk.ogg");  // cached: played again without reopening, and now recent
+  EXPECT_EQ(g.logCount("Stream created for fr/sk.ogg"), 1);
+  EXPECT_EQ(g.played().back(), "fr/sk.ogg");
+  audio::play_file(g.game(), "fr/sl.ogg");
+  EXPECT_TRUE(cache.contains("fr/sk.ogg")) << "a stream played again is recent again";
+  EXPECT_FALSE(cache.contains("fr/sj.ogg"));
 }
 
 TEST(StreamCache, ADroppedStreamFinishesPlaying) {
   AudioGame g;
   for (int i = 0; i < 12; ++i) g.stored("fr/s" + std::to_string(10 + i) + ".ogg", i == 0 ? 600 : 6);
-  audio::play_file(g.game(), "fr/s10.ogg");  // first in path order, long
+  audio::play_file(g.game(), "fr/s10.ogg");  // played first, long
   auto& headless = *g.test().parts().audio;
   const auto voice = static_cast<platform::VoiceId>(headless.played().size() - 1);
   for (int i = 1; i < 12; ++i) audio::play_file(g.game(), "fr/s" + std::to_string(10 + i) + ".ogg");

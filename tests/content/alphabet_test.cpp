@@ -101,6 +101,7 @@ TEST(Alphabet, LetterArtFollowsTheSharingRules) {
       {"ru", 3, false, content::kFull, "spr_letter_ru_3_lowercase_full"},
       {"ru", 6, false, content::kFull, "spr_letter_en_5_lowercase_full"},
       {"ru", 12, true, content::kFull, "spr_letter_en_11_uppercase_full"},
+      {"ru", 12, false, content::kFull, "spr_letter_ru_12_lowercase_full"},
       {"ru", 14, true, content::kFull, "spr_letter_en_13_uppercase_full"},
       {"ru", 14, false, content::kFull, "spr_letter_ru_14_lowercase_full"},
       {"ru", 15, true, content::kFull, "spr_letter_en_8_uppercase_full"},

@@ -148,6 +148,16 @@ TEST(ContentTables, ChecksCatchEachKindOfSlip) {
        "letter 29 slot 2: \"мышь\" holds letter 30, which does not exclude letter 29"},
       {"sign word without its sign", "ru", [](S t) { return replaced(t, "\tотъезд\t", "\tотезд\t"); },
        "letter 28 slot 3: \"отезд\" does not hold its letter"},
+      {"an empty spoken field and a stand-in note", "ru",
+       [](S t) { return replaced(t, "\tru_fox\tspr_picture_es_27_3\t1f98a\t[[l;is'a]]", "\tru_fox\tspr_picture_es_27_3\t1f98a\t\tdog"); },
+       ""},
+      {"phonemes left open", "ru", [](S t) { return replaced(t, "[[l;is'a]]", "[[l;is'a"); },
+       "letter 13 slot 3: what the voice says, \"[[l;is'a\", leaves its phonemes' [[ ]] unclosed"},
+      {"a field too many", "en", [](S t) { return t + "word\t1\t1\tapple\ten_apple\tspr_picture_en_1_1\t1f34e\t\t\tx\n"; },
+       "neither a letter line of 6 fields nor a word line of 7 to 9"},
+      {"a drawn picture's name reaching out", "es",
+       [](S t) { return replaced(t, "drawn:xylophone", "drawn:../xylophone"); },
+       "\"drawn:../xylophone\" is not a Twemoji code or picture source"},
       {"notes, blank lines and CRLF are fine", "en",
        [](S t) { return "# note\n\n" + replaced(t, "\ten_a\tA\n", "\ten_a\tA\r\n"); }, ""},
   };
@@ -191,6 +201,16 @@ TEST(ContentTables, TwemojiCodes) {
   for (const char* bad : {"", "1F34E", "1f34e-", "-1f34e", "01f34e", "1f34e--1f34f", "1f34e-fe0f", "110000", "d800",
                           "1f34g", "1f34e 1f34f", "1234567", "u+1f34e"})
     EXPECT_FALSE(content::isTwemojiCode(bad)) << bad;
+}
+
+TEST(ContentTables, PictureSources) {
+  for (const char* good : {"1f34e", "drawn:xylophone", "drawn:yogurt_cup+1f353@0.42,10.4,16", "1f469@0.85,2.7,6+1f451",
+                           "1f36a@1,-3,-0.5", "31-20e3+31-20e3+31-20e3+31-20e3"})
+    EXPECT_TRUE(content::isPictureSource(good)) << good;
+  for (const char* bad : {"", "+", "1f34e+", "drawn:", "drawn:../secret", "drawn:Xylo", "drawn:a/b", "1f34e@1,2",
+                          "1f34e@1,2,3,4", "1f34e@a,2,3", "1f34e@1.,2,3", "1f34e@,2,3", "1F34E+1f34e",
+                          "1f34e+1f34e+1f34e+1f34e+1f34e", "art:xylophone", "1f34e @1,2,3"})
+    EXPECT_FALSE(content::isPictureSource(bad)) << bad;
 }
 
 TEST(ContentTables, PictureSpriteNames) {

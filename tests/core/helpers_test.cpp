@@ -37,6 +37,23 @@ TEST(Helpers, TextFormsOfValues) {
   EXPECT_EQ(core::valueText("Aa"), "Aa");
 }
 
+TEST(Helpers, ReadNumberTakesOnlyAWholeDecimalNumber) {
+  const struct {
+    const char* text;
+    bool ok;
+    double value;
+  } cases[] = {
+      {"12", true, 12}, {"-3.5", true, -3.5}, {"1e2", true, 100}, {".5", true, 0.5},
+      {"", false, 0},   {"+1", false, 0},     {" 1", false, 0},  {"1 ", false, 0},
+      {"0x10", false, 0}, {"1.5x", false, 0}, {"nan", false, 0}, {"1e999", false, 0},
+  };
+  for (const auto& c : cases) {
+    double v = -1;
+    EXPECT_EQ(core::readNumber(c.text, v), c.ok) << c.text;
+    if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+  }
+}
+
 TEST(Helpers, LecfMapsARangeOntoZeroToOne) {
   EXPECT_EQ(core::lecf(10, 20, 5), 0);
   EXPECT_EQ(core::lecf(10, 20, 25), 1);

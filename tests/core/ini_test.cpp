@@ -1,5 +1,9 @@
-// Reading values out of INI text as the time marks are stored.
+// Reading INI text: every assignment in order with the first bad line, and single values as the
+// time marks are stored.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "core/ini.h"
 
@@ -29,6 +33,19 @@ TEST(Ini, FindsTheValueOfAKeyInItsSection) {
     else
       EXPECT_FALSE(v) << c.name;
   }
+}
+
+TEST(Ini, HandsOverEveryAssignmentInOrderAndNamesTheFirstBadLine) {
+  std::vector<std::string> seen;
+  const int bad = core::parseIni("\xEF\xBB\xBFtop=0\n[a]\nx = 1\nnot an assignment\n[b]\ny: 2 ; note\n[broken\n",
+                                 [](void* user, const char* section, const char* key, const char* value) {
+                                   static_cast<std::vector<std::string>*>(user)->push_back(
+                                       std::string(section) + "/" + key + "=" + value);
+                                   return std::string_view(key) == "y" ? 0 : 1;
+                                 }, &seen);
+  EXPECT_EQ(seen, (std::vector<std::string>{"/top=0", "a/x=1", "b/y=2"}));
+  EXPECT_EQ(bad, 4) << "the first of the bad lines (4, 6 refused, 7)";
+  EXPECT_EQ(core::parseIni("[a]\nx=1\n", [](void*, const char*, const char*, const char*) { return 1; }, nullptr), 0);
 }
 
 }  // namespace

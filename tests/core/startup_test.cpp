@@ -116,6 +116,7 @@ TEST(StartUp, StartupSetRaisesTheCounterOncePerProcess) {
 TEST(StartUp, ASecondControllerLeavesAtOnceAndTouchesNothing) {
   TestGame t(wholeGame());
   start(t);
+  t.step(1);  // the consent module's first message is answered and its record written
   auto& s = core::session(t.game());
   s.currentLetter = 7;
   s.language = "ru";

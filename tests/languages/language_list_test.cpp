@@ -19,39 +19,11 @@
 #include "menu/main_menu_controller.h"
 #include "menu/obj_carousel_button.h"
 #include "menu/obj_menu_carousel.h"
-#include "tests/menu/menu_fixture.h"
+#include "tests/languages/language_fixture.h"
 
 namespace {
 
-using menu_test::MenuGame;
-using menu_test::MenuOptions;
-
-std::vector<std::string> entries(MenuGame& m) {
-  std::vector<std::string> out;
-  m.game().each<languages::obj_english>([&](languages::obj_english& e) { out.push_back(e.code); });
-  return out;
-}
-
-languages::obj_english* entry(MenuGame& m, const std::string& code) {
-  languages::obj_english* found = nullptr;
-  m.game().each<languages::obj_english>([&](languages::obj_english& e) {
-    if (e.code == code) found = &e;
-  });
-  return found;
-}
-
-void tapEntry(MenuGame& m, const std::string& code) {
-  auto* e = entry(m, code);
-  ASSERT_TRUE(e) << code;
-  m.tap(e->x + 80, e->y + 26);
-  m.step(4);
-}
-
-void openList(MenuGame& m) {
-  m.step(5);
-  m.tap(60, 45);
-  m.step(2);
-}
+using namespace language_test;
 
 TEST(SlotOrder, TheDeviceLanguageComesFirst) {
   using V = std::vector<std::string>;
@@ -181,8 +153,9 @@ TEST(Offline, ListsOnlyReadyLanguagesFromTheSavedLists) {
   m.t().storage().makeDirectory("de");
   m.t().storage().write("de/a.ogg", "x");
   openList(m);
-  // fr comes first but is not downloaded: it is skipped, and en stands in its old place.
-  EXPECT_EQ(entries(m), (std::vector<std::string>{"es", "en", "de"}));
+  // fr comes first but is not downloaded: it is skipped, and en stands in its old place; the
+  // built-in languages the saved list lacks come last.
+  EXPECT_EQ(entries(m), (std::vector<std::string>{"es", "en", "de", "ru", "pt"}));
   EXPECT_TRUE(entry(m, "de")->ready);
 }
 
@@ -266,7 +239,7 @@ TEST(Server, AskedOnceWhenConnectedAndTheAnswerIsSaved) {
   EXPECT_TRUE(entries(m).empty()) << "the answer is still on its way";
   EXPECT_TRUE(m.first<languages::obj_btn_get_list>()->requestPending());
   m.step(10);
-  EXPECT_EQ(entries(m), (std::vector<std::string>{"en", "fr"}));
+  EXPECT_EQ(entries(m), (std::vector<std::string>{"en", "fr", "es", "ru", "pt"}));
   EXPECT_FALSE(entry(m, "fr")->ready);
   EXPECT_EQ(languages::savedLangs(m.game()), (languages::Names{"en", "fr"}));
   EXPECT_EQ(languages::savedFiles(m.game()), (languages::Names{"hello_baby.ogg", "bye.ogg"}));
@@ -275,7 +248,7 @@ TEST(Server, AskedOnceWhenConnectedAndTheAnswerIsSaved) {
   m.step(12);
   openList(m);
   EXPECT_EQ(m.t().http().requested().size(), 1u) << "a second opening reuses the list";
-  EXPECT_EQ(entries(m).size(), 2u);
+  EXPECT_EQ(entries(m).size(), 5u);
 }
 
 TEST(Server, AFailedAnswerFallsBackToTheSavedLists) {
@@ -304,6 +277,38 @@ TEST(Server, AChoiceOfABuiltInLanguageIsReported) {
   tapEntry(m, "es");
   const auto& asked = m.t().http().requested();
   EXPECT_EQ(asked.back(), "http://127.0.0.1:9/loc/primer_loc/set_loc.php?loc=es");
+}
+
+TEST(ListFaults, AReplyForAClosedListIsKeptAndShowsNothing) {
+  MenuGame m;
+  useServer(m);
+  m.t().http().answer(std::string(kBase) + "get_list.php?ln=en&mode=1", {200, listReply({"a.ogg"}), 30});
+  openList(m);
+  m.tap(900, 500);  // closed while the reply is on its way
+  m.step(40);
+  EXPECT_TRUE(entries(m).empty());
+  EXPECT_FALSE(m.session().isMenuButtonsBlocked) << "the menu answers again";
+  EXPECT_EQ(languages::savedLangs(m.game()), (languages::Names{"en", "fr"})) << "the reply is kept";
+  openList(m);
+  EXPECT_EQ(entries(m), (std::vector<std::string>{"en", "fr", "es", "ru", "pt"}));
+  EXPECT_EQ(m.t().http().requested().size(), 1u) << "the kept reply serves the next opening";
+  EXPECT_TRUE(m.first<menu::exitWindowBackground>());
+}
+
+TEST(ListFaults, ASavedListWithoutAReadyLanguageStillOffersTheBuiltInOnes) {
+  MenuGame m({.langChosen = false});
+  languages::saveLangs(m.game(), {"fr", "de"});
+  m.step(5);
+  EXPECT_EQ(entries(m), (std::vector<std::string>{"en", "es", "ru", "pt"}));
+  tapEntry(m, "es");
+  EXPECT_FALSE(m.first<menu::exitWindowBackground>()) << "the first run is not trapped";
+  EXPECT_EQ(m.progress().getText("language"), "es");
+}
+
+TEST(ListFaults, TheCurrentLanguageIsMarked) {
+  MenuGame m({.store = [](core::GameProgress& p) { p.set("language", "ru"); }});
+  openList(m);
+  for (const auto& code : entries(m)) EXPECT_EQ(entry(m, code)->current, code == "ru") << code;
 }
 
 }  // namespace

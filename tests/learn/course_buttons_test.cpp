@@ -135,7 +135,7 @@ TEST(MenuButton, LeavingStageThreeAfterTheTenthMedalCancelsTheMoveOn) {
 }
 
 TEST(PlaceholderStages, ShowTheBackdropTheMedalRowAndTheWayBack) {
-  for (const char* scene : {"room_trace_letter", "learnAndTraceThirdStage"}) {
+  for (const char* scene : {"learnAndTraceThirdStage"}) {
     CourseGame c;
     c.setMedals(1, 4, core::LetterStatus::InProgress);
     c->startScene(scene);

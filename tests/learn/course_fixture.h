@@ -20,6 +20,7 @@
 #include "learn/learn_and_trace_scenes.h"
 #include "tests/support/silent_wav.h"
 #include "tests/support/test_game.h"
+#include "tracing/room_trace_letter_scene.h"
 
 namespace learn_testing {
 
@@ -51,6 +52,7 @@ class CourseGame {
           return engine::Sprite::fromImages(name, {img}, 64, 64);
         });
     g.addScene({"newMainMenu", 1024, 576, nullptr});
+    tracing::registerTraceLetterScene(g);
     learn::registerLearnAndTraceScenes(g);
     core::clearMainSettings(g);
     for (const char* code : core::kStoreAlphabets) core::clearProgressSettings(g, code);

@@ -171,7 +171,7 @@ TEST(FirstStage, RussianSignsAreShownAtOnceAndNotSaidAfterTheirIntroduction) {
     c.sound(letter == 29 ? "snd_ru_bukva_Y" : "snd_ru_tv_znak", 30);
     open(c, letter);
     const bool own = letter != 27;
-    EXPECT_EQ(letterEntity(c)->visible, own) << letter;
+    EXPECT_TRUE(letterEntity(c)->visible) << letter << ": every letter stands while the intro plays";
     c.step(60);
     EXPECT_EQ(c.timesPlayed("ru_letter_" + std::to_string(letter)), own ? 0 : 1) << letter;
     EXPECT_EQ(c.timesPlayed("snd_ru_bukva_Y"), letter == 29 ? 1 : 0);
@@ -286,6 +286,37 @@ TEST(FirstStage, TheFirstSessionReportsTheStageTwice) {
                                              R"(en {"Aa":{"introduce_letter":"enter"}})",
                                              R"(first_session_en {"Aa":{"introduce_letter":{"exit":"fail"}}})",
                                              R"(en {"Aa":{"introduce_letter":{"exit":"fail"}}})"}));
+}
+
+// The praise that ends the first showing is heard whole: a picture or the letter tapped meanwhile
+// stays still and silent; once the candy prompt has ended a tap is answered again.
+TEST(FirstStage, TapsDuringThePraiseWaitUntilItHasEnded) {
+  CourseGame c;
+  speakEnglish(c, 1);
+  open(c, 1);
+  const std::string w1 = content::getPictureSound(c.game(), "en", 1, 1);
+  ASSERT_GE(c.stepUntil([&] { return c.timesPlayed("en_youve_learned_the_letter") == 1; }), 0);
+  for (int f = 0; c.timesPlayed("en_take_your_candy") == 0 || f % 10 != 0; ++f) {
+    if (f % 10 == 0) c.tap(picture(c, 1)->x, picture(c, 1)->y);
+    if (f % 10 == 5) c.tap(letterEntity(c)->x, letterEntity(c)->y);
+    c.step();
+    ASSERT_LT(f, 600);
+  }
+  c.step(kCandy);
+  EXPECT_EQ(c.timesPlayed(w1), 1) << "only in the first showing";
+  EXPECT_EQ(c.timesPlayed("en_a"), 2) << "the showing and the praise";
+  c.tap(picture(c, 1)->x, picture(c, 1)->y);
+  c.step(30);
+  EXPECT_EQ(c.timesPlayed(w1), 2);
+}
+
+TEST(FirstStage, TheLetterStandsWhileTheIntroPlays) {
+  CourseGame c;
+  speakEnglish(c, 1);
+  open(c, 1);
+  ASSERT_EQ(c.timesPlayed("en_this_picture_starts_with"), 1);
+  EXPECT_TRUE(letterEntity(c)->visible);
+  EXPECT_NEAR(letterEntity(c)->xscale, 0.9, 1e-9) << "at rest until it pops";
 }
 
 }  // namespace

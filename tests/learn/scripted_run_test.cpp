@@ -1,6 +1,6 @@
 // The built game played as a child would on its first day: choose English, open A in the carousel,
-// watch stage one and press the next button. The letter's medal is on disk and the events file
-// tells the story.
+// watch stage one and press the next button, which opens the tracing. The letter's medal is on disk
+// and the events file tells the story.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -60,6 +60,8 @@ TEST(ScriptedRun, AFirstDayWithTheLetterA) {
                         R"(en {"Aa":{"introduce_letter":"enter"}})",
                         R"(first_session_en {"Aa":{"introduce_letter":{"exit":"success"}}})",
                         R"(en {"Aa":{"introduce_letter":{"exit":"success"}}})",
+                        R"(first_session_en {"Aa":{"draw_letter":"enter"}})",
+                        R"(en {"Aa":{"draw_letter":"enter"}})",
                     }));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "menu/exit_window.h"
+#include "menu/exit_window_background.h"
 #include "menu/main_menu_button.h"
 #include "menu/main_menu_configuration_button.h"
 #include "menu/main_menu_controller.h"
@@ -10,6 +11,7 @@
 #include "menu/mode_buttons.h"
 #include "menu/obj_hold1.h"
 #include "menu/rating_window.h"
+#include "menu/rating_window_buttons.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace {
@@ -288,6 +290,20 @@ TEST(ParentsCorner, IsAnchoredToTheViewsTopRight) {
   EXPECT_DOUBLE_EQ(button->y, button->sprite->yorigin + 20);
 }
 
+TEST(ParentsCorner, StaysInTheRowOfModeButtonsOnEveryScreenShape) {
+  for (const auto& [w, h] : {std::pair{1024, 576}, std::pair{1024, 768}, std::pair{1280, 1024}, std::pair{2400, 1080}}) {
+    SCOPED_TRACE(::testing::Message() << w << "x" << h);
+    MenuGame m({.width = w, .height = h});
+    m.step(1);
+    auto* button = m.first<menu::mainMenuConfigurationButton>();
+    auto* mode = m.first<menu::mainMenuGuess>();
+    const auto b = button->bounds(), row = mode->bounds();
+    EXPECT_LT(b.top, row.bottom);
+    EXPECT_GT(b.bottom, row.top);
+    EXPECT_GT(b.left, row.right) << "right of the mode buttons, not over them";
+  }
+}
+
 TEST(Lamp, EachPressSwitchesIt) {
   MenuGame m;
   auto* lamp = m.first<menu::mainMenuLamp>();
@@ -313,15 +329,22 @@ TEST(BackKey, OpensTheExitWindowAndClosesIt) {
   EXPECT_FALSE(m.session().isMenuButtonsBlocked);
 }
 
-TEST(BackKey, TheRatingWindowKeepsTheExitWindowAwayButNotF1) {
+TEST(BackKey, TheRatingWindowKeepsTheExitWindowAwayButF1ReplacesIt) {
   MenuGame m({.store = [](core::GameProgress& p) { p.set("startCounter", 3); }});
   m.step(2);
   ASSERT_TRUE(m.first<menu::ratingWindow>());
   m.first<menu::mainMenuController>()->onBackKey();
   EXPECT_FALSE(m.first<menu::exitWindow>());
   m.t().key(platform::Key::F1);
-  m.step(1);
+  for (int frame = 0; frame < 10; ++frame) {
+    m.step(1);
+    EXPECT_FALSE(m.first<menu::exitWindow>() && m.first<menu::ratingWindow>()) << "one window at a time, frame " << frame;
+  }
   EXPECT_TRUE(m.first<menu::exitWindow>());
+  EXPECT_FALSE(m.first<menu::ratingWindow>());
+  EXPECT_EQ(m.count<menu::ratingWindowYes>() + m.count<menu::ratingWindowNo>() + m.count<menu::ratingWindowNever>(), 0);
+  EXPECT_EQ(m.count<menu::exitWindowBackground>(), 1) << "the exit window keeps its own dim layer";
+  EXPECT_EQ(m.progress().getInt("exit"), 0) << "closing the rating window answers nothing";
 }
 
 TEST(ReturnButton, TheBackKeyInAGameSceneAnimatesAndGoesHome) {

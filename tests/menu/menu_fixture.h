@@ -2,7 +2,9 @@
 // event of the menu screens allowed and the sounds decoded from the baked content.
 #pragma once
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,24 +25,36 @@ inline constexpr const char* kMenuEvents =
 
 struct MenuOptions {
   std::string deviceLanguage = "en";
+  int width = 1024, height = 576;
   bool langChosen = true;                                    // the first run's choice is over
   std::function<void(core::GameProgress&)> store = nullptr;  // changes to the store as start-up left it
   std::function<void(core::Session&)> session = nullptr;
+  bool realHttp = false;  // curl against a loopback server instead of fixtures
+  std::string allowedEvents = kMenuEvents;  // the remote allow-list, a JSON list of event names
+  std::filesystem::path seedFrom{};         // start from a copy of this data folder (a restart)
+  std::string remoteConfig{};               // a JSON object the remote configuration reads at start
 };
 
 class MenuGame {
  public:
   explicit MenuGame(MenuOptions o = {})
-      : t_({.deviceLanguage = o.deviceLanguage, .decodeSounds = true, .setupGame = true}) {
-    std::ofstream(t_.dir() / analytics::kRemoteStoreFile, std::ios::binary)
-        << core::encodeProtectedMap({{"enable_metrica", kMenuEvents}});
+      : t_({.width = o.width, .height = o.height, .deviceLanguage = o.deviceLanguage, .decodeSounds = true, .setupGame = true, .realHttp = o.realHttp}) {
+    if (!o.seedFrom.empty())
+      std::filesystem::copy(o.seedFrom, t_.dir(), std::filesystem::copy_options::recursive |
+                                                      std::filesystem::copy_options::overwrite_existing);
+    core::FlatMap remote{{"enable_metrica", o.allowedEvents}};
+    if (!o.remoteConfig.empty()) {
+      const auto values = nlohmann::json::parse(o.remoteConfig);
+      for (const auto& [key, value] : values.items()) remote[key] = value.get<std::string>();
+    }
+    std::ofstream(t_.dir() / analytics::kRemoteStoreFile, std::ios::binary) << core::encodeProtectedMap(remote);
     if (o.langChosen) {
       std::ofstream(t_.dir() / "lang.chosen") << "1";
       std::ofstream(t_.dir() / "frst.dat");
     }
     t_->startScene("rm_start");
     auto& p = progress();
-    p.set("sound", true);
+    if (o.seedFrom.empty()) p.set("sound", true);  // a restart keeps what the last run stored
     if (o.store) o.store(p);
     if (o.session) o.session(core::session(t_.game()));
     t_.step(1);  // the menu is entered at the end of the first frame

@@ -114,6 +114,28 @@ TEST(ExitWindow, LeaveSaysGoodbyeThenEndsTheGame) {
   EXPECT_EQ(savedExit(m), 5);
 }
 
+// The menu greets with two prompts; the window opened during the first one keeps the second away,
+// and the goodbye after Leave is the only voice.
+TEST(ExitWindow, TheGreetingsSecondPromptNeverPlaysWhileTheWindowIsUp) {
+  MenuGame m;
+  for (int f = 0; f < 200 && m.playCount("en_hello_baby") == 0; ++f) m.step(1);
+  ASSERT_EQ(m.playCount("en_hello_baby"), 1);
+  openExitWindow(m);
+  m.step(m.game().sounds().lengthFrames("en_hello_baby") + 30);
+  EXPECT_EQ(m.playCount("en_you_want_to_play_with_letters"), 0) << "not while the window asks";
+  m.clearPlays();
+  m.tap(kLeaveX, kButtonsY);
+  const int length = m.game().sounds().lengthFrames("en_bye_bye_come_back_soon");
+  for (int f = 0; f < length + 20 && m.game().running(); ++f) m.step(1);
+  EXPECT_EQ(m.played(), (std::vector<std::string>{"snd_button_click", "en_bye_bye_come_back_soon"}));
+}
+
+TEST(ExitWindow, TheSecondPromptStillComesWhenTheWindowWasNotOpened) {
+  MenuGame m;
+  for (int f = 0; f < 600 && m.playCount("en_you_want_to_play_with_letters") == 0; ++f) m.step(1);
+  EXPECT_EQ(m.playCount("en_you_want_to_play_with_letters"), 1);
+}
+
 TEST(ExitWindow, LeavingAfterTheRatingWasAnsweredKeepsItAnswered) {
   MenuGame m({.store = [](core::GameProgress& p) { p.set("exit", -1); }});
   openExitWindow(m);

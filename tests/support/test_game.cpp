@@ -38,6 +38,7 @@ TestGame::TestGame(TestGameOptions o) : dir_(freshDirectory("data")) {
   h.dataDir = dir_.string();
   h.deviceLanguage = o.deviceLanguage;
   h.decodeSounds = o.decodeSounds;
+  h.realHttp = o.realHttp;
   parts_ = backend().makeHeadless(h, platform_);
   engine::GameConfig config;
   config.seed = o.seed;
@@ -87,6 +88,22 @@ void TestGame::key(platform::Key k) {
   ev.frame = parts_.input->frame() + 1;
   ev.kind = platform::headless::ScriptEvent::Kind::Key;
   ev.key = k;
+  parts_.input->add(ev);
+}
+
+void TestGame::wheel(int notches) {
+  platform::headless::ScriptEvent ev;
+  ev.frame = parts_.input->frame() + 1;
+  ev.kind = platform::headless::ScriptEvent::Kind::Wheel;
+  ev.wheel = notches;
+  parts_.input->add(ev);
+}
+
+void TestGame::hold(platform::headless::ScriptEvent::Modifier m, bool held) {
+  platform::headless::ScriptEvent ev;
+  ev.frame = parts_.input->frame() + 1;
+  ev.kind = held ? platform::headless::ScriptEvent::Kind::Hold : platform::headless::ScriptEvent::Kind::Release;
+  ev.modifier = m;
   parts_.input->add(ev);
 }
 

@@ -22,6 +22,7 @@ struct TestGameOptions {
   bool draw = false;          // on: every step draws through the software renderer
   unsigned seed = 1;
   bool setupGame = false;     // on: register every scene of the game (app::setupGame)
+  bool realHttp = false;      // on: curl against loopback servers; http() is then unusable
 };
 
 class TestGame {
@@ -45,6 +46,9 @@ class TestGame {
   void tap(float x, float y);  // down now, up a frame later
   void key(platform::Key key);
   void back() { key(platform::Key::Back); }
+  void wheel(int notches);  // up when positive
+  // Holds a modifier key from the next step on, or lets it go.
+  void hold(platform::headless::ScriptEvent::Modifier m, bool held = true);
 
  private:
   std::filesystem::path dir_;

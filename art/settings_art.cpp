@@ -1,0 +1,137 @@
+// The settings screen's pictures: the three switches, the clear-progress and backup buttons, the
+// confirming windows and their answers.
+#include "art/menu_paint.h"
+#include "art/parents_art.h"
+#include "art/parents_art_parts.h"
+#include "art/parents_icons.h"
+
+namespace art::parts {
+
+namespace {
+
+using paint::Localised;
+using platform::Rgba;
+namespace st = art::style;
+
+constexpr Localised kSound{{"Sound", "Sonido", "Звук", "Som"}};
+constexpr Localised kVibration{{"Vibration", "Vibración", "Вибрация", "Vibração"}};
+constexpr Localised kLock{{"Letters in order", "Letras en orden", "Буквы по порядку", "Letras em ordem"}};
+constexpr Localised kOn{{"On", "Sí", "Вкл", "Sim"}};
+constexpr Localised kOff{{"Off", "No", "Выкл", "Não"}};
+constexpr Localised kClear{{"Clear progress", "Borrar progreso", "Сбросить прогресс", "Apagar progresso"}};
+constexpr Localised kBackup{{"Save a backup", "Guardar copia", "Сохранить копию", "Salvar cópia"}};
+constexpr Localised kRestore{{"Restore backup", "Restaurar copia", "Восстановить копию", "Restaurar cópia"}};
+constexpr Localised kClearQuestion{{"Clear all progress?", "¿Borrar todo el progreso?", "Сбросить весь прогресс?",
+                                    "Apagar todo o progresso?"}};
+constexpr Localised kClearNote{{"Letters and medals of every alphabet start again.",
+                                "Las letras y medallas de todos los alfabetos empiezan de nuevo.",
+                                "Буквы и медали всех алфавитов начнутся заново.",
+                                "Letras e medalhas de todos os alfabetos recomeçam."}};
+constexpr Localised kRestoreQuestion{{"Restore the backup?", "¿Restaurar la copia?", "Восстановить копию?",
+                                      "Restaurar a cópia?"}};
+constexpr Localised kRestoreNote{{"The progress on this device is replaced by the newest backup.",
+                                  "El progreso de este dispositivo se sustituye por la copia más reciente.",
+                                  "Прогресс на этом устройстве заменится последней копией.",
+                                  "O progresso deste aparelho é substituído pela cópia mais recente."}};
+constexpr Localised kYes{{"Yes", "Sí", "Да", "Sim"}};
+constexpr Localised kNo{{"No", "No", "Нет", "Não"}};
+
+// Frame order of the languages: en, es, ru, pt; the lock switch puts Russian second.
+constexpr int kPlainOrder[paint::kLanguages] = {0, 1, 2, 3};
+constexpr int kLockOrder[paint::kLanguages] = {0, 2, 1, 3};
+
+constexpr int kAnswerW = 130, kAnswerH = 76;
+
+using SwitchIcon = void (*)(Canvas&, double, double, double, bool);
+
+void toggle(Canvas& c, platform::Renderer& r, double cx, double cy, bool on, int lang) {
+  constexpr double kW = 104, kH = 50;
+  c.roundRect(cx - kW / 2, cy - kH / 2, kW, kH, kH / 2, st::kInk);
+  c.roundRect(cx - kW / 2 + 4, cy - kH / 2 + 4, kW - 8, kH - 8, kH / 2 - 4, on ? st::kGreen : st::kGrey);
+  const double knobX = on ? cx + kW / 2 - kH / 2 : cx - kW / 2 + kH / 2;
+  c.circle(knobX, cy, kH / 2 - 7, st::kWhite);
+  const double textX = on ? cx - 14 : cx + 14;
+  paint::fittedText(c, r, on ? kOn.text[lang] : kOff.text[lang], 17, true, textX, cy, st::kWhite, kW - kH - 8);
+}
+
+// One card per language and state: the icon, the label and a toggle showing the state.
+std::unique_ptr<engine::Sprite> switchCard(engine::Game& game, const std::string& name, const Localised& label,
+                                           SwitchIcon icon, const int* order, bool onFirst) {
+  std::vector<platform::Image> frames(2 * paint::kLanguages);
+  for (int slot = 0; slot < paint::kLanguages; ++slot)
+    for (int state = 0; state < 2; ++state) {
+      const int lang = order[slot];
+      const bool on = onFirst ? state == 0 : state == 1;
+      Canvas c(kSwitchW, kSwitchH);
+      paint::buttonFace(c, 0, 0, kSwitchW, kSwitchH, st::kButtonRadius, st::kPaper);
+      icon(c, 56, 46, 1.1, on);
+      paint::fittedText(c, game.renderer(), label.text[lang], st::kBodySize, true, 182, 46, st::kInk, 156);
+      toggle(c, game.renderer(), kSwitchW - 66, 46, on, lang);
+      frames[static_cast<std::size_t>(2 * slot + state)] = c.take();
+    }
+  return paint::sprite(name, std::move(frames), kSwitchW / 2.0, kSwitchH / 2.0);
+}
+
+using ButtonIcon = void (*)(Canvas&, double, double, double);
+
+std::unique_ptr<engine::Sprite> actionCard(engine::Game& game, const std::string& name, const Localised& label,
+                                           ButtonIcon icon, Rgba body) {
+  std::vector<platform::Image> frames;
+  for (int lang = 0; lang < paint::kLanguages; ++lang) {
+    Canvas c(kSwitchW, kSwitchH);
+    paint::buttonFace(c, 0, 0, kSwitchW, kSwitchH, st::kButtonRadius, body);
+    icon(c, 56, 46, 1.1);
+    paint::outlinedText(c, game.renderer(), label.text[lang], st::kBodySize, 220, 46, st::kWhite, 250);
+    frames.push_back(c.take());
+  }
+  return paint::sprite(name, std::move(frames), kSwitchW / 2.0, kSwitchH / 2.0);
+}
+
+std::unique_ptr<engine::Sprite> confirmWindow(engine::Game& game, const std::string& name, const Localised& question,
+                                              const Localised& note) {
+  constexpr int kW = kConfirmWindowW, kH = kConfirmWindowH;
+  std::vector<platform::Image> frames;
+  for (int lang = 0; lang < paint::kLanguages; ++lang) {
+    Canvas c(kW, kH);
+    paint::panel(c, 0, 0, kW, kH);
+    paint::fittedText(c, game.renderer(), question.text[lang], st::kLabelSize, true, kW / 2.0, 46, st::kInk, kW - 50);
+    // Under the question, above the answers that stand 150 units below the top.
+    paint::fittedText(c, game.renderer(), note.text[lang], st::kSmallSize, false, kW / 2.0, 88,
+                      paint::lighter(st::kInk, 0.2), kW - 40);
+    frames.push_back(c.take());
+  }
+  return paint::sprite(name, std::move(frames), kW / 2.0, kH / 2.0);
+}
+
+std::unique_ptr<engine::Sprite> answer(engine::Game& game, const std::string& name, const Localised& label, Rgba body) {
+  std::vector<platform::Image> frames;
+  for (int lang = 0; lang < paint::kLanguages; ++lang) {
+    Canvas c(kAnswerW, kAnswerH);
+    paint::buttonFace(c, 0, 0, kAnswerW, kAnswerH, st::kButtonRadius - 6, body);
+    paint::outlinedText(c, game.renderer(), label.text[lang], st::kLabelSize - 4, kAnswerW / 2.0,
+                        (kAnswerH - st::kShadowOffset) / 2.0, st::kWhite, kAnswerW - 24);
+    frames.push_back(c.take());
+  }
+  return paint::sprite(name, std::move(frames), kAnswerW / 2.0, kAnswerH / 2.0);
+}
+
+void backupIcon(Canvas& c, double cx, double cy, double s) { icons::boxArrow(c, cx, cy, s, true); }
+void restoreIcon(Canvas& c, double cx, double cy, double s) { icons::boxArrow(c, cx, cy, s, false); }
+
+}  // namespace
+
+std::unique_ptr<engine::Sprite> settingsPictures(engine::Game& game, const std::string& name) {
+  if (name == kSoundSwitch) return switchCard(game, name, kSound, icons::speaker, kPlainOrder, true);
+  if (name == kVibrationSwitch) return switchCard(game, name, kVibration, icons::vibratingPhone, kPlainOrder, true);
+  if (name == kLockSwitch) return switchCard(game, name, kLock, icons::padlock, kLockOrder, false);
+  if (name == kClearButton) return actionCard(game, name, kClear, icons::restartArrow, st::kRed);
+  if (name == kBackupButton) return actionCard(game, name, kBackup, backupIcon, st::kBlue);
+  if (name == kRestoreButton) return actionCard(game, name, kRestore, restoreIcon, st::kTeal);
+  if (name == kClearWindow) return confirmWindow(game, name, kClearQuestion, kClearNote);
+  if (name == kRestoreWindow) return confirmWindow(game, name, kRestoreQuestion, kRestoreNote);
+  if (name == kYesButton) return answer(game, name, kYes, st::kOrange);
+  if (name == kNoButton) return answer(game, name, kNo, st::kGreen);
+  return nullptr;
+}
+
+}  // namespace art::parts

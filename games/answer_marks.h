@@ -1,0 +1,38 @@
+// The marks an answer gets: a check mark on a right picture, a cross on a wrong one, shown at a
+// picture's top-right corner. The cross can grow (to 1.2 while it moves up and to the right) and
+// shrink back to its place, so that a wrong answer tapped again shows it anew. Shared by the games
+// that ask the child to pick a picture.
+#pragma once
+#include "engine/entity.h"
+
+namespace games {
+
+class answerMark : public engine::Entity {
+ public:
+  static constexpr double kDepth = 0.5;  // in front of the pictures, behind a closed door
+  // Where a mark stands for a picture whose enlarged card has this centre and side.
+  static void cornerOf(double cardX, double cardY, double cardSide, double markW, double markH, double& x,
+                       double& y);
+};
+
+class guessGameCheckMark : public answerMark {
+ public:
+  void onCreate() override;
+};
+
+class guessGameCrossMark : public answerMark {
+ public:
+  static constexpr int kAnimate = 0;
+  static constexpr double kScaleStep = 0.02, kGrownScale = 1.2;  // per frame
+  static constexpr double kDriftX = 2.9, kDriftY = -2.6;         // units per frame while it grows
+
+  void onCreate() override;
+  void onTimer(int index) override;
+  void grow(bool grown);
+  bool grown() const { return target_ > 1; }
+
+ private:
+  double target_ = 1;
+};
+
+}  // namespace games

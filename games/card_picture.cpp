@@ -1,0 +1,49 @@
+#include "games/card_picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/learn_art.h"
+#include "engine/game.h"
+
+namespace games {
+
+namespace {
+constexpr double kPictureShare = 0.79;  // of the card's side
+}
+
+void cardPicture::setPicture(const std::string& name) {
+  auto& g = game();
+  if (!card_) card_ = g.sprites().find(art::kPictureCard);
+  picture_ = name.empty() ? nullptr : g.sprites().find(name);
+  imageSpeed = 0;
+  if (picture_) {
+    setSprite(picture_);
+    fit_ = cardSize_ * kPictureShare / std::max(1, std::max(picture_->width(), picture_->height()));
+  } else {
+    sprite = nullptr;
+  }
+  setScale(scale_);
+}
+
+void cardPicture::setScale(double s) {
+  scale_ = s;
+  xscale = yscale = s * fit_;
+}
+
+bool cardPicture::mtHit(double px, double py) const {
+  if (!picture_ || !visible) return false;
+  const double half = cardSize_ / 2 * scale_;
+  return std::abs(px - x) <= half && std::abs(py - y) <= half;
+}
+
+void cardPicture::onDraw() {
+  if (!visible || !picture_) return;
+  if (card_) {
+    const double cardScale = cardSize_ / std::max(1, card_->width()) * scale_;
+    game().draw().sprite(card_, 0, x, y, cardScale, cardScale, 0, {255, 255, 255, 255}, alpha);
+  }
+  drawSelf();
+}
+
+}  // namespace games

@@ -1,0 +1,121 @@
+#include "languages/obj_loading.h"
+
+#include "content/alphabet.h"
+#include "core/helpers.h"
+#include "core/progress_store.h"
+#include "engine/game.h"
+#include "input/obj_mtPool.h"
+#include "languages/language_label.h"
+#include "languages/language_state.h"
+#include "languages/obj_file.h"
+#include "languages/pack_content.h"
+#include "languages/use_language.h"
+#include "menu/scene_backgrounds.h"
+
+namespace languages {
+
+namespace {
+constexpr const char* kMainMenu = "newMainMenu";
+constexpr const char* kLangIni = "lang.ini";
+constexpr double kTextY = 330, kPillY = 90;
+const engine::TextLook kLook{40, true, false, {58, 46, 84, 255}};
+}  // namespace
+
+void obj_loading::onSceneStart() {
+  auto& state = languageState(game());
+  pre_mod = state.current_mod;
+  state.current_mod = state.to_load;
+  state.error = false;
+  state.dl_all = false;
+  press();
+}
+
+double obj_loading::progress() {
+  auto& g = game();
+  const int all = g.count<obj_file>();
+  if (all == 0) return 0;
+  return static_cast<double>(get_mod_loaded_cnt(g, languageState(g).to_load)) / all;
+}
+
+void obj_loading::onStep() {
+  auto& g = game();
+  if (!g.exists<obj_file>()) {
+    // A reply without files would leave the child waiting for ever: back to the menu as on failure.
+    if (list) giveUp();
+    return;
+  }
+  auto& state = languageState(g);
+  if (get_mod_loaded_cnt(g, state.to_load) == g.count<obj_file>()) return switchLanguage();
+  if (state.dl_all && dl_finished(g)) {
+    state.dl_all = false;
+    if (state.error) giveUp();
+    state.error = false;
+  }
+}
+
+void obj_loading::switchLanguage() {
+  auto& g = game();
+  auto& state = languageState(g);
+  const std::string code = state.current_mod.empty() ? "en" : state.current_mod;
+  g.storage().write(kLangIni, "[main]\nlang=" + code + "\n");
+  core::gameProgress(g).set("language", code);
+  useLanguage(g, code);
+  core::saveSettings(g);
+  g.each<obj_file>([](obj_file& f) { f.destroy(); });
+  core::room_goter(g, kMainMenu);
+}
+
+void obj_loading::giveUp() {
+  auto& g = game();
+  languageState(g).current_mod = pre_mod;
+  g.each<obj_file>([](obj_file& f) { f.destroy(); });
+  core::room_goter(g, kMainMenu);
+}
+
+void obj_loading::onBackKey() {
+  auto& g = game();
+  if (!g.exists<obj_file>()) {
+    // Still waiting for the list: the child is not kept waiting on a slow server.
+    if (list_handle != -1) g.http().cancel(list_handle), list_handle = -1;
+    return giveUp();
+  }
+  // Downloads already sent go on; what arrives later stays, for the next try.
+  g.each<obj_file>([](obj_file& f) { f.file_get = -1; });
+  languageState(g).error = true;
+  languageState(g).dl_all = true;
+}
+
+void obj_loading::onDraw() {
+  auto& g = game();
+  auto& d = g.draw();
+  const double cx = g.sceneWidth() / 2.0;
+  // The language being fetched, as its entry showed it in the list.
+  const std::string& code = languageState(g).to_load;
+  if (const engine::Sprite* pill = g.sprites().find(languageSpriteName(code))) {
+    const double left = cx - pill->width() / 2.0;
+    d.sprite(pill, content::get_lng_numb(code), left, kPillY);
+    drawLanguageCode(g, *pill, code, left, kPillY);
+  }
+  if (!g.exists<obj_file>()) {
+    d.text(cx, kTextY, "loading", kLook);
+    return;
+  }
+  const engine::Sprite* bar = g.sprites().find("spr_progress_bar");
+  if (!bar) return;
+  const double w = bar->width(), left = cx - w / 2;
+  d.sprite(bar, 0, left, kBarY);
+  const double done = progress();
+  if (done > 0) d.spritePart(bar, 1, 0, 0, w * done, kBarHeight, left, kBarY);
+  d.text(cx, kTextY, std::to_string(static_cast<int>(done * 100)) + " %", kLook);
+}
+
+void registerLoadingScene(engine::Game& game) {
+  addPackPictures(game);
+  game.addScene({"room_loading", 1024, 576, [](engine::Game& g) {
+                   g.create<input::obj_mtPool>(0, 0);
+                   g.create<menu::BackgroundLearn_2>(0, 0, menu::BackgroundLearn_2::kDepth);
+                   g.create<obj_loading>(obj_btn_get_list::kX, 0, 0);
+                 }});
+}
+
+}  // namespace languages

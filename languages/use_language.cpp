@@ -1,0 +1,26 @@
+#include "languages/use_language.h"
+
+#include <cctype>
+
+#include "content/alphabet.h"
+#include "core/session.h"
+#include "languages/language_state.h"
+#include "languages/pack_content.h"
+
+namespace languages {
+
+std::string shownAlphabet(const std::string& code) {
+  std::string lower = code;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return content::isBuiltIn(lower) ? lower : "en";
+}
+
+void useLanguage(engine::Game& game, const std::string& code) {
+  auto& s = core::session(game);
+  s.language = shownAlphabet(code);
+  s.languageIndex = content::get_lng_numb(code);
+  languageState(game).current_mod = code;
+  usePackWords(game, code);
+}
+
+}  // namespace languages

@@ -1,0 +1,65 @@
+#include "parents/confirm_window.h"
+
+#include "art/parents_art.h"
+#include "core/session.h"
+#include "engine/game.h"
+#include "menu/exit_window_background.h"
+#include "parents/backup_actions.h"
+#include "parents/clear_progress.h"
+
+namespace parents {
+
+namespace {
+constexpr double kAnswerDx = 150, kAnswerDy = 150, kAnswerSpace = 150;  // from the window's top-left corner
+}
+
+void confirmWindow::onCreate() {
+  auto& g = game();
+  setSprite(pictureName());
+  imageSpeed = 0;
+  imageIndex = core::session(g).languageIndex;
+  menu::createDimLayer(g);
+  const Box b = bounds();
+  g.create<configClearProgressYes>(b.left + kAnswerDx, b.top + kAnswerDy, depth() - 1);
+  g.create<configClearProgressNo>(b.left + kAnswerDx + kAnswerSpace, b.top + kAnswerDy, depth() - 1);
+}
+
+void confirmWindow::onDestroy() {
+  auto& g = game();
+  g.each<menu::exitWindowBackground>([](menu::exitWindowBackground& e) { e.destroy(); });
+  g.each<configClearProgressYes>([](configClearProgressYes& e) { e.destroy(); });
+  g.each<configClearProgressNo>([](configClearProgressNo& e) { e.destroy(); });
+}
+
+void configClearProgressWindow::confirmed() { clearAllProgress(game()); }
+const char* configClearProgressWindow::pictureName() const { return art::kClearWindow; }
+
+void configRestoreWindow::confirmed() { restoreNewestBackup(game()); }
+const char* configRestoreWindow::pictureName() const { return art::kRestoreWindow; }
+
+void configClearProgressYes::onCreate() {
+  setSprite(art::kYesButton);
+  imageSpeed = 0;
+  imageIndex = core::session(game()).languageIndex;
+}
+
+void configClearProgressYes::onUser(int index) {
+  if (index != input::kButtonAction) return;
+  if (auto* window = game().first<confirmWindow>()) {
+    window->confirmed();
+    window->destroy();
+  }
+}
+
+void configClearProgressNo::onCreate() {
+  setSprite(art::kNoButton);
+  imageSpeed = 0;
+  imageIndex = core::session(game()).languageIndex;
+}
+
+void configClearProgressNo::onUser(int index) {
+  if (index != input::kButtonAction) return;
+  if (auto* window = game().first<confirmWindow>()) window->destroy();
+}
+
+}  // namespace parents

@@ -1,0 +1,35 @@
+#include "parents/obj_parental.h"
+
+#include "art/parents_art.h"
+#include "core/session.h"
+#include "engine/game.h"
+#include "menu/overlays.h"
+#include "parents/obj_captcha.h"
+#include "parents/obj_captcha_exit.h"
+
+namespace parents {
+
+void obj_parental::onCreate() {
+  setSprite(art::kParentalButton);
+  imageSpeed = 0;
+  imageIndex = core::session(game()).languageIndex;
+}
+
+void obj_parental::onPressed() {
+  auto& g = game();
+  if (menu::exitWindowUp(g) || openGate(g) || menu::languageListUp(g) || menu::dimLayerUp(g)) return;
+  obj_btn::onPressed();
+  core::session(g).isMenuButtonsBlocked = true;
+}
+
+void obj_parental::onUser(int index) {
+  if (index != input::kButtonAction) return;
+  auto& g = game();
+  if (openGate(g)) return;
+  const double cx = g.sceneWidth() / 2.0, cy = g.sceneHeight() / 2.0;
+  g.create<obj_captcha>(cx, cy, obj_captcha::kDepth);
+  g.create<obj_captcha_exit>(cx, cy, obj_captcha::kCatcherDepth);
+  core::session(g).isMenuButtonsBlocked = false;
+}
+
+}  // namespace parents

@@ -1,0 +1,14 @@
+// Which frame of its picture each settings switch shows, by language and state. Every frame carries
+// its label in one language, so a parent reads the switch in the game's language.
+#pragma once
+#include <string>
+
+namespace parents {
+
+// Sound and vibration: en (and any other code) 0, es 2, ru 4, pt 6; the off frame is one more.
+int soundFrame(const std::string& code, bool on);
+int vibrationFrame(const std::string& code, bool on);
+// The letter lock: on ru 3, en and other codes 1, es 5, pt 7; the off frame is one less.
+int lockFrame(const std::string& code, bool on);
+
+}  // namespace parents

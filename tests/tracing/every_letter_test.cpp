@@ -1,0 +1,73 @@
+// Every letter form of the four alphabets can be traced to the end by a finger that follows its
+// stored lines, and its stroke data is sound: at least two points a line, no point twice in a row,
+// no hairpin a finger cannot follow, every point inside the letter's picture.
+#include <cmath>
+
+#include "content/alphabet.h"
+#include "tests/tracing/trace_fixture.h"
+#include "tracing/stroke_file.h"
+#include "tracing/trace_art.h"
+
+namespace {
+
+using namespace trace_testing;
+
+struct Form {
+  std::string code;
+  bool uppercase;
+};
+std::string formName(const testing::TestParamInfo<Form>& info) {
+  return info.param.code + (info.param.uppercase ? "_upper" : "_lower");
+}
+const Form kForms[] = {{"en", true}, {"en", false}, {"es", true}, {"es", false},
+                       {"ru", true}, {"ru", false}, {"pt", true}, {"pt", false}};
+
+class EveryLetter : public testing::TestWithParam<Form> {};
+
+TEST_P(EveryLetter, StrokeDataIsTraceable) {
+  const Form f = GetParam();
+  const auto file = tracing::StrokeFile::read(std::string(ABC_SOURCE_DIR) + "/assets/strokes/" +
+                                              tracing::strokeFileName(f.code, f.uppercase));
+  ASSERT_TRUE(file);
+  const int letters = content::getAlphabetSize(f.code);
+  for (int i = 0; i < letters; ++i) {
+    const std::string where = content::letterText(f.code, i + 1, f.uppercase);
+    const auto lines = file->figure(i);
+    ASSERT_FALSE(lines.empty()) << where;
+    const double scale = tracing::letterScale(f.code, i);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+      const auto& l = lines[n];
+      ASSERT_GE(l.size(), 2u) << where << " line " << n;
+      for (std::size_t k = 0; k < l.size(); ++k) {
+        EXPECT_LT(std::abs(l[k].x / scale), tracing::kLetterSpriteW / 2.0 - tracing::kGrooveRadius / scale) << where;
+        EXPECT_LT(std::abs(l[k].y / scale), tracing::kLetterSpriteH / 2.0 - tracing::kGrooveRadius / scale) << where;
+        if (k == 0) continue;
+        EXPECT_FALSE(l[k].x == l[k - 1].x && l[k].y == l[k - 1].y) << where << " line " << n << " point " << k;
+        if (k + 1 < l.size()) {
+          // The corner at point k: a turn this sharp stretches the measured segment without end.
+          const double ax = l[k - 1].x - l[k].x, ay = l[k - 1].y - l[k].y, bx = l[k + 1].x - l[k].x,
+                       by = l[k + 1].y - l[k].y;
+          const double corner = std::acos(std::clamp((ax * bx + ay * by) / std::hypot(ax, ay) / std::hypot(bx, by), -1.0, 1.0));
+          EXPECT_GT(corner * 180 / M_PI, 20) << where << " line " << n << " point " << k;
+        }
+      }
+    }
+  }
+}
+
+TEST_P(EveryLetter, IsTracedToTheEndAndEarnsThreeCandies) {
+  const Form f = GetParam();
+  CourseGame c({.language = f.code});
+  c.settings().set("sound", false);
+  const int before = f.uppercase ? 1 : 4;
+  for (int n = 1; n <= content::getAlphabetSize(f.code); ++n) {
+    openStage(c, n, f.uppercase, before);
+    Tracer finger(c);
+    ASSERT_GE(finger.untilNextButton(), 0) << content::letterText(f.code, n, f.uppercase);
+    EXPECT_EQ(c.medals(n), before + 3) << content::letterText(f.code, n, f.uppercase);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, EveryLetter, testing::ValuesIn(kForms), formName);
+
+}  // namespace

@@ -1,0 +1,59 @@
+// The controller of the tracing stage: three copies of the letter, traced one after another, line
+// by line. It draws the letter outlines and starts each copy; it reports the stage's start and an
+// unfinished end.
+#pragma once
+#include "engine/entity.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace tracing {
+
+class obj_active_line;
+
+class obj_fig_list : public engine::Entity {
+ public:
+  static constexpr int kNextCopyTimer = 0;
+  static constexpr int kNextCopyFrames = 30;
+  static constexpr int kNextButtonTimer = 1;  // a letter without lines still reaches the next button
+  static constexpr double kDepth = 1;
+
+  int current_fig = -1;
+  int current_line = 0;
+  const engine::Sprite* let_spr = nullptr;
+  const engine::Sprite* let_spr_bg = nullptr;
+  double xs = 1, ys = 1;
+  double shift_x = 300, shift_y = 0;
+  double but_size = 50;  // the editor's letter buttons
+
+  // Whether this is the stroke editor's controller rather than the tracing stage's.
+  bool editor() const;
+  // The letter pictures painted again from the stroke file, after the editor saved it.
+  void repaintLetters();
+
+  void onCreate() override;
+  void onTimer(int index) override;
+  void onStep() override;  // F5 opens the stroke editor
+  void onSceneStart() override;
+  void onSceneEnd() override;
+  void onDraw() override;
+
+  void trace_start_over();
+  // The editor branch of the created hook: letter buttons, the lines panel, the letter's dots.
+  void createEditor();
+  // Creates the traced line of the current copy with the first traceable line number from `from`
+  // on (lines of fewer than two points are skipped), or returns null when the copy has no more.
+  obj_active_line* startLine(int from);
+  // Draws a letter sprite frame at the three copy centres.
+  void drawCopies(const engine::Sprite* sprite) const;
+};
+
+// The stage's controller, or null outside the tracing scene.
+obj_fig_list* figList(engine::Game& game);
+// After the third copy's star run: the candies now, the next button four seconds later (owner's timer).
+void finishStage(engine::Game& game, engine::Entity& owner, int timer);
+// What the owner's next-button timer does.
+void showNextButton(engine::Game& game);
+
+}  // namespace tracing

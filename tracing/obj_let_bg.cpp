@@ -1,0 +1,12 @@
+#include "tracing/obj_let_bg.h"
+
+#include "engine/game.h"
+#include "tracing/obj_fig_list.h"
+
+namespace tracing {
+
+void obj_let_bg::onDraw() {
+  if (auto* list = figList(game())) list->drawCopies(list->let_spr_bg);
+}
+
+}  // namespace tracing

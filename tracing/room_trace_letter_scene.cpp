@@ -1,0 +1,32 @@
+#include "tracing/room_trace_letter_scene.h"
+
+#include "audio/sound_playback.h"
+#include "input/obj_mtPool.h"
+#include "learn/learn_and_trace_scenes.h"
+#include "tracing/obj_board.h"
+#include "tracing/obj_border.h"
+#include "tracing/obj_fig_list.h"
+#include "tracing/stroke_editor.h"
+#include "tracing/trace_art.h"
+
+namespace tracing {
+
+namespace {
+void createTraceLetter(engine::Game& g) {
+  g.create<obj_board>(0, 0, obj_board::kDepth);
+  g.create<input::obj_mtPool>(0, 0);
+  learn::createMedalRow(g);
+  learn::createMenuButton(g);
+  g.create<obj_border>(0, 0, obj_border::kDepth);
+  g.create<obj_fig_list>(0, 0, obj_fig_list::kDepth);
+  audio::playSound(g, "outline_all_letters");
+}
+}  // namespace
+
+void registerTraceLetterScene(engine::Game& game) {
+  addTraceArt(game);
+  game.addScene({"room_trace_letter", 1024, 576, createTraceLetter});
+  registerStrokeEditorScene(game);
+}
+
+}  // namespace tracing
