@@ -5,12 +5,14 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { readFileSync } from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
+const shotOnFailure = path.join(os.tmpdir(), 'abecedary-web-failure.png');
 const buildDir = process.env.ABC_WEB_DIR || path.join(here, '..', '..', 'build-web');
 // A phone held sideways, 16:9 like the game's scene, so scene units map straight to the page.
 const phone = { width: 640, height: 360, deviceScaleFactor: 2 };
@@ -114,7 +116,8 @@ test('a first day on a touch phone keeps its medal over a reload', async () => {
     await page.touchscreen.tap(nextButton.x, nextButton.y);
     earned = await medals('en');
   }
-  assert.equal(earned?.['1'], 1, `stage one earns the medal of A\n${logs.slice(-20).join('\n')}`);
+  if (earned?.['1'] !== 1) await page.screenshot({ path: shotOnFailure });
+  assert.equal(earned?.['1'], 1, `stage one earns the medal of A (the page as it was: ${shotOnFailure})`);
   const audio = await page.evaluate(() => Module.SDL2?.audioContext?.state);
   assert.equal(audio, 'running', 'the voices play through a running audio context');
 
