@@ -65,6 +65,7 @@ Script lines (coordinates in scene units, the scene is 1024 x 576):
   FRAME key NAME          a key: back, f1, f5, enter, space, left, right, up, down, delete
   FRAME screenshot FILE   a PNG of that frame
   FRAME resume            the app comes back from the background
+  FRAME background        the app is about to go to the background
   Blank lines and lines starting with # are skipped.
 )";
 }

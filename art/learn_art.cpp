@@ -257,6 +257,9 @@ std::unique_ptr<engine::Sprite> generate(engine::Game&, const std::string& name)
 
 }  // namespace
 
-void addLearnArt(engine::Game& game) { game.service<Catalogue>().addGenerator(generate); }
+void addLearnArt(engine::Game& game) {
+  game.service<Catalogue>().addGenerator(generate);
+  addThirdStageArt(game);
+}
 
 }  // namespace art

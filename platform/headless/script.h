@@ -2,6 +2,7 @@
 //   FRAME down FINGER X Y | FRAME move FINGER X Y | FRAME up FINGER X Y
 //   FRAME tap X Y         (finger 0 down at FRAME, up one frame later)
 //   FRAME back | FRAME key NAME | FRAME screenshot FILE | FRAME resume (back from the background)
+//   | FRAME background (about to go to the background)
 // Blank lines and lines starting with # are ignored.
 #pragma once
 #include <memory>
@@ -14,7 +15,7 @@
 namespace platform::headless {
 
 struct ScriptEvent {
-  enum class Kind { Down, Move, Up, Key, Screenshot, Resume };
+  enum class Kind { Down, Move, Up, Key, Screenshot, Resume, Background };
   long frame = 0;
   Kind kind = Kind::Down;
   int finger = 0;

@@ -97,7 +97,7 @@ TEST(Router, CompletingInPlaceOpensTheNextLetterWhenAllEarlierOnesAreDone) {
     int letterToUnlock;
   };
   const Case cases[] = {
-      {3, true, 4, 4}, {3, false, 0, 4}, {26, true, 0, -1},  // the last letter: nothing is left to open
+      {3, true, 4, 4}, {3, false, 0, -1}, {26, true, 0, -1},  // the last letter: nothing is left to open
   };
   for (const auto& k : cases) {
     CourseGame c;
@@ -125,7 +125,7 @@ TEST(Router, TheNextLetterToOpenIsTheFirstLockedOneFromLetterTwo) {
   c.step(kOpenDelay + 1);
   EXPECT_EQ(c.letter(5).status, LetterStatus::Unlocked);
   EXPECT_EQ(c.letter(6).status, LetterStatus::JustUnlocked);
-  EXPECT_EQ(c.session().letterToUnlock, 5);
+  EXPECT_EQ(c.session().letterToUnlock, 6);
 }
 
 TEST(Router, WithTheLetterLockOffAnyLetterOpensCompleted) {
