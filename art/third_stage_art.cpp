@@ -54,7 +54,7 @@ std::unique_ptr<engine::Sprite> door(const std::string& name) {
     Canvas c(kDoorwayWidth, kDoorwayHeight);
     const double turn = f * (M_PI / 2) / (kFrames - 1);
     const double w = std::max(6.0, leafW * std::cos(turn));  // the leaf as seen, foreshortened
-    const double rise = 26 * std::sin(turn);                 // its free edge comes closer, so taller
+    const double rise = 26 * std::sin(2 * turn);             // its free edge comes closer, then folds back flat
     for (int side : {-1, 1}) {
       const double hinge = side < 0 ? kDoorPost : kDoorPost + kOpeningW;
       const double edge = hinge - side * w;
@@ -63,12 +63,17 @@ std::unique_ptr<engine::Sprite> door(const std::string& name) {
                        hinge, bottom + 5};
       c.polygon(rim, 4, st::kInk);
       c.polygon(leaf, 4, mix(kWood, st::kWhite, 0.12 * (1 - std::cos(turn))));
-      // Two sunken panels and a knob, squeezed with the leaf.
-      for (int p = 0; p < 2; ++p) {
-        const double t0 = 0.2, t1 = 0.8;
-        const double y0 = top + 20 + p * (kOpeningH - 20) / 2.0, y1 = y0 + (kOpeningH - 60) / 2.0;
-        const double xa = hinge - side * w * t0, xb = hinge - side * w * t1;
-        double panel[8] = {xa, y0 - rise * t0, xb, y0 - rise * t1, xb, y1 + rise * t1, xa, y1 + rise * t0};
+      // Two sunken panels and a knob, drawn in the leaf's own perspective: u across, v down.
+      auto at = [&](double u, double v, double& px, double& py) {
+        px = hinge - side * w * u;
+        py = top - rise * u + v * (bottom - top + 2 * rise * u);
+      };
+      for (double v0 : {0.08, 0.54}) {
+        double panel[8];
+        at(0.2, v0, panel[0], panel[1]);
+        at(0.8, v0, panel[2], panel[3]);
+        at(0.8, v0 + 0.38, panel[4], panel[5]);
+        at(0.2, v0 + 0.38, panel[6], panel[7]);
         c.polygon(panel, 4, kWoodDark);
       }
       if (w > 30) {

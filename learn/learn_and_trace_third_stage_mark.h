@@ -9,7 +9,7 @@ namespace learn {
 
 class learnAndTraceThirdStageMark : public engine::Entity {
  public:
-  static constexpr double kDepth = -8;  // in front of the pictures and the closing door
+  static constexpr double kDepth = -2;  // in front of the pictures, behind the closing door
   void onCreate() override { imageSpeed = 0; }
 };
 

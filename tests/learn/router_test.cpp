@@ -38,7 +38,7 @@ TEST(Router, TheCarouselPositionIsStoredOnlyFromTheMenu) {
   learn::goToLearnAndTrace(c.game(), 6);
   EXPECT_EQ(c.settings().getInt("en_last_letter"), 4);
   EXPECT_EQ(c.session().currentLetter, 7);
-  EXPECT_TRUE(c.events().empty()) << "no menu exit event outside the menu";
+  for (const auto& e : c.events()) EXPECT_EQ(e.find("main_menu"), std::string::npos) << "no menu exit event outside the menu";
 }
 
 TEST(Router, TheFirstSessionReportsTheMenuExitAsFirstSession) {

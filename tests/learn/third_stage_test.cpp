@@ -11,6 +11,7 @@ namespace {
 
 using core::LetterStatus;
 using learn_testing::CourseOptions;
+using learn::learnAndTraceThirdStagePicture;
 using learn_testing::ThirdStageGame;
 
 TEST(ThirdStageDeal, WithNoOtherLetterCompletedLetterTwoMeetsLettersOneAndThree) {

@@ -6,6 +6,7 @@
 #include "learn/learn_and_trace_bubble_effect.h"
 #include "learn/learn_and_trace_key.h"
 #include "menu/exit_window_background.h"
+#include "menu/main_menu_button.h"
 #include "progress/letter_locks.h"
 #include "tests/menu/menu_fixture.h"
 #include "tracing/obj_trace_lock.h"
@@ -167,8 +168,9 @@ TEST(PickGridUnlock, TheKeyFliesToTheNewLettersLockWhichShakesBubblesAndVanishes
 TEST(PickGridUnlock, TheLetterStaysOpenWhenTheGridIsLeftBeforeTheKeyArrives) {
   MenuGame m = grid("en", [](core::GameProgress& p) { setStatus(p, "en", 3, 3, LetterStatus::JustUnlocked); });
   openGrid(m);
-  core::controller(m.game())->setTimer(core::gameController::kToMainMenu, 1);
-  m.step(3);
+  auto* back = m.first<menu::mainMenuButton>();
+  m.tap(back->x, back->y);
+  m.step(60);
   ASSERT_EQ(m.scene(), "newMainMenu");
   core::loadProgressSettings(m.game(), "en");
   EXPECT_EQ(m.progress().letter("en", 3)->status, LetterStatus::Unlocked);
