@@ -28,6 +28,8 @@ inline constexpr const char* kCheckMark = "spr_learn_and_trace_check_mark";
 inline constexpr const char* kCrossMark = "spr_learn_and_trace_cross_mark";
 inline constexpr const char* kApplause = "spr_learn_and_trace_applause";
 inline constexpr const char* kFlyCandies = "spr_learn_and_trace_fly_candies";
+// The same candies already turned by D degrees counter-clockwise (0..359): kFlyCandies + "_" + D.
+// Turning a picture per draw is dear on the software renderer; a turned copy costs a plain draw.
 // The doorway's size in scene units (it is drawn at scale 1): the posts, the sill and the opening.
 inline constexpr int kDoorwayWidth = 756, kDoorwayHeight = 298, kDoorPost = 28, kDoorSill = 20;
 void addThirdStageArt(engine::Game& game);

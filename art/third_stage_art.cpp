@@ -1,5 +1,6 @@
 // Generated art of stage three (match the pictures): the doorway and its double door, the marks of
 // the answers, the clapping hands and the candies they throw.
+#include <algorithm>
 #include <cmath>
 
 #include "art/catalogue.h"
@@ -151,16 +152,79 @@ std::unique_ptr<engine::Sprite> applause(const std::string& name) {
   return learn_paint::centredSprite(name, std::move(frames));
 }
 
-// Candies of every letter colour, one per frame.
-std::unique_ptr<engine::Sprite> flyCandies(const std::string& name) {
+// A copy of an image turned counter-clockwise about its centre into a square that holds it,
+// sampled bilinearly on premultiplied colour so that the edges stay clean.
+platform::Image turned(const platform::Image& src, double degrees) {
+  const int side = static_cast<int>(std::ceil(std::hypot(src.w, src.h)));
+  platform::Image out;
+  out.w = out.h = side;
+  out.pixels.assign(static_cast<std::size_t>(side) * side, 0);
+  const double a = degrees * M_PI / 180, ca = std::cos(a), sa = std::sin(a);
+  auto channel = [](std::uint32_t p, int shift) { return static_cast<double>((p >> shift) & 0xFF); };
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      // Back from the turned picture into the source (y grows downward, so CCW on screen).
+      const double dx = x + 0.5 - side / 2.0, dy = y + 0.5 - side / 2.0;
+      const double sx = ca * dx - sa * dy + src.w / 2.0 - 0.5, sy = sa * dx + ca * dy + src.h / 2.0 - 0.5;
+      const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+      double acc[4] = {0, 0, 0, 0};  // alpha, then premultiplied red, green, blue
+      for (int k = 0; k < 4; ++k) {
+        const int px = x0 + (k & 1), py = y0 + (k >> 1);
+        if (px < 0 || py < 0 || px >= src.w || py >= src.h) continue;
+        const double w = (k & 1 ? sx - x0 : 1 - (sx - x0)) * (k >> 1 ? sy - y0 : 1 - (sy - y0));
+        const std::uint32_t p = src.pixels[static_cast<std::size_t>(py) * src.w + px];
+        const double al = channel(p, 24) / 255;
+        acc[0] += w * al;
+        for (int c = 0; c < 3; ++c) acc[c + 1] += w * al * channel(p, 16 - 8 * c);
+      }
+      if (acc[0] <= 0) continue;
+      std::uint32_t pixel = static_cast<std::uint32_t>(std::lround(acc[0] * 255)) << 24;
+      for (int c = 0; c < 3; ++c)
+        pixel |= static_cast<std::uint32_t>(std::clamp(std::lround(acc[c + 1] / acc[0]), 0L, 255L)) << (16 - 8 * c);
+      out.pixels[static_cast<std::size_t>(y) * side + x] = pixel;
+    }
+  return out;
+}
+
+// Candies of every letter colour, one per frame; turned by a whole number of degrees when asked.
+std::unique_ptr<engine::Sprite> flyCandies(const std::string& name, double degrees = 0) {
   constexpr int kW = 84, kH = 48;
   std::vector<platform::Image> frames;
   for (Rgba body : st::kLetterColors) {
     Canvas c(kW, kH);
     learn_paint::candy(c, kW / 2.0, kH / 2.0, 18, body, st::kWhite);
-    frames.push_back(c.take());
+    frames.push_back(degrees == 0 ? c.take() : turned(c.image(), degrees));
   }
-  return learn_paint::centredSprite(name, std::move(frames));
+  if (degrees == 0) return learn_paint::centredSprite(name, std::move(frames));
+  // Only the candy is kept of the turned square: every pixel drawn costs on the software renderer.
+  const int side = frames[0].w;
+  int left = side, top = side, right = -1, bottom = -1;
+  for (const auto& f : frames)
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x)
+        if (f.alphaAt(x, y)) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                             bottom = std::max(bottom, y);
+  if (right < left) return learn_paint::centredSprite(name, std::move(frames));
+  for (auto& f : frames) {
+    platform::Image cut;
+    cut.w = right - left + 1, cut.h = bottom - top + 1;
+    for (int y = top; y <= bottom; ++y)
+      cut.pixels.insert(cut.pixels.end(), f.pixels.begin() + y * side + left, f.pixels.begin() + y * side + right + 1);
+    f = std::move(cut);
+  }
+  return engine::Sprite::fromImages(name, std::move(frames), side / 2.0 - left, side / 2.0 - top);
+}
+
+// The degrees of a turned candy set's name, or -1 when the name is not one.
+int turnOf(const std::string& name) {
+  const std::string prefix = std::string(kFlyCandies) + "_";
+  if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 3) return -1;
+  int degrees = 0;
+  for (char ch : name.substr(prefix.size())) {
+    if (ch < '0' || ch > '9') return -1;
+    degrees = degrees * 10 + (ch - '0');
+  }
+  return degrees < 360 ? degrees : -1;
 }
 
 std::unique_ptr<engine::Sprite> generate(engine::Game&, const std::string& name) {
@@ -170,6 +234,7 @@ std::unique_ptr<engine::Sprite> generate(engine::Game&, const std::string& name)
   if (name == kCrossMark) return mark(name, false);
   if (name == kApplause) return applause(name);
   if (name == kFlyCandies) return flyCandies(name);
+  if (const int degrees = turnOf(name); degrees >= 0) return flyCandies(name, degrees);
   return nullptr;
 }
 

@@ -1,6 +1,8 @@
 // The applause of a completed letter: clapping hands at the centre of the scene that throw candies
 // in twelve directions every quarter of a second, so that they fill the screen.
 #pragma once
+#include <array>
+
 #include "engine/entity.h"
 #include "engine/particles.h"
 
@@ -15,6 +17,7 @@ class learnAndTraceThirdStageApplause : public engine::Entity {
   static constexpr int kDirections = 12;  // every 30 degrees
   static constexpr double kLifeSeconds[2] = {3, 5};
   static constexpr double kSpeed[2] = {3, 6}, kSpeedIncrement = 0.5;  // units per frame
+  static constexpr double kTurn = -90;  // each candy is turned to its direction less this
 
   const engine::ParticleSystem* candies() const { return candies_; }
 
@@ -24,7 +27,8 @@ class learnAndTraceThirdStageApplause : public engine::Entity {
 
  private:
   engine::ParticleSystem* candies_ = nullptr;
-  engine::ParticleKind candy_;
+  // One kind per direction, its candies already turned to it.
+  std::array<engine::ParticleKind, kDirections> candy_;
 };
 
 }  // namespace learn
