@@ -107,12 +107,12 @@ std::unique_ptr<engine::Sprite> mark(const std::string& name, bool right) {
 
 // Two hands clapping, with a little burst of stars each time they meet.
 std::unique_ptr<engine::Sprite> applause(const std::string& name) {
-  constexpr int kW = 300, kH = 240;
+  constexpr int kW = 300, kH = 320;
   constexpr double apart[] = {60, 40, 18, 4, 18, 40};
   std::vector<platform::Image> frames;
   for (double gap : apart) {
     Canvas c(kW, kH);
-    const double cx = kW / 2.0, cy = kH / 2.0 + 20;
+    const double cx = kW / 2.0, cy = kH / 2.0 + 10;
     if (gap < 10)
       for (int k = 0; k < 8; ++k) {
         const double a = k * M_PI / 4;

@@ -10,8 +10,8 @@ namespace learn {
 
 class learnAndTraceThirdStageApplause : public engine::Entity {
  public:
-  static constexpr double kDepth = -4;
-  static constexpr double kCandyDepth = -2;  // just in front of the scene, behind the hands
+  static constexpr double kDepth = -7;  // in front of the closed door
+  static constexpr double kCandyDepth = -6;  // in front of the scene and its door, behind the hands
   static constexpr double kAnimationSpeed = 0.7;
   static constexpr int kBurstFrames = 15;
   static constexpr int kDirections = 12;  // every 30 degrees

@@ -11,7 +11,11 @@ namespace {
 constexpr double kBubbleDepth = -15;  // in front of the lock
 }
 
-void obj_trace_lock::onCreate() { imageSpeed = 0; }
+// Hidden until its tile appears.
+void obj_trace_lock::onCreate() {
+  imageSpeed = 0;
+  visible = false;
+}
 
 void obj_trace_lock::onTimer(int index) {
   auto& g = game();

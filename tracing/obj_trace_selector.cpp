@@ -35,6 +35,9 @@ void obj_trace_selector::onTimer(int index) {
     case kAppearTimer:
       setScale(kAppearScale);
       visible = true;
+      g.each<obj_trace_lock>([this](obj_trace_lock& l) {
+        if (l.tile == id()) l.visible = true;
+      });
       break;
     case kBubbleTimer:
       bubbleIn(g, bounds());
