@@ -9,7 +9,6 @@
 #include "learn/learn_and_trace_menu_button.h"
 #include "learn/learn_and_trace_next_button.h"
 #include "learn/learn_and_trace_picture.h"
-#include "learn/learn_and_trace_placeholder_scenes.h"
 #include "learn/learn_and_trace_third_stage_controller.h"
 #include "learn/learn_and_trace_third_stage_door.h"
 #include "learn/learn_and_trace_third_stage_letter.h"
@@ -82,7 +81,6 @@ void createMenuButton(engine::Game& game) {
 void registerLearnAndTraceScenes(engine::Game& game) {
   game.addScene({"learnAndTraceFirstStage", 1024, 576, createFirstStage});
   game.addScene({"learnAndTraceThirdStage", 1024, 576, createThirdStage});
-  registerPlaceholderScenes(game);
 }
 
 }  // namespace learn

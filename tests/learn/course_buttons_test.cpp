@@ -175,7 +175,7 @@ TEST(MenuButton, LeavingStageOneAfterItsMedalLandedIsASuccess) {
   }
 }
 
-TEST(PlaceholderStages, ShowTheBackdropTheMedalRowAndTheWayBack) {
+TEST(StageScenes, ShowTheBackdropTheMedalRowAndTheWayBack) {
   for (const char* scene : {"learnAndTraceThirdStage"}) {
     CourseGame c;
     c.setMedals(1, 4, core::LetterStatus::InProgress);

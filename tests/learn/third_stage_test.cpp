@@ -5,6 +5,7 @@
 #include "learn/learn_and_trace_third_stage_applause.h"
 #include "learn/learn_and_trace_third_stage_letter.h"
 #include "learn/learn_and_trace_third_stage_mark.h"
+#include "menu/obj_hand_drag.h"
 #include "tests/learn/third_stage_fixture.h"
 
 namespace {
@@ -122,6 +123,23 @@ TEST(ThirdStageTurns, PressesBeforeTheDoorOpensOrWhileAnotherPictureBouncesAreIg
   c.press(right);
   c.step(3);
   EXPECT_FALSE(c.state().pictureBlocked[right->slot() - 1]) << "ignored while the other one bounces";
+}
+
+TEST(ThirdStageTurns, AHandDragsFromTheRightPictureUntilAChoiceIsMade) {
+  ThirdStageGame c(4);
+  ASSERT_TRUE(c.waitForTurn());
+  auto* controller = c->first<learn::learnAndTraceThirdStageController>();
+  const int wait = controller->timer[learn::learnAndTraceThirdStageController::kHintTimer];
+  ASSERT_GT(wait, 0) << "the hint clock started when the letter settled";
+  c.step(wait);
+  auto hands = c->all<menu::obj_hand_drag>();
+  ASSERT_EQ(hands.size(), 1u);
+  auto* right = c.picture(true);
+  EXPECT_DOUBLE_EQ(hands[0]->points_x.front(), right->x);
+  EXPECT_DOUBLE_EQ(hands[0]->points_y.back(), right->y + 20);
+  EXPECT_EQ(controller->timer[learn::learnAndTraceThirdStageController::kHintTimer], 300) << "again 5 seconds later";
+  c.choose(c.picture(false));
+  EXPECT_EQ(c->count<menu::obj_hand_drag>(), 0);
 }
 
 TEST(ThirdStageFinish, TheTenthMedalCompletesTheLetterOpensTheNextAndMovesOnToIt) {
