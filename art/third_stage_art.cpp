@@ -107,7 +107,7 @@ std::unique_ptr<engine::Sprite> mark(const std::string& name, bool right) {
 
 // Two hands clapping, with a little burst of stars each time they meet.
 std::unique_ptr<engine::Sprite> applause(const std::string& name) {
-  constexpr int kW = 300, kH = 320;
+  constexpr int kW = 360, kH = 320;  // wide enough for the thumbs at the widest gap
   constexpr double apart[] = {60, 40, 18, 4, 18, 40};
   std::vector<platform::Image> frames;
   for (double gap : apart) {
