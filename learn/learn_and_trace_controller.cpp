@@ -10,6 +10,7 @@
 #include "learn/course_state.h"
 #include "learn/go_to_learn_and_trace.h"
 #include "menu/obj_carousel_button.h"
+#include "menu/obj_carousel_scroll_button.h"
 
 namespace learn {
 
@@ -97,9 +98,12 @@ void learnAndTraceController::complete(int n) {
       it->second.status = core::LetterStatus::JustUnlocked;
       // Only a letter that really opened is shown opening, and the carousel shows it at once.
       s.letterToUnlock = k;
-      if (g.sceneName() == kMainMenu)
+      if (g.sceneName() == kMainMenu) {
         g.each<menu::obj_carouselButton>(
             [](menu::obj_carouselButton& card) { card.userEvent(menu::obj_carouselButton::kRefresh); });
+        g.each<menu::obj_carouselScrollButton>(
+            [](menu::obj_carouselScrollButton& strip) { strip.userEvent(menu::obj_carouselScrollButton::kRefresh); });
+      }
       break;
     }
   }

@@ -1,5 +1,6 @@
 // A child's whole course of the letter A in each alphabet, in the game as it ships: from a fresh
-// store through stage one, both tracing stages and stage three (with wrong answers) to ten medals.
+// store through stage one, tracing both cases with a finger and stage three (with wrong answers)
+// to ten medals.
 // Every medal is on disk the frame it lands, as if the game were killed right then. Back in the
 // menu, the pick grid shows A open, B opening with its key and every other letter locked.
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "menu/main_menu_button.h"
 #include "progress/medals.h"
 #include "tests/menu/menu_fixture.h"
+#include "tests/tracing/trace_fixture.h"
 #include "tracing/obj_trace_lock.h"
 #include "tracing/obj_trace_selector.h"
 
@@ -63,11 +65,13 @@ class Child {
     return map ? std::get<int>(map->at("status")) : -1;
   }
 
-  // Steps until the predicate holds; every medal that lands meanwhile must be on disk that frame.
-  template <class P>
-  bool until(P done, int limit = 6000) {
+  // Steps until the predicate holds, doing `act` before every frame; every medal that lands
+  // meanwhile must be on disk that frame.
+  template <class P, class A>
+  bool until(P done, int limit, A act) {
     for (int n = 0; n < limit; ++n) {
       if (done()) return true;
+      act();
       const int before = medals();
       m_.step(1);
       if (medals() != before) {
@@ -77,14 +81,21 @@ class Child {
     }
     return done();
   }
+  template <class P>
+  bool until(P done, int limit = 6000) {
+    return until(done, limit, [] {});
+  }
   void tapOn(const engine::Entity& e) { m_.tap(e.x, e.y); }
   int landed() const { return landed_; }
 
-  // The tracing stage's medals, seeded as if traced: three land, then its next button routes on.
-  void traceOneCase() {
-    for (int k = 0; k < 3; ++k) progress::addMedal(g(), code_, 1);
-    core::saveSettings(g());
-    learn::router(g()).setTimer(learn::learnAndTraceController::kRouteTimer, 1);
+  // Traces the letter line by line until the stage's three candies are in and its next button
+  // shows, then presses it.
+  bool traceOneCase() {
+    trace_testing::Tracer finger(m_.t());
+    auto next = [&] { return g().first<learn::learnAndTraceNextButton>(); };
+    if (!until([&] { return next() && next()->visible; }, 20000, [&] { finger.touch(); })) return false;
+    tapOn(*next());
+    return true;
   }
 
   learnAndTraceThirdStagePicture* picture(bool right) {
@@ -123,9 +134,10 @@ TEST_P(CourseEndToEnd, LetterAFromNoMedalToTenOpensB) {
   ASSERT_TRUE(c.until([&] { return c.scene() == "room_trace_letter"; }, 300));
   EXPECT_TRUE(s.uppercase);
 
-  c.traceOneCase();
+  ASSERT_TRUE(c.traceOneCase()) << "upper case";
+  EXPECT_EQ(c.medals(), 4);
   ASSERT_TRUE(c.until([&] { return c.scene() == "room_trace_letter" && !s.uppercase; }, 300));
-  c.traceOneCase();
+  ASSERT_TRUE(c.traceOneCase()) << "lower case";
   ASSERT_TRUE(c.until([&] { return c.scene() == "learnAndTraceThirdStage"; }, 300));
   EXPECT_EQ(c.medals(), 7);
 
@@ -154,7 +166,7 @@ TEST_P(CourseEndToEnd, LetterAFromNoMedalToTenOpensB) {
   ASSERT_TRUE(c.until([&] { return c.scene() == "newMainMenu"; }, 120));
   c.game().step(300);
   EXPECT_EQ(c.scene(), "newMainMenu");
-  EXPECT_EQ(c.landed(), 4) << "stage one's medal and stage three's three flew in; the tracing ones were seeded";
+  EXPECT_EQ(c.landed(), 10) << "every medal flew in and landed one by one";
   EXPECT_EQ(c.medalsOnDisk(), 10);
   EXPECT_EQ(c.statusOnDisk(1), static_cast<int>(LetterStatus::Completed));
   EXPECT_EQ(c.statusOnDisk(2), static_cast<int>(LetterStatus::JustUnlocked));

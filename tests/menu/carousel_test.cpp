@@ -338,6 +338,7 @@ TEST(CarouselUnlock, ALetterCompletedInPlaceShowsTheNextCardOpening) {
   auto* next = carousel(m).buttons[3];
   EXPECT_EQ(m.session().letterToUnlock, -1) << "taken by the card that shows it";
   EXPECT_EQ(next->letterSpr, "spr_new_letters_gray_en");
+  EXPECT_TRUE(carousel(m).scrollButtons[3]->isUnlocked) << "the strip shows it open at once";
   int frames = 0;
   while (!next->doFadeOut && frames < 120) m.step(1), ++frames;
   EXPECT_TRUE(next->doFadeOut) << "the next card turns from grey to colour";
