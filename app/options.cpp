@@ -70,6 +70,7 @@ Script lines (coordinates in scene units, the scene is 1024 x 576):
   FRAME key NAME          a key: back, f1, f5, enter, space, left, right, up, down, delete
   FRAME screenshot FILE   a PNG of that frame
   FRAME resume            the app comes back from the background
+  FRAME background        the app is about to go to the background
   FRAME wheel N           N notches of the mouse wheel (up when N is positive)
   FRAME hold MOD          hold ctrl, shift or alt from this frame on
   FRAME release MOD       let it go

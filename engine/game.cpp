@@ -137,10 +137,15 @@ void Game::runTimers() {
 void Game::readInput() {
   raw_.keysPressed.clear();
   raw_.wheel = 0;
-  raw_.resized = raw_.targetsLost = raw_.quit = raw_.resumed = false;
+  raw_.resized = raw_.targetsLost = raw_.quit = raw_.resumed = raw_.backgrounded = false;
   for (auto& f : raw_.fingers) f.pressed = f.released = false;
   if (platform_.input) platform_.input->poll(raw_);
   if (raw_.quit) end();
+  if (raw_.backgrounded) {
+    AsyncEvent ev;
+    ev.name = kBeforeBackground;
+    postAsync(std::move(ev));
+  }
   if (raw_.resumed) {
     AsyncEvent ev;
     ev.name = "afterResume";

@@ -87,6 +87,9 @@ ScriptParse parseScript(const std::string& text) {
     } else if (verb == "resume") {
       ev.kind = ScriptEvent::Kind::Resume;
       out.events.push_back(ev);
+    } else if (verb == "background") {
+      ev.kind = ScriptEvent::Kind::Background;
+      out.events.push_back(ev);
     } else if (verb == "key") {
       std::string name;
       if (!(in >> name)) return fail("a key name is missing");
@@ -148,7 +151,7 @@ void ScriptInput::poll(RawInput& frame) {
     RawInput real;
     pass_->poll(real);
     frame.quit = real.quit, frame.resized = real.resized, frame.targetsLost = real.targetsLost;
-    frame.resumed = real.resumed;
+    frame.resumed = real.resumed, frame.backgrounded = real.backgrounded;
     frame.keysPressed = real.keysPressed;
     frame.wheel = real.wheel;
     realMods[0] = real.ctrl, realMods[1] = real.shift, realMods[2] = real.alt;
@@ -173,6 +176,9 @@ void ScriptInput::poll(RawInput& frame) {
         break;
       case ScriptEvent::Kind::Resume:
         frame.resumed = true;
+        break;
+      case ScriptEvent::Kind::Background:
+        frame.backgrounded = true;
         break;
       case ScriptEvent::Kind::Screenshot:
         shots_.push_back(ev.file);

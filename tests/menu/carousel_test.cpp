@@ -321,6 +321,29 @@ TEST(CarouselUnlock, TheNewLetterTurnsFromGreyToColourOnce) {
   EXPECT_FALSE(again->doFadeOut);
 }
 
+TEST(CarouselUnlock, ALetterCompletedInPlaceShowsTheNextCardOpening) {
+  MenuGame m({.store = [](core::GameProgress& p) {
+    setStatus(p, "en", 1, 2, LetterStatus::Completed);
+    setStatus(p, "en", 3, 3, LetterStatus::InProgress);
+    for (int slot = 1; slot <= 10; ++slot) p.letter("en", 3)->medal[slot] = 1;
+    p.set("en_last_letter", 2);
+  }});
+  m.step(1);
+  ASSERT_EQ(carousel(m).currentID, 2);
+  m.tap(kCentreX, kCardsY);
+  m.step(40);
+  ASSERT_EQ(m.scene(), "newMainMenu") << "completed where the child is";
+  EXPECT_EQ(m.progress().letter("en", 3)->status, LetterStatus::Completed);
+  EXPECT_EQ(m.progress().letter("en", 4)->status, LetterStatus::JustUnlocked);
+  auto* next = carousel(m).buttons[3];
+  EXPECT_EQ(m.session().letterToUnlock, -1) << "taken by the card that shows it";
+  EXPECT_EQ(next->letterSpr, "spr_new_letters_gray_en");
+  EXPECT_TRUE(carousel(m).scrollButtons[3]->isUnlocked) << "the strip shows it open at once";
+  int frames = 0;
+  while (!next->doFadeOut && frames < 120) m.step(1), ++frames;
+  EXPECT_TRUE(next->doFadeOut) << "the next card turns from grey to colour";
+}
+
 TEST(CarouselBuild, WithoutTheAlphabetTheSettingsResetAndTheParentsCornerOpens) {
   MenuGame m({.store = [](core::GameProgress& p) {
     p.alphabets.erase("en");
