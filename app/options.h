@@ -23,6 +23,7 @@ struct Options {
   std::string traceSheet;    // a language code: draw the lines of its letters instead of playing
   std::string contentSheet;  // a language code: draw its contact sheet instead of playing
   bool help = false;
+  bool version = false;
 };
 
 struct ParsedOptions {
