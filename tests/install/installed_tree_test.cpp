@@ -48,12 +48,14 @@ class Installed : public ::testing::Test {
   static void TearDownTestSuite() { fsys::remove_all(tree); }
 
   static std::string binary() { return (tree / "bin" / "abecedary").string(); }
-  // The installed binary in an environment holding only the given variables (and the silent SDL drivers).
+  // The installed binary in an environment holding only the given variables, the silent SDL drivers
+  // and the sanitizers' options of a sanitizer build.
   static int play(const std::string& environment, const std::string& args, std::string* output = nullptr,
                   const fsys::path& folder = fsys::current_path()) {
-    return shell("cd " + folder.string() + " && env -i PATH=/usr/bin:/bin SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                     environment + " " + binary() + " " + args,
-                 output);
+    std::string kept = "PATH=/usr/bin:/bin SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
+      if (const char* value = std::getenv(name)) kept += std::string(" ") + name + "=" + value;
+    return shell("cd " + folder.string() + " && env -i " + kept + " " + environment + " " + binary() + " " + args, output);
   }
 };
 fsys::path Installed::tree;
@@ -119,16 +121,14 @@ TEST_F(Installed, FindsItsContentWithNoOptionAndShowsTheMenu) {
 // A window (off-screen) on a child's first day: choose English, open A, meet it and earn its medal.
 TEST_F(Installed, KeepsAMedalInTheXdgDataFolder) {
   const auto dir = testing_support::freshDirectory("home");
-  {
-    std::ofstream script(dir / "script.txt");
-    script << "40 tap 280 46\n130 tap 512 380\n";
-    for (int f = 300; f <= 2600; f += 40) script << f << " tap 884 436\n";
-  }
+  const fsys::path script = fsys::path(ABC_SOURCE_DIR) / "packaging" / "first_day.script";
   std::string output;
   ASSERT_EQ(play("HOME=" + (dir / "home").string() + " XDG_DATA_HOME=" + (dir / "xdg").string(),
-                 "--fast --frames 2700 --script " + (dir / "script.txt").string(), &output),
+                 "--fast --frames 2700 --script " + script.string(), &output, dir),
             0)
       << output;
+  for (const char* shot : {"menu.png", "meet.png", "trace.png"})
+    EXPECT_EQ(pngSize(dir / shot), std::make_pair(1024, 576)) << shot;
   const auto medals = core::decodeProtectedMap(readBytes(dir / "xdg" / "abecedary" / "en_medals_1.bin"));
   ASSERT_TRUE(medals);
   EXPECT_EQ(std::get<int>(medals->at("1")), 1);
