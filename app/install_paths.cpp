@@ -49,7 +49,7 @@ std::string defaultDataDir() {
   std::error_code ec;
   if (!fs::exists(dir, ec) && fs::is_directory(older, ec)) {
     fs::rename(older, dir, ec);
-    if (ec) return older.string();  // where the progress still is
+    if (ec) return older.string();       // where the progress still is
     fs::remove(base / "Abecedary", ec);  // only when nothing else is left in it
   }
   return dir.string();

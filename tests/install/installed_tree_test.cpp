@@ -55,7 +55,8 @@ class Installed : public ::testing::Test {
     std::string kept = "PATH=/usr/bin:/bin SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
     for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
       if (const char* value = std::getenv(name)) kept += std::string(" ") + name + "=" + value;
-    return shell("cd " + folder.string() + " && env -i " + kept + " " + environment + " " + binary() + " " + args, output);
+    return shell("cd " + folder.string() + " && env -i " + kept + " " + environment + " " + binary() + " " + args,
+                 output);
   }
 };
 fsys::path Installed::tree;
@@ -72,15 +73,17 @@ std::pair<int, int> pngSize(const fsys::path& file) {
 }
 
 TEST_F(Installed, PutsEveryFileWhereTheDesktopLooksForIt) {
-  for (const std::string& file : std::vector<std::string>{"bin/abecedary", "share/abecedary/tables/en.tsv", "share/abecedary/strokes/enlines1.ini",
-        "share/abecedary/sounds/snd_button_click.ogg", kDesktopEntry, kAppStreamData, "share/man/man6/abecedary.6.gz", "share/doc/abecedary/copyright",
-        "share/doc/abecedary/changelog.gz"})
+  for (const std::string& file : std::vector<std::string>{
+           "bin/abecedary", "share/abecedary/tables/en.tsv", "share/abecedary/strokes/enlines1.ini",
+           "share/abecedary/sounds/snd_button_click.ogg", kDesktopEntry, kAppStreamData,
+           "share/man/man6/abecedary.6.gz", "share/doc/abecedary/copyright", "share/doc/abecedary/changelog.gz"})
     EXPECT_TRUE(fsys::is_regular_file(tree / file)) << file;
   EXPECT_FALSE(fsys::exists(tree / "share/abecedary/.stamps")) << "the bake's bookkeeping stays in the build";
   std::istringstream sizes(ABC_ICON_SIZES);
   for (int size; sizes >> size;) {
     const std::string n = std::to_string(size);
-    EXPECT_EQ(pngSize(tree / "share/icons/hicolor" / (n + "x" + n) / "apps" / (kAppId + ".png")), std::make_pair(size, size))
+    EXPECT_EQ(pngSize(tree / "share/icons/hicolor" / (n + "x" + n) / "apps" / (kAppId + ".png")),
+              std::make_pair(size, size))
         << "icon " << n;
   }
   std::string output;
@@ -95,9 +98,7 @@ void validate(const std::string& tool, const std::string& args) {
   EXPECT_EQ(shell(tool + " " + args, &output), 0) << output;
 }
 
-TEST_F(Installed, DesktopEntryIsValid) {
-  validate("desktop-file-validate", (tree / kDesktopEntry).string());
-}
+TEST_F(Installed, DesktopEntryIsValid) { validate("desktop-file-validate", (tree / kDesktopEntry).string()); }
 
 TEST_F(Installed, AppStreamDataIsValid) {
   validate("appstreamcli", "validate --no-net " + (tree / kAppStreamData).string());
@@ -137,9 +138,9 @@ TEST_F(Installed, KeepsAMedalInTheXdgDataFolder) {
 
 TEST_F(Installed, KeepsProgressInTheXdgFolderTheEnvironmentNames) {
   struct Case {
-    std::string name, xdg;    // XDG_DATA_HOME, "" for unset; "{dir}" is the case's folder
-    bool older = false;       // an older build left progress in the SDL preference folder
-    std::string where;        // the progress folder, below the case's folder
+    std::string name, xdg;  // XDG_DATA_HOME, "" for unset; "{dir}" is the case's folder
+    bool older = false;     // an older build left progress in the SDL preference folder
+    std::string where;      // the progress folder, below the case's folder
   };
   const Case cases[] = {
       {"absolute XDG_DATA_HOME", "{dir}/xdg", false, "xdg/abecedary"},
