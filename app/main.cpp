@@ -14,5 +14,9 @@ int main(int argc, char** argv) {
     std::fputs(app::helpText().c_str(), stdout);
     return 0;
   }
+  if (parsed.options.version) {
+    std::printf("abecedary %s\n", ABC_VERSION);
+    return 0;
+  }
   return app::run(parsed.options);
 }

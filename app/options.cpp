@@ -35,8 +35,10 @@ std::string helpText() {
 
 Usage: abecedary [options]
 
-  --data-dir DIR          where progress and settings are kept (default: the system's app data folder)
-  --content-dir DIR       where voices and pictures are found (default: content/ beside the binary)
+  --data-dir DIR          where progress and settings are kept (default: $XDG_DATA_HOME/abecedary,
+                          or ~/.local/share/abecedary; with --headless a temporary folder)
+  --content-dir DIR       where voices and pictures are found (default: content/ beside the binary,
+                          or the installed share/abecedary)
   --headless              no window and no sound: draw off-screen, for tests and screenshots
   --frames N              stop after N frames
   --fast                  do not wait between frames
@@ -60,6 +62,7 @@ Usage: abecedary [options]
   --import FILE           replace the progress by the backup in FILE, then exit; a damaged,
                           foreign or newer backup is refused and changes nothing
   --help                  show this text
+  --version               show the version
 
 Script lines (coordinates in scene units, the scene is 1024 x 576):
   FRAME down FINGER X Y   finger 0..4 touches at (X, Y)
@@ -117,7 +120,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       {"--window", [&o](const std::string& v) { return toSize(v, o.windowW, o.windowH); }},
   };
   const std::map<std::string, bool*> flags = {
-      {"--headless", &o.headless}, {"--fast", &o.fast}, {"--fullscreen", &o.fullscreen}, {"--help", &o.help}};
+      {"--headless", &o.headless}, {"--fast", &o.fast}, {"--fullscreen", &o.fullscreen}, {"--help", &o.help},
+      {"--version", &o.version}};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (auto f = flags.find(arg); f != flags.end()) {

@@ -26,6 +26,7 @@ struct Options {
   std::string exportFile;    // write a backup of the progress here instead of playing
   std::string importFile;    // restore the progress from this backup instead of playing
   bool help = false;
+  bool version = false;
 };
 
 struct ParsedOptions {

@@ -9,6 +9,7 @@
 
 #include "app/backup_command.h"
 #include "app/game_setup.h"
+#include "app/install_paths.h"
 #include "art/content_sheet.h"
 #include "tracing/trace_sheet.h"
 #include "platform/backends.h"
@@ -18,16 +19,6 @@
 namespace app {
 
 namespace {
-
-std::string defaultContentDir() {
-  if (char* base = SDL_GetBasePath()) {
-    std::filesystem::path p = std::filesystem::path(base) / "content";
-    SDL_free(base);
-    std::error_code ec;
-    if (std::filesystem::is_directory(p, ec)) return p.string();
-  }
-  return ABC_CONTENT_DIR;
-}
 
 bool writeScreenshot(engine::Game& game, const std::string& file) {
   const platform::Image shot = game.screenshot();
@@ -93,7 +84,8 @@ int run(const Options& o) {
     w.width = sheet && defaultSize ? art::kSheetWidth / 2 : width;
     w.height = sheet && defaultSize ? art::kSheetHeight / 2 : height;
     w.fullscreen = o.fullscreen;
-    w.dataDir = o.dataDir, w.deviceLanguage = o.deviceLanguage, w.log = log;
+    w.dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+    w.deviceLanguage = o.deviceLanguage, w.log = log;
     if (!o.script.empty()) w.script = &script;
     std::string error;
     if (!backend.makeWindowed(w, plat, error)) {
@@ -113,6 +105,7 @@ int run(const Options& o) {
 
   core::AppConfig appConfig;
   appConfig.contentDir = o.contentDir.empty() ? defaultContentDir() : o.contentDir;
+  game.log().line("content: " + appConfig.contentDir);
   appConfig.eventsFile = o.events;
   appConfig.server = o.server;
   appConfig.remoteConfig = o.remoteConfig;
