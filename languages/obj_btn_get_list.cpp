@@ -6,6 +6,7 @@
 #include "languages/create_buttons.h"
 #include "languages/language_state.h"
 #include "languages/saved_lists.h"
+#include "platform/bounded_read.h"
 
 namespace languages {
 
@@ -21,6 +22,7 @@ std::string itemText(const nlohmann::json& item) {
 }  // namespace
 
 std::optional<nlohmann::json> parseListReply(std::string reply) {
+  if (reply.size() > platform::kSettingsCap) return std::nullopt;
   std::string text;
   text.reserve(reply.size());
   for (std::size_t at = 0; at < reply.size();) {
@@ -32,8 +34,8 @@ std::optional<nlohmann::json> parseListReply(std::string reply) {
     }
   }
   if (text.empty() || text[0] != '[') return std::nullopt;
-  auto json = nlohmann::json::parse(text, nullptr, false);
-  if (!json.is_array()) return std::nullopt;
+  auto json = platform::parseJson(text);
+  if (!json || !json->is_array()) return std::nullopt;
   return json;
 }
 
@@ -85,10 +87,11 @@ void obj_btn_get_list::load_lang_list(const nlohmann::json& reply) {
     if (!element.is_array() || element.empty()) continue;
     if (itemText(element[0]) == "f") {
       files.clear();
-      for (std::size_t i = 1; i < element.size(); ++i) files.push_back(itemText(element[i]));
+      for (std::size_t i = 1; i < element.size() && files.size() < platform::kListCap; ++i)
+        if (auto name = itemText(element[i]); name.size() <= platform::kNameCap) files.push_back(std::move(name));
       saveFiles(g, files);
-    } else if (!loadingScene && element.size() >= 3) {
-      langs.push_back(itemText(element[2]));
+    } else if (!loadingScene && element.size() >= 3 && langs.size() < platform::kListCap) {
+      if (auto code = itemText(element[2]); code.size() <= platform::kNameCap) langs.push_back(std::move(code));
     }
   }
   if (!loadingScene) saveLangs(g, langs);

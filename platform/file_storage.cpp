@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace platform {
@@ -24,24 +22,18 @@ std::optional<fs::path> FileStorage::resolve(std::string_view name) const {
   return root_ / rel;
 }
 
-std::optional<std::string> FileStorage::read(std::string_view name) const {
+FileRead FileStorage::readFile(std::string_view name, std::size_t maxBytes) const {
   const auto path = resolve(name);
-  if (!path) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return buf.str();
+  if (!path) return FileRead{std::nullopt, "a name outside the storage"};
+  return readRegularFile(*path, maxBytes);
 }
 
-bool FileStorage::write(std::string_view name, std::string_view bytes) {
-  const auto path = resolve(name);
-  if (!path || !writable_) return false;
+bool FileStorage::replace(const fs::path& path, std::string_view bytes, const fs::path* oldCopy) {
+  if (!writable_) return false;
   if (capacity_ >= 0 && static_cast<long long>(bytes.size()) > capacity_) return false;
   std::error_code ec;
-  if (path->has_parent_path()) fs::create_directories(path->parent_path(), ec);
-  const fs::path tmp = fs::path(path->string() + ".tmp");
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  const fs::path tmp = fs::path(path.string() + ".tmp");
   {
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return false;
@@ -53,7 +45,19 @@ bool FileStorage::write(std::string_view name, std::string_view bytes) {
       return false;
     }
   }
-  fs::rename(tmp, *path, ec);
+  if (oldCopy && fs::is_regular_file(fs::symlink_status(path, ec))) {
+    // A hard link keeps the old bytes exactly, and the file itself never goes missing.
+    const fs::path linkTmp = fs::path(oldCopy->string() + ".tmp");
+    fs::remove(linkTmp, ec);
+    fs::create_hard_link(path, linkTmp, ec);
+    if (!ec) fs::rename(linkTmp, *oldCopy, ec);
+    if (ec) {
+      fs::remove(linkTmp, ec);
+      fs::remove(tmp, ec);
+      return false;
+    }
+  }
+  fs::rename(tmp, path, ec);
   if (ec) {
     fs::remove(tmp, ec);
     return false;
@@ -61,6 +65,17 @@ bool FileStorage::write(std::string_view name, std::string_view bytes) {
   if (capacity_ >= 0) capacity_ -= static_cast<long long>(bytes.size());
   ++writes_;
   return true;
+}
+
+bool FileStorage::write(std::string_view name, std::string_view bytes) {
+  const auto path = resolve(name);
+  return path && replace(*path, bytes, nullptr);
+}
+
+bool FileStorage::writeKeepingOld(std::string_view name, std::string_view oldCopy, std::string_view bytes) {
+  const auto path = resolve(name);
+  const auto copy = resolve(oldCopy);
+  return path && copy && replace(*path, bytes, &*copy);
 }
 
 bool FileStorage::exists(std::string_view name) const {

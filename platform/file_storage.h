@@ -16,8 +16,9 @@ class FileStorage : public Storage {
 
   std::filesystem::path root() const override { return root_; }
   std::optional<std::filesystem::path> resolve(std::string_view name) const override;
-  std::optional<std::string> read(std::string_view name) const override;
+  FileRead readFile(std::string_view name, std::size_t maxBytes) const override;
   bool write(std::string_view name, std::string_view bytes) override;
+  bool writeKeepingOld(std::string_view name, std::string_view oldCopy, std::string_view bytes) override;
   bool exists(std::string_view name) const override;
   bool remove(std::string_view name) override;
   bool makeDirectory(std::string_view name) override;
@@ -25,6 +26,7 @@ class FileStorage : public Storage {
 
  private:
   std::filesystem::path root_;
+  bool replace(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path* oldCopy);
   bool writable_ = true;
   long long capacity_ = -1;
   int writes_ = 0;

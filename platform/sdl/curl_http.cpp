@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/bounded_read.h"
+
 namespace platform::sdl {
 
 struct CurlHttp::Transfer {
@@ -12,6 +14,7 @@ struct CurlHttp::Transfer {
   CURL* easy = nullptr;
   std::string url, file, part, body;
   std::FILE* out = nullptr;
+  std::size_t cap = 0, written = 0;
   std::int64_t received = 0, total = -1, reported = -1;
 };
 
@@ -19,9 +22,13 @@ namespace {
 
 size_t toBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<CurlHttp::Transfer*>(user);
-  if (t->out) return std::fwrite(data, size, count, t->out) * size;
-  t->body.append(data, size * count);
-  return size * count;
+  const std::size_t n = size * count;
+  // A body past its cap ends the transfer as failed (curl sees a short write).
+  if (n > t->cap - t->written) return 0;
+  t->written += n;
+  if (t->out) return std::fwrite(data, 1, n, t->out);
+  t->body.append(data, n);
+  return n;
 }
 
 int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
@@ -33,7 +40,9 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
 
 }  // namespace
 
-CurlHttp::CurlHttp() {
+CurlHttp::Limits::Limits() : getBytes(kSettingsCap), downloadBytes(kVoiceFileCap) {}
+
+CurlHttp::CurlHttp(Limits limits) : limits_(limits) {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
 }
@@ -70,9 +79,17 @@ int CurlHttp::start(const std::string& url, const std::string& file) {
       return -1;
     }
   }
+  const bool get = file.empty();
+  t->cap = get ? limits_.getBytes : limits_.downloadBytes;
+  // A redirect keeps the request's own scheme: never from https down to http, never to file:.
+  const char* scheme = url.rfind("https://", 0) == 0 ? "https" : "http";
   curl_easy_setopt(t->easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(t->easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(t->easy, CURLOPT_MAXREDIRS, limits_.redirects);
   curl_easy_setopt(t->easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(t->easy, CURLOPT_REDIR_PROTOCOLS_STR, scheme);
+  curl_easy_setopt(t->easy, CURLOPT_TIMEOUT_MS, get ? limits_.getMillis : limits_.downloadMillis);
+  curl_easy_setopt(t->easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->cap));
   curl_easy_setopt(t->easy, CURLOPT_WRITEFUNCTION, toBody);
   curl_easy_setopt(t->easy, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(t->easy, CURLOPT_NOPROGRESS, 0L);
@@ -115,8 +132,8 @@ void CurlHttp::finish(Transfer& t, bool curlOk, std::vector<HttpResult>& out) {
     if (r.ok && closed) std::filesystem::rename(t.part, t.file, ec);
     if (!r.ok || !closed || ec) r.ok = false, std::filesystem::remove(t.part, ec);
     r.file = t.file;
-  } else {
-    r.body = std::move(t.body);
+  } else if (curlOk) {
+    r.body = std::move(t.body);  // a body cut at its cap or by the timeout is never handed on
   }
   out.push_back(std::move(r));
 }

@@ -1,5 +1,6 @@
 // HTTP through libcurl's multi interface, advanced once per frame by poll(); no threads.
 #pragma once
+#include <cstddef>
 #include <map>
 #include <memory>
 
@@ -9,7 +10,18 @@ namespace platform::sdl {
 
 class CurlHttp : public Http {
  public:
-  CurlHttp();
+  // Every request ends within its time and is refused past its size: a server that hangs, drips,
+  // floods or redirects without end costs at most this much.
+  struct Limits {
+    long getMillis = 10'000;        // lists and settings, whole request
+    long downloadMillis = 300'000;  // a voice file, whole request
+    std::size_t getBytes;           // default: platform::kSettingsCap
+    std::size_t downloadBytes;      // default: platform::kVoiceFileCap
+    long redirects = 3;
+    Limits();
+  };
+
+  explicit CurlHttp(Limits limits = Limits());
   ~CurlHttp() override;
   int get(const std::string& url) override;
   int download(const std::string& url, const std::string& file) override;
@@ -20,6 +32,7 @@ class CurlHttp : public Http {
   struct Transfer;
 
  private:
+  Limits limits_;
   void* multi_ = nullptr;
   int next_ = 1;
   std::map<int, std::unique_ptr<Transfer>> transfers_;

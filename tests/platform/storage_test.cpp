@@ -33,4 +33,18 @@ TEST(FileStorage, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(s.list(""), std::vector<std::string>{"config_new.bin"});
 }
 
+TEST(FileStorage, AWriteKeepingTheOldFileLeavesItAsTheCopy) {
+  platform::FileStorage s(testing_support::freshDirectory("store"));
+  EXPECT_TRUE(s.writeKeepingOld("a.bin", "a.bin.prev", "one"));
+  EXPECT_FALSE(s.exists("a.bin.prev")) << "no old file, no copy";
+  EXPECT_TRUE(s.writeKeepingOld("a.bin", "a.bin.prev", "two"));
+  EXPECT_EQ(s.read("a.bin").value_or(""), "two");
+  EXPECT_EQ(s.read("a.bin.prev").value_or(""), "one");
+  s.setCapacity(1);
+  EXPECT_FALSE(s.writeKeepingOld("a.bin", "a.bin.prev", "three"));
+  EXPECT_EQ(s.read("a.bin").value_or(""), "two");
+  EXPECT_EQ(s.read("a.bin.prev").value_or(""), "one");
+  EXPECT_EQ(s.list(""), (std::vector<std::string>{"a.bin", "a.bin.prev"}));
+}
+
 }  // namespace
