@@ -17,6 +17,7 @@ inline constexpr std::size_t kStoreFileCap = 256 * 1024;    // one file of the a
 inline constexpr std::size_t kSettingsCap = 64 * 1024;      // remote settings, lists from a server
 inline constexpr std::size_t kScriptCap = 4 * 1024 * 1024;  // a scripted-input file
 inline constexpr std::size_t kContentTableCap = 1024 * 1024;  // one language's content table
+inline constexpr std::size_t kStrokeFileCap = 1024 * 1024;    // one stroke file
 inline constexpr std::size_t kVoiceFileCap = 8 * 1024 * 1024;
 // Lists and names from outside: longer lists are cut, longer names are refused.
 inline constexpr std::size_t kListCap = 256;      // languages or files in a server's list
