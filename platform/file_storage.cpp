@@ -8,7 +8,8 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-FileStorage::FileStorage(fs::path root) : root_(std::move(root)) {
+FileStorage::FileStorage(fs::path root, bool durable)
+    : root_(std::move(root)), writer_(durable ? std::make_unique<DurableWriter>() : nullptr) {
   std::error_code ec;
   fs::create_directories(root_, ec);
 }
@@ -25,42 +26,18 @@ std::optional<fs::path> FileStorage::resolve(std::string_view name) const {
 FileRead FileStorage::readFile(std::string_view name, std::size_t maxBytes) const {
   const auto path = resolve(name);
   if (!path) return FileRead{std::nullopt, "a name outside the storage"};
+  settle();
   return readRegularFile(*path, maxBytes);
 }
 
-bool FileStorage::replace(const fs::path& path, std::string_view bytes, const fs::path* oldCopy) {
+bool FileStorage::replace(std::string_view name, const fs::path& path, std::string_view bytes, const fs::path* oldCopy) {
   if (!writable_) return false;
   if (capacity_ >= 0 && static_cast<long long>(bytes.size()) > capacity_) return false;
-  std::error_code ec;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-  const fs::path tmp = fs::path(path.string() + ".tmp");
-  {
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool flushed = std::fflush(f) == 0;
-    const bool closed = std::fclose(f) == 0;
-    if (!wrote || !flushed || !closed) {
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  if (oldCopy && fs::is_regular_file(fs::symlink_status(path, ec))) {
-    // A hard link keeps the old bytes exactly, and the file itself never goes missing.
-    const fs::path linkTmp = fs::path(oldCopy->string() + ".tmp");
-    fs::remove(linkTmp, ec);
-    fs::create_hard_link(path, linkTmp, ec);
-    if (!ec) fs::rename(linkTmp, *oldCopy, ec);
-    if (ec) {
-      fs::remove(linkTmp, ec);
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  fs::rename(tmp, path, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    return false;
+  if (writer_) {
+    writer_->submit({std::string(name), path, std::string(bytes), oldCopy ? std::optional(*oldCopy) : std::nullopt});
+  } else {
+    std::string why;
+    if (!replaceFile(path, bytes, oldCopy, false, why)) return false;
   }
   if (capacity_ >= 0) capacity_ -= static_cast<long long>(bytes.size());
   ++writes_;
@@ -69,17 +46,25 @@ bool FileStorage::replace(const fs::path& path, std::string_view bytes, const fs
 
 bool FileStorage::write(std::string_view name, std::string_view bytes) {
   const auto path = resolve(name);
-  return path && replace(*path, bytes, nullptr);
+  return path && replace(name, *path, bytes, nullptr);
 }
 
 bool FileStorage::writeKeepingOld(std::string_view name, std::string_view oldCopy, std::string_view bytes) {
   const auto path = resolve(name);
   const auto copy = resolve(oldCopy);
-  return path && copy && replace(*path, bytes, &*copy);
+  return path && copy && replace(name, *path, bytes, &*copy);
+}
+
+std::vector<WriteFailure> FileStorage::takeWriteFailures() {
+  std::vector<WriteFailure> out;
+  if (writer_)
+    for (auto& f : writer_->takeFailures()) out.push_back({std::move(f.name), std::move(f.why)});
+  return out;
 }
 
 bool FileStorage::exists(std::string_view name) const {
   const auto path = resolve(name);
+  settle();
   std::error_code ec;
   return path && fs::exists(*path, ec);
 }
@@ -87,6 +72,7 @@ bool FileStorage::exists(std::string_view name) const {
 bool FileStorage::remove(std::string_view name) {
   const auto path = resolve(name);
   if (!path || !writable_) return false;
+  settle();
   std::error_code ec;
   return fs::remove(*path, ec);
 }
@@ -94,6 +80,7 @@ bool FileStorage::remove(std::string_view name) {
 bool FileStorage::makeDirectory(std::string_view name) {
   const auto path = resolve(name);
   if (!path || !writable_) return false;
+  settle();
   std::error_code ec;
   fs::create_directories(*path, ec);
   return !ec;
@@ -101,6 +88,7 @@ bool FileStorage::makeDirectory(std::string_view name) {
 
 std::vector<std::string> FileStorage::list(std::string_view directory) const {
   std::vector<std::string> out;
+  settle();
   const auto path = directory.empty() ? std::optional<fs::path>(root_) : resolve(directory);
   std::error_code ec;
   if (!path || !fs::is_directory(*path, ec)) return out;

@@ -1,12 +1,17 @@
 // Storage in one directory of the file system; writes go through a temporary file and a rename.
+// Durable storage hands its writes to a thread that flushes each to the disk before its rename,
+// so a save is safe from power loss and no frame waits; reads wait for the writes before them.
 #pragma once
+#include <memory>
+
+#include "platform/durable_writer.h"
 #include "platform/storage.h"
 
 namespace platform {
 
 class FileStorage : public Storage {
  public:
-  explicit FileStorage(std::filesystem::path root);
+  explicit FileStorage(std::filesystem::path root, bool durable = false);
 
   // For tests of a storage that cannot be written: every write and removal fails.
   void setWritable(bool writable) { writable_ = writable; }
@@ -23,10 +28,16 @@ class FileStorage : public Storage {
   bool remove(std::string_view name) override;
   bool makeDirectory(std::string_view name) override;
   std::vector<std::string> list(std::string_view directory) const override;
+  std::vector<WriteFailure> takeWriteFailures() override;
 
  private:
   std::filesystem::path root_;
-  bool replace(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path* oldCopy);
+  std::unique_ptr<DurableWriter> writer_;  // none: writes are done at once, without flushing
+  bool replace(std::string_view name, const std::filesystem::path& path, std::string_view bytes,
+               const std::filesystem::path* oldCopy);
+  void settle() const {
+    if (writer_) writer_->flush();
+  }
   bool writable_ = true;
   long long capacity_ = -1;
   int writes_ = 0;

@@ -10,6 +10,10 @@
 
 namespace platform {
 
+struct WriteFailure {
+  std::string name, why;
+};
+
 class Storage {
  public:
   virtual ~Storage() = default;
@@ -26,6 +30,8 @@ class Storage {
   // As write, and the bytes the file held before stay on as oldCopy (nothing is copied when the
   // file did not exist).
   virtual bool writeKeepingOld(std::string_view name, std::string_view oldCopy, std::string_view bytes) = 0;
+  // Writes that were taken but failed later on the disk (durable storage writes in the background).
+  virtual std::vector<WriteFailure> takeWriteFailures() { return {}; }
   virtual bool exists(std::string_view name) const = 0;
   virtual bool remove(std::string_view name) = 0;
   virtual bool makeDirectory(std::string_view name) = 0;
