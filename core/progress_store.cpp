@@ -152,6 +152,13 @@ std::optional<FlatMap> ProgressStore::readMap(const std::string& name) {
 }
 
 void ProgressStore::beginBatch() {
+  // A write the disk refused after it was taken: the next save writes that file again.
+  for (const auto& failure : game_.storage().takeWriteFailures()) {
+    std::string name = failure.name;
+    if (name.ends_with(kCopySuffix)) name.resize(name.size() - std::string_view(kCopySuffix).size());
+    written_.erase(name);
+    tellUnwritable(failure.name, failure.why);
+  }
   present_ = game_.storage().list("");
   batch_ = true;
 }
@@ -193,12 +200,15 @@ bool ProgressStore::store(const std::string& name, const std::string& bytes, boo
   auto& storage = game_.storage();
   if (keepOld ? storage.writeKeepingOld(name, name + kCopySuffix, bytes) : storage.write(name, bytes)) return true;
   const int error = errno;
-  // A file that cannot be written (a folder in its place, a full disk) is told once a run.
-  if (std::find(unwritable_.begin(), unwritable_.end(), name) == unwritable_.end()) {
-    unwritable_.push_back(name);
-    game_.log().line("store: cannot write " + name + ": " + (error ? std::strerror(error) : "the storage refused it"));
-  }
+  tellUnwritable(name, error ? std::strerror(error) : "the storage refused it");
   return false;
+}
+
+void ProgressStore::tellUnwritable(const std::string& name, const std::string& why) {
+  // A file that cannot be written (a folder in its place, a full disk) is told once a run.
+  if (std::find(unwritable_.begin(), unwritable_.end(), name) != unwritable_.end()) return;
+  unwritable_.push_back(name);
+  game_.log().line("store: cannot write " + name + ": " + why);
 }
 
 GameProgress& gameProgress(engine::Game& game) { return game.service<ProgressStore>().gameProgress; }

@@ -53,6 +53,7 @@ class ProgressStore {
   std::string fault_;
   bool onDisk(const std::string& name) const;
   bool store(const std::string& name, const std::string& bytes, bool keepOld);
+  void tellUnwritable(const std::string& name, const std::string& why);
 };
 
 // The game's progress map.

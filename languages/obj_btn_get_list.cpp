@@ -68,6 +68,12 @@ void obj_btn_get_list::onAsync(const engine::AsyncEvent& event) {
   load_lang_list(*list);
 }
 
+void obj_btn_get_list::stopWaiting(bool showSaved) {
+  if (!requestPending()) return;
+  if (showSaved) failed();
+  list_handle = -1;
+}
+
 void obj_btn_get_list::failed() {
   auto& g = game();
   list_handle = -1;

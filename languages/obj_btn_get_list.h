@@ -27,6 +27,9 @@ class obj_btn_get_list : public engine::Entity {
 
   void press();
   bool requestPending() const { return list_handle != -1; }
+  // Stops waiting for the server: a late answer is ignored. With showSaved, the offline list
+  // comes up instead, as when the server fails.
+  void stopWaiting(bool showSaved);
 
   // Reads a parsed reply: its languages (outside the loading scene) and its file list, then lists them.
   void load_lang_list(const nlohmann::json& reply);

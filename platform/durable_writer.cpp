@@ -83,10 +83,12 @@ DurableWriter::~DurableWriter() {
 void DurableWriter::submit(Job job) {
   {
     std::lock_guard lock(mutex_);
-    // A newer write of the same file makes a waiting older one pointless.
-    for (auto& waiting : jobs_)
-      if (waiting.path == job.path && waiting.oldCopy == job.oldCopy) {
-        waiting = std::move(job);
+    // A newer plain write of a file makes a waiting older one pointless, unless a job between
+    // them touches the file. Writes that keep the old file are all done: each one's bytes become
+    // the next one's copy.
+    for (std::size_t i = 0; i < jobs_.size() && !job.oldCopy; ++i)
+      if (jobs_[i].path == job.path && !jobs_[i].oldCopy && !touchedAfter(i, job)) {
+        jobs_[i] = std::move(job);
         return;
       }
     jobs_.push_back(std::move(job));
@@ -104,23 +106,30 @@ std::vector<DurableWriter::Failure> DurableWriter::takeFailures() {
   return std::exchange(failures_, {});
 }
 
-std::optional<std::string> DurableWriter::pendingBytes(const fs::path& path) {
-  std::lock_guard lock(mutex_);
-  for (auto it = jobs_.rbegin(); it != jobs_.rend(); ++it)
-    if (it->path == path) return it->bytes;
-  if (current_ && current_->path == path) return current_->bytes;
-  return std::nullopt;
+bool DurableWriter::touchedAfter(std::size_t index, const Job& job) const {
+  auto touches = [](const Job& a, const fs::path& p) { return a.path == p || a.oldCopy == p; };
+  for (std::size_t i = index + 1; i < jobs_.size(); ++i)
+    if (touches(jobs_[i], job.path) || (job.oldCopy && touches(jobs_[i], *job.oldCopy))) return true;
+  return false;
 }
 
-std::vector<fs::path> DurableWriter::pendingPaths() {
+DurableWriter::Pending DurableWriter::pending(const fs::path& path) {
   std::lock_guard lock(mutex_);
-  std::vector<fs::path> out;
-  auto add = [&out](const Job& job) {
-    out.push_back(job.path);
-    if (job.oldCopy) out.push_back(*job.oldCopy);
+  Pending out;
+  auto look = [&](const Job& job) {
+    if (job.path == path) out.bytes = job.bytes;
+    if (job.oldCopy == path) out.oldCopy = true;
   };
-  for (const auto& job : jobs_) add(job);
-  if (current_) add(*current_);
+  if (current_) look(*current_);
+  for (const auto& job : jobs_) look(job);
+  return out;
+}
+
+std::vector<std::pair<fs::path, std::optional<fs::path>>> DurableWriter::pendingFiles() {
+  std::lock_guard lock(mutex_);
+  std::vector<std::pair<fs::path, std::optional<fs::path>>> out;
+  if (current_) out.emplace_back(current_->path, current_->oldCopy);
+  for (const auto& job : jobs_) out.emplace_back(job.path, job.oldCopy);
   return out;
 }
 

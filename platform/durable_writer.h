@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -39,11 +40,16 @@ class DurableWriter {
   void flush();
   // The jobs that failed since the last call; waits for none.
   std::vector<Failure> takeFailures();
-  // The bytes path will hold once the jobs submitted so far are done; nothing when no job writes it.
-  // So a read never waits for the disk, yet sees every write made before it.
-  std::optional<std::string> pendingBytes(const std::filesystem::path& path);
-  // Every path a job still to be done will write (the file, and a kept old file).
-  std::vector<std::filesystem::path> pendingPaths();
+  // What the jobs still to be done will make of path, so a read never waits for the disk yet sees
+  // every write made before it: the bytes the last of them writes there, and whether one of them
+  // keeps an old file there (its bytes are known only once it is done).
+  struct Pending {
+    std::optional<std::string> bytes;
+    bool oldCopy = false;
+  };
+  Pending pending(const std::filesystem::path& path);
+  // The file each job still to be done writes, and where it keeps the old one, in their order.
+  std::vector<std::pair<std::filesystem::path, std::optional<std::filesystem::path>>> pendingFiles();
 
  private:
   std::mutex mutex_;
@@ -51,6 +57,7 @@ class DurableWriter {
   std::deque<Job> jobs_;
   std::optional<Job> current_;  // the job being written
   std::vector<Failure> failures_;
+  bool touchedAfter(std::size_t index, const Job& job) const;
   bool busy_ = false, stop_ = false;
   std::thread thread_;
   void run();

@@ -26,7 +26,12 @@ std::optional<fs::path> FileStorage::resolve(std::string_view name) const {
 FileRead FileStorage::readFile(std::string_view name, std::size_t maxBytes) const {
   const auto path = resolve(name);
   if (!path) return FileRead{std::nullopt, "a name outside the storage"};
-  settle();
+  if (writer_) {
+    auto pending = writer_->pending(*path);
+    if (pending.oldCopy) settle();  // a kept old file is known only once it is kept
+    else if (pending.bytes && pending.bytes->size() > maxBytes) return FileRead{std::nullopt, "larger than " + std::to_string(maxBytes) + " bytes"};
+    else if (pending.bytes) return FileRead{std::move(pending.bytes), ""};
+  }
   return readRegularFile(*path, maxBytes);
 }
 
@@ -55,6 +60,28 @@ bool FileStorage::writeKeepingOld(std::string_view name, std::string_view oldCop
   return path && copy && replace(name, *path, bytes, &*copy);
 }
 
+void FileStorage::addPending(const fs::path& folder, std::vector<std::string>& names) const {
+  auto has = [&names](const std::string& n) { return std::find(names.begin(), names.end(), n) != names.end(); };
+  for (const auto& [file, oldCopy] : writer_->pendingFiles()) {
+    // The writer's own temporary files are not files of the storage.
+    const std::string name = file.filename().string();
+    if (oldCopy && oldCopy->parent_path() == folder) {
+      const std::string old = oldCopy->filename().string();
+      std::erase(names, old + ".tmp");
+      if (file.parent_path() == folder && has(name) && !has(old)) names.push_back(old);  // kept only when there
+    }
+    if (file.parent_path() != folder) {
+      // A file deeper down: its folder in this one is coming too.
+      const fs::path rel = file.lexically_relative(folder);
+      const std::string first = rel.empty() ? std::string() : rel.begin()->string();
+      if (!first.empty() && first != ".." && !has(first)) names.push_back(first);
+      continue;
+    }
+    std::erase(names, name + ".tmp");
+    if (!has(name)) names.push_back(name);
+  }
+}
+
 std::vector<WriteFailure> FileStorage::takeWriteFailures() {
   std::vector<WriteFailure> out;
   if (writer_)
@@ -64,9 +91,14 @@ std::vector<WriteFailure> FileStorage::takeWriteFailures() {
 
 bool FileStorage::exists(std::string_view name) const {
   const auto path = resolve(name);
-  settle();
+  if (!path) return false;
+  if (writer_) {
+    const auto pending = writer_->pending(*path);
+    if (pending.bytes) return true;
+    if (pending.oldCopy) settle();
+  }
   std::error_code ec;
-  return path && fs::exists(*path, ec);
+  return fs::exists(*path, ec);
 }
 
 bool FileStorage::remove(std::string_view name) {
@@ -88,12 +120,14 @@ bool FileStorage::makeDirectory(std::string_view name) {
 
 std::vector<std::string> FileStorage::list(std::string_view directory) const {
   std::vector<std::string> out;
-  settle();
   const auto path = directory.empty() ? std::optional<fs::path>(root_) : resolve(directory);
+  if (!path) return out;
   std::error_code ec;
-  if (!path || !fs::is_directory(*path, ec)) return out;
-  for (const auto& entry : fs::directory_iterator(*path, ec)) out.push_back(entry.path().filename().string());
+  if (fs::is_directory(*path, ec))
+    for (const auto& entry : fs::directory_iterator(*path, ec)) out.push_back(entry.path().filename().string());
+  if (writer_) addPending(*path, out);
   std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
 }
 

@@ -1,6 +1,6 @@
 // Storage in one directory of the file system; writes go through a temporary file and a rename.
 // Durable storage hands its writes to a thread that flushes each to the disk before its rename,
-// so a save is safe from power loss and no frame waits; reads wait for the writes before them.
+// so a save is safe from power loss and no frame waits; reads see the writes before them at once.
 #pragma once
 #include <memory>
 
@@ -18,6 +18,8 @@ class FileStorage : public Storage {
   // For tests of a full disk: a write whose bytes would pass this many in total fails.
   void setCapacity(long long bytes) { capacity_ = bytes; }
   int writeCount() const { return writes_; }
+  // Returns once every write taken so far is on the disk (or failed); at once when not durable.
+  void finishWrites() const { settle(); }
 
   std::filesystem::path root() const override { return root_; }
   std::optional<std::filesystem::path> resolve(std::string_view name) const override;
@@ -35,6 +37,7 @@ class FileStorage : public Storage {
   std::unique_ptr<DurableWriter> writer_;  // none: writes are done at once, without flushing
   bool replace(std::string_view name, const std::filesystem::path& path, std::string_view bytes,
                const std::filesystem::path* oldCopy);
+  void addPending(const std::filesystem::path& folder, std::vector<std::string>& names) const;
   void settle() const {
     if (writer_) writer_->flush();
   }

@@ -150,6 +150,26 @@ TEST(StoreDamage, AFolderInPlaceOfAFileIsReadFromItsCopyAndToldOnce) {
   EXPECT_TRUE(core::decodeProtectedMap(readBytes(next.dir() / "en_medals_2.bin")));
 }
 
+// The game's storage writes in the background, flushed to the disk: once done, the next start
+// reads every file and its copy as written, and no temporary file is left.
+TEST(StoreDamage, DurableSavesReadBackWhole) {
+  TestGame first({.durableWrites = true});
+  writeMarkedStoreWithCopies(first);
+  core::gameProgress(first.game()).letter("pt", 7)->medal[2] = 1;
+  core::saveSettings(first.game());
+  first.storage().finishWrites();
+  for (const auto& entry : fsys::directory_iterator(first.dir()))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  TestGame next;
+  copyFiles(first.dir(), next.dir());
+  startUp(next.game());
+  const auto& p = core::gameProgress(next.game());
+  for (const char* code : core::kStoreAlphabets) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+  EXPECT_EQ(p.letter("pt", 7)->medal.at(2), 1);
+  EXPECT_FALSE(next->log().contains("is damaged"));
+  EXPECT_FALSE(next->log().contains("is missing"));
+}
+
 TEST(StoreDamage, TemporaryFilesOfAKilledWriteAreRemovedAtTheNextStart) {
   TestGame first;
   writeMarkedStore(first);

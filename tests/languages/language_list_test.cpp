@@ -24,6 +24,7 @@ namespace {
 
 using menu_test::MenuGame;
 using menu_test::MenuOptions;
+using testing_support::TestGame;
 
 std::vector<std::string> entries(MenuGame& m) {
   std::vector<std::string> out;
@@ -268,6 +269,36 @@ TEST(Server, AFailedAnswerFallsBackToTheSavedLists) {
   openList(m);
   m.step(3);
   EXPECT_EQ(entries(m), (std::vector<std::string>{"en", "es", "ru", "pt"}));
+}
+
+// A server that hangs never holds the list: a tap or the back key closes it at any time (the first
+// run's list, which only a choice closes, comes up from the saved lists), and a late answer is ignored.
+TEST(Server, ATapOrTheBackKeyEndsTheWaitForAHangingServer) {
+  const struct {
+    const char* name;
+    bool firstRun, backKey;
+  } cases[] = {
+      {"tap", false, false}, {"back key", false, true}, {"first run, tap", true, false}, {"first run, back key", true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string base = "http://127.0.0.1:9/loc/primer_loc/";
+    MenuGame m({.langChosen = !c.firstRun, .setup = [&](TestGame& t) {
+                  t->service<core::AppConfig>().server = "http://127.0.0.1:9/";
+                  t.http().answer(base + "get_list.php?ln=en&mode=1", {200, R"([[1,"English","en"],[2,null,"fr"]])", 600});
+                }});
+    if (c.firstRun) m.step(5);
+    else openList(m);
+    ASSERT_TRUE(m.first<languages::obj_btn_get_list>()->requestPending());
+    EXPECT_TRUE(entries(m).empty());
+    if (c.backKey) m.back();
+    else m.tap(900, 500);
+    m.step(20);
+    const auto want = c.firstRun ? std::vector<std::string>{"en", "es", "ru", "pt"} : std::vector<std::string>{};
+    EXPECT_EQ(entries(m), want);
+    EXPECT_EQ(static_cast<bool>(m.first<menu::exitWindowBackground>()), c.firstRun);
+    m.step(600);
+    EXPECT_EQ(entries(m), want) << "the late answer changes nothing";
+  }
 }
 
 TEST(Server, NotConfiguredCountsAsOffline) {

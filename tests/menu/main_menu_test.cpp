@@ -235,8 +235,8 @@ TEST(ParentsCorner, HeldForSixtyFramesOpens) {
   m.t().down(0, kParentsX, kParentsY);
   m.step(1);
   ASSERT_TRUE(m.first<menu::obj_hold1>());
-  m.step(58);
-  EXPECT_EQ(m.scene(), "newMainMenu");
+  m.step(59);
+  EXPECT_EQ(m.scene(), "newMainMenu") << "a hold of 60 frames after the press frame";
   m.step(1);
   EXPECT_EQ(m.scene(), "pc_andr");
   EXPECT_EQ(m.playCount("en_parents_corner"), 1);
@@ -260,7 +260,7 @@ TEST(ParentsCorner, AFingerThatSlidesOffStillOpensIt) {
   m.t().move(0, 600, 400);
   m.step(10);
   m.t().up(0, 600, 400);
-  m.step(39);
+  m.step(40);
   EXPECT_EQ(m.scene(), "newMainMenu");
   m.step(1);
   EXPECT_EQ(m.scene(), "pc_andr");

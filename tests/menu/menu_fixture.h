@@ -26,6 +26,7 @@ struct MenuOptions {
   bool langChosen = true;                                    // the first run's choice is over
   std::function<void(core::GameProgress&)> store = nullptr;  // changes to the store as start-up left it
   std::function<void(core::Session&)> session = nullptr;
+  std::function<void(TestGame&)> setup = nullptr;  // before the menu is entered
 };
 
 class MenuGame {
@@ -43,6 +44,7 @@ class MenuGame {
     p.set("sound", true);
     if (o.store) o.store(p);
     if (o.session) o.session(core::session(t_.game()));
+    if (o.setup) o.setup(t_);
     t_.step(1);  // the menu is entered at the end of the first frame
   }
 

@@ -38,7 +38,7 @@ TestGame::TestGame(TestGameOptions o) : dir_(freshDirectory("data")) {
   h.dataDir = dir_.string();
   h.deviceLanguage = o.deviceLanguage;
   h.decodeSounds = o.decodeSounds;
-  h.durableWrites = false;  // writes are seen at once, frame by frame
+  h.durableWrites = o.durableWrites;
   parts_ = backend().makeHeadless(h, platform_);
   engine::GameConfig config;
   config.seed = o.seed;

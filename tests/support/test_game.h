@@ -22,6 +22,7 @@ struct TestGameOptions {
   bool draw = false;          // on: every step draws through the software renderer
   unsigned seed = 1;
   bool setupGame = false;     // on: register every scene of the game (app::setupGame)
+  bool durableWrites = false; // on: storage writes go to the disk in the background, flushed, as in the game
 };
 
 class TestGame {
