@@ -98,25 +98,33 @@ bool RemoteConfig::handle(const engine::AsyncEvent& event) {
   return true;
 }
 
-bool RemoteConfig::take(const std::string& body) {
+std::optional<std::map<std::string, std::string>> readRemoteValues(const std::string& body, std::string& why) {
   if (body.size() > platform::kSettingsCap) {
-    game_.log().line("remote config: " + source_ + " is larger than " + std::to_string(platform::kSettingsCap) +
-                     " bytes; the values stay as they were");
-    return false;
+    why = "is larger than " + std::to_string(platform::kSettingsCap) + " bytes";
+    return std::nullopt;
   }
   const auto json = platform::parseJson(body);
   if (!json || !json->is_object()) {
-    game_.log().line("remote config: " + source_ + " is not a JSON object of at most " +
-                     std::to_string(platform::kJsonDepth) + " levels; the values stay as they were");
-    return false;
+    why = "is not a JSON object of at most " + std::to_string(platform::kJsonDepth) + " levels";
+    return std::nullopt;
   }
-  std::map<std::string, std::string> fetched;
+  std::map<std::string, std::string> values;
   for (const auto& [key, value] : json->items()) {
     if (value.is_null()) continue;
-    fetched[key] = value.is_string() ? value.get<std::string>()
-                                     : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    values[key] = value.is_string() ? value.get<std::string>()
+                                    : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   }
-  values_ = std::move(fetched);
+  return values;
+}
+
+bool RemoteConfig::take(const std::string& body) {
+  std::string why;
+  auto fetched = readRemoteValues(body, why);
+  if (!fetched) {
+    game_.log().line("remote config: " + source_ + " " + why + "; the values stay as they were");
+    return false;
+  }
+  values_ = std::move(*fetched);
   core::FlatMap kept;
   for (const auto& [key, value] : values_) kept[key] = value;
   game_.service<core::ProgressStore>().writeMap(kRemoteStoreFile, kept);

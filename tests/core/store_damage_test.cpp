@@ -255,6 +255,7 @@ TEST(StoreDamage, MistypedSettingsFollowTheReadingRules) {
       {"vibration", 0, false},        // a number where a switch belongs still counts as the switch
       {"startCounter", std::string("5"), false},
       {"en_last_letter", true, false},
+      {"language", std::string(100000, 'x'), true},  // no code is that long: read as the default
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
