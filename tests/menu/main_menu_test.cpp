@@ -121,6 +121,16 @@ TEST_P(ModeButtons, ATapAnimatesClicksAndLeavesForTheMode) {
   EXPECT_EQ(m.events("start_session"), expected);
 }
 
+// A quick click, pressed and released in one frame, works as a tap.
+TEST_P(ModeButtons, AQuickClickInOneFrameLeavesForTheModeToo) {
+  const ModeCase c = GetParam();
+  MenuGame m({.store = [](core::GameProgress& p) { p.set("startCounter", 2); }});
+  m.t().down(0, static_cast<float>(c.x), static_cast<float>(kModeY));
+  m.t().up(0, static_cast<float>(c.x), static_cast<float>(kModeY));
+  m.step(20);
+  EXPECT_EQ(m.scene(), c.scene);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ModeButtons,
                          testing::Values(ModeCase{kTraceX, "room_trace_pick_letter", ""},
                                          ModeCase{kReviewX, "reviewRoom", "Mini_game_introduce_letter"},

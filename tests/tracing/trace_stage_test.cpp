@@ -171,8 +171,9 @@ TEST(Tracing, EachCopyEndsWithAStarRunAndTheThirdWithCandiesAndTheNextButton) {
     EXPECT_EQ(star->y, kY);
     EXPECT_EQ(star->xscale, 0.5);
     const int sat = s.c.stepUntil([&] {
+      if (!s.c->isAlive(star)) return true;  // its memory may be gone: not read past here
       EXPECT_EQ(star->x, tracing::bm_get_shift(copy, 1024) - 100) << "sits still";
-      return !s.c->isAlive(star);
+      return false;
     });
     EXPECT_EQ(sat, 36);
     // Then it runs along line 1 to its end.
