@@ -18,5 +18,9 @@ int main(int argc, char** argv) {
     std::printf("abecedary %s\n", ABC_VERSION);
     return 0;
   }
+  if (const std::string fault = app::pathFault(parsed.options); !fault.empty()) {
+    std::fprintf(stderr, "abecedary: %s\n", fault.c_str());
+    return 2;
+  }
   return app::run(parsed.options);
 }

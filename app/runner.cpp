@@ -4,8 +4,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/backup_command.h"
 #include "app/game_setup.h"
@@ -13,6 +11,7 @@
 #include "art/content_sheet.h"
 #include "tracing/trace_sheet.h"
 #include "platform/backends.h"
+#include "platform/bounded_read.h"
 #include "platform/headless/script.h"
 #include "platform/sdl/sdl_renderer.h"
 
@@ -44,14 +43,12 @@ int run(const Options& o) {
   if (!o.exportFile.empty() || !o.importFile.empty()) return runBackupCommand(o);
   std::vector<platform::headless::ScriptEvent> script;
   if (!o.script.empty()) {
-    std::ifstream in(o.script);
-    if (!in) {
-      std::fprintf(stderr, "abecedary: cannot read script %s\n", o.script.c_str());
+    const auto text = platform::readRegularFile(o.script, platform::kScriptCap);
+    if (!text.bytes) {
+      std::fprintf(stderr, "abecedary: cannot read script %s: %s\n", o.script.c_str(), text.error.c_str());
       return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = platform::headless::parseScript(text.str());
+    auto parsed = platform::headless::parseScript(*text.bytes);
     if (!parsed.error.empty()) {
       std::fprintf(stderr, "abecedary: script %s, %s\n", o.script.c_str(), parsed.error.c_str());
       return 2;
@@ -129,7 +126,10 @@ int run(const Options& o) {
       for (const auto& file : scriptInput->screenshotsDue()) writeScreenshot(game, file);
     if (wait) pace(next, game.fps());
   }
-  if (!o.screenshot.empty() && !writeScreenshot(game, o.screenshot)) return 1;
+  if (!o.screenshot.empty() && !writeScreenshot(game, o.screenshot)) {
+    std::fprintf(stderr, "abecedary: cannot write screenshot %s\n", o.screenshot.c_str());
+    return 2;
+  }
   return 0;
 }
 

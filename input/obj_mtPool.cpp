@@ -1,5 +1,7 @@
 #include "input/obj_mtPool.h"
 
+#include <utility>
+
 #include "engine/game.h"
 #include "input/mtObj.h"
 
@@ -20,6 +22,7 @@ void obj_mtPool::onBeginFrame() {
     mt_pressed_coord_y[k] = f.y;
   }
   routeBackKey();
+  releaseQuickClick();
 
   double bestDepth = kNoDepth;
   mtObj* winner = nullptr;
@@ -43,10 +46,10 @@ void obj_mtPool::onBeginFrame() {
     winner->mt_devId_p = winnerFinger;
     copyPosition(*winner, winnerFinger);
     winner->onPressed();
-    // A press and its release in the same frame (a quick click): without this the entity would stay
-    // owned, and held, with no finger on it.
+    // A press and its release in the same frame (a quick click): the release follows next frame,
+    // so a press-and-hold entity runs its hold once and nothing stays owned with no finger on it.
     if (released[winnerFinger] && winner->alive() && winner->mt_devId_p == winnerFinger)
-      releaseOwned(*winner, hits(*winner, winnerFinger));
+      quick_ = {winner->id(), winnerFinger, mt_pressed_coord_x[winnerFinger], mt_pressed_coord_y[winnerFinger]};
   }
   g.clearPrimaryButton();
 }
@@ -63,8 +66,7 @@ void obj_mtPool::routeBackKey() {
     if (!target || e->depth() < target->depth()) target = e;
   }
   backTarget_ = target ? target->id() : 0;
-  // Timers count down later in this same frame, so 2 delivers on the next one.
-  setTimer(kBackKeyTimer, 2);
+  setTimer(kBackKeyTimer, 1);  // the next frame
 }
 
 void obj_mtPool::onTimer(int index) {
@@ -77,6 +79,19 @@ void obj_mtPool::onTimer(int index) {
       if (owned->alive()) owned->onBackKey();
       return;
     }
+}
+
+void obj_mtPool::releaseQuickClick() {
+  const QuickRelease q = std::exchange(quick_, {});
+  if (!q.owner) return;
+  for (const auto& owned : game().entities()) {
+    if (owned->id() != q.owner) continue;
+    auto* e = dynamic_cast<mtObj*>(owned.get());
+    if (!e || !e->alive() || e->mt_devId_p != q.finger) return;
+    e->mt_mouse_x = q.x, e->mt_mouse_y = q.y;
+    releaseOwned(*e, e->mtHit(q.x, q.y));
+    return;
+  }
 }
 
 void obj_mtPool::hearGlobally(mtObj& e) {

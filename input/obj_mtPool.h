@@ -4,6 +4,7 @@
 //   - one press per frame in the whole scene: the frontmost hit entity (smallest depth), the one
 //     met first in entity order on equal depth, and within one entity the lowest finger;
 //   - a release reaches the entity its finger owns: released on it when over it, then global release;
+//     a release in the frame of its press reaches it one frame later, so a held button sees the hold;
 //   - global listeners (mt_global) hear every press and release of every finger;
 //   - the back key goes, one frame later, to the frontmost entity that tracks it (depth below 99999);
 //     a press while one is pending is dropped.
@@ -38,6 +39,13 @@ class obj_mtPool : public engine::Entity {
 
  private:
   std::uint64_t backTarget_ = 0;
+  struct QuickRelease {
+    std::uint64_t owner = 0;  // entity id, 0 for none
+    int finger = -1;
+    double x = 0, y = 0;
+  };
+  QuickRelease quick_;
+  void releaseQuickClick();
   void routeBackKey();
   void hearGlobally(mtObj& e);
   bool hits(const mtObj& e, int finger) const;

@@ -62,7 +62,7 @@ bool Backend::makeWindowed(const WindowOptions& o, Platform& out, std::string& e
   else out.input = std::move(input);
   out.renderer = std::move(renderer);
   out.audio = std::make_unique<sdl::SdlAudio>(false);
-  out.storage = std::make_unique<FileStorage>(dir);
+  out.storage = std::make_unique<FileStorage>(dir, true);
   out.http = std::make_unique<sdl::CurlHttp>();
   out.os = std::make_unique<sdl::SdlOs>(o.deviceLanguage, o.log);
   return true;
@@ -81,7 +81,7 @@ HeadlessParts Backend::makeHeadless(const HeadlessOptions& o, Platform& out) {
   parts.audio = audio.get();
   out.audio = std::move(audio);
   out.os = std::move(os);
-  auto storage = std::make_unique<FileStorage>(o.dataDir);
+  auto storage = std::make_unique<FileStorage>(o.dataDir, o.durableWrites);
   parts.storage = storage.get();
   out.storage = std::move(storage);
   if (o.realHttp) {

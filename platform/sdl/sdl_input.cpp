@@ -11,7 +11,7 @@ int SdlInput::slotOf(std::int64_t touchId, bool claim) {
     if (touchIds_[i] == touchId) return i;
   if (!claim) return -1;
   for (int i = 0; i < kFingers; ++i)
-    if (touchIds_[i] == -1) return touchIds_[i] = touchId, i;
+    if (touchIds_[i] == -1 && !(freedThisPoll_ & (1u << i))) return touchIds_[i] = touchId, i;
   return -1;  // a sixth finger is not seen
 }
 
@@ -23,6 +23,7 @@ bool SdlInput::anyTouchDown() const {
 
 void SdlInput::poll(RawInput& frame) {
   frame.inSceneUnits = false;
+  freedThisPoll_ = 0;
   const int outW = renderer_ ? renderer_->outputWidth() : 1, outH = renderer_ ? renderer_->outputHeight() : 1;
   SDL_Window* window = SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetKeyboardFocus();
   int winW = outW, winH = outH;
@@ -61,6 +62,7 @@ void SdlInput::poll(RawInput& frame) {
       case SDL_MOUSEBUTTONUP:
         if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
         mouseDown_ = false;
+        freedThisPoll_ |= 1u;
         frame.fingers[0].down = false, frame.fingers[0].released = true;
         frame.fingers[0].x = ev.button.x * kx, frame.fingers[0].y = ev.button.y * ky;
         break;
@@ -80,7 +82,7 @@ void SdlInput::poll(RawInput& frame) {
         FingerState& f = frame.fingers[slot];
         f.x = ev.tfinger.x * outW, f.y = ev.tfinger.y * outH;
         if (ev.type == SDL_FINGERDOWN) f.down = f.pressed = true;
-        if (ev.type == SDL_FINGERUP) f.down = false, f.released = true, touchIds_[slot] = -1;
+        if (ev.type == SDL_FINGERUP) f.down = false, f.released = true, touchIds_[slot] = -1, freedThisPoll_ |= 1u << slot;
         break;
       }
       case SDL_WINDOWEVENT:

@@ -18,6 +18,9 @@ class SdlInput : public Input {
   SdlRenderer* renderer_;
   std::array<std::int64_t, kFingers> touchIds_{-1, -1, -1, -1, -1};
   bool mouseDown_ = false;
+  // Slots freed during this poll: a finger put down in the same frame takes another, or its press
+  // and the lifted finger's release would share one slot.
+  unsigned freedThisPoll_ = 0;
   int slotOf(std::int64_t touchId, bool claim);
   bool anyTouchDown() const;
 };

@@ -1,4 +1,5 @@
 // The touch pool's dispatch, frame by frame: who wins a press, who hears a release, the back key.
+#include "input/obj_press.h"
 #include "tests/input/touch_fixture.h"
 
 namespace input_testing {
@@ -173,12 +174,45 @@ TEST_F(TouchTest, ExactShapeOnlyWhenAsked) {
   }
 }
 
-TEST_F(TouchTest, QuickClickInOneFrameStillReleases) {
-  Probe* a = probe("a", 200, 200);
+// A press and its release in one frame: the release follows a frame later, so every hook runs.
+TEST_F(TouchTest, QuickClickInOneFrameReleasesOnTheNextFrame) {
+  const struct {
+    const char* name;
+    double movedTo;
+    Hooks release;
+  } cases[] = {
+      {"still where it was clicked", 200, {"a released", "a global release"}},
+      {"moved away by its press", 600, {"a global release"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Probe* a = probe("a", 200, 200);
+    game.down(0, 200, 200);
+    game.up(0, 200, 200);
+    EXPECT_EQ(run(), Hooks{"a pressed"});
+    EXPECT_EQ(a->mt_devId_p, 0);
+    a->x = c.movedTo;
+    EXPECT_EQ(run(), c.release);
+    EXPECT_EQ(a->mt_devId_p, -1);
+    EXPECT_EQ(run(), Hooks{});
+    a->destroy();
+    run();
+  }
+}
+
+// A press-and-hold entity runs its hold at least once for a quick click.
+TEST_F(TouchTest, QuickClickOnAHeldButtonRunsItsHoldOnce) {
+  struct Held : input::obj_press {
+    int holds = 0;
+    void md_handle() override { ++holds; }
+  };
+  auto* h = game->create<Held>(200, 200);
+  h->sprite = input_testing::shape(game.game(), "test_square", 100, false);
   game.down(0, 200, 200);
   game.up(0, 200, 200);
-  EXPECT_EQ(run(), (Hooks{"a pressed", "a released", "a global release"}));
-  EXPECT_EQ(a->mt_devId_p, -1);
+  run(3);
+  EXPECT_EQ(h->holds, 1);
+  EXPECT_FALSE(h->md);
 }
 
 TEST_F(TouchTest, EntityDestroyedByAnEarlierHookIsLeftAlone) {
