@@ -2,6 +2,7 @@
 
 #include "analytics/send_event.h"
 #include "core/progress_store.h"
+#include "platform/bounded_read.h"
 
 namespace analytics {
 
@@ -42,8 +43,8 @@ std::optional<nlohmann::json> load_struct(engine::Game& game, const std::string&
   if (!map || map->empty()) return std::nullopt;
   auto it = map->find("me");
   if (it == map->end() || !std::holds_alternative<std::string>(it->second)) return std::nullopt;
-  nlohmann::json record = nlohmann::json::parse(std::get<std::string>(it->second), nullptr, false);
-  if (record.is_discarded() || !record.is_object()) return std::nullopt;
+  auto record = platform::parseJson(std::get<std::string>(it->second));
+  if (!record || !record->is_object()) return std::nullopt;
   return record;
 }
 

@@ -2,12 +2,11 @@
 
 #include <cstdlib>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "core/app_config.h"
 #include "core/progress_store.h"
+#include "platform/bounded_read.h"
 
 namespace analytics {
 
@@ -48,11 +47,9 @@ void RemoteConfig::initialise(const std::string& defaults, int) {
   // A local file (the developer's own) is read now and taken in a later frame, as a fetch would be.
   engine::AsyncEvent read;
   read.name = kFileRead;
-  std::ifstream in(source_, std::ios::binary);
-  std::ostringstream body;
-  body << in.rdbuf();
-  read.values["ok"] = in ? "1" : "0";
-  read.values["body"] = body.str();
+  auto file = platform::readRegularFile(source_, platform::kSettingsCap);
+  read.values["ok"] = file.bytes ? "1" : "0";
+  read.values["body"] = file.bytes ? std::move(*file.bytes) : file.error;
   game_.postAsync(std::move(read));
   fileRead_ = true;
 }
@@ -77,7 +74,7 @@ bool RemoteConfig::handle(const engine::AsyncEvent& event) {
   if (event.kind == engine::AsyncKind::Notification && event.name == kFileRead && fileRead_) {
     fileRead_ = false;
     if (event.number("ok") != 1) {
-      game_.log().line("remote config: cannot read " + source_);
+      game_.log().line("remote config: cannot read " + source_ + ": " + event.values.at("body"));
       return true;
     }
     body = event.values.at("body");
@@ -101,19 +98,33 @@ bool RemoteConfig::handle(const engine::AsyncEvent& event) {
   return true;
 }
 
+std::optional<std::map<std::string, std::string>> readRemoteValues(const std::string& body, std::string& why) {
+  if (body.size() > platform::kSettingsCap) {
+    why = "is larger than " + std::to_string(platform::kSettingsCap) + " bytes";
+    return std::nullopt;
+  }
+  const auto json = platform::parseJson(body);
+  if (!json || !json->is_object()) {
+    why = "is not a JSON object of at most " + std::to_string(platform::kJsonDepth) + " levels";
+    return std::nullopt;
+  }
+  std::map<std::string, std::string> values;
+  for (const auto& [key, value] : json->items()) {
+    if (value.is_null()) continue;
+    values[key] = value.is_string() ? value.get<std::string>()
+                                    : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+  return values;
+}
+
 bool RemoteConfig::take(const std::string& body) {
-  const nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    game_.log().line("remote config: " + source_ + " is not a JSON object; the values stay as they were");
+  std::string why;
+  auto fetched = readRemoteValues(body, why);
+  if (!fetched) {
+    game_.log().line("remote config: " + source_ + " " + why + "; the values stay as they were");
     return false;
   }
-  std::map<std::string, std::string> fetched;
-  for (const auto& [key, value] : json.items()) {
-    if (value.is_null()) continue;
-    fetched[key] = value.is_string() ? value.get<std::string>()
-                                     : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  }
-  values_ = std::move(fetched);
+  values_ = std::move(*fetched);
   core::FlatMap kept;
   for (const auto& [key, value] : values_) kept[key] = value;
   game_.service<core::ProgressStore>().writeMap(kRemoteStoreFile, kept);

@@ -19,6 +19,11 @@ namespace analytics {
 inline constexpr const char* kRemoteStoreFile = "remote_config.bin";
 inline constexpr const char* kRemoteNotification = "remote_config";
 
+// The values of a remote settings body: a JSON object of at most 64 KB nested within the JSON
+// depth limit, each value as text (JSON text when it is not a string, nulls left out); nothing,
+// and the reason, when the body is refused whole.
+std::optional<std::map<std::string, std::string>> readRemoteValues(const std::string& body, std::string& why);
+
 class RemoteConfig {
  public:
   explicit RemoteConfig(engine::Game& game) : game_(game) {}

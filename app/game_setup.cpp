@@ -14,7 +14,7 @@
 #include "menu/main_menu_scene.h"
 #include "parents/pc_andr_scene.h"
 #include "tracing/room_trace_letter_scene.h"
-#include "tracing/room_trace_pick_letter_scene.h"
+#include "tracing/room_trace_pick_letter.h"
 
 namespace app {
 

@@ -14,5 +14,13 @@ int main(int argc, char** argv) {
     std::fputs(app::helpText().c_str(), stdout);
     return 0;
   }
+  if (parsed.options.version) {
+    std::printf("abecedary %s\n", ABC_VERSION);
+    return 0;
+  }
+  if (const std::string fault = app::pathFault(parsed.options); !fault.empty()) {
+    std::fprintf(stderr, "abecedary: %s\n", fault.c_str());
+    return 2;
+  }
   return app::run(parsed.options);
 }

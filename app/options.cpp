@@ -1,7 +1,11 @@
 #include "app/options.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "content/alphabet.h"
 
@@ -19,11 +23,17 @@ bool toLong(const std::string& text, long& out) {
   }
 }
 
+// Larger windows cost seconds a frame and gigabytes of pictures, for no screen a child has.
+constexpr long kMostPixelsASide = 4096;
+constexpr long kMostPixels = 4096L * 2304L;
+// About 19 days at 60 frames a second: more is a typing error, not a run.
+constexpr long kMostFrames = 100'000'000;
+
 bool toSize(const std::string& text, int& w, int& h) {
   const auto x = text.find('x');
   long lw = 0, lh = 0;
   if (x == std::string::npos || !toLong(text.substr(0, x), lw) || !toLong(text.substr(x + 1), lh)) return false;
-  if (lw < 1 || lh < 1 || lw > 16384 || lh > 16384) return false;
+  if (lw < 1 || lh < 1 || lw > kMostPixelsASide || lh > kMostPixelsASide || lw * lh > kMostPixels) return false;
   w = static_cast<int>(lw), h = static_cast<int>(lh);
   return true;
 }
@@ -35,8 +45,10 @@ std::string helpText() {
 
 Usage: abecedary [options]
 
-  --data-dir DIR          where progress and settings are kept (default: the system's app data folder)
-  --content-dir DIR       where voices and pictures are found (default: content/ beside the binary)
+  --data-dir DIR          where progress and settings are kept (default: $XDG_DATA_HOME/abecedary,
+                          or ~/.local/share/abecedary; with --headless a temporary folder)
+  --content-dir DIR       where voices and pictures are found (default: content/ beside the binary,
+                          or the installed share/abecedary)
   --headless              no window and no sound: draw off-screen, for tests and screenshots
   --frames N              stop after N frames
   --fast                  do not wait between frames
@@ -60,6 +72,7 @@ Usage: abecedary [options]
   --import FILE           replace the progress by the backup in FILE, then exit; a damaged,
                           foreign or newer backup is refused and changes nothing
   --help                  show this text
+  --version               show the version
 
 Script lines (coordinates in scene units, the scene is 1024 x 576):
   FRAME down FINGER X Y   finger 0..4 touches at (X, Y)
@@ -70,6 +83,7 @@ Script lines (coordinates in scene units, the scene is 1024 x 576):
   FRAME key NAME          a key: back, f1, f5, enter, space, left, right, up, down, delete
   FRAME screenshot FILE   a PNG of that frame
   FRAME resume            the app comes back from the background
+  FRAME background        the app is about to go to the background
   FRAME wheel N           N notches of the mouse wheel (up when N is positive)
   FRAME hold MOD          hold ctrl, shift or alt from this frame on
   FRAME release MOD       let it go
@@ -105,7 +119,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
          o.traceSheet = v;
          return content::isBuiltIn(v);
        }},
-      {"--frames", [&o](const std::string& v) { return toLong(v, o.frames) && o.frames > 0; }},
+      {"--frames", [&o](const std::string& v) { return toLong(v, o.frames) && o.frames > 0 && o.frames <= kMostFrames; }},
       {"--seed",
        [&o](const std::string& v) {
          long s = 0;
@@ -116,7 +130,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       {"--window", [&o](const std::string& v) { return toSize(v, o.windowW, o.windowH); }},
   };
   const std::map<std::string, bool*> flags = {
-      {"--headless", &o.headless}, {"--fast", &o.fast}, {"--fullscreen", &o.fullscreen}, {"--help", &o.help}};
+      {"--headless", &o.headless}, {"--fast", &o.fast}, {"--fullscreen", &o.fullscreen}, {"--help", &o.help},
+      {"--version", &o.version}};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (auto f = flags.find(arg); f != flags.end()) {
@@ -128,7 +143,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       out.error = "unknown option " + arg;
       return out;
     }
-    if (i + 1 >= argc) {
+    // An option is never taken as the value of the one before it.
+    if (i + 1 >= argc || std::string_view(argv[i + 1]).substr(0, 2) == "--") {
       out.error = "option " + arg + " needs a value";
       return out;
     }
@@ -140,6 +156,53 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
   }
   if (!o.exportFile.empty() && !o.importFile.empty()) out.error = "--export and --import cannot be used together";
   return out;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What stands at path: nothing, a folder or something else, following symlinks.
+enum class Found { Nothing, Folder, Other };
+Found whatIs(const fs::path& path) {
+  std::error_code ec;
+  const auto st = fs::status(path, ec);
+  if (ec || st.type() == fs::file_type::not_found) return Found::Nothing;
+  return st.type() == fs::file_type::directory ? Found::Folder : Found::Other;
+}
+
+// A folder that exists or can be made: nothing but folders on its way.
+std::string folderFault(const std::string& option, const std::string& dir) {
+  for (fs::path p = fs::absolute(dir); !p.empty(); p = p.parent_path()) {
+    if (whatIs(p) == Found::Other) return option + " " + dir + ": " + p.string() + " is not a folder";
+    if (p == p.parent_path()) break;
+  }
+  return "";
+}
+
+// A file that can be written: not a folder, in a folder that exists.
+std::string outputFault(const std::string& option, const std::string& file) {
+  const fs::path path = fs::absolute(file);
+  if (whatIs(path) == Found::Folder) return option + " " + file + " is a folder";
+  if (whatIs(path.parent_path()) != Found::Folder) return option + " " + file + ": no folder " + path.parent_path().string();
+  return "";
+}
+
+}  // namespace
+
+std::string pathFault(const Options& o) {
+  std::vector<std::string> faults;
+  if (!o.dataDir.empty()) faults.push_back(folderFault("--data-dir", o.dataDir));
+  if (!o.contentDir.empty() && whatIs(o.contentDir) != Found::Folder)
+    faults.push_back("--content-dir " + o.contentDir + " is not a folder");
+  if (!o.script.empty() && whatIs(o.script) == Found::Folder) faults.push_back("--script " + o.script + " is a folder");
+  const std::pair<const char*, const std::string*> outputs[] = {
+      {"--log", &o.log}, {"--events", &o.events}, {"--screenshot", &o.screenshot}};
+  for (const auto& [option, file] : outputs)
+    if (!file->empty()) faults.push_back(outputFault(option, *file));
+  for (auto& f : faults)
+    if (!f.empty()) return f;
+  return "";
 }
 
 }  // namespace app

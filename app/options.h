@@ -26,6 +26,7 @@ struct Options {
   std::string exportFile;    // write a backup of the progress here instead of playing
   std::string importFile;    // restore the progress from this backup instead of playing
   bool help = false;
+  bool version = false;
 };
 
 struct ParsedOptions {
@@ -34,6 +35,9 @@ struct ParsedOptions {
 };
 
 ParsedOptions parseOptions(int argc, const char* const* argv);
+// The first path of the options that cannot serve (a data folder under a file, a log in a missing
+// folder, a content folder that is not one, ...), named; empty when all can.
+std::string pathFault(const Options& options);
 std::string helpText();
 
 }  // namespace app

@@ -4,31 +4,21 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/backup_command.h"
 #include "app/game_setup.h"
+#include "app/install_paths.h"
 #include "art/content_sheet.h"
 #include "engine/frame_clock.h"
 #include "tracing/trace_sheet.h"
 #include "platform/backends.h"
+#include "platform/bounded_read.h"
 #include "platform/headless/script.h"
 #include "platform/sdl/sdl_renderer.h"
 
 namespace app {
 
 namespace {
-
-std::string defaultContentDir() {
-  if (char* base = SDL_GetBasePath()) {
-    std::filesystem::path p = std::filesystem::path(base) / "content";
-    SDL_free(base);
-    std::error_code ec;
-    if (std::filesystem::is_directory(p, ec)) return p.string();
-  }
-  return ABC_CONTENT_DIR;
-}
 
 bool writeScreenshot(engine::Game& game, const std::string& file) {
   const platform::Image shot = game.screenshot();
@@ -54,14 +44,12 @@ int run(const Options& o) {
   if (!o.exportFile.empty() || !o.importFile.empty()) return runBackupCommand(o);
   std::vector<platform::headless::ScriptEvent> script;
   if (!o.script.empty()) {
-    std::ifstream in(o.script);
-    if (!in) {
-      std::fprintf(stderr, "abecedary: cannot read script %s\n", o.script.c_str());
+    const auto text = platform::readRegularFile(o.script, platform::kScriptCap);
+    if (!text.bytes) {
+      std::fprintf(stderr, "abecedary: cannot read script %s: %s\n", o.script.c_str(), text.error.c_str());
       return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = platform::headless::parseScript(text.str());
+    auto parsed = platform::headless::parseScript(*text.bytes);
     if (!parsed.error.empty()) {
       std::fprintf(stderr, "abecedary: script %s, %s\n", o.script.c_str(), parsed.error.c_str());
       return 2;
@@ -94,7 +82,8 @@ int run(const Options& o) {
     w.width = sheet && defaultSize ? art::kSheetWidth / 2 : width;
     w.height = sheet && defaultSize ? art::kSheetHeight / 2 : height;
     w.fullscreen = o.fullscreen;
-    w.dataDir = o.dataDir, w.deviceLanguage = o.deviceLanguage, w.log = log;
+    w.dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+    w.deviceLanguage = o.deviceLanguage, w.log = log;
     if (!o.script.empty()) w.script = &script;
     std::string error;
     if (!backend.makeWindowed(w, plat, error)) {
@@ -114,6 +103,7 @@ int run(const Options& o) {
 
   core::AppConfig appConfig;
   appConfig.contentDir = o.contentDir.empty() ? defaultContentDir() : o.contentDir;
+  game.log().line("content: " + appConfig.contentDir);
   appConfig.eventsFile = o.events;
   appConfig.server = o.server;
   appConfig.remoteConfig = o.remoteConfig;
@@ -146,7 +136,10 @@ int run(const Options& o) {
       for (const auto& file : scriptInput->screenshotsDue()) writeScreenshot(game, file);
     if (wait) pace(next, game.fps());
   }
-  if (!o.screenshot.empty() && !writeScreenshot(game, o.screenshot)) return 1;
+  if (!o.screenshot.empty() && !writeScreenshot(game, o.screenshot)) {
+    std::fprintf(stderr, "abecedary: cannot write screenshot %s\n", o.screenshot.c_str());
+    return 2;
+  }
   return 0;
 }
 

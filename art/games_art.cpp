@@ -88,12 +88,6 @@ void paintCheckMark(Canvas& c, double cx, double cy, double r) {
   c.line(cx - 5 * k, cy + 14 * k, cx + 18 * k, cy - 13 * k, 9 * k, st::kWhite);
 }
 
-std::unique_ptr<engine::Sprite> checkMark(const std::string& name) {
-  constexpr int kS = 84;
-  Canvas c(kS, kS);
-  paintCheckMark(c, kS / 2.0, kS / 2.0, 36);
-  return learn_paint::centredSprite(name, {c.take()});
-}
 
 // The help tips of the three games: what to do, shown with a hand doing it. Frames en, es, ru, pt.
 enum class Tip { Review, Play, Guess };
@@ -182,12 +176,6 @@ std::unique_ptr<engine::Sprite> helpTip(engine::Game& game, const std::string& n
   return paint::sprite(name, std::move(frames), kTipW / 2.0, kTipH / 2.0);
 }
 
-std::unique_ptr<engine::Sprite> crossMark(const std::string& name) {
-  constexpr int kS = 84;
-  Canvas c(kS, kS);
-  paint::crossMark(c, kS / 2.0, kS / 2.0, 36);
-  return learn_paint::centredSprite(name, {c.take()});
-}
 
 std::unique_ptr<engine::Sprite> generate(engine::Game& game, const std::string& name) {
   if (name == kReviewHelpTip) return helpTip(game, name, Tip::Review);
@@ -196,8 +184,6 @@ std::unique_ptr<engine::Sprite> generate(engine::Game& game, const std::string& 
   if (name == kReviewNextButton) return stepButton(name, +1);
   if (name == kReviewPrevButton) return stepButton(name, -1);
   if (name == kGuessDoor) return door(name);
-  if (name == kCheckMark) return checkMark(name);
-  if (name == kCrossMark) return crossMark(name);
   return nullptr;
 }
 

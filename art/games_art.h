@@ -1,5 +1,6 @@
 // Generated art of the mini-games: their help tips, the review room's step buttons, the guess game's
-// cupboard door and its check and cross marks. Registered with the art catalogue by addGamesArt.
+// cupboard door. Its check and cross marks are stage three's (art/learn_art.h). Registered with the
+// art catalogue by addGamesArt.
 #pragma once
 #include "engine/game.h"
 
@@ -14,8 +15,6 @@ inline constexpr const char* kGuessHelpTip = "spr_games_help_tip_guessGame";
 inline constexpr const char* kReviewNextButton = "spr_review_room_next_button";
 inline constexpr const char* kReviewPrevButton = "spr_review_room_prev_button";
 inline constexpr const char* kGuessDoor = "spr_guess_game_door";  // six frames, 0 closed to 5 open
-inline constexpr const char* kCheckMark = "spr_check_mark";
-inline constexpr const char* kCrossMark = "spr_cross_mark";
 
 // The door's opening, in scene units: it covers three picture cards side by side.
 inline constexpr int kGuessDoorW = 680, kGuessDoorH = 290;

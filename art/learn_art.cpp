@@ -175,12 +175,14 @@ std::unique_ptr<engine::Sprite> key(const std::string& name) {
 }
 
 std::unique_ptr<engine::Sprite> bubble(const std::string& name) {
-  constexpr int kS = 96;
+  // Smaller than a pick-grid tile even at its largest, so that a bubbling letter stays readable.
+  constexpr int kS = 56;
+  constexpr double m = kS / 2.0;
   Canvas c(kS, kS);
-  c.circle(kS / 2.0, kS / 2.0, 42, withAlpha(st::kSky, 70));
-  c.ring(kS / 2.0, kS / 2.0, 40, 4, withAlpha(st::kWhite, 210));
-  c.circle(kS / 2.0 - 14, kS / 2.0 - 15, 9, withAlpha(st::kWhite, 220));
-  c.circle(kS / 2.0 + 16, kS / 2.0 + 14, 4, withAlpha(st::kWhite, 150));
+  c.circle(m, m, 24.5, withAlpha(st::kSky, 70));
+  c.ring(m, m, 23.5, 3, withAlpha(st::kWhite, 210));
+  c.circle(m - 8, m - 9, 5.5, withAlpha(st::kWhite, 220));
+  c.circle(m + 9.5, m + 8, 2.5, withAlpha(st::kWhite, 150));
   return learn_paint::centredSprite(name, {c.take()});
 }
 
@@ -257,6 +259,9 @@ std::unique_ptr<engine::Sprite> generate(engine::Game&, const std::string& name)
 
 }  // namespace
 
-void addLearnArt(engine::Game& game) { game.service<Catalogue>().addGenerator(generate); }
+void addLearnArt(engine::Game& game) {
+  game.service<Catalogue>().addGenerator(generate);
+  addThirdStageArt(game);
+}
 
 }  // namespace art

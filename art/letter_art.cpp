@@ -142,6 +142,19 @@ void paintSticker(Canvas& c, const GlyphShape& g, double cx, double cy, platform
   paintGloss(c, g, p, grey ? greyOf(colour) : colour);
 }
 
+void paintCard(Canvas& c, platform::Renderer& renderer, const std::string& text, platform::Rgba colour, bool grey) {
+  const double size = c.width(), k = size / style::kCardSize;
+  const double inset = 10 * k, border = 9 * k, radius = style::kCardRadius * 2 * k;
+  c.roundRect(inset + 3 * k, inset + 6 * k, size - 2 * inset, size - 2 * inset, radius, style::kShadow);
+  c.roundRect(inset, inset, size - 2 * inset, size - 2 * inset, radius, grey ? style::kGrey : colour);
+  c.roundRect(inset + border, inset + border, size - 2 * (inset + border), size - 2 * (inset + border), radius - border,
+              grey ? Rgba{232, 232, 232, 255} : style::kPaper);
+  const GlyphShape g =
+      fitGlyph(renderer, text, static_cast<int>(std::lround(style::kCardFont * k)), static_cast<int>(size - 70 * k),
+               static_cast<int>(size - 80 * k), static_cast<int>(std::lround(20 * k)));
+  paintSticker(c, g, size / 2.0, size / 2.0, colour, grey);
+}
+
 void paintLock(Canvas& c, platform::Renderer& renderer, const std::string& label, platform::Rgba colour) {
   const double w = c.width(), h = c.height();
   const double bodyTop = h * 0.42, shackleR = w * 0.27, metal = w * 0.11;

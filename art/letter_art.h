@@ -23,6 +23,10 @@ void paintLetter(Canvas& canvas, const GlyphShape& glyph, double cx, double cy, 
 // `grey` paints it as a locked letter.
 void paintSticker(Canvas& canvas, const GlyphShape& glyph, double cx, double cy, platform::Rgba colour,
                   bool grey = false);
+// A carousel card filling the canvas: the text as a sticker on paper, framed in the letter's colour
+// (grey when locked). At style::kCardSize it is the carousel's card; other sizes scale it.
+void paintCard(Canvas& canvas, platform::Renderer& renderer, const std::string& text, platform::Rgba colour,
+               bool grey = false);
 // A padlock filling the canvas, its body in the given colour, with a short label engraved.
 void paintLock(Canvas& canvas, platform::Renderer& renderer, const std::string& label, platform::Rgba colour);
 

@@ -133,18 +133,8 @@ class LetterArt {
       }
       case Set::Card:
       case Set::GreyCard: {
-        const bool grey = set == Set::GreyCard;
-        const int size = style::kCardSize;
-        Canvas c(size, size);
-        const double inset = 10, border = 9;
-        const double radius = style::kCardRadius * 2;
-        const platform::Rgba rim = grey ? style::kGrey : colour;
-        c.roundRect(inset + 3, inset + 6, size - 2 * inset, size - 2 * inset, radius, style::kShadow);
-        c.roundRect(inset, inset, size - 2 * inset, size - 2 * inset, radius, rim);
-        c.roundRect(inset + border, inset + border, size - 2 * (inset + border), size - 2 * (inset + border),
-                    radius - border, grey ? platform::Rgba{232, 232, 232, 255} : style::kPaper);
-        const GlyphShape g = fitGlyph(r, pair, style::kCardFont, size - 70, size - 80, 20);
-        paintSticker(c, g, size / 2.0, size / 2.0, colour, grey);
+        Canvas c(style::kCardSize, style::kCardSize);
+        paintCard(c, r, pair, colour, set == Set::GreyCard);
         return c.take();
       }
       case Set::Tile: {

@@ -9,6 +9,7 @@
 
 #include "engine/game.h"
 #include "platform/backends.h"
+#include "platform/file_storage.h"
 
 namespace bench {
 
@@ -28,6 +29,7 @@ struct BenchGame {
   }
   ~BenchGame() {
     game.reset();
+    if (parts.storage) parts.storage->finishWrites();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }

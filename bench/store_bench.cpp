@@ -1,5 +1,6 @@
-// The progress store: a save after one letter's medal changed, a full save of a fresh store into an
-// empty directory, and the whole start-up load of a complete store from disk.
+// The progress store: a save after one letter's medal changed (the frame's share, with the disk
+// idle, and until it is flushed to the disk), a full save of a fresh store into an empty
+// directory, and the whole start-up load of a complete store from disk.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -19,7 +20,8 @@ void freshStore(engine::Game& game) {
   for (const char* code : core::kStoreAlphabets) core::clearProgressSettings(game, code);
 }
 
-void BM_SaveAfterOneMedal(benchmark::State& state) {
+// untilOnDisk: the time includes the background write and its flushes; otherwise only the frame's share.
+void saveAfterOneMedal(benchmark::State& state, bool untilOnDisk) {
   StoreGame s("one");
   freshStore(*s.game);
   core::saveSettings(*s.game);
@@ -29,9 +31,19 @@ void BM_SaveAfterOneMedal(benchmark::State& state) {
     letter->medal[slot % core::kMedalSlots + 1] ^= 1;
     ++slot;
     core::saveSettings(*s.game);
+    if (untilOnDisk) {
+      s.parts.storage->finishWrites();
+    } else {
+      state.PauseTiming();  // a child earns medals seconds apart: the disk is idle at the next save
+      s.parts.storage->finishWrites();
+      state.ResumeTiming();
+    }
   }
 }
+void BM_SaveAfterOneMedal(benchmark::State& state) { saveAfterOneMedal(state, false); }
 BENCHMARK(BM_SaveAfterOneMedal)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+void BM_SaveAfterOneMedalUntilOnDisk(benchmark::State& state) { saveAfterOneMedal(state, true); }
+BENCHMARK(BM_SaveAfterOneMedalUntilOnDisk)->Unit(benchmark::kMillisecond);
 
 void BM_SaveWithoutChange(benchmark::State& state) {
   StoreGame s("none");
@@ -45,6 +57,7 @@ void BM_FullSaveOfFreshStore(benchmark::State& state) {
   StoreGame s("full");
   for (auto _ : state) {
     state.PauseTiming();
+    s.parts.storage->finishWrites();
     std::filesystem::remove_all(s.dir);
     std::filesystem::create_directories(s.dir);
     s.game->service<core::ProgressStore>().forgetWritten();

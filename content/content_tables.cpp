@@ -2,12 +2,12 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "content/alphabet.h"
 #include "content/table_check.h"
 #include "core/app_config.h"
+#include "platform/bounded_read.h"
 
 namespace content {
 
@@ -78,16 +78,14 @@ void ContentTables::load(const std::string& dir) {
   problems_.clear();
   for (const char* code : kBuiltIn) {
     const std::string file = std::string(code) + ".tsv";
-    std::ifstream in(fs::path(dir) / file, std::ios::binary);
-    if (!in) {
-      problems_.push_back(file + ": missing in " + dir);
+    const auto text = platform::readRegularFile(fs::path(dir) / file, platform::kContentTableCap);
+    if (!text.bytes) {
+      problems_.push_back(file + ": " + text.error + " in " + dir);
       tables_[code] = {};
       continue;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::vector<std::string> found;
-    tables_[code] = parseTable(text.str(), found);
+    tables_[code] = parseTable(*text.bytes, found);
     for (auto& p : checkTable(code, tables_[code])) found.push_back(std::move(p));
     for (auto& p : found) problems_.push_back(file + ": " + p);
   }

@@ -45,6 +45,15 @@ void gameController::onTimer(int index) {
   }
 }
 
+// What is in memory reaches the disk when the game ends and before the system may stop it unseen.
+void gameController::onGameEnd() {
+  if (!duplicate_) saveSettings(game());
+}
+
+void gameController::onAsync(const engine::AsyncEvent& event) {
+  if (!duplicate_ && event.name == engine::kBeforeBackground) saveSettings(game());
+}
+
 gameController* controller(engine::Game& game) { return game.first<gameController>(); }
 
 }  // namespace core

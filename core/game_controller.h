@@ -1,6 +1,6 @@
 // gameController: loads the progress store at start-up and, for the whole run, performs two scene
 // changes on request: timer 0 goes to the main menu, timer 1 to the letter pick grid (each stops
-// all audio first). Only one exists; a second one destroys itself at once and touches nothing.
+// all audio first). It saves the store at game end and when the app goes to the background. Only one exists; a second one destroys itself at once and touches nothing.
 #pragma once
 #include "engine/entity.h"
 
@@ -14,6 +14,8 @@ class gameController : public engine::Entity {
   void onCreate() override;
   void onDestroy() override;
   void onTimer(int index) override;
+  void onGameEnd() override;
+  void onAsync(const engine::AsyncEvent& event) override;
 
  private:
   bool duplicate_ = false;

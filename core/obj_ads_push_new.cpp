@@ -12,6 +12,7 @@
 #include "core/session.h"
 #include "core/startup_hooks.h"
 #include "engine/game.h"
+#include "platform/bounded_read.h"
 
 namespace core {
 
@@ -50,10 +51,10 @@ void obj_ads_push_new::readRemoteValues() {
   auto& allowed = g.service<analytics::AnalyticsClient>().allowed_metrica_folders;
   const std::string metrica = remote.getString("enable_metrica");
   g.log().line("enable_metrica: " + metrica);
-  const nlohmann::json list = nlohmann::json::parse(metrica, nullptr, false);
+  const auto list = platform::parseJson(metrica);
   allowed.clear();
-  if (!list.is_discarded() && list.is_array()) {
-    for (const auto& name : list) allowed.push_back(name.is_string() ? name.get<std::string>() : name.dump());
+  if (list && list->is_array()) {
+    for (const auto& name : *list) allowed.push_back(name.is_string() ? name.get<std::string>() : name.dump());
   } else {
     g.log().line("Error parsing 'enable_metrica' json. Defaulting to empty array.");
   }

@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <limits>
+
+#include "platform/bounded_read.h"
 
 namespace core {
 
@@ -123,19 +126,39 @@ std::string medalBody(const LetterProgress& letter) {
 }  // namespace
 
 std::optional<FlatMap> ProgressStore::readMap(const std::string& name) {
-  const auto bytes = game_.storage().read(name);
-  if (!bytes) return std::nullopt;
-  auto map = decodeProtectedMap(*bytes);
-  if (!map) {
-    game_.log().line("store: " + name + " is unreadable");
+  fault_.clear();
+  const auto file = game_.storage().readFile(name, platform::kStoreFileCap);
+  if (!file.bytes && file.error == platform::kMissing) {
     written_.erase(name);
+    fault_ = name + " is missing";
     return std::nullopt;
   }
-  written_[name] = std::string(*checkedBody(*bytes));
-  return map;
+  if (file.bytes)
+    if (auto map = decodeProtectedMap(*file.bytes)) {
+      written_[name] = std::string(*checkedBody(*file.bytes));
+      return map;
+    }
+  // The file on disk is not what was written: the next save writes it (and its copy) anew.
+  written_.erase(name);
+  const std::string why = file.bytes ? "damaged" : file.error;
+  const std::string copyName = name + kCopySuffix;
+  if (const auto copy = game_.storage().read(copyName, platform::kStoreFileCap))
+    if (auto map = decodeProtectedMap(*copy)) {
+      game_.log().line("store: " + name + " is " + why + "; read from " + copyName);
+      return map;
+    }
+  fault_ = name + " is " + why + ", and so is its copy";
+  return std::nullopt;
 }
 
 void ProgressStore::beginBatch() {
+  // A write the disk refused after it was taken: the next save writes that file again.
+  for (const auto& failure : game_.storage().takeWriteFailures()) {
+    std::string name = failure.name;
+    if (name.ends_with(kCopySuffix)) name.resize(name.size() - std::string_view(kCopySuffix).size());
+    written_.erase(name);
+    tellUnwritable(failure.name, failure.why);
+  }
   present_ = game_.storage().list("");
   batch_ = true;
 }
@@ -147,17 +170,45 @@ bool ProgressStore::onDisk(const std::string& name) const {
 
 bool ProgressStore::writeBody(const std::string& name, const std::string& body) {
   auto known = written_.find(name);
-  if (known != written_.end() && known->second == body && onDisk(name)) return true;
-  errno = 0;
-  if (!game_.storage().write(name, wrapBody(body))) {
-    const int error = errno;
-    game_.log().line("store: cannot write " + name + ": " + (error ? std::strerror(error) : "the storage refused it"));
+  const bool intact = known != written_.end() && onDisk(name);
+  const bool same = intact && known->second == body;
+  const std::string copyName = name + kCopySuffix;
+  const bool copied = onDisk(copyName);
+  if (same && copied) return true;
+  const std::string bytes = wrapBody(body);
+  bool ok = true;
+  if (same) {
+    ok = store(copyName, bytes, false);  // a store from before copies gets them
+  } else if (intact && copied) {
+    ok = store(name, bytes, true);  // the good old file becomes the copy
+  } else {
+    // No good old file to keep: the new bytes are the copy too. The file first, so a kill
+    // between the two leaves the file and the next save adds the copy.
+    ok = store(name, bytes, false) && store(copyName, bytes, false);
+  }
+  if (!ok) {
     written_.erase(name);
     return false;
   }
   if (known != written_.end()) known->second = body;
   else written_.emplace(name, body);
   return true;
+}
+
+bool ProgressStore::store(const std::string& name, const std::string& bytes, bool keepOld) {
+  errno = 0;
+  auto& storage = game_.storage();
+  if (keepOld ? storage.writeKeepingOld(name, name + kCopySuffix, bytes) : storage.write(name, bytes)) return true;
+  const int error = errno;
+  tellUnwritable(name, error ? std::strerror(error) : "the storage refused it");
+  return false;
+}
+
+void ProgressStore::tellUnwritable(const std::string& name, const std::string& why) {
+  // A file that cannot be written (a folder in its place, a full disk) is told once a run.
+  if (std::find(unwritable_.begin(), unwritable_.end(), name) != unwritable_.end()) return;
+  unwritable_.push_back(name);
+  game_.log().line("store: cannot write " + name + ": " + why);
 }
 
 GameProgress& gameProgress(engine::Game& game) { return game.service<ProgressStore>().gameProgress; }
@@ -185,8 +236,12 @@ void clearMainSettings(engine::Game& game) {
 
 int loadMainSettings(engine::Game& game) {
   auto& store = game.service<ProgressStore>();
+  const auto fail = [&](const std::string& why) {
+    game.log().line("store: " + why + "; the settings start fresh");
+    return -1;
+  };
   auto config = store.readMap(kConfigFileName);
-  if (!config) return -1;
+  if (!config) return fail(store.lastFault());
   GameProgress loaded;
   for (auto& [key, value] : *config) {
     if (storeAlphabetSize(key) > 0) continue;  // an alphabet's placeholder
@@ -200,9 +255,9 @@ int loadMainSettings(engine::Game& game) {
     else loaded.settings[key] = value;
   }
   for (const char* key : {"sound", "vibration", "language", "exit"})
-    if (!loaded.has(key)) return -1;
+    if (!loaded.has(key)) return fail(std::string(kConfigFileName) + " lacks \"" + key + "\"");
   for (const char* code : kStoreAlphabets) {
-    if (!store.readMap(alphabetFileName(code))) return -1;
+    if (!store.readMap(alphabetFileName(code))) return fail(store.lastFault());
     loaded.alphabets[code] = {};
   }
   forEachHelpFlag(true, [&](const std::string& key) {
@@ -212,8 +267,12 @@ int loadMainSettings(engine::Game& game) {
     if (!loaded.has(key)) loaded.set(key, 0);
   for (const char* key : {"downloadedLanguages", "availableLanguages"})
     if (!loaded.has(key)) loaded.set(key, "");
-  if (characters(loaded.getText("language")) < 2) loaded.set("language", "en");
-  loaded.set("startCounter", loaded.has("startCounter") ? loaded.getInt("startCounter") + 1 : 1);
+  const std::string& language = loaded.getText("language");
+  if (characters(language) < 2 || language.size() > platform::kNameCap) loaded.set("language", "en");
+  const int starts = loaded.has("startCounter") ? loaded.getInt("startCounter") : 0;
+  const bool atMost = starts == std::numeric_limits<int>::max();
+  if (atMost) game.log().line("store: startCounter is at its largest and stays there");
+  loaded.set("startCounter", !loaded.has("startCounter") ? 1 : atMost ? starts : starts + 1);
   gameProgress(game) = std::move(loaded);
   return 0;
 }
@@ -228,20 +287,26 @@ void clearProgressSettings(engine::Game& game, const std::string& code) {
 int loadProgressSettings(engine::Game& game, const std::string& code) {
   auto& store = game.service<ProgressStore>();
   const int size = storeAlphabetSize(code);
-  if (size == 0 || !store.readMap(alphabetFileName(code))) return -1;
+  if (size == 0) return -1;
+  const auto fail = [&]() {
+    game.log().line("store: " + store.lastFault() + "; alphabet " + code + " starts fresh");
+    return -1;
+  };
+  if (!store.readMap(alphabetFileName(code))) return fail();
   Alphabet& alphabet = gameProgress(game).alphabets[code];
   alphabet.clear();
   const bool russian = code == "ru";
   for (int n = 1; n <= size; ++n) {
     auto record = store.readMap(letterFileName(code, n));
     if (!record) {
-      if (!russian || n <= 8) return -1;
+      if (!russian || n <= 8) return fail();
       // An older store knew only the first Russian letters: the rest of the alphabet starts fresh.
+      game.log().line("store: " + store.lastFault() + "; Russian letters 9 to 33 start fresh");
       if (updateProgressSettingsForRu(game) == -1) return -1;
       break;
     }
     auto medals = store.readMap(medalFileName(code, n));
-    if (!medals) return -1;
+    if (!medals) return fail();
     LetterProgress& letter = alphabet[n];
     letter.status = statusOf(*record);
     letter.medal = medalsOf(*medals);
@@ -291,6 +356,8 @@ void saveSettings(engine::Game& game) {
 }
 
 void loadStore(engine::Game& game) {
+  for (const auto& name : game.storage().list(""))
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) game.storage().remove(name);
   if (loadMainSettings(game) == -1) clearMainSettings(game);
   for (const char* code : kStoreAlphabets)
     if (loadProgressSettings(game, code) == -1) clearProgressSettings(game, code);

@@ -4,7 +4,11 @@
 // alphabet files "en.bin" "es.bin" "ru.bin" "pt.bin", and per letter n "{code}_{n}.bin" (status,
 // medal placeholder) and "{code}_medals_{n}.bin" (slots "1".."10"). A save writes only files whose
 // bytes change or that went missing; the disk ends up exactly as if every file had been rewritten.
-// A write error is logged with the file's name and the others are still written.
+// A write error is logged with the file's name (once a run) and the others are still written.
+//
+// Every file has a second good copy, "{name}.prev": the file as it was before its last change
+// (a file written once gets its copy at that write). A damaged file is read from its copy, so it
+// costs at most its own last change; only when both are damaged do the reading rules reset.
 #pragma once
 #include <map>
 #include <optional>
@@ -24,8 +28,11 @@ class ProgressStore {
 
   GameProgress gameProgress;
 
-  // One protected map file; nothing when missing or unreadable (logged).
+  // One protected map file, or its copy when the file is damaged (logged); nothing when the file
+  // is missing or both are damaged, and lastFault() then says so.
   std::optional<FlatMap> readMap(const std::string& name);
+  // Why the last readMap gave nothing: "{name} is missing", "{name} and its copy are damaged".
+  const std::string& lastFault() const { return fault_; }
   // Writes one protected map file unless it exists and already holds this map; false (and logged)
   // when the storage refuses the write. writeBody takes the body encodeBody would give.
   bool writeMap(const std::string& name, const FlatMap& map) { return writeBody(name, encodeBody(map)); }
@@ -42,7 +49,11 @@ class ProgressStore {
   std::map<std::string, std::string, std::less<>> written_;  // bodies known to be on disk, by file name
   bool batch_ = false;
   std::vector<std::string> present_;  // sorted names in the storage directory during a batch
+  std::vector<std::string> unwritable_;  // files whose write error was logged this run
+  std::string fault_;
   bool onDisk(const std::string& name) const;
+  bool store(const std::string& name, const std::string& bytes, bool keepOld);
+  void tellUnwritable(const std::string& name, const std::string& why);
 };
 
 // The game's progress map.
@@ -53,6 +64,7 @@ std::string letterFileName(const std::string& code, int index);  // "{code}_{n}.
 std::string medalFileName(const std::string& code, int index);   // "{code}_medals_{n}.bin"
 std::string alphabetFileName(const std::string& code);           // "{code}.bin"
 inline constexpr const char* kConfigFileName = "config_new.bin";
+inline constexpr const char* kCopySuffix = ".prev";
 
 // Replaces gameProgress by fresh top-level settings (no alphabets); writes nothing.
 void clearMainSettings(engine::Game& game);
@@ -78,8 +90,9 @@ int updateProgressSettingsForRu(engine::Game& game);
 // Writes the whole tree: "config_new.bin", then per present alphabet its file and its letters' files.
 void saveSettings(engine::Game& game);
 
-// The start-up order: load (or clear) the settings, then each of en, es, ru, pt (or clear it).
-// Writes nothing; start-up saves right after.
+// The start-up order: load (or clear) the settings, then each of en, es, ru, pt (or clear it);
+// each reset is logged with the file that caused it. Removes the temporary files a killed write
+// left; writes nothing else, start-up saves right after.
 void loadStore(engine::Game& game);
 
 }  // namespace core

@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/bounded_read.h"
+
 namespace core {
 
 namespace {
@@ -87,10 +89,11 @@ std::optional<std::string_view> checkedBody(std::string_view bytes) {
 std::optional<FlatMap> decodeProtectedMap(std::string_view bytes) {
   const auto body = checkedBody(bytes);
   if (!body) return std::nullopt;
-  const nlohmann::json json = nlohmann::json::parse(*body, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return std::nullopt;
+  // The map is flat: a value nested deeper is damage, refused before it is built.
+  const auto json = platform::parseJson(*body, 2);
+  if (!json || !json->is_object()) return std::nullopt;
   FlatMap map;
-  for (const auto& [key, value] : json.items()) {
+  for (const auto& [key, value] : json->items()) {
     if (value.is_boolean()) {
       map[key] = value.get<bool>();
     } else if (value.is_number_unsigned()) {

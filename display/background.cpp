@@ -17,6 +17,15 @@ void background::onCreate() {
   x = game().sceneWidth() / 2.0;
   y = game().sceneHeight() / 2.0;
   fitViewsToDisplay(game());
+  fittedW_ = game().displayWidth(), fittedH_ = game().displayHeight();
+}
+
+void background::onBeginFrame() {
+  // A resized or fullscreened window is fitted at once, not at the next scene.
+  auto& g = game();
+  if (g.displayWidth() == fittedW_ && g.displayHeight() == fittedH_) return;
+  fitViewsToDisplay(g);
+  fittedW_ = g.displayWidth(), fittedH_ = g.displayHeight();
 }
 
 void background::onDraw() {

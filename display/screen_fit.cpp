@@ -41,6 +41,23 @@ SceneFit fitScene(const engine::Views& current, int sceneW, int sceneH, int dw, 
     }
     left.portX = 0, left.portW = v.portX;
     right.portX = v.portX + v.portW, right.portW = dw - right.portX;
+  } else if (ratio < kTallestRatio) {
+    // Taller than the tallest screen the scenes are laid out for (a portrait window): shown as on
+    // that one, across the whole width, between a bar above and a bar below (views 1 and 2).
+    const double shown = dw / kTallestRatio;  // screen height of the view
+    const double bar = (dh - shown) / 2;
+    const double h = sceneW / kTallestRatio;
+    v.x = 0, v.y = (sceneH - h) / 2, v.w = sceneW, v.h = h;
+    v.portX = 0, v.portY = round(bar), v.portW = dw, v.portH = round(bar + shown) - v.portY;
+    engine::View& top = fit.views[1];
+    engine::View& bottom = fit.views[2];
+    for (engine::View* b : {&top, &bottom}) {
+      b->visible = true;
+      b->x = 0, b->y = 0, b->w = 1, b->h = 1;
+      b->portX = 0, b->portW = dw;
+    }
+    top.portY = 0, top.portH = v.portY;
+    bottom.portY = v.portY + v.portH, bottom.portH = dh - bottom.portY;
   } else {
     fit.views[1].visible = fit.views[2].visible = false;
     const double h = double(sceneW) * dh / dw;

@@ -9,6 +9,9 @@ namespace engine {
 
 enum class AsyncKind { Http, Notification };
 
+// The notification posted in the frame the app is about to go to the background.
+inline constexpr const char* kBeforeBackground = "beforeBackground";
+
 struct AsyncEvent {
   AsyncKind kind = AsyncKind::Notification;
   platform::HttpResult http;                  // for Http

@@ -8,6 +8,13 @@
 
 namespace engine {
 
+void Entity::setTimer(int index, int frames) {
+  timer[index] = frames;
+  const auto bit = static_cast<std::uint16_t>(1u << index);
+  if (game_ && game_->beforeCountdown()) armedBeforeCountdown_ |= bit;
+  else armedBeforeCountdown_ &= static_cast<std::uint16_t>(~bit);
+}
+
 void Entity::destroy() {
   if (destroyed_) return;
   destroyed_ = true;

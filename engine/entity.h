@@ -54,8 +54,9 @@ class Entity {
   void userEvent(int index) { onUser(index); }
 
   // Frame timers: -1 idle; n fires after n frames. Setting one inside its own hook re-arms it.
+  // One set before this frame's countdown (by a press, an answer, a begin-frame hook) still waits n.
   std::array<int, kTimers> timer{};
-  void setTimer(int index, int frames) { timer[index] = frames; }
+  void setTimer(int index, int frames);
   bool timerRunning(int index) const { return timer[index] > 0; }
 
   double depth() const { return depth_; }
@@ -105,6 +106,7 @@ class Entity {
   std::uint64_t id_ = 0;
   double depth_ = 0;
   bool destroyed_ = false;
+  std::uint16_t armedBeforeCountdown_ = 0;  // timers this frame's countdown skips, one bit each
   const Path* path_ = nullptr;
   double pathOffsetX_ = 0, pathOffsetY_ = 0;
   void advanceMotion();

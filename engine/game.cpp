@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -96,6 +97,7 @@ std::size_t Game::entityCount() const {
 
 void Game::step(bool draw) {
   if (!running_) return;
+  beforeCountdown_ = true;
   readInput();
   deliverAsync();
   ABC_EACH_ENTITY(onBeginFrame());
@@ -119,13 +121,16 @@ void Game::end() { endRequested_ = true; }
 
 void Game::runTimers() {
   // Count every timer down first, then fire the ones that ran out: a timer set by another hook
-  // of this phase then waits its full count instead of losing a frame to the ongoing pass.
+  // of this phase then waits its full count instead of losing a frame to the ongoing pass, and
+  // so does one set earlier in this frame, before the countdown.
+  beforeCountdown_ = false;
   dueTimers_.clear();
   for (std::size_t i = 0, n = entities_.size(); i < n; ++i) {
     Entity* e = entities_[i].get();
+    const std::uint16_t skip = std::exchange(e->armedBeforeCountdown_, 0);
     if (!e->alive()) continue;
     for (int t = 0; t < kTimers; ++t)
-      if (e->timer[t] > 0 && --e->timer[t] == 0) {
+      if (e->timer[t] > 0 && !(skip & (1u << t)) && --e->timer[t] == 0) {
         e->timer[t] = -1;
         dueTimers_.push_back({e, t});
       }
@@ -137,10 +142,15 @@ void Game::runTimers() {
 void Game::readInput() {
   raw_.keysPressed.clear();
   raw_.wheel = 0;
-  raw_.resized = raw_.targetsLost = raw_.quit = raw_.resumed = false;
+  raw_.resized = raw_.targetsLost = raw_.quit = raw_.resumed = raw_.backgrounded = false;
   for (auto& f : raw_.fingers) f.pressed = f.released = false;
   if (platform_.input) platform_.input->poll(raw_);
   if (raw_.quit) end();
+  if (raw_.backgrounded) {
+    AsyncEvent ev;
+    ev.name = kBeforeBackground;
+    postAsync(std::move(ev));
+  }
   if (raw_.resumed) {
     AsyncEvent ev;
     ev.name = "afterResume";

@@ -67,6 +67,8 @@ class Game {
   int fps() const { return config_.fps; }
   int frames(double seconds) const;  // seconds at the frame rate, rounded
   std::uint64_t frame() const { return frame_; }
+  // Whether this frame's timers are still to count down (input, answers and begin-frame hooks).
+  bool beforeCountdown() const { return beforeCountdown_; }
   std::mt19937& rng() { return rng_; }
   int irandom(int n);                // 0..n inclusive
   int irandomRange(int a, int b);    // a..b inclusive
@@ -207,6 +209,7 @@ class Game {
   platform::RawInput raw_;
   std::vector<AsyncEvent> pendingAsync_;
   std::vector<std::pair<Entity*, int>> dueTimers_;
+  bool beforeCountdown_ = false;
   std::vector<platform::HttpResult> httpResults_;
   std::map<std::type_index, std::any> services_;
 

@@ -45,8 +45,18 @@ void ParticleSystem::onStep() {
 }
 
 void ParticleSystem::onDraw() {
+  // Particles that have flown out of the view being drawn are not drawn: fast bursts leave most
+  // of their particles off screen for most of their lives.
+  const int v = game().drawingView();
+  const View* view = v >= 0 ? &game().views()[v] : nullptr;
   for (const auto& p : particles_) {
     const ParticleKind& k = *p.kind;
+    if (view) {
+      const double reach = (k.sprite ? std::hypot(k.sprite->width(), k.sprite->height()) : 4) * k.scale;
+      if (p.x < view->x - reach || p.x > view->x + view->w + reach || p.y < view->y - reach ||
+          p.y > view->y + view->h + reach)
+        continue;
+    }
     const double t = p.life > 0 ? double(p.age) / p.life : 1;
     const double a = k.alphaStart + (k.alphaEnd - k.alphaStart) * t;
     if (k.sprite) game().draw().sprite(k.sprite, p.frame, p.x, p.y, k.scale, k.scale, p.angle, k.color, a);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/games_art.h"
+#include "art/learn_art.h"
 
 namespace games {
 

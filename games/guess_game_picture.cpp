@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/learn_art.h"
 #include "audio/sound_playback.h"
 #include "audio/speech_pacing.h"
 #include "content/alphabet.h"
@@ -53,7 +54,7 @@ void guessGamePicture::set_mark(bool grow) {
   if (first_check) {
     first_check = false;
     double mx, my;
-    const auto* art = g.sprites().find(is_letter_correct() ? "spr_check_mark" : "spr_cross_mark");
+    const auto* art = g.sprites().find(is_letter_correct() ? art::kCheckMark : art::kCrossMark);
     const double w = art ? art->width() : 0, h = art ? art->height() : 0;
     answerMark::cornerOf(x, y, kCardSide, w, h, mx, my);
     if (is_letter_correct()) {

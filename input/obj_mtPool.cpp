@@ -66,8 +66,7 @@ void obj_mtPool::routeBackKey() {
     if (!target || e->depth() < target->depth()) target = e;
   }
   backTarget_ = target ? target->id() : 0;
-  // Timers count down later in this same frame, so 2 delivers on the next one.
-  setTimer(kBackKeyTimer, 2);
+  setTimer(kBackKeyTimer, 1);  // the next frame
 }
 
 void obj_mtPool::onTimer(int index) {

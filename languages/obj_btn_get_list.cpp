@@ -9,6 +9,7 @@
 #include "languages/pack_format.h"
 #include "languages/saved_lists.h"
 #include "menu/overlays.h"
+#include "platform/bounded_read.h"
 
 namespace languages {
 
@@ -72,8 +73,8 @@ std::optional<nlohmann::json> parseListReply(std::string reply) {
     }
   }
   if (text.empty() || text[0] != '[') return std::nullopt;
-  auto json = nlohmann::json::parse(text, nullptr, false);
-  if (!json.is_array() || !namesUsable(json)) return std::nullopt;
+  auto json = platform::parseJson(text);
+  if (!json || !json->is_array() || !namesUsable(*json)) return std::nullopt;
   return json;
 }
 
@@ -118,6 +119,12 @@ void obj_btn_get_list::onAsync(const engine::AsyncEvent& event) {
   if (g.sceneName() != kMainMenu && g.exists<obj_file>()) startDownloads(g);
 }
 
+void obj_btn_get_list::stopWaiting(bool showSaved) {
+  if (!requestPending()) return;
+  if (showSaved) failed();
+  list_handle = -1;
+}
+
 void obj_btn_get_list::failed() {
   auto& g = game();
   list_handle = -1;
@@ -137,10 +144,11 @@ void obj_btn_get_list::keepLists(const nlohmann::json& reply) {
     if (!element.is_array() || element.empty()) continue;
     if (itemText(element[0]) == "f") {
       files.clear();
-      for (std::size_t i = 1; i < element.size(); ++i) files.push_back(itemText(element[i]));
+      for (std::size_t i = 1; i < element.size() && files.size() < platform::kListCap; ++i)
+        if (auto name = itemText(element[i]); name.size() <= platform::kNameCap) files.push_back(std::move(name));
       saveFiles(g, files);
-    } else if (!loadingScene && element.size() >= 3) {
-      langs.push_back(itemText(element[2]));
+    } else if (!loadingScene && element.size() >= 3 && langs.size() < platform::kListCap) {
+      if (auto code = itemText(element[2]); code.size() <= platform::kNameCap) langs.push_back(std::move(code));
     }
   }
   if (!loadingScene) saveLangs(g, langs);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/helpers.h"
+#include "platform/bounded_read.h"
 
 namespace languages {
 
@@ -18,11 +19,14 @@ Names readList(engine::Game& game, const char* file, Names fallback) {
 std::string listText(const Names& names) { return nlohmann::json(names).dump(); }
 
 std::optional<Names> parseListText(const std::string& text) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
-  if (!json.is_array()) return std::nullopt;
+  const auto json = platform::parseJson(text);
+  if (!json || !json->is_array()) return std::nullopt;
   Names names;
-  for (const auto& item : json)
-    if (item.is_string()) names.push_back(item.get<std::string>());
+  for (const auto& item : *json) {
+    if (names.size() == platform::kListCap) break;
+    if (item.is_string() && item.get_ref<const std::string&>().size() <= platform::kNameCap)
+      names.push_back(item.get<std::string>());
+  }
   return names;
 }
 

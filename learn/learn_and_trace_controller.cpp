@@ -9,6 +9,8 @@
 #include "engine/game.h"
 #include "learn/course_state.h"
 #include "learn/go_to_learn_and_trace.h"
+#include "menu/obj_carousel_button.h"
+#include "menu/obj_carousel_scroll_button.h"
 
 namespace learn {
 
@@ -94,11 +96,21 @@ void learnAndTraceController::complete(int n) {
       auto it = alphabet->find(k);
       if (it == alphabet->end() || it->second.status != core::LetterStatus::Locked) continue;
       it->second.status = core::LetterStatus::JustUnlocked;
+      // Only a letter that really opened is shown opening, and the carousel shows it at once.
+      s.letterToUnlock = k;
+      if (g.sceneName() == kMainMenu) {
+        g.each<menu::obj_carouselButton>(
+            [](menu::obj_carouselButton& card) { card.userEvent(menu::obj_carouselButton::kRefresh); });
+        g.each<menu::obj_carouselScrollButton>(
+            [](menu::obj_carouselScrollButton& strip) { strip.userEvent(menu::obj_carouselScrollButton::kRefresh); });
+      }
       break;
     }
   }
-  if (n < size) s.letterToUnlock = n + 1;
 }
+
+// A pending routing step belongs to the scene that asked for it: leaving that scene cancels it.
+void learnAndTraceController::onSceneEnd() { setTimer(kRouteTimer, -1); }
 
 void sendStageSuccess(engine::Game& game, const char* stage) {
   const auto& s = core::session(game);

@@ -19,6 +19,7 @@ class learnAndTraceController : public engine::Entity {
   void onCreate() override;
   void onTimer(int index) override;
   void onSceneStart() override { canSendFail = true; }
+  void onSceneEnd() override;
   void onDraw() override {}
 
  private:

@@ -1,11 +1,11 @@
 #include "learn/learn_and_trace_first_stage_controller.h"
 
-#include "analytics/send_event.h"
 #include "audio/sound_playback.h"
 #include "content/alphabet.h"
 #include "core/helpers.h"
 #include "core/session.h"
 #include "engine/game.h"
+#include "learn/course_events.h"
 #include "learn/course_state.h"
 #include "learn/learn_and_trace_controller.h"
 #include "learn/learn_and_trace_first_stage_letter.h"
@@ -14,13 +14,9 @@
 namespace learn {
 
 namespace {
-// The stage's events, in the first session also with "first_session_" + language as the first field.
 template <class... V>
 void sendStageEvent(engine::Game& game, const V&... values) {
-  const auto& s = core::session(game);
-  const std::string label = content::getLetterEvent(s.language, s.currentLetter);
-  if (core::fs(game)) analytics::send_event(game, "first_session_" + s.language, label, "introduce_letter", values...);
-  analytics::send_event(game, s.language, label, "introduce_letter", values...);
+  sendCourseEvent(game, "introduce_letter", values...);
 }
 }  // namespace
 
@@ -49,8 +45,14 @@ void learnAndTraceFirstStageController::onTimer(int index) {
 
 void learnAndTraceFirstStageController::onSceneStart() { sendStageEvent(game(), "enter"); }
 
+// Leaving through the menu once the stage's medal has landed is a success: the router, which sends
+// it on the next button, does not when the letter is opened from the menu again.
 void learnAndTraceFirstStageController::onSceneEnd() {
-  if (router(game()).canSendFail) sendStageEvent(game(), "exit", "fail");
+  if (!router(game()).canSendFail) return;
+  if (progress::medal_count(game()) > 0)
+    sendStageEvent(game(), "exit", "success");
+  else
+    sendStageEvent(game(), "exit", "fail");
 }
 
 }  // namespace learn

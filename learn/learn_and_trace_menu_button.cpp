@@ -5,6 +5,7 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
+#include "learn/learn_and_trace_third_stage_controller.h"
 #include "progress/medals.h"
 
 namespace learn {
@@ -17,8 +18,9 @@ void learnAndTraceMenuButton::onSceneStart() {
 void learnAndTraceMenuButton::action() {
   auto& g = game();
   auto& s = core::session(g);
-  // Stage three's controller, which comes with that stage, first takes back the medals of its
-  // unfinished round here.
+  // An unfinished stage three gives back the medals of this visit first.
+  if (auto* third = g.first<learnAndTraceThirdStageController>())
+    third->onTimer(learnAndTraceThirdStageController::kLeaveTimer);
   if (g.sceneName() == "learnAndTraceThirdStage" && progress::isAllMedalsCollected(g)) s.exitbeforeanim = 1;
   s.isInterfaceLocked = false;
   g.audio().stopAll();

@@ -93,7 +93,7 @@ void learnAndTraceNextButton::onTimer(int index) {
         setScale(xscale - kPressStep);
         setTimer(kShrink, 1);
       } else {
-        if (soundOn(g)) g.sounds().play("snd_button_click");
+        audio::playClick(g);
         setTimer(kGrow, 1);
       }
       break;

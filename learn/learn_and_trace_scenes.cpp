@@ -1,5 +1,6 @@
 #include "learn/learn_and_trace_scenes.h"
 
+#include "art/learn_art.h"
 #include "input/obj_mtPool.h"
 #include "learn/learn_and_trace_backdrop.h"
 #include "learn/learn_and_trace_duck.h"
@@ -8,8 +9,12 @@
 #include "learn/learn_and_trace_menu_button.h"
 #include "learn/learn_and_trace_next_button.h"
 #include "learn/learn_and_trace_picture.h"
-#include "learn/learn_and_trace_placeholder_scenes.h"
+#include "learn/learn_and_trace_third_stage_controller.h"
+#include "learn/learn_and_trace_third_stage_door.h"
+#include "learn/learn_and_trace_third_stage_letter.h"
+#include "learn/learn_and_trace_third_stage_picture.h"
 #include "learn/obj_learn_and_trace_medal.h"
+#include "learn/third_stage_state.h"
 
 namespace learn {
 
@@ -23,6 +28,12 @@ constexpr double kMenuButtonX = 70, kMenuButtonY = 66;
 constexpr double kMedalRowRightX = 737, kMedalRowY = 40;  // the tenth slot; the row is centred on the scene
 
 constexpr double kDepthDecor = 5, kDepthStage = 0, kDepthButtons = -10, kDepthMedals = -20;
+
+// Stage three: the letter on the left, the three pictures in a row behind the door on the right.
+constexpr double kThirdLetterX = 150, kThirdLetterY = 320;
+constexpr double kDoorX = 630, kDoorY = 330;
+constexpr double kThirdPictureSpacing = 220;
+constexpr double kDepthDoorway = 8;
 
 void createFirstStage(engine::Game& g) {
   g.create<learnAndTraceBackdrop>(0, 0, learnAndTraceBackdrop::kDepth);
@@ -39,6 +50,24 @@ void createFirstStage(engine::Game& g) {
   // Last, so that it finds the letter and the pictures it starts.
   g.create<learnAndTraceFirstStageController>(0, 0);
 }
+
+void createThirdStage(engine::Game& g) {
+  thirdStage(g) = ThirdStageState{};
+  g.create<learnAndTraceBackdrop>(0, 0, learnAndTraceBackdrop::kDepth);
+  g.create<input::obj_mtPool>(0, 0);
+  auto* doorway = g.create<engine::Entity>(kDoorX, kDoorY, kDepthDoorway);
+  doorway->setSprite(art::kDoorway);
+  doorway->imageSpeed = 0;
+  g.create<learnAndTraceThirdStageLetter>(kThirdLetterX, kThirdLetterY, kDepthStage);
+  g.create<learnAndTraceThirdStageFirstPicture>(kDoorX - kThirdPictureSpacing, kDoorY, kDepthStage);
+  g.create<learnAndTraceThirdStageSecondPicture>(kDoorX, kDoorY, kDepthStage);
+  g.create<learnAndTraceThirdStageThirdPicture>(kDoorX + kThirdPictureSpacing, kDoorY, kDepthStage);
+  g.create<learnAndTraceThirdStageDoor>(kDoorX, kDoorY);
+  createMenuButton(g);
+  createMedalRow(g);
+  // Last, so that it finds the letter and the pictures it starts.
+  g.create<learnAndTraceThirdStageController>(0, 0);
+}
 }  // namespace
 
 void createMedalRow(engine::Game& game) {
@@ -51,7 +80,7 @@ void createMenuButton(engine::Game& game) {
 
 void registerLearnAndTraceScenes(engine::Game& game) {
   game.addScene({"learnAndTraceFirstStage", 1024, 576, createFirstStage});
-  registerPlaceholderScenes(game);
+  game.addScene({"learnAndTraceThirdStage", 1024, 576, createThirdStage});
 }
 
 }  // namespace learn

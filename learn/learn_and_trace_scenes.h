@@ -4,8 +4,8 @@
 
 namespace learn {
 
-// Stage one, learnAndTraceFirstStage (meet the letter), and the interim scenes of the stages still
-// to come.
+// Stage one, learnAndTraceFirstStage (meet the letter), and stage three, learnAndTraceThirdStage
+// (match the pictures).
 void registerLearnAndTraceScenes(engine::Game& game);
 
 // The medal row: the scene places its tenth slot, which lays out the rest.

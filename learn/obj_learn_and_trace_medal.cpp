@@ -40,6 +40,7 @@ void obj_learnAndTraceMedal::onTimer(int index) {
     case kAwardTimer: {
       const auto& s = core::session(g);
       progress::addMedal(g, s.language, s.currentLetter, this);
+      core::saveSettings(g);  // a medal is kept the moment it lands
       if (settings.getBool("jolting")) g.create<learnAndTraceJoltingController>(0, 0);
       imageIndex = 1;
       if (settings.getBool("sound")) g.sounds().play("snd_learn_and_trace_candy_arrive", 0.3);

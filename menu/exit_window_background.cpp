@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "engine/game.h"
 #include "languages/lang_list_closing.h"
+#include "languages/obj_btn_get_list.h"
 #include "menu/exit_window.h"
 #include "menu/first_time_help.h"
 #include "menu/games_help_tip.h"
@@ -48,13 +49,21 @@ void exitWindowBackground::onBackKey() {
 
 void exitWindowBackground::press(bool fromBackKey) {
   auto& g = game();
-  if (!langChosen(g)) return;
+  // A list still waiting for the server never holds the child: the first run's list, which only
+  // a choice closes, comes up from the saved lists; any other closes, and a late answer is ignored.
+  auto* waiting = g.first<languages::obj_btn_get_list>();
+  if (waiting && !waiting->requestPending()) waiting = nullptr;
+  if (!langChosen(g)) {
+    if (waiting) waiting->stopWaiting(true);
+    return;
+  }
   if (auto* window = g.first<exitWindow>()) {
     if (!fromBackKey && !window->covers(mt_mouse_x, mt_mouse_y)) window->close(kPressDelay);
     return;
   }
   const std::string& scene = g.sceneName();
   if (scene == "newMainMenu") {
+    if (waiting) waiting->stopWaiting(false);
     setTimer(kCloseMenuOverlay, kPressDelay);
   } else if (scene != "configurationRoom" && scene != "pc_andr") {  // the corner's windows answer for themselves
     g.each<GamesHelpTip>([](GamesHelpTip& tip) { tip.destroy(); });

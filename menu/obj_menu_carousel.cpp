@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "art/menu_art.h"
 #include "art/style.h"
@@ -150,9 +151,7 @@ void obj_menuCarousel::onPressed() {
   const int k = card->realID;
   if ((k == currentID && moveToID < 0) || k == moveToID) {
     if (card->isUnlocked) {
-      audio::playClick(g);
-      openLetter(g, k);
-      core::session(g).isMenuButtonsBlocked = true;
+      openOnRelease_ = k;  // a tap opens it; a swipe that starts on it scrolls
     } else {
       hidePlayBadges();
       glideTo(highestOpenLetter());
@@ -182,7 +181,14 @@ void obj_menuCarousel::onStep() {
 
 void obj_menuCarousel::onGlobalRelease() {
   tracking_ = false;
-  if (isDragging) dragEnd();
+  const int k = std::exchange(openOnRelease_, -1);
+  if (isDragging) return dragEnd();
+  auto& g = game();
+  if (k < 0 || std::abs(mt_mouse_x - pressX_) > kDragThreshold || inputPaused() || core::session(g).isMenuButtonsBlocked)
+    return;
+  audio::playClick(g);
+  openLetter(g, k);
+  core::session(g).isMenuButtonsBlocked = true;
 }
 
 void obj_menuCarousel::dragStart(double fingerX) {

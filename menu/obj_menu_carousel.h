@@ -59,6 +59,7 @@ class obj_menuCarousel : public input::mtObj {
  private:
   double pressX_ = 0;
   bool tracking_ = false;
+  int openOnRelease_ = -1;  // the card a press on it will open, when the finger lifts near where it went down
   void build();
   void refresh();
   bool inputPaused(bool checkGate = true) const;

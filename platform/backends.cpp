@@ -35,7 +35,8 @@ std::unique_ptr<Os> deviceOs(const std::string& language, const sdl::SdlOs::Logg
 }
 #else
 std::unique_ptr<Http> networkHttp() { return std::make_unique<sdl::CurlHttp>(); }
-std::unique_ptr<Storage> deviceStorage(const std::string& dir) { return std::make_unique<FileStorage>(dir); }
+// Every save is flushed to the disk on a thread of its own.
+std::unique_ptr<Storage> deviceStorage(const std::string& dir) { return std::make_unique<FileStorage>(dir, true); }
 std::unique_ptr<Os> deviceOs(const std::string& language, const sdl::SdlOs::Logger& log) {
   return std::make_unique<sdl::SdlOs>(language, log);
 }
@@ -111,7 +112,7 @@ HeadlessParts Backend::makeHeadless(const HeadlessOptions& o, Platform& out) {
   parts.audio = audio.get();
   out.audio = std::move(audio);
   out.os = std::move(os);
-  auto storage = std::make_unique<FileStorage>(o.dataDir);
+  auto storage = std::make_unique<FileStorage>(o.dataDir, o.durableWrites);
   parts.storage = storage.get();
   out.storage = std::move(storage);
   if (o.realHttp) {

@@ -34,6 +34,7 @@ struct HeadlessOptions {
   std::string deviceLanguage = "en";
   bool decodeSounds = true;  // off: every sound counts as missing, no mixer is opened
   bool realHttp = false;     // on: curl (loopback servers); off: fixtures
+  bool durableWrites = true; // off: storage writes at once without flushing to the disk (tests)
   std::vector<headless::ScriptEvent> script;
 };
 

@@ -26,6 +26,7 @@ struct RawInput {
   bool resized = false;
   bool targetsLost = false;  // off-screen images must be redrawn
   bool resumed = false;      // the app came back to the foreground
+  bool backgrounded = false;  // the app is about to go to the background
   bool inSceneUnits = false;  // scripted input speaks scene units, not pixels
 };
 

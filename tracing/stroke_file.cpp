@@ -11,13 +11,13 @@
 #include "core/helpers.h"
 #include "core/ini.h"
 #include "core/session.h"
+#include "platform/bounded_read.h"
 
 namespace tracing {
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
 std::string key(int line, int point, const char* axis) {
   return "line" + std::to_string(line) + "_point" + std::to_string(point) + "_" + axis;
@@ -73,15 +73,9 @@ StrokeFile StrokeFile::parse(const std::string& text) {
 }
 
 std::optional<StrokeFile> StrokeFile::read(const std::string& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) > kMaxFileBytes || ec) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text(kMaxFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxFileBytes) return std::nullopt;
-  return parse(text);
+  const auto text = platform::readRegularFile(path, platform::kStrokeFileCap);
+  if (!text.bytes) return std::nullopt;
+  return parse(*text.bytes);
 }
 
 const StrokeFile::Section* StrokeFile::section(int figure) const {

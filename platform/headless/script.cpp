@@ -1,6 +1,7 @@
 #include "platform/headless/script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <sstream>
 
@@ -8,13 +9,17 @@ namespace platform::headless {
 
 namespace {
 
+// Far beyond any screen, yet every sum of them stays exact and finite.
+constexpr float kMostCoordinate = 1e6f;
+constexpr long kMostFrame = 100'000'000;
+
 bool readNumber(std::istringstream& in, float& out) {
   std::string word;
   if (!(in >> word)) return false;
   try {
     std::size_t used = 0;
     out = std::stof(word, &used);
-    return used == word.size();
+    return used == word.size() && std::isfinite(out) && std::fabs(out) <= kMostCoordinate;
   } catch (...) {
     return false;
   }
@@ -63,18 +68,19 @@ ScriptParse parseScript(const std::string& text) {
     if (first == std::string::npos || line[first] == '#') continue;
     std::istringstream in(line);
     ScriptEvent ev;
-    if (!readInt(in, ev.frame) || ev.frame < 0) return fail("the frame must be a whole number of at least 0");
+    if (!readInt(in, ev.frame) || ev.frame < 0 || ev.frame > kMostFrame)
+      return fail("the frame must be a whole number from 0 to " + std::to_string(kMostFrame));
     std::string verb;
     if (!(in >> verb)) return fail("a verb is missing");
     if (verb == "down" || verb == "move" || verb == "up") {
       long finger = 0;
       if (!readInt(in, finger) || finger < 0 || finger >= kFingers) return fail("the finger must be 0 to 4");
       ev.finger = static_cast<int>(finger);
-      if (!readNumber(in, ev.x) || !readNumber(in, ev.y)) return fail("x and y must be numbers");
+      if (!readNumber(in, ev.x) || !readNumber(in, ev.y)) return fail("x and y must be numbers within a million");
       ev.kind = verb == "down" ? ScriptEvent::Kind::Down : verb == "move" ? ScriptEvent::Kind::Move : ScriptEvent::Kind::Up;
       out.events.push_back(ev);
     } else if (verb == "tap") {
-      if (!readNumber(in, ev.x) || !readNumber(in, ev.y)) return fail("x and y must be numbers");
+      if (!readNumber(in, ev.x) || !readNumber(in, ev.y)) return fail("x and y must be numbers within a million");
       ev.kind = ScriptEvent::Kind::Down;
       out.events.push_back(ev);
       ev.kind = ScriptEvent::Kind::Up;
@@ -86,6 +92,9 @@ ScriptParse parseScript(const std::string& text) {
       out.events.push_back(ev);
     } else if (verb == "resume") {
       ev.kind = ScriptEvent::Kind::Resume;
+      out.events.push_back(ev);
+    } else if (verb == "background") {
+      ev.kind = ScriptEvent::Kind::Background;
       out.events.push_back(ev);
     } else if (verb == "key") {
       std::string name;
@@ -148,7 +157,7 @@ void ScriptInput::poll(RawInput& frame) {
     RawInput real;
     pass_->poll(real);
     frame.quit = real.quit, frame.resized = real.resized, frame.targetsLost = real.targetsLost;
-    frame.resumed = real.resumed;
+    frame.resumed = real.resumed, frame.backgrounded = real.backgrounded;
     frame.keysPressed = real.keysPressed;
     frame.wheel = real.wheel;
     realMods[0] = real.ctrl, realMods[1] = real.shift, realMods[2] = real.alt;
@@ -173,6 +182,9 @@ void ScriptInput::poll(RawInput& frame) {
         break;
       case ScriptEvent::Kind::Resume:
         frame.resumed = true;
+        break;
+      case ScriptEvent::Kind::Background:
+        frame.backgrounded = true;
         break;
       case ScriptEvent::Kind::Screenshot:
         shots_.push_back(ev.file);

@@ -2,6 +2,7 @@
 //   FRAME down FINGER X Y | FRAME move FINGER X Y | FRAME up FINGER X Y
 //   FRAME tap X Y         (finger 0 down at FRAME, up one frame later)
 //   FRAME back | FRAME key NAME | FRAME screenshot FILE | FRAME resume (back from the background)
+//   | FRAME background (about to go to the background)
 //   FRAME wheel N         (N notches of the mouse wheel, up when positive)
 //   FRAME hold MOD | FRAME release MOD   (MOD ctrl, shift or alt, held from FRAME until released)
 // Blank lines and lines starting with # are ignored.
@@ -16,7 +17,7 @@
 namespace platform::headless {
 
 struct ScriptEvent {
-  enum class Kind { Down, Move, Up, Key, Screenshot, Resume, Wheel, Hold, Release };
+  enum class Kind { Down, Move, Up, Key, Screenshot, Resume, Background, Wheel, Hold, Release };
   enum class Modifier { Ctrl, Shift, Alt };
   long frame = 0;
   Kind kind = Kind::Down;

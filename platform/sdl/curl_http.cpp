@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/bounded_read.h"
+
 namespace platform::sdl {
 
 struct CurlHttp::Transfer {
@@ -12,30 +14,26 @@ struct CurlHttp::Transfer {
   CURL* easy = nullptr;
   std::string url, file, part, body;
   std::FILE* out = nullptr;
-  std::int64_t received = 0, total = -1, reported = -1, written = 0;
+  std::size_t cap = 0, written = 0;
+  std::int64_t received = 0, total = -1, reported = -1;
   int redirects = 0;
 };
 
 namespace {
 
-// Replies held in memory (lists, settings) and downloaded files are capped; a longer body fails.
-constexpr std::int64_t kMaxBodyBytes = 1 << 20;
-constexpr std::int64_t kMaxFileBytes = 8 << 20;
-// Whole-request limits: a reply held in memory, a file.
-constexpr long kBodyTimeoutSeconds = 10, kFileTimeoutSeconds = 120;
-constexpr int kMaxRedirects = 3;
 // A language's files are asked for all at once: a few connections to a server at a time, the
 // others wait their turn, so no server is flooded into dropping them.
 constexpr long kMaxHostConnections = 6;
 
 size_t toBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<CurlHttp::Transfer*>(user);
-  const auto n = static_cast<std::int64_t>(size * count);
-  if (t->written + n > (t->out ? kMaxFileBytes : kMaxBodyBytes)) return 0;  // curl fails the transfer
+  const std::size_t n = size * count;
+  // A body past its cap ends the transfer as failed (curl sees a short write).
+  if (n > t->cap - t->written) return 0;
   t->written += n;
-  if (t->out) return std::fwrite(data, size, count, t->out) * size;
-  t->body.append(data, size * count);
-  return size * count;
+  if (t->out) return std::fwrite(data, 1, n, t->out);
+  t->body.append(data, n);
+  return n;
 }
 
 // A redirect is followed only to the same scheme, host and port (so never to file: or elsewhere).
@@ -67,7 +65,9 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
 
 }  // namespace
 
-CurlHttp::CurlHttp() {
+CurlHttp::Limits::Limits() : getBytes(kSettingsCap), downloadBytes(kVoiceFileCap) {}
+
+CurlHttp::CurlHttp(Limits limits) : limits_(limits) {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
   if (multi_) curl_multi_setopt(static_cast<CURLM*>(multi_), CURLMOPT_MAX_HOST_CONNECTIONS, kMaxHostConnections);
@@ -105,12 +105,14 @@ int CurlHttp::start(const std::string& url, const std::string& file) {
       return -1;
     }
   }
+  const bool get = file.empty();
+  t->cap = get ? limits_.getBytes : limits_.downloadBytes;
   curl_easy_setopt(t->easy, CURLOPT_URL, url.c_str());
-  // Redirects are followed by hand, after a check of where they lead (finish()).
+  // Redirects are followed by hand, after a check of where they lead (redirect()).
   curl_easy_setopt(t->easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(t->easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(t->easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(file.empty() ? kMaxBodyBytes : kMaxFileBytes));
-  curl_easy_setopt(t->easy, CURLOPT_TIMEOUT, file.empty() ? kBodyTimeoutSeconds : kFileTimeoutSeconds);
+  curl_easy_setopt(t->easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->cap));
+  curl_easy_setopt(t->easy, CURLOPT_TIMEOUT_MS, get ? limits_.getMillis : limits_.downloadMillis);
   curl_easy_setopt(t->easy, CURLOPT_WRITEFUNCTION, toBody);
   curl_easy_setopt(t->easy, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(t->easy, CURLOPT_NOPROGRESS, 0L);
@@ -136,7 +138,7 @@ void CurlHttp::cancel(int id) {
 }
 
 bool CurlHttp::redirect(Transfer& t, long status) {
-  if (status < 300 || status >= 400 || t.redirects >= kMaxRedirects) return false;
+  if (status < 300 || status >= 400 || t.redirects >= limits_.redirects) return false;
   char* next = nullptr;
   curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &next);
   if (!next || !sameOrigin(t.url, next)) return false;

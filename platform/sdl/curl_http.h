@@ -1,6 +1,7 @@
 // HTTP through libcurl's multi interface, advanced once per frame by poll(); no threads. Bodies
 // and whole requests are bounded, and redirects stay on the same origin, at most three.
 #pragma once
+#include <cstddef>
 #include <map>
 #include <memory>
 
@@ -10,7 +11,18 @@ namespace platform::sdl {
 
 class CurlHttp : public Http {
  public:
-  CurlHttp();
+  // Every request ends within its time and is refused past its size: a server that hangs, drips,
+  // floods or redirects without end costs at most this much.
+  struct Limits {
+    long getMillis = 10'000;        // lists and settings, whole request
+    long downloadMillis = 120'000;  // a voice file, whole request
+    std::size_t getBytes;           // default: platform::kSettingsCap
+    std::size_t downloadBytes;      // default: platform::kVoiceFileCap
+    long redirects = 3;
+    Limits();
+  };
+
+  explicit CurlHttp(Limits limits = Limits());
   ~CurlHttp() override;
   int get(const std::string& url) override;
   int download(const std::string& url, const std::string& file) override;
@@ -21,6 +33,7 @@ class CurlHttp : public Http {
   struct Transfer;
 
  private:
+  Limits limits_;
   void* multi_ = nullptr;
   int next_ = 1;
   std::map<int, std::unique_ptr<Transfer>> transfers_;

@@ -88,6 +88,10 @@ void SdlInput::poll(RawInput& frame) {
       case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) frame.resized = true;
         if (ev.window.event == SDL_WINDOWEVENT_RESTORED) frame.resumed = true;
+        if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) frame.backgrounded = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        frame.backgrounded = true;
         break;
       case SDL_APP_DIDENTERFOREGROUND:
         frame.resumed = true;

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/bounded_read.h"
 #include "platform/web/idb_storage.h"
 
 namespace platform::web {
 
 namespace {
-constexpr unsigned kTimeoutMs = 60'000;
+// As the desktop's: lists and settings are small and quick, a voice file may take longer.
+constexpr unsigned kGetMillis = 10'000, kDownloadMillis = 120'000;
 }
 
 struct FetchHttp::Transfer {
@@ -21,6 +23,7 @@ struct FetchHttp::Transfer {
   int status = 0;
   std::string body;
   std::int64_t received = 0, total = -1, reported = -1;
+  std::int64_t cap = 0;  // a reply larger than this fails instead of filling the tab's memory
   std::shared_ptr<Transfer> self;  // kept alive until the browser's last callback
 };
 
@@ -54,7 +57,7 @@ void onProgress(emscripten_fetch_t* f) {
   Transfer* t = transferOf(f);
   t->received = static_cast<std::int64_t>(f->dataOffset + f->numBytes);
   if (f->totalBytes > 0) t->total = static_cast<std::int64_t>(f->totalBytes);
-  if (t->received > FetchHttp::kMaxBytes || t->total > FetchHttp::kMaxBytes) {
+  if (t->received > t->cap || t->total > t->cap) {
     t->tooLarge = true;
     finished(f, false);
   }
@@ -90,12 +93,13 @@ int FetchHttp::start(const std::string& url, const std::string& file) {
   auto t = std::make_shared<Transfer>();
   t->id = next_++;
   t->url = url, t->file = file;
+  t->cap = static_cast<std::int64_t>(file.empty() ? kSettingsCap : kVoiceFileCap);
   t->self = t;
   emscripten_fetch_attr_t attr;
   emscripten_fetch_attr_init(&attr);
   std::strcpy(attr.requestMethod, "GET");
   attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
-  attr.timeoutMSecs = kTimeoutMs;
+  attr.timeoutMSecs = file.empty() ? kGetMillis : kDownloadMillis;
   attr.userData = t.get();
   attr.onsuccess = onSuccess;
   attr.onerror = onError;

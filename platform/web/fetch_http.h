@@ -1,5 +1,6 @@
 // HTTP in the browser through emscripten_fetch: the browser does the transfer between frames and
-// the replies are handed out by poll(), as the curl backend does on the desktop.
+// the replies are handed out by poll(), as the curl backend does on the desktop, within the same
+// sizes and times. Redirects are the browser's to follow, under its own rules for other origins.
 #pragma once
 #include <map>
 #include <memory>
@@ -10,9 +11,6 @@ namespace platform::web {
 
 class FetchHttp : public Http {
  public:
-  // A reply larger than this fails instead of filling the tab's memory.
-  static constexpr std::int64_t kMaxBytes = 256ll << 20;
-
   ~FetchHttp() override;
   int get(const std::string& url) override { return start(url, ""); }
   int download(const std::string& url, const std::string& file) override { return start(url, file); }

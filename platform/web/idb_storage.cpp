@@ -42,6 +42,12 @@ bool IdbStorage::write(std::string_view name, std::string_view bytes) {
   return true;
 }
 
+bool IdbStorage::writeKeepingOld(std::string_view name, std::string_view oldCopy, std::string_view bytes) {
+  if (!FileStorage::writeKeepingOld(name, oldCopy, bytes)) return false;
+  syncToDatabase();
+  return true;
+}
+
 bool IdbStorage::remove(std::string_view name) {
   if (!FileStorage::remove(name)) return false;
   syncToDatabase();

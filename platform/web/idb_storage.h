@@ -9,6 +9,7 @@ class IdbStorage : public FileStorage {
  public:
   using FileStorage::FileStorage;
   bool write(std::string_view name, std::string_view bytes) override;
+  bool writeKeepingOld(std::string_view name, std::string_view oldCopy, std::string_view bytes) override;
   bool remove(std::string_view name) override;
   bool makeDirectory(std::string_view name) override;
 };

@@ -107,6 +107,7 @@ TEST(ObjAnalytics, ADamagedDiscoveredRecordStartsAfresh) {
       core::encodeProtectedMap({{"me", "not json"}}),
       core::encodeProtectedMap({{"me", R"(["newMainMenu"])"}}),
       core::encodeProtectedMap({{"me", R"({"rooms":7})"}}),
+      core::encodeProtectedMap({{"me", std::string(50000, '[') + std::string(50000, ']')}}),  // 50000 deep
   };
   for (const auto& bytes : damaged) {
     TestGame t(wholeGame());

@@ -2,6 +2,8 @@
 // gate variant, the advertising pause and values kept for the next start.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "analytics/send_event.h"
 #include "core/obj_ads_push_new.h"
 #include "core/session.h"
@@ -79,6 +81,38 @@ TEST(RemoteConfig, ASourceThatIsNotAJsonObjectChangesNothing) {
     EXPECT_EQ(hub(t).captcha_simple, 1) << "read only after a completed fetch: " << c.body;
     EXPECT_EQ(analytics::f_GetRemote(t.game(), "captcha_simple"), "2") << c.body;
     EXPECT_TRUE(t->log().contains("remote config: ")) << c.body;
+  }
+}
+
+std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// Deep or large bodies never reach the stack or the store: refused whole, the kept values hold,
+// and every later start reads what was kept. A deep text is only text, refused where it is read.
+TEST(RemoteConfig, DeepOrLargeBodiesAreRefusedWholeAndNeverStored) {
+  const struct {
+    const char* name;
+    std::string body;
+    bool taken;
+  } cases[] = {
+      {"nested 20000 deep as a value", R"({"enable_metrica":)" + nested(20000) + "}", false},
+      {"nested 20000 deep as text", R"({"enable_metrica":")" + nested(20000) + R"("})", true},
+      {"larger than 64 KB", R"({"enable_metrica":["x"],"pad":")" + std::string(70000, 'x') + R"("})", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame first(wholeGame());
+    keepRemoteValues(first, {{"enable_metrica", R"(["session"])"}});
+    serve(first, c.body);
+    start(first);
+    first.step(5);
+    EXPECT_EQ(hub(first).fetch, c.taken);
+    EXPECT_EQ(allowList(first), c.taken ? Names{} : Names{"session"});
+
+    TestGame next(wholeGame());
+    std::filesystem::copy_file(first.dir() / analytics::kRemoteStoreFile, next.dir() / analytics::kRemoteStoreFile);
+    start(next);
+    next.step(2);
+    EXPECT_EQ(allowList(next), c.taken ? Names{} : Names{"session"}) << "what was refused was never kept";
   }
 }
 
@@ -167,12 +201,28 @@ TEST(RemoteConfig, ALocalFileIsReadLikeAFetch) {
   EXPECT_EQ(hub(t).captcha_simple, 2);
   EXPECT_TRUE(t.http().requested().empty());
 
-  TestGame missing(wholeGame());
-  missing->service<core::AppConfig>().remoteConfig = (t.dir() / "nowhere.json").string();
-  start(missing);
-  missing.step(3);
-  EXPECT_FALSE(hub(missing).fetch);
-  EXPECT_TRUE(missing->log().contains("remote config: cannot read"));
+  // What cannot serve is refused at once and named: never read without end, never waited on.
+  const auto fifo = t.dir() / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    const char* name;
+    std::string source;
+    const char* why;
+  } refused[] = {
+      {"missing", (t.dir() / "nowhere.json").string(), "missing"},
+      {"a device without end", "/dev/zero", "not a regular file"},
+      {"a FIFO", fifo.string(), "not a regular file"},
+      {"a folder", t.dir().string(), "not a regular file"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    TestGame other(wholeGame());
+    other->service<core::AppConfig>().remoteConfig = c.source;
+    start(other);
+    other.step(3);
+    EXPECT_FALSE(hub(other).fetch);
+    EXPECT_TRUE(other->log().contains("remote config: cannot read " + c.source + ": " + c.why));
+  }
 }
 
 TEST(RemoteConfig, GetRemoteFallsBackToTheDefaultForEmptyZeroOrMissing) {

@@ -34,16 +34,44 @@ TEST(Binary, HeadlessRunWritesANonBlankScreenshotOfTheWindowSize) {
 TEST(Binary, RefusesBadOptionsAndScriptLinesNamingTheFault) {
   const auto dir = freshDirectory("bad");
   std::ofstream(dir / "wiggle.txt") << "# a comment\n\n12 wiggle 1 2\n";
+  std::ofstream(dir / "a_file") << "x";
+  std::filesystem::create_directory(dir / "folder");
+  const std::string d = dir.string();
+  const std::string run = "--headless --frames 1 --data-dir " + d + "/data ";
+  auto script = [&](const std::string& name, const std::string& line) {
+    std::ofstream(dir / name) << line << "\n";
+    return "--headless --script " + d + "/" + name;
+  };
   struct Case {
     std::string args, mentions;
   };
   const Case cases[] = {
       {"--frames x", "--frames"},
       {"--frames", "--frames"},
+      {"--frames 99999999999999999999", "--frames"},
+      {"--frames 9999999999999", "--frames"},
       {"--window 10", "--window"},
+      {"--window 16384x16384", "--window"},
       {"--bogus", "--bogus"},
+      {"--log --fast", "--log needs a value"},
+      {"--data-dir --headless", "--data-dir needs a value"},
       {"--headless --script " + (dir / "wiggle.txt").string(), "line 3"},
       {"--headless --script " + (dir / "missing.txt").string(), "missing.txt"},
+      {"--headless --script " + d + "/folder", "folder"},
+      {script("nan.txt", "1 tap nan 5"), "line 1"},
+      {script("inf.txt", "1 down 0 5 inf"), "line 1"},
+      {script("huge.txt", "1 tap 1e30 5"), "line 1"},
+      {script("overflow.txt", "99999999999999999999 back"), "line 1"},
+      {script("late.txt", "9223372036854775807 tap 1 1"), "line 1"},
+      {"--headless --data-dir " + d + "/a_file", "a_file"},
+      {"--headless --data-dir " + d + "/a_file/under", "a_file"},
+      {run + "--log " + d + "/folder", "--log"},
+      {run + "--log " + d + "/nowhere/log.txt", "--log"},
+      {run + "--events " + d + "/folder", "--events"},
+      {run + "--events " + d + "/nowhere/e.jsonl", "--events"},
+      {run + "--content-dir " + d + "/nowhere", "--content-dir"},
+      {run + "--screenshot " + d + "/nowhere/x.png", "--screenshot"},
+      {run + "--screenshot /proc/abecedary.png", "screenshot"},
   };
   for (const auto& c : cases) {
     std::string errors;

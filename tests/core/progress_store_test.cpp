@@ -221,7 +221,7 @@ TEST(ProgressStore, ClearedSettingsWithoutAlphabetsSaveOnlyTheConfiguration) {
   TestGame t;
   core::clearMainSettings(t.game());
   core::saveSettings(t.game());
-  EXPECT_EQ(t.storage().list(""), std::vector<std::string>{"config_new.bin"});
+  EXPECT_EQ(t.storage().list(""), (std::vector<std::string>{"config_new.bin", "config_new.bin.prev"}));
 }
 
 TEST(ProgressStore, ReadersTreatMissingAndMistypedValuesAsFalseZeroOrEmpty) {

@@ -1,6 +1,10 @@
 // Damaged store files, values of the wrong type, storage that refuses writes, and saves that skip
-// what did not change: none of it may crash or cost progress that was not in the damaged file.
+// what did not change: none of it may crash or cost progress that was not in the damaged file,
+// and a damaged file whose copy is good costs nothing.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
 
 #include "tests/core/store_support.h"
 
@@ -36,19 +40,43 @@ struct DamagedFile {
   const char* freshAlphabet;  // "" for none
 };
 
-TEST(StoreDamage, ADamagedFileReadsAsUnreadableAndCostsOnlyWhatItHeld) {
-  const DamagedFile files[] = {
-      {"config_new.bin", true, ""},   {"es.bin", true, "es"},           {"en_3.bin", false, "en"},
-      {"pt_medals_1.bin", false, "pt"}, {"ru_5.bin", false, "ru"},
-  };
-  for (const auto& f : files)
+const DamagedFile kDamagedFiles[] = {
+    {"config_new.bin", true, ""},     {"es.bin", true, "es"},   {"en_3.bin", false, "en"},
+    {"pt_medals_1.bin", false, "pt"}, {"ru_5.bin", false, "ru"},
+};
+
+// A damaged file is read from its copy: nothing is lost, and the file is whole again after the start.
+TEST(StoreDamage, ADamagedFileWithAGoodCopyCostsNothing) {
+  TestGame first;
+  writeMarkedStoreWithCopies(first);
+  for (const auto& f : kDamagedFiles)
     for (const auto& d : kDamages) {
       SCOPED_TRACE(std::string(f.file) + ", " + d.what);
-      TestGame first;
-      writeMarkedStore(first);
       TestGame next;
       copyFiles(first.dir(), next.dir());
       writeBytes(next.dir() / f.file, d.apply(readBytes(next.dir() / f.file)));
+      startUp(next.game());
+      const auto& p = core::gameProgress(next.game());
+      EXPECT_EQ(p.getInt("startCounter"), 6);
+      EXPECT_EQ(p.getText("language"), "ru");
+      for (const char* code : core::kStoreAlphabets) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+      EXPECT_TRUE(next->log().contains("store: " + std::string(f.file) + " is damaged; read from " + copyOf(f.file)));
+      EXPECT_TRUE(core::decodeProtectedMap(readBytes(next.dir() / f.file)));
+      EXPECT_TRUE(core::decodeProtectedMap(readBytes(next.dir() / copyOf(f.file))));
+    }
+}
+
+// Only when the file and its copy are both damaged do the reading rules reset, and the log says what.
+TEST(StoreDamage, ADamagedFileAndCopyCostOnlyWhatTheReadingRulesReset) {
+  TestGame first;
+  writeMarkedStoreWithCopies(first);
+  for (const auto& f : kDamagedFiles)
+    for (const auto& d : kDamages) {
+      SCOPED_TRACE(std::string(f.file) + ", " + d.what);
+      TestGame next;
+      copyFiles(first.dir(), next.dir());
+      for (const auto& name : {std::string(f.file), copyOf(f.file)})
+        writeBytes(next.dir() / name, d.apply(readBytes(next.dir() / name)));
       startUp(next.game());
       const auto& p = core::gameProgress(next.game());
       EXPECT_EQ(p.getInt("startCounter"), f.settingsFresh ? 1 : 6);
@@ -57,9 +85,115 @@ TEST(StoreDamage, ADamagedFileReadsAsUnreadableAndCostsOnlyWhatItHeld) {
         if (std::string(code) == f.freshAlphabet) EXPECT_TRUE(isFreshAlphabet(p, code)) << code;
         else EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
       }
-      // The damaged file is whole again after the start.
+      const std::string reset = *f.freshAlphabet ? "alphabet " + std::string(f.freshAlphabet) + " starts fresh"
+                                                 : std::string("the settings start fresh");
+      EXPECT_TRUE(next->log().contains("store: " + std::string(f.file) + " is damaged, and so is its copy; " + reset))
+          << reset;
+      // Both are whole again after the start.
       EXPECT_TRUE(core::decodeProtectedMap(readBytes(next.dir() / f.file)));
+      EXPECT_TRUE(core::decodeProtectedMap(readBytes(next.dir() / copyOf(f.file))));
     }
+}
+
+// One flipped bit in one medal file once cost three completed letters; now it costs at most the
+// file's last change.
+TEST(StoreDamage, AFlippedBitInAMedalFileCostsAtMostItsLastChange) {
+  TestGame first;
+  writeMarkedStore(first);
+  auto& earned = core::gameProgress(first.game());
+  earned.letter("en", 3)->status = LetterStatus::Completed;
+  earned.letter("en", 2)->medal[5] = 1;
+  core::saveSettings(first.game());
+  TestGame next;
+  copyFiles(first.dir(), next.dir());
+  writeBytes(next.dir() / "en_medals_2.bin", flipOneByte(readBytes(next.dir() / "en_medals_2.bin")));
+  startUp(next.game());
+  const auto& p = core::gameProgress(next.game());
+  EXPECT_TRUE(hasMarkedProgress(p, "en")) << "letter 2 as before its last medal";
+  EXPECT_EQ(p.letter("en", 3)->status, LetterStatus::Completed);
+  EXPECT_EQ(p.getInt("startCounter"), 6);
+}
+
+TEST(StoreDamage, AMissingFileOrADanglingLinkIsNamedInTheLog) {
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link ? "dangling link" : "missing");
+    TestGame first;
+    writeMarkedStoreWithCopies(first);
+    TestGame next;
+    copyFiles(first.dir(), next.dir());
+    fsys::remove(next.dir() / "es_medals_5.bin");
+    if (link) fsys::create_symlink(next.dir() / "gone.bin", next.dir() / "es_medals_5.bin");
+    startUp(next.game());
+    EXPECT_TRUE(isFreshAlphabet(core::gameProgress(next.game()), "es")) << "a missing file follows the reading rules";
+    EXPECT_TRUE(next->log().contains("store: es_medals_5.bin is missing; alphabet es starts fresh"));
+  }
+}
+
+// A folder in place of a store file: read from the copy, and the failing write is told once a run.
+TEST(StoreDamage, AFolderInPlaceOfAFileIsReadFromItsCopyAndToldOnce) {
+  TestGame first;
+  writeMarkedStoreWithCopies(first);
+  TestGame next;
+  copyFiles(first.dir(), next.dir());
+  fsys::remove(next.dir() / "en_2.bin");
+  fsys::create_directory(next.dir() / "en_2.bin");
+  startUp(next.game());
+  auto& p = core::gameProgress(next.game());
+  for (const char* code : core::kStoreAlphabets) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+  p.letter("en", 2)->medal[7] = 1;
+  core::saveSettings(next.game());
+  core::saveSettings(next.game());
+  const auto& lines = next->log().lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("store: cannot write en_2.bin") != std::string::npos; }),
+            1);
+  EXPECT_TRUE(core::decodeProtectedMap(readBytes(next.dir() / "en_medals_2.bin")));
+}
+
+// The game's storage writes in the background, flushed to the disk: once done, the next start
+// reads every file and its copy as written, and no temporary file is left.
+TEST(StoreDamage, DurableSavesReadBackWhole) {
+  TestGame first({.durableWrites = true});
+  writeMarkedStoreWithCopies(first);
+  core::gameProgress(first.game()).letter("pt", 7)->medal[2] = 1;
+  core::saveSettings(first.game());
+  first.storage().finishWrites();
+  for (const auto& entry : fsys::directory_iterator(first.dir()))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  TestGame next;
+  copyFiles(first.dir(), next.dir());
+  startUp(next.game());
+  const auto& p = core::gameProgress(next.game());
+  for (const char* code : core::kStoreAlphabets) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+  EXPECT_EQ(p.letter("pt", 7)->medal.at(2), 1);
+  EXPECT_FALSE(next->log().contains("is damaged"));
+  EXPECT_FALSE(next->log().contains("is missing"));
+}
+
+TEST(StoreDamage, TemporaryFilesOfAKilledWriteAreRemovedAtTheNextStart) {
+  TestGame first;
+  writeMarkedStore(first);
+  TestGame next;
+  copyFiles(first.dir(), next.dir());
+  writeBytes(next.dir() / "en_3.bin.tmp", "half a fi");
+  writeBytes(next.dir() / "en_3.bin.prev.tmp", "half");
+  startUp(next.game());
+  EXPECT_FALSE(fsys::exists(next.dir() / "en_3.bin.tmp"));
+  EXPECT_FALSE(fsys::exists(next.dir() / "en_3.bin.prev.tmp"));
+  EXPECT_TRUE(hasMarkedProgress(core::gameProgress(next.game()), "en"));
+}
+
+TEST(StoreDamage, AStartCounterAtItsLargestStaysThere) {
+  TestGame first;
+  writeMarkedStore(first);
+  core::gameProgress(first.game()).set("startCounter", std::numeric_limits<int>::max());
+  core::saveSettings(first.game());
+  TestGame next;
+  copyFiles(first.dir(), next.dir());
+  startUp(next.game());
+  EXPECT_EQ(core::gameProgress(next.game()).getInt("startCounter"), std::numeric_limits<int>::max());
+  EXPECT_TRUE(next->log().contains("startCounter is at its largest"));
+  EXPECT_EQ(core::gameProgress(next.game()).getText("language"), "ru");
 }
 
 TEST(StoreDamage, ADamagedLaterRussianLetterRenewsOnlyLettersNineOnward) {
@@ -71,7 +205,8 @@ TEST(StoreDamage, ADamagedLaterRussianLetterRenewsOnlyLettersNineOnward) {
     core::saveSettings(first.game());
     TestGame next;
     copyFiles(first.dir(), next.dir());
-    writeBytes(next.dir() / "ru_15.bin", d.apply(readBytes(next.dir() / "ru_15.bin")));
+    for (const std::string name : {"ru_15.bin", "ru_15.bin.prev"})
+      writeBytes(next.dir() / name, d.apply(readBytes(next.dir() / name)));
     startUp(next.game());
     const auto& p = core::gameProgress(next.game());
     EXPECT_TRUE(hasMarkedProgress(p, "ru"));
@@ -120,6 +255,7 @@ TEST(StoreDamage, MistypedSettingsFollowTheReadingRules) {
       {"vibration", 0, false},        // a number where a switch belongs still counts as the switch
       {"startCounter", std::string("5"), false},
       {"en_last_letter", true, false},
+      {"language", std::string(100000, 'x'), true},  // no code is that long: read as the default
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
@@ -153,10 +289,10 @@ TEST(StoreDamage, AStorageThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
   EXPECT_TRUE(t->log().contains("store: cannot write config_new.bin"));
   EXPECT_TRUE(t->log().contains("store: cannot write ru_medals_33.bin"));
   EXPECT_TRUE(t.storage().list("").empty());
-  // Once the storage takes writes again, the next save writes everything.
+  // Once the storage takes writes again, the next save writes everything, each file with its copy.
   t.storage().setWritable(true);
   core::saveSettings(t.game());
-  EXPECT_EQ(t.storage().list("").size(), 223u);
+  EXPECT_EQ(t.storage().list("").size(), 2 * 223u);
 }
 
 TEST(StoreDamage, FilesOnDiskStayWholeWhenTheStorageRefusesLaterWrites) {
@@ -206,7 +342,7 @@ TEST(StoreDamage, ASaveWritesOnlyChangedOrMissingFilesAndLeavesTheSameBytes) {
   TestGame t;
   startUp(t.game());
   const int afterStart = t.storage().writeCount();
-  EXPECT_EQ(afterStart, 223);
+  EXPECT_EQ(afterStart, 2 * 223) << "every file and its copy";
   core::saveSettings(t.game());
   EXPECT_EQ(t.storage().writeCount(), afterStart) << "nothing changed, nothing written";
 
@@ -216,7 +352,7 @@ TEST(StoreDamage, ASaveWritesOnlyChangedOrMissingFilesAndLeavesTheSameBytes) {
 
   fsys::remove(t.dir() / "pt_12.bin");
   core::saveSettings(t.game());
-  EXPECT_EQ(t.storage().writeCount(), afterStart + 2);
+  EXPECT_EQ(t.storage().writeCount(), afterStart + 3) << "the file and its copy";
   EXPECT_TRUE(fsys::exists(t.dir() / "pt_12.bin"));
 
   // Whatever was skipped, the directory holds exactly what rewriting every file gives.
@@ -224,7 +360,7 @@ TEST(StoreDamage, ASaveWritesOnlyChangedOrMissingFilesAndLeavesTheSameBytes) {
   for (const auto& name : storeFileNames()) skipped[name] = readBytes(t.dir() / name);
   t.game().service<core::ProgressStore>().forgetWritten();
   core::saveSettings(t.game());
-  EXPECT_EQ(t.storage().writeCount(), afterStart + 2 + 223);
+  EXPECT_EQ(t.storage().writeCount(), afterStart + 3 + 2 * 223);
   for (const auto& name : storeFileNames()) EXPECT_EQ(readBytes(t.dir() / name), skipped[name]) << name;
 }
 

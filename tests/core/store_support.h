@@ -92,4 +92,13 @@ inline void writeMarkedStore(testing_support::TestGame& t) {
   core::saveSettings(t.game());
 }
 
+// The same, with every file's copy equal to the file, as after two saves of the same progress.
+inline void writeMarkedStoreWithCopies(testing_support::TestGame& t) {
+  writeMarkedStore(t);
+  t.game().service<core::ProgressStore>().forgetWritten();
+  core::saveSettings(t.game());
+}
+
+inline std::string copyOf(const std::string& name) { return name + core::kCopySuffix; }
+
 }  // namespace store_test

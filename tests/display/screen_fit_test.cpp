@@ -69,6 +69,45 @@ TEST(SceneFit, ScreensOfEveryShape) {
   }
 }
 
+// Portrait and squarish screens are fitted as the tallest landscape one (1024 : 800): the scene
+// fills the width at that shape between a bar above and one below, never a thin strip.
+TEST(SceneFit, ScreensTallerThanTheTallestGetBarsAboveAndBelow) {
+  const struct {
+    const char* what;
+    int dw, dh;
+    bool bars;
+    int portY, portH;
+  } cases[] = {
+      {"portrait phone", 1080, 1920, true, 538, 844},
+      {"portrait tablet", 768, 1024, true, 212, 600},
+      {"square", 1000, 1000, true, 109, 782},
+      {"the tallest itself", 1024, 800, false, 0, 800},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto fit = display::fitScene(startViews(), kW, kH, c.dw, c.dh);
+    const auto& v = fit.views[0];
+    EXPECT_FALSE(fit.sideBars);
+    EXPECT_DOUBLE_EQ(v.w, kW);
+    EXPECT_NEAR(v.h, 800, 1e-9) << "as tall as on the tallest screen, no taller";
+    EXPECT_NEAR(v.y, (kH - 800) / 2.0, 1e-9);
+    EXPECT_EQ(v.portX, 0);
+    EXPECT_EQ(v.portW, c.dw);
+    EXPECT_EQ(v.portY, c.portY);
+    EXPECT_EQ(v.portH, c.portH);
+    EXPECT_NEAR(v.portW / v.w, v.portH / v.h, 1.0 / v.h);
+    const auto &top = fit.views[1], &bottom = fit.views[2];
+    EXPECT_EQ(top.visible, c.bars);
+    EXPECT_EQ(bottom.visible, c.bars);
+    if (!c.bars) continue;
+    EXPECT_EQ(top.portY, 0);
+    EXPECT_EQ(top.portH, v.portY);
+    EXPECT_EQ(bottom.portY, v.portY + v.portH);
+    EXPECT_EQ(bottom.portY + bottom.portH, c.dh) << "the bars and the view tile the screen";
+    EXPECT_EQ(top.portW, c.dw);
+  }
+}
+
 TEST(SceneFit, LongPhoneBarsAreAFifthOfTheHeight) {
   const auto fit = display::fitScene(startViews(), kW, kH, 2340, 1080);
   EXPECT_NEAR(fit.views[1].portW / 1080.0, (2340.0 / 1080 - 1.78) / 2, 0.001);

@@ -1,5 +1,4 @@
-// A desktop window resized while a scene runs: the picture keeps its shape until the next scene,
-// which fits its views to the new size.
+// A desktop window resized while a scene runs: the scene is fitted to the new size at once.
 #include <gtest/gtest.h>
 
 #include "display/background.h"
@@ -8,7 +7,7 @@
 
 namespace {
 
-TEST(WindowResize, ViewsFollowOnTheNextSceneAndNothingStretches) {
+TEST(WindowResize, ViewsFollowAtOnceAndNothingStretches) {
   static platform::Backend backend;  // kept to the end of the process, as SDL is shared by every test
   platform::Platform plat;
   platform::WindowOptions options;
@@ -33,16 +32,10 @@ TEST(WindowResize, ViewsFollowOnTheNextSceneAndNothingStretches) {
     ASSERT_EQ(game.displayWidth(), 1024) << "frame " << frame;
     ASSERT_EQ(game.displayHeight(), 768) << "frame " << frame;
   }
-  // Same scene: the picture is still made at the old shape, and shown whole inside the window.
-  EXPECT_EQ(game.renderer().surfaceWidth(), 2340);
-  EXPECT_EQ(game.renderer().surfaceHeight(), 1080);
-  EXPECT_TRUE(game.views()[1].visible);
+  // Same scene: the picture is made at the new shape from the next frame on.
   const platform::Image shot = game.screenshot();
-  EXPECT_EQ(shot.w, 2340);
-  EXPECT_EQ(shot.h, 1080);
-
-  game.gotoScene("second");
-  game.step();
+  EXPECT_EQ(shot.w, 1024);
+  EXPECT_EQ(shot.h, 768);
   const engine::View& v = game.views()[0];
   EXPECT_EQ(game.renderer().surfaceWidth(), 1024);
   EXPECT_EQ(game.renderer().surfaceHeight(), 768);

@@ -87,6 +87,51 @@ TEST(Timers, ATimerSetByAnotherHookWaitsItsFullCount) {
   EXPECT_EQ(second->fired, (std::vector<std::pair<std::uint64_t, int>>{{2, 1}}));
 }
 
+// n frames mean n frames wherever a timer is set: by a press or another begin-frame hook (before
+// the frame's countdown), by an answer or by a step hook.
+TEST(Timers, NFramesWhereverTheTimerIsSet) {
+  enum class Where { BeginFrame, Async, Step };
+  struct Setter : engine::Entity {
+    Where where = Where::Step;
+    std::uint64_t armedAt = 0, firedAt = 0;
+    bool armed = false;
+    void arm() {
+      if (armed) return;
+      armed = true, armedAt = game().frame();
+      setTimer(3, 5);
+    }
+    void onBeginFrame() override {
+      if (where == Where::BeginFrame) arm();
+    }
+    void onAsync(const engine::AsyncEvent&) override {
+      if (where == Where::Async) arm();
+    }
+    void onStep() override {
+      if (where == Where::Step) arm();
+    }
+    void onTimer(int) override { firedAt = game().frame(); }
+  };
+  const struct {
+    const char* name;
+    Where where;
+  } cases[] = {{"begin frame", Where::BeginFrame}, {"answer", Where::Async}, {"step", Where::Step}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t;
+    t->addScene({"s", 1024, 576, [&c](engine::Game& g) {
+                   auto* e = g.create<Setter>(0, 0);
+                   e->where = c.where;
+                 }});
+    t->startScene("s");
+    t.step(1);
+    if (c.where == Where::Async) t->postAsync({});
+    t.step(12);
+    const auto* e = t->first<Setter>();
+    ASSERT_TRUE(e && e->armed);
+    EXPECT_EQ(e->firedAt, e->armedAt + 5) << "armed in one frame, it fires 5 frames later";
+  }
+}
+
 class Destroyer : public engine::Entity {
  public:
   void onStep() override {

@@ -15,6 +15,7 @@
 #include "languages/obj_lang.h"
 #include "languages/saved_lists.h"
 #include "menu/exit_window.h"
+#include "platform/bounded_read.h"
 #include "menu/exit_window_background.h"
 #include "menu/main_menu_controller.h"
 #include "menu/obj_carousel_button.h"
@@ -24,6 +25,7 @@
 namespace {
 
 using namespace language_test;
+using testing_support::TestGame;
 
 TEST(SlotOrder, TheDeviceLanguageComesFirst) {
   using V = std::vector<std::string>;
@@ -251,13 +253,77 @@ TEST(Server, AskedOnceWhenConnectedAndTheAnswerIsSaved) {
   EXPECT_EQ(entries(m).size(), 5u);
 }
 
-TEST(Server, AFailedAnswerFallsBackToTheSavedLists) {
+// An answer that cannot serve is refused whole: the saved lists come up and nothing of it is kept.
+TEST(Server, AFailedOrUnboundedAnswerFallsBackToTheSavedLists) {
+  const struct {
+    const char* name;
+    int status;
+    std::string body;
+  } cases[] = {
+      {"a server error", 500, "oops"},
+      {"nested 20000 deep", 200, "[" + std::string(20000, '[') + std::string(20000, ']') + "]"},
+      {"larger than 64 KB", 200, R"([[1,"English","en"],[2,")" + std::string(70000, 'x') + R"(","fr"]])"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuGame m;
+    m.game().service<core::AppConfig>().server = "http://127.0.0.1:9";
+    m.t().http().answer("http://127.0.0.1:9/loc/primer_loc/get_list.php?ln=en&mode=1", {c.status, c.body});
+    openList(m);
+    m.step(3);
+    EXPECT_EQ(entries(m), (std::vector<std::string>{"en", "es", "ru", "pt"}));
+    EXPECT_FALSE(m.t().storage().exists(languages::kLangsListFile)) << "nothing of it is kept";
+  }
+}
+
+// A list longer than any server offers is cut, and a name longer than any code is left out, so
+// neither the menu nor the saved lists grow without end.
+TEST(Server, ListsAndNamesAreCutToTheirLimits) {
+  std::string reply = "[";
+  for (int i = 0; i < 1000; ++i) reply += "[" + std::to_string(i) + R"(,null,"l)" + std::to_string(i) + R"("],)";
+  reply += R"([1,null,")" + std::string(200, 'x') + R"("],["f","a.ogg",")" + std::string(200, 'y') + R"(.ogg"]])";
   MenuGame m;
   m.game().service<core::AppConfig>().server = "http://127.0.0.1:9";
-  m.t().http().answer("http://127.0.0.1:9/loc/primer_loc/get_list.php?ln=en&mode=1", {500, "oops"});
+  m.t().http().answer("http://127.0.0.1:9/loc/primer_loc/get_list.php?ln=en&mode=1", {200, reply});
   openList(m);
   m.step(3);
-  EXPECT_EQ(entries(m), (std::vector<std::string>{"en", "es", "ru", "pt"}));
+  EXPECT_EQ(languages::savedLangs(m.game()).size(), platform::kListCap);
+  EXPECT_EQ(entries(m).size(), platform::kListCap);
+  EXPECT_EQ(languages::savedFiles(m.game()), languages::Names{"a.ogg"});
+  for (const auto& code : languages::savedLangs(m.game())) EXPECT_LE(code.size(), platform::kNameCap);
+  // A saved list from before the limits reads within them too.
+  m.t().storage().write(languages::kLangsListFile, languages::listText(languages::Names(5000, "fr")));
+  EXPECT_EQ(languages::savedLangs(m.game()).size(), platform::kListCap);
+}
+
+// A server that hangs never holds the list: a tap or the back key closes it at any time (the first
+// run's list, which only a choice closes, comes up from the saved lists), and a late answer is ignored.
+TEST(Server, ATapOrTheBackKeyEndsTheWaitForAHangingServer) {
+  const struct {
+    const char* name;
+    bool firstRun, backKey;
+  } cases[] = {
+      {"tap", false, false}, {"back key", false, true}, {"first run, tap", true, false}, {"first run, back key", true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string base = "http://127.0.0.1:9/loc/primer_loc/";
+    MenuGame m({.langChosen = !c.firstRun, .setup = [&](TestGame& t) {
+                  t->service<core::AppConfig>().server = "http://127.0.0.1:9/";
+                  t.http().answer(base + "get_list.php?ln=en&mode=1", {200, R"([[1,"English","en"],[2,null,"fr"]])", 600});
+                }});
+    if (c.firstRun) m.step(5);
+    else openList(m);
+    ASSERT_TRUE(m.first<languages::obj_btn_get_list>()->requestPending());
+    EXPECT_TRUE(entries(m).empty());
+    if (c.backKey) m.back();
+    else m.tap(900, 500);
+    m.step(20);
+    const auto want = c.firstRun ? std::vector<std::string>{"en", "es", "ru", "pt"} : std::vector<std::string>{};
+    EXPECT_EQ(entries(m), want);
+    EXPECT_EQ(static_cast<bool>(m.first<menu::exitWindowBackground>()), c.firstRun);
+    m.step(600);
+    EXPECT_EQ(entries(m), want) << "the late answer changes nothing";
+  }
 }
 
 TEST(Server, NotConfiguredCountsAsOffline) {

@@ -1,5 +1,7 @@
 // The next button that closes a stage and the menu button of the course's scenes.
+#include "core/helpers.h"
 #include "learn/go_to_learn_and_trace.h"
+#include "learn/learn_and_trace_controller.h"
 #include "learn/learn_and_trace_backdrop.h"
 #include "learn/learn_and_trace_flying_medal.h"
 #include "learn/learn_and_trace_menu_button.h"
@@ -134,7 +136,46 @@ TEST(MenuButton, LeavingStageThreeAfterTheTenthMedalCancelsTheMoveOn) {
   }
 }
 
-TEST(PlaceholderStages, ShowTheBackdropTheMedalRowAndTheWayBack) {
+TEST(NextButton, ClicksAtHalfVolumeLikeEveryOtherButton) {
+  CourseGame c;
+  c.sound("snd_button_click", 5);
+  stageOneDone(c);
+  auto* b = nextButton(c);
+  ASSERT_GE(c.stepUntil([&] { return b->visible; }), 0);
+  c.tap(b->x, b->y);
+  ASSERT_GE(c.stepUntil([&] { return c.timesPlayed("snd_button_click") > 0; }, 60), 0);
+  for (const auto& p : c->sounds().plays())
+    if (p.name == "snd_button_click") EXPECT_DOUBLE_EQ(p.gain, 0.5);
+}
+
+TEST(MenuButton, APressRightAfterTheNextButtonCancelsTheRouting) {
+  CourseGame c;
+  stageOneDone(c);
+  // The next button has just asked the router to move on when the menu button's change of scene comes.
+  // (Armed within the frame, after the timers have counted: it would fire in the next one.)
+  c.router().setTimer(learn::learnAndTraceController::kRouteTimer, 2);
+  core::room_goter(c.game(), "newMainMenu");
+  c.step(1);
+  ASSERT_EQ(c->sceneName(), "newMainMenu");
+  c.step(60);
+  EXPECT_EQ(c->sceneName(), "newMainMenu") << "the menu stays";
+}
+
+TEST(MenuButton, LeavingStageOneAfterItsMedalLandedIsASuccess) {
+  for (bool landed : {false, true}) {
+    CourseGame c;
+    c.settings().set("sound", false);
+    stageOneDone(c);
+    if (landed) ASSERT_GE(c.stepUntil([&] { return c.medals(2) == 1; }), 0);
+    auto* m = c->first<learnAndTraceMenuButton>();
+    c.tap(m->x, m->y);
+    ASSERT_GE(c.stepUntil([&] { return c->sceneName() == "newMainMenu"; }, 60), 0);
+    EXPECT_EQ(c.events().back(), landed ? R"(en {"Bb":{"introduce_letter":{"exit":"success"}}})"
+                                        : R"(en {"Bb":{"introduce_letter":{"exit":"fail"}}})");
+  }
+}
+
+TEST(StageScenes, ShowTheBackdropTheMedalRowAndTheWayBack) {
   for (const char* scene : {"learnAndTraceThirdStage"}) {
     CourseGame c;
     c.setMedals(1, 4, core::LetterStatus::InProgress);

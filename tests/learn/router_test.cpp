@@ -38,7 +38,7 @@ TEST(Router, TheCarouselPositionIsStoredOnlyFromTheMenu) {
   learn::goToLearnAndTrace(c.game(), 6);
   EXPECT_EQ(c.settings().getInt("en_last_letter"), 4);
   EXPECT_EQ(c.session().currentLetter, 7);
-  EXPECT_TRUE(c.events().empty()) << "no menu exit event outside the menu";
+  for (const auto& e : c.events()) EXPECT_EQ(e.find("main_menu"), std::string::npos) << "no menu exit event outside the menu";
 }
 
 TEST(Router, TheFirstSessionReportsTheMenuExitAsFirstSession) {
@@ -97,7 +97,7 @@ TEST(Router, CompletingInPlaceOpensTheNextLetterWhenAllEarlierOnesAreDone) {
     int letterToUnlock;
   };
   const Case cases[] = {
-      {3, true, 4, 4}, {3, false, 0, 4}, {26, true, 0, -1},  // the last letter: nothing is left to open
+      {3, true, 4, 4}, {3, false, 0, -1}, {26, true, 0, -1},  // the last letter: nothing is left to open
   };
   for (const auto& k : cases) {
     CourseGame c;
@@ -125,7 +125,7 @@ TEST(Router, TheNextLetterToOpenIsTheFirstLockedOneFromLetterTwo) {
   c.step(kOpenDelay + 1);
   EXPECT_EQ(c.letter(5).status, LetterStatus::Unlocked);
   EXPECT_EQ(c.letter(6).status, LetterStatus::JustUnlocked);
-  EXPECT_EQ(c.session().letterToUnlock, 5);
+  EXPECT_EQ(c.session().letterToUnlock, 6);
 }
 
 TEST(Router, WithTheLetterLockOffAnyLetterOpensCompleted) {

@@ -114,7 +114,7 @@ TEST(CarouselTaps, ASideCardGlidesInAndASecondTapOpensItOnTheWay) {
   EXPECT_GT(std::abs(car.buttons[1]->x - 512), 2) << "still gliding";
   m.clearPlays();
   m.tap(car.buttons[1]->x, kCardsY);
-  m.step(1);
+  m.step(2);
   EXPECT_EQ(m.playCount("snd_button_click"), 1);
   EXPECT_TRUE(m.session().isMenuButtonsBlocked);
   EXPECT_EQ(m.progress().letter("en", 2)->status, LetterStatus::InProgress);
@@ -126,9 +126,45 @@ TEST(CarouselTaps, TheCentredOpenCardOpensTheCourse) {
   m.step(1);
   m.tap(kCentreX, kCardsY);
   m.step(1);
+  EXPECT_FALSE(m.session().isMenuButtonsBlocked) << "it opens when the finger lifts";
+  m.step(1);
   EXPECT_TRUE(m.session().isMenuButtonsBlocked);
   m.step(40);
   EXPECT_NE(m.scene(), "newMainMenu");
+}
+
+// Children swipe from the big card: a swipe that starts on the centred card scrolls the row, only
+// a finger lifted near where it went down opens the letter.
+TEST(CarouselTaps, ASwipeFromTheCentredCardScrollsAndOnlyATapOpens) {
+  const struct {
+    const char* name;
+    double liftX;
+    bool opens;
+  } cases[] = {
+      {"tap", kCentreX, true},
+      {"lifted a little aside", kCentreX + 6, true},
+      {"swipe left", kCentreX - 300, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuGame m({.store = [](core::GameProgress& p) { setStatus(p, "en", 1, 5, LetterStatus::Unlocked); }});
+    m.step(1);
+    auto& car = carousel(m);
+    ASSERT_EQ(car.currentID, 0);
+    m.t().down(0, kCentreX, kCardsY);
+    m.step(1);
+    for (int k = 1; k <= 10; ++k) {
+      m.t().move(0, static_cast<float>(kCentreX + (c.liftX - kCentreX) * k / 10), kCardsY);
+      m.step(1);
+    }
+    m.t().up(0, static_cast<float>(c.liftX), kCardsY);
+    m.step(1);
+    EXPECT_EQ(m.session().isMenuButtonsBlocked, c.opens);
+    if (c.opens) continue;
+    m.step(60);
+    EXPECT_EQ(m.scene(), "newMainMenu");
+    EXPECT_GT(car.currentID, 0) << "the row moved on";
+  }
 }
 
 TEST(CarouselTaps, FarFromEveryCardNothingHappens) {
@@ -319,6 +355,29 @@ TEST(CarouselUnlock, TheNewLetterTurnsFromGreyToColourOnce) {
   EXPECT_EQ(again->letterSpr, "spr_new_letters_en");
   m.step(70);
   EXPECT_FALSE(again->doFadeOut);
+}
+
+TEST(CarouselUnlock, ALetterCompletedInPlaceShowsTheNextCardOpening) {
+  MenuGame m({.store = [](core::GameProgress& p) {
+    setStatus(p, "en", 1, 2, LetterStatus::Completed);
+    setStatus(p, "en", 3, 3, LetterStatus::InProgress);
+    for (int slot = 1; slot <= 10; ++slot) p.letter("en", 3)->medal[slot] = 1;
+    p.set("en_last_letter", 2);
+  }});
+  m.step(1);
+  ASSERT_EQ(carousel(m).currentID, 2);
+  m.tap(kCentreX, kCardsY);
+  m.step(40);
+  ASSERT_EQ(m.scene(), "newMainMenu") << "completed where the child is";
+  EXPECT_EQ(m.progress().letter("en", 3)->status, LetterStatus::Completed);
+  EXPECT_EQ(m.progress().letter("en", 4)->status, LetterStatus::JustUnlocked);
+  auto* next = carousel(m).buttons[3];
+  EXPECT_EQ(m.session().letterToUnlock, -1) << "taken by the card that shows it";
+  EXPECT_EQ(next->letterSpr, "spr_new_letters_gray_en");
+  EXPECT_TRUE(carousel(m).scrollButtons[3]->isUnlocked) << "the strip shows it open at once";
+  int frames = 0;
+  while (!next->doFadeOut && frames < 120) m.step(1), ++frames;
+  EXPECT_TRUE(next->doFadeOut) << "the next card turns from grey to colour";
 }
 
 TEST(CarouselBuild, WithoutTheAlphabetTheSettingsResetAndTheParentsCornerOpens) {

@@ -123,6 +123,16 @@ TEST_P(ModeButtons, ATapAnimatesClicksAndLeavesForTheMode) {
   EXPECT_EQ(m.events("start_session"), expected);
 }
 
+// A quick click, pressed and released in one frame, works as a tap.
+TEST_P(ModeButtons, AQuickClickInOneFrameLeavesForTheModeToo) {
+  const ModeCase c = GetParam();
+  MenuGame m({.store = [](core::GameProgress& p) { p.set("startCounter", 2); }});
+  m.t().down(0, static_cast<float>(c.x), static_cast<float>(kModeY));
+  m.t().up(0, static_cast<float>(c.x), static_cast<float>(kModeY));
+  m.step(20);
+  EXPECT_EQ(m.scene(), c.scene);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ModeButtons,
                          testing::Values(ModeCase{kTraceX, "room_trace_pick_letter", ""},
                                          ModeCase{kReviewX, "reviewRoom", "Mini_game_introduce_letter"},
@@ -237,8 +247,8 @@ TEST(ParentsCorner, HeldForSixtyFramesOpens) {
   m.t().down(0, kParentsX, kParentsY);
   m.step(1);
   ASSERT_TRUE(m.first<menu::obj_hold1>());
-  m.step(58);
-  EXPECT_EQ(m.scene(), "newMainMenu");
+  m.step(59);
+  EXPECT_EQ(m.scene(), "newMainMenu") << "a hold of 60 frames after the press frame";
   m.step(1);
   EXPECT_EQ(m.scene(), "pc_andr");
   EXPECT_EQ(m.playCount("en_parents_corner"), 1);
@@ -262,7 +272,7 @@ TEST(ParentsCorner, AFingerThatSlidesOffStillOpensIt) {
   m.t().move(0, 600, 400);
   m.step(10);
   m.t().up(0, 600, 400);
-  m.step(39);
+  m.step(40);
   EXPECT_EQ(m.scene(), "newMainMenu");
   m.step(1);
   EXPECT_EQ(m.scene(), "pc_andr");

@@ -33,6 +33,7 @@ struct MenuOptions {
   std::string allowedEvents = kMenuEvents;  // the remote allow-list, a JSON list of event names
   std::filesystem::path seedFrom{};         // start from a copy of this data folder (a restart)
   std::string remoteConfig{};               // a JSON object the remote configuration reads at start
+  std::function<void(TestGame&)> setup = nullptr;  // before the menu is entered
 };
 
 class MenuGame {
@@ -57,6 +58,7 @@ class MenuGame {
     if (o.seedFrom.empty()) p.set("sound", true);  // a restart keeps what the last run stored
     if (o.store) o.store(p);
     if (o.session) o.session(core::session(t_.game()));
+    if (o.setup) o.setup(t_);
     t_.step(1);  // the menu is entered at the end of the first frame
   }
 

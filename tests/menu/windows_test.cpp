@@ -242,7 +242,8 @@ TEST_P(FirstTimeHelp, StartsOnTheFirstClosingOfTheTipOnly) {
   m.game().gotoScene(c.scene);
   m.step(1);
   for (int round = 0; round < 2; ++round) {
-    m.game().create<menu::GamesHelpTip>(512, 288, menu::GamesHelpTip::kDepth);
+    // The pick grid opens with its tip the first time; the others are given one.
+    if (!m.first<menu::GamesHelpTip>()) m.game().create<menu::GamesHelpTip>(512, 288, menu::GamesHelpTip::kDepth);
     m.tap(100, 500);
     m.step(2);
     EXPECT_FALSE(m.first<menu::GamesHelpTip>()) << "the tip goes at once";

@@ -14,10 +14,10 @@
 
 namespace {
 
-// Answers each connection with one fixed reply; polled by hand, no threads.
+// Answers each connection with one fixed reply (or, silent, never answers); polled by hand, no threads.
 class LoopbackServer {
  public:
-  explicit LoopbackServer(std::string reply) : reply_(std::move(reply)) {
+  explicit LoopbackServer(std::string reply, bool silent = false) : reply_(std::move(reply)), silent_(silent) {
     fd_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -33,28 +33,32 @@ class LoopbackServer {
     close(fd_);
   }
   std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  int requests() const { return requests_; }
   void serve() {
     if (client_ < 0) client_ = accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK);
     if (client_ < 0) return;
     char buf[4096];
     const ssize_t n = read(client_, buf, sizeof buf);
     if (n > 0) request_.append(buf, static_cast<size_t>(n));
-    if (request_.find("\r\n\r\n") != std::string::npos && !sent_) {
-      sent_ = write(client_, reply_.data(), reply_.size()) == static_cast<ssize_t>(reply_.size());
-      close(client_);
-      client_ = -1;
-    }
+    if (request_.find("\r\n\r\n") == std::string::npos || silent_) return;
+    ++requests_;
+    // Small replies go out whole; a large one is cut where the socket's buffer ends, which is
+    // all a test of a refused body needs.
+    [[maybe_unused]] const ssize_t sent = write(client_, reply_.data(), reply_.size());
+    close(client_);
+    client_ = -1;
+    request_.clear();
   }
 
  private:
-  int fd_ = -1, client_ = -1, port_ = 0;
+  int fd_ = -1, client_ = -1, port_ = 0, requests_ = 0;
   std::string reply_, request_;
-  bool sent_ = false;
+  bool silent_ = false;
 };
 
 std::vector<platform::HttpResult> pump(platform::Http& http, LoopbackServer& server, int id) {
   std::vector<platform::HttpResult> all;
-  for (int i = 0; i < 200000; ++i) {  // bounded by iterations, not by a clock
+  for (int i = 0; i < 50'000'000; ++i) {  // bounded by iterations (and curl's own timeouts)
     server.serve();
     std::vector<platform::HttpResult> out;
     http.poll(out);
@@ -114,6 +118,69 @@ TEST(CurlHttp, RefusesOtherSchemesThanHttp) {
   ASSERT_FALSE(results.empty());
   EXPECT_FALSE(results.back().ok);
   EXPECT_EQ(results.back().body, "");
+}
+
+std::string redirectTo(const std::string& where) {
+  return "HTTP/1.1 302 Found\r\nLocation: " + where + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+std::string okWithBody(std::size_t size, bool announced) {
+  return "HTTP/1.1 200 OK\r\n" + (announced ? "Content-Length: " + std::to_string(size) + "\r\n" : std::string()) +
+         "Connection: close\r\n\r\n" + std::string(size, 'x');
+}
+
+// A server that hangs, floods or redirects without end costs a bounded request that fails.
+TEST(CurlHttp, EveryRequestIsBoundedInTimeSizeAndRedirects) {
+  platform::sdl::CurlHttp::Limits limits;
+  limits.getMillis = 300;
+  limits.getBytes = 1000;
+  struct Case {
+    const char* name;
+    std::string reply;
+    bool silent;
+    int mostRequests;
+  };
+  const Case cases[] = {
+      {"a server that never answers", "", true, 0},
+      {"a body past the cap, announced", okWithBody(5000, true), false, 1},
+      {"a body past the cap, not announced", okWithBody(5000, false), false, 1},
+      {"redirects without end", redirectTo("/again"), false, 4},
+      {"a redirect to a local file", redirectTo("file:///etc/hostname"), false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoopbackServer server(c.reply, c.silent);
+    platform::sdl::CurlHttp http(limits);
+    const int id = http.get(server.url("/list"));
+    const auto results = pump(http, server, id);
+    ASSERT_FALSE(results.empty());
+    EXPECT_TRUE(results.back().finished);
+    EXPECT_FALSE(results.back().ok);
+    EXPECT_EQ(results.back().body, "");
+    EXPECT_LE(server.requests(), c.mostRequests);
+  }
+  // Within the limits all is as before: a body of exactly the cap.
+  LoopbackServer server(okWithBody(1000, true));
+  platform::sdl::CurlHttp http(limits);
+  const int id = http.get(server.url("/list"));
+  const auto results = pump(http, server, id);
+  ASSERT_FALSE(results.empty());
+  EXPECT_TRUE(results.back().ok);
+  EXPECT_EQ(results.back().body.size(), 1000u);
+}
+
+TEST(CurlHttp, ADownloadPastItsCapLeavesNoFile) {
+  platform::sdl::CurlHttp::Limits limits;
+  limits.downloadBytes = 1000;
+  LoopbackServer server(okWithBody(5000, false));
+  const auto dir = testing_support::freshDirectory("dlcap");
+  platform::sdl::CurlHttp http(limits);
+  const int id = http.download(server.url("/big.ogg"), (dir / "big.ogg").string());
+  const auto results = pump(http, server, id);
+  ASSERT_FALSE(results.empty());
+  EXPECT_FALSE(results.back().ok);
+  EXPECT_FALSE(std::filesystem::exists(dir / "big.ogg"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "big.ogg.part"));
 }
 
 TEST(FakeHttp, AnswersAfterItsDelayAndReachesEntitiesAsAsyncEvents) {

@@ -39,6 +39,7 @@ TestGame::TestGame(TestGameOptions o) : dir_(freshDirectory("data")) {
   h.deviceLanguage = o.deviceLanguage;
   h.decodeSounds = o.decodeSounds;
   h.realHttp = o.realHttp;
+  h.durableWrites = o.durableWrites;
   parts_ = backend().makeHeadless(h, platform_);
   engine::GameConfig config;
   config.seed = o.seed;

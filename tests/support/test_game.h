@@ -23,6 +23,7 @@ struct TestGameOptions {
   unsigned seed = 1;
   bool setupGame = false;     // on: register every scene of the game (app::setupGame)
   bool realHttp = false;      // on: curl against loopback servers; http() is then unusable
+  bool durableWrites = false; // on: storage writes go to the disk in the background, flushed, as in the game
 };
 
 class TestGame {

@@ -37,13 +37,14 @@ inline void openStage(CourseGame& c, int n, bool uppercase, int medals) {
 }
 
 // The line waiting to be traced: loaded and not finished.
-inline obj_active_line* waitingLine(CourseGame& c) {
+inline obj_active_line* waitingLine(engine::Game& g) {
   obj_active_line* found = nullptr;
-  c->each<obj_active_line>([&](obj_active_line& l) {
+  g.each<obj_active_line>([&](obj_active_line& l) {
     if (l.ready && !l.finished) found = &l;
   });
   return found;
 }
+inline obj_active_line* waitingLine(CourseGame& c) { return waitingLine(c.game()); }
 
 inline learn::learnAndTraceNextButton* shownNextButton(CourseGame& c) {
   auto* b = c->first<learn::learnAndTraceNextButton>();
@@ -54,17 +55,21 @@ inline learn::learnAndTraceNextButton* shownNextButton(CourseGame& c) {
 // units a frame and lifts when the line is done, as many times as there are lines.
 class Tracer {
  public:
-  explicit Tracer(CourseGame& c, double speed = 8) : c_(c), speed_(speed) {}
+  explicit Tracer(testing_support::TestGame& t, double speed = 8) : t_(t), speed_(speed) {}
+  explicit Tracer(CourseGame& c, double speed = 8) : Tracer(c.test(), speed) {}
 
-  void frame() {
-    obj_active_line* line = waitingLine(c_);
+  // This frame's finger, without stepping the game.
+  void touch() {
+    obj_active_line* line = waitingLine(t_.game());
+    const auto fx = [this] { return static_cast<float>(x_); };
+    const auto fy = [this] { return static_cast<float>(y_); };
     if (down_ && (!line || line->id() != lineId_)) {
-      c_.up(x_, y_);
+      t_.up(0, fx(), fy());
       down_ = false;
     } else if (line && !down_) {
       x_ = line->get_active(1), y_ = line->get_active(2);
       lineId_ = line->id();
-      c_.down(x_, y_);
+      t_.down(0, fx(), fy());
       down_ = true;
     } else if (line) {
       const auto& p = line->points;
@@ -72,21 +77,25 @@ class Tracer {
       const double dx = target.x - x_, dy = target.y - y_, d = std::hypot(dx, dy);
       const double step = std::min(d, speed_);
       if (d > 0) x_ += dx / d * step, y_ += dy / d * step;
-      c_.test().move(0, static_cast<float>(x_), static_cast<float>(y_));
+      t_.move(0, fx(), fy());
     }
-    c_.step();
+  }
+  void frame() {
+    touch();
+    t_.step();
   }
   // Traces until the next button shows; the frames it took, or -1 past the limit.
   int untilNextButton(int limit = 20000) {
     for (int n = 0; n < limit; ++n) {
-      if (shownNextButton(c_)) return n;
+      auto* b = t_->first<learn::learnAndTraceNextButton>();
+      if (b && b->visible) return n;
       frame();
     }
     return -1;
   }
 
  private:
-  CourseGame& c_;
+  testing_support::TestGame& t_;
   double speed_;
   bool down_ = false;
   std::uint64_t lineId_ = 0;

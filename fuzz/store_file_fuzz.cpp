@@ -1,0 +1,15 @@
+// A store file as found on disk: any bytes decode to a map or to nothing, and a decoded map
+// encodes back to a file that decodes to the same map.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "core/protected_map.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const auto map = core::decodeProtectedMap(bytes);
+  if (map && core::decodeProtectedMap(core::encodeProtectedMap(*map)) != map) std::abort();
+  return 0;
+}

@@ -1,0 +1,182 @@
+#include "learn/learn_and_trace_third_stage_picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/learn_art.h"
+#include "audio/sound_playback.h"
+#include "content/pictures.h"
+#include "core/progress_store.h"
+#include "core/session.h"
+#include "engine/game.h"
+#include "learn/learn_and_trace_flying_medal.h"
+#include "learn/learn_and_trace_third_stage_controller.h"
+#include "learn/learn_and_trace_third_stage_door.h"
+#include "learn/learn_and_trace_third_stage_mark.h"
+#include "learn/third_stage_state.h"
+
+namespace learn {
+
+namespace {
+constexpr double kTolerance = 0.00001;
+bool soundOn(engine::Game& g) { return core::gameProgress(g).getBool("sound"); }
+}  // namespace
+
+learnAndTraceThirdStagePicture* learnAndTraceThirdStagePicture::inSlot(engine::Game& game, int slot) {
+  learnAndTraceThirdStagePicture* found = nullptr;
+  game.each<learnAndTraceThirdStagePicture>([&](learnAndTraceThirdStagePicture& p) {
+    if (!found && p.slot() == slot) found = &p;
+  });
+  return found;
+}
+
+void learnAndTraceThirdStagePicture::onCreate() {
+  visible = false;
+  imageSpeed = 0;
+  card_ = game().sprites().find(art::kPictureCard);
+  auto& st = thirdStage(game());
+  st.isAnimationsBlocked = false;
+  st.isCorrectLetterChecked = false;
+  setScale(kRestScale);
+}
+
+bool& learnAndTraceThirdStagePicture::blocked() { return thirdStage(game()).pictureBlocked[slot_ - 1]; }
+
+// The origin stays at the centre, so the picture grows and shrinks about it and keeps its place.
+void learnAndTraceThirdStagePicture::setScale(double s) {
+  scale_ = s;
+  xscale = yscale = s * fit_;
+}
+
+void learnAndTraceThirdStagePicture::takePicture() {
+  auto& g = game();
+  const auto& st = thirdStage(g);
+  letter_ = st.pictureIndex[slot_ - 1];
+  const std::string name = content::getPictureSprite(g, core::session(g).language, letter_, st.pictureSubIndex[slot_ - 1]);
+  picture_ = name.empty() ? nullptr : g.sprites().find(name);
+  setSprite(picture_);
+  fit_ = picture_ ? kPictureSize / std::max(1, std::max(picture_->width(), picture_->height())) : 1;
+  x = xstart, y = ystart;
+  setScale(kRestScale);
+  visible = true;
+}
+
+void learnAndTraceThirdStagePicture::markPlace(double markWidth, double markHeight, double& mx, double& my) const {
+  const double half = kCardSize * kRestScale / 2;
+  mx = std::floor(x + half - markWidth / 2);
+  my = std::floor(y - half + markHeight / 2);
+}
+
+void learnAndTraceThirdStagePicture::onTimer(int index) {
+  auto& g = game();
+  auto& st = thirdStage(g);
+  switch (index) {
+    case kGrowTimer:
+      st.picturesBlocked = true;
+      if (scale_ < kPeakScale - kTolerance) {
+        setScale(std::min(kPeakScale, scale_ + kStep));
+        setTimer(kGrowTimer, 1);
+      } else {
+        setTimer(kShrinkTimer, 1);
+      }
+      break;
+    case kShrinkTimer: {
+      if (scale_ > kRestScale + kTolerance) {
+        setScale(std::max(kRestScale, scale_ - kStep));
+        setTimer(kShrinkTimer, 1);
+        break;
+      }
+      setScale(kRestScale);
+      const int said = audio::playPictureSound(g, letter_, st.pictureSubIndex[slot_ - 1]);
+      st.isAnimationsBlocked = false;
+      setTimer(letter_ == core::session(g).currentLetter ? kCorrectTimer : kWrongTimer, said);
+      break;
+    }
+    case kCorrectTimer:
+      judgeRight();
+      break;
+    case kWrongTimer:
+      judgeWrong();
+      break;
+    case kNextTurnTimer:
+      nextTurn();
+      break;
+    default:
+      break;
+  }
+}
+
+void learnAndTraceThirdStagePicture::judgeRight() {
+  auto& g = game();
+  auto& st = thirdStage(g);
+  const auto& s = core::session(g);
+  if (!st.pictureSelected) {
+    st.isCorrectLetterChecked = st.pictureSelected = st.picturesBlocked = true;
+    st.pictureBlocked = {true, true, true};
+    if (++st.currentPictureIndex > content::getLetterPicturesNumber(s.language, s.currentLetter))
+      st.currentPictureIndex = 1;
+    if (soundOn(g)) {
+      audio::playSound(g, "correct");
+      g.sounds().play("snd_yra", kSoundGain);
+    }
+    createMark<learnAndTraceThirdStageCheckMark>(g, *this);
+    g.create<learnAndTraceFlyingMedal_2>(0, 0, learnAndTraceFlyingMedal_2::kDepth);
+    if (auto* door = g.first<learnAndTraceThirdStageDoor>())
+      door->setTimer(learnAndTraceThirdStageDoor::kCloseTimer, g.frames(kDoorCloseSeconds));
+    setTimer(kNextTurnTimer, g.frames(kNextTurnSeconds));
+  }
+  st.picturesBlocked = false;
+}
+
+void learnAndTraceThirdStagePicture::judgeWrong() {
+  auto& g = game();
+  auto& st = thirdStage(g);
+  if (st.pictureSelected) return;
+  st.picturesBlocked = false;
+  createMark<learnAndTraceThirdStageCrossMark>(g, *this);
+  if (soundOn(g)) {
+    audio::playInspirationSound(g);
+    g.sounds().play("snd_fail", kSoundGain);
+  }
+}
+
+void learnAndTraceThirdStagePicture::nextTurn() {
+  auto& g = game();
+  auto& st = thirdStage(g);
+  st.pictureBlocked = {false, false, false};
+  st.isCorrectLetterChecked = false;
+  if (auto* c = g.first<learnAndTraceThirdStageController>()) {
+    c->onTimer(learnAndTraceThirdStageController::kClearTurnTimer);
+    c->setTimer(learnAndTraceThirdStageController::kDealTimer,
+                g.frames(learnAndTraceThirdStageController::kDealDelaySeconds));
+  }
+}
+
+void learnAndTraceThirdStagePicture::md_handle() {
+  auto& g = game();
+  auto& st = thirdStage(g);
+  if (st.isCorrectLetterChecked || st.isAnimationsBlocked) return;
+  if (blocked() || st.picturesBlocked || st.pictureSelected || timerRunning(kGrowTimer) || timerRunning(kShrinkTimer))
+    return;
+  if (auto* c = g.first<learnAndTraceThirdStageController>())
+    c->setTimer(learnAndTraceThirdStageController::kHintTimer,
+                g.frames(learnAndTraceThirdStageController::kHintAfterChoiceSeconds));
+  removeDragHands(g);
+  blocked() = true;
+  st.isAnimationsBlocked = true;
+  setTimer(kGrowTimer, 1);
+}
+
+bool learnAndTraceThirdStagePicture::mtHit(double px, double py) const {
+  if (!visible || !picture_) return false;
+  const double half = kCardSize / 2 * scale_;
+  return std::abs(px - x) <= half && std::abs(py - y) <= half;
+}
+
+void learnAndTraceThirdStagePicture::onDraw() {
+  if (!visible || !picture_) return;
+  if (card_) game().draw().sprite(card_, 0, x, y, scale_, scale_);
+  drawSelf();
+}
+
+}  // namespace learn

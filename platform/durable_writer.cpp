@@ -1,0 +1,157 @@
+#include "platform/durable_writer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+#include <utility>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool syncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+bool fail(std::string& why, const std::string& what, int error) {
+  why = what + ": " + std::strerror(error ? error : EIO);
+  errno = error;
+  return false;
+}
+
+}  // namespace
+
+bool replaceFile(const fs::path& path, std::string_view bytes, const fs::path* oldCopy, bool durable, std::string& why) {
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  const fs::path tmp = fs::path(path.string() + ".tmp");
+  {
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return fail(why, "cannot create " + tmp.filename().string(), errno);
+    const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const bool flushed = std::fflush(f) == 0 && (!durable || ::fsync(fileno(f)) == 0);
+    const int error = errno;
+    const bool closed = std::fclose(f) == 0;
+    if (!wrote || !flushed || !closed) {
+      fs::remove(tmp, ec);
+      return fail(why, "cannot write " + tmp.filename().string(), error);
+    }
+  }
+  if (oldCopy && fs::is_regular_file(fs::symlink_status(path, ec))) {
+    const fs::path linkTmp = fs::path(oldCopy->string() + ".tmp");
+    fs::remove(linkTmp, ec);
+    fs::create_hard_link(path, linkTmp, ec);
+    if (!ec) fs::rename(linkTmp, *oldCopy, ec);
+    if (ec) {
+      const int error = ec.value();
+      fs::remove(linkTmp, ec);
+      fs::remove(tmp, ec);
+      return fail(why, "cannot keep " + oldCopy->filename().string(), error);
+    }
+  }
+  fs::rename(tmp, path, ec);
+  if (ec) {
+    const int error = ec.value();
+    fs::remove(tmp, ec);
+    return fail(why, "cannot rename into " + path.filename().string(), error);
+  }
+  if (durable && !syncFolder(path.parent_path())) return fail(why, "cannot flush the folder", errno);
+  return true;
+}
+
+DurableWriter::DurableWriter() : thread_([this] { run(); }) {}
+
+DurableWriter::~DurableWriter() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+void DurableWriter::submit(Job job) {
+  {
+    std::lock_guard lock(mutex_);
+    // A newer plain write of a file makes a waiting older one pointless, unless a job between
+    // them touches the file. Writes that keep the old file are all done: each one's bytes become
+    // the next one's copy.
+    for (std::size_t i = 0; i < jobs_.size() && !job.oldCopy; ++i)
+      if (jobs_[i].path == job.path && !jobs_[i].oldCopy && !touchedAfter(i, job)) {
+        jobs_[i] = std::move(job);
+        return;
+      }
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void DurableWriter::flush() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+}
+
+std::vector<DurableWriter::Failure> DurableWriter::takeFailures() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(failures_, {});
+}
+
+bool DurableWriter::touchedAfter(std::size_t index, const Job& job) const {
+  auto touches = [](const Job& a, const fs::path& p) { return a.path == p || a.oldCopy == p; };
+  for (std::size_t i = index + 1; i < jobs_.size(); ++i)
+    if (touches(jobs_[i], job.path) || (job.oldCopy && touches(jobs_[i], *job.oldCopy))) return true;
+  return false;
+}
+
+DurableWriter::Pending DurableWriter::pending(const fs::path& path) {
+  std::lock_guard lock(mutex_);
+  Pending out;
+  auto look = [&](const Job& job) {
+    if (job.path == path) out.bytes = job.bytes;
+    if (job.oldCopy == path) out.oldCopy = true;
+  };
+  if (current_) look(*current_);
+  for (const auto& job : jobs_) look(job);
+  return out;
+}
+
+std::vector<std::pair<fs::path, std::optional<fs::path>>> DurableWriter::pendingFiles() {
+  std::lock_guard lock(mutex_);
+  std::vector<std::pair<fs::path, std::optional<fs::path>>> out;
+  if (current_) out.emplace_back(current_->path, current_->oldCopy);
+  for (const auto& job : jobs_) out.emplace_back(job.path, job.oldCopy);
+  return out;
+}
+
+void DurableWriter::run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+    if (jobs_.empty()) return;  // stopping, and every job is done
+    current_ = std::move(jobs_.front());
+    jobs_.pop_front();
+    busy_ = true;
+    const Job& job = *current_;  // only this thread changes current_
+    lock.unlock();
+    std::string why;
+    const fs::path* copy = job.oldCopy ? &*job.oldCopy : nullptr;
+    const bool ok = replaceFile(job.path, job.bytes, copy, true, why);
+    lock.lock();
+    if (!ok) failures_.push_back({job.name, why});
+    current_.reset();
+    busy_ = false;
+    if (jobs_.empty()) idle_.notify_all();
+  }
+}
+
+}  // namespace platform

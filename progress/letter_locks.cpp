@@ -1,0 +1,68 @@
+#include "progress/letter_locks.h"
+
+#include "content/alphabet.h"
+#include "core/progress_store.h"
+#include "core/session.h"
+#include "learn/course_state.h"
+#include "learn/learn_and_trace_key.h"
+#include "progress/letter_status.h"
+#include "tracing/obj_trace_lock.h"
+#include "tracing/obj_trace_selector.h"
+
+namespace progress {
+
+namespace {
+constexpr double kLockDepth = -10;  // in front of the tiles
+constexpr double kKeyStart = -50;   // the key comes from off the top left corner
+constexpr double kBubbleStartSeconds = 0.5;
+
+core::LetterProgress* letterOf(engine::Game& game, const std::string& code, int index) {
+  return core::gameProgress(game).letter(code, index);
+}
+}  // namespace
+
+int lockFrame(int tileFrame) { return tileFrame; }
+
+tracing::obj_trace_lock* generateLock(engine::Game& game, tracing::obj_trace_selector& tile) {
+  if (!tile.enabled) return nullptr;
+  const double d = tracing::obj_trace_selector::kLockOffset;
+  auto* lock = game.create<tracing::obj_trace_lock>(tile.x + d, tile.y + d, kLockDepth);
+  lock->setSprite("spr_trace_lock_" + core::session(game).language);
+  lock->imageIndex = lockFrame(tile.frame());
+  lock->tile = tile.id();
+  tile.locked = true;
+  return lock;
+}
+
+void createLockIfRequired(engine::Game& game, tracing::obj_trace_selector& tile, const std::string& code, int index) {
+  if (isLockNeeded(game, code, index)) generateLock(game, tile);
+}
+
+void createUnlockLetterEffectIfRequired(engine::Game& game, tracing::obj_trace_selector& tile, const std::string& code,
+                                        int index) {
+  core::LetterProgress* letter = letterOf(game, code, index);
+  if (!letter || letter->status != core::LetterStatus::JustUnlocked) return;
+  auto& course = learn::courseState(game);
+  tracing::obj_trace_lock* lock = generateLock(game, tile);
+  letter->status = core::LetterStatus::Unlocked;
+  // A disabled tile has no lock: the key then has nothing to open and goes at once.
+  course.learnAndTraceAlphabetKeyTarget = lock ? static_cast<std::int64_t>(lock->id()) : 0;
+  if (core::gameProgress(game).getBool("mainGameHelp" + content::Lang(game)))
+    game.create<learn::learnAndTraceKey>(kKeyStart, kKeyStart);
+}
+
+void createAnOpeningCharacterEffectIfRequired(engine::Game& game, tracing::obj_trace_selector& tile,
+                                              const std::string& code, int index) {
+  const core::LetterProgress* letter = letterOf(game, code, index);
+  if (!letter || (letter->status != core::LetterStatus::Unlocked && letter->status != core::LetterStatus::InProgress))
+    return;
+  tile.setTimer(tracing::obj_trace_selector::kBubbleTimer, game.frames(kBubbleStartSeconds));
+  tile.setTimer(tracing::obj_trace_selector::kShrinkTimer, 1);
+  auto& course = learn::courseState(game);
+  if (core::gameProgress(game).getBool("sound") && !course.learnAndTraceAlphabetBubbles) {
+    course.learnAndTraceAlphabetBubbles = true;
+    learn::startBubbleSound(game);
+  }
+}
+
+}  // namespace progress

@@ -1,0 +1,193 @@
+// The letter pick grid: its tiles, their locks and effects, and the key that unlocks a letter that
+// has just opened.
+#include "content/alphabet.h"
+#include "core/game_controller.h"
+#include "learn/course_state.h"
+#include "learn/learn_and_trace_bubble_effect.h"
+#include "learn/learn_and_trace_key.h"
+#include "menu/exit_window_background.h"
+#include "menu/main_menu_button.h"
+#include "progress/letter_locks.h"
+#include "tests/menu/menu_fixture.h"
+#include "tracing/obj_trace_lock.h"
+#include "tracing/obj_trace_selector.h"
+#include "tracing/room_trace_pick_letter.h"
+
+namespace {
+
+using core::LetterStatus;
+using menu_test::MenuGame;
+using tracing::obj_trace_lock;
+using tracing::obj_trace_selector;
+
+void setStatus(core::GameProgress& p, const std::string& code, int from, int to, LetterStatus status) {
+  for (int n = from; n <= to; ++n) p.letter(code, n)->status = status;
+}
+
+// The main menu's pick-grid button, as the start-up controller carries it out.
+void openGrid(MenuGame& m) {
+  core::controller(m.game())->setTimer(core::gameController::kToPickLetter, 1);
+  m.step(2);
+  ASSERT_EQ(m.scene(), "room_trace_pick_letter");
+}
+
+std::vector<obj_trace_selector*> tiles(MenuGame& m) { return m.game().all<obj_trace_selector>(); }
+
+bool hasLock(MenuGame& m, const obj_trace_selector& tile) {
+  bool found = false;
+  m.game().each<obj_trace_lock>([&](obj_trace_lock& l) { found |= l.tile == tile.id(); });
+  return found;
+}
+
+bool pulses(const obj_trace_selector& t) {
+  return t.timerRunning(obj_trace_selector::kShrinkTimer) || t.timerRunning(obj_trace_selector::kGrowTimer);
+}
+
+MenuGame grid(const std::string& language, std::function<void(core::GameProgress&)> store, bool helpShown = true) {
+  return MenuGame({.store =
+                       [=](core::GameProgress& p) {
+                         p.set("language", language);
+                         if (helpShown) p.set("mainGameHelp" + content::Lang(language), true);
+                         if (store) store(p);
+                       },
+                   .session =
+                       [=](core::Session& s) {
+                         s.language = language;
+                         s.languageIndex = content::get_lng_numb(language);
+                       }});
+}
+
+TEST(PickGridLayout, SevenColumnsInReadingOrderAndTheTilesAppearOneAfterAnother) {
+  struct Case {
+    const char* code;
+    int tiles, rows, lastRow;
+  };
+  for (const auto& k : {Case{"en", 26, 4, 5}, Case{"ru", 33, 5, 5}, Case{"es", 27, 4, 6}, Case{"pt", 23, 4, 2}}) {
+    SCOPED_TRACE(k.code);
+    MenuGame m = grid(k.code, nullptr);
+    openGrid(m);
+    auto all = tiles(m);
+    ASSERT_EQ(static_cast<int>(all.size()), k.tiles);
+    for (int i = 0; i < k.tiles; ++i) {
+      EXPECT_EQ(all[i]->frame(), i);
+      EXPECT_DOUBLE_EQ(all[i]->x, 100 + (1024 - 200) / 6.0 * (i % 7));
+      EXPECT_DOUBLE_EQ(all[i]->y, 110 + 95 * (i / 7));
+    }
+    EXPECT_DOUBLE_EQ(all.back()->y, 110 + 95 * (k.rows - 1));
+    EXPECT_EQ(k.tiles - (k.rows - 1) * 7, k.lastRow);
+  }
+}
+
+TEST(PickGridLayout, ATileAppearsLargeAndSettlesToItsSizeInSixFrames) {
+  MenuGame m = grid("en", [](core::GameProgress& p) { setStatus(p, "en", 1, 26, LetterStatus::Completed); });
+  openGrid(m);
+  auto all = tiles(m);
+  // openGrid stepped one frame in the grid: tile 1 (2 frames) is not there yet, tile 11 (16.5) neither.
+  EXPECT_FALSE(all[0]->visible);
+  m.step(1);
+  EXPECT_TRUE(all[0]->visible);
+  EXPECT_FALSE(all[1]->visible) << "the next one a frame and a half later";
+  auto* tile = all[10];
+  int frames = 0;
+  while (!tile->visible && frames < 60) m.step(1), ++frames;
+  EXPECT_EQ(frames, 15);
+  EXPECT_DOUBLE_EQ(tile->xscale, obj_trace_selector::kAppearScale - tile->inc) << "settling from 1.3";
+  m.step(5);
+  EXPECT_DOUBLE_EQ(tile->xscale, 1);
+  m.step(10);
+  EXPECT_DOUBLE_EQ(tile->xscale, 1) << "no overshoot";
+}
+
+TEST(PickGridStates, LocksOnLockedLettersPulseAndBubblesOnOpenOnesNothingOnCompletedOnes) {
+  MenuGame m = grid("en", [](core::GameProgress& p) {
+    setStatus(p, "en", 1, 2, LetterStatus::Completed);
+    setStatus(p, "en", 3, 3, LetterStatus::InProgress);
+    setStatus(p, "en", 4, 4, LetterStatus::Unlocked);
+  });
+  openGrid(m);
+  auto all = tiles(m);
+  for (int i = 0; i < 26; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(hasLock(m, *all[i]), i >= 4);
+    EXPECT_EQ(all[i]->locked, i >= 4);
+    EXPECT_EQ(pulses(*all[i]), i == 2 || i == 3);
+  }
+  EXPECT_EQ(m.playCount("snd_learn_and_trace_bubble_mass"), 1) << "one bubbling sound however many tiles bubble";
+  m.step(40);
+  EXPECT_GT(m.count<learn::learnAndTraceBubbleEffect>(), 0);
+  EXPECT_EQ(m.playCount("en_choose_a_letter"), 1);
+}
+
+TEST(PickGridStates, RussianLettersTwentyEightToThirtyNeverShowALock) {
+  MenuGame m = grid("ru", nullptr);
+  openGrid(m);
+  auto all = tiles(m);
+  ASSERT_EQ(all.size(), 33u);
+  for (int i = 1; i < 33; ++i) EXPECT_EQ(hasLock(m, *all[i]), i < 27 || i > 29) << i + 1;
+  EXPECT_EQ(progress::lockFrame(30), 30) << "the lock set has a frame per letter, as the tiles";
+}
+
+TEST(PickGridStates, WithTheLetterLockOffNothingIsLockedAndNoLetterChanges) {
+  MenuGame m = grid("en", [](core::GameProgress& p) { setStatus(p, "en", 2, 2, LetterStatus::JustUnlocked); });
+  core::session(m.game()).lck = false;
+  openGrid(m);
+  m.step(30);
+  EXPECT_EQ(m.count<obj_trace_lock>(), 0);
+  EXPECT_EQ(m.count<learn::learnAndTraceKey>(), 0);
+  EXPECT_EQ(m.count<learn::learnAndTraceBubbleEffect>(), 0);
+  for (auto* t : tiles(m)) EXPECT_FALSE(pulses(*t));
+  EXPECT_EQ(m.progress().letter("en", 2)->status, LetterStatus::JustUnlocked);
+}
+
+TEST(PickGridUnlock, TheKeyFliesToTheNewLettersLockWhichShakesBubblesAndVanishes) {
+  MenuGame m = grid("en", [](core::GameProgress& p) {
+    setStatus(p, "en", 1, 1, LetterStatus::Completed);
+    setStatus(p, "en", 2, 2, LetterStatus::JustUnlocked);
+  });
+  openGrid(m);
+  auto* b = tiles(m)[1];
+  EXPECT_EQ(m.progress().letter("en", 2)->status, LetterStatus::Unlocked);
+  ASSERT_TRUE(hasLock(m, *b));
+  ASSERT_EQ(m.count<learn::learnAndTraceKey>(), 1);
+  EXPECT_TRUE(pulses(*b)) << "an open letter bubbles and pulses under its lock";
+  auto* lock = m.first<obj_trace_lock>();
+  for (auto* l : m.game().all<obj_trace_lock>())
+    if (l->tile == b->id()) lock = l;
+  int frames = 0;
+  while (m.count<learn::learnAndTraceKey>() > 0 && frames < 600) m.step(1), ++frames;
+  ASSERT_LT(frames, 600) << "the key arrives";
+  EXPECT_TRUE(lock->timerRunning(obj_trace_lock::kVanishTimer));
+  EXPECT_TRUE(core::session(m.game()).isInterfaceLocked);
+  m.step(40);
+  EXPECT_FALSE(hasLock(m, *b));
+  EXPECT_FALSE(b->locked);
+  EXPECT_FALSE(core::session(m.game()).isInterfaceLocked);
+  EXPECT_GE(m.playCount("snd_learn_and_trace_candy_arrive"), 1);
+}
+
+TEST(PickGridUnlock, TheLetterStaysOpenWhenTheGridIsLeftBeforeTheKeyArrives) {
+  MenuGame m = grid("en", [](core::GameProgress& p) { setStatus(p, "en", 3, 3, LetterStatus::JustUnlocked); });
+  openGrid(m);
+  auto* back = m.first<menu::mainMenuButton>();
+  m.tap(back->x, back->y);
+  m.step(60);
+  ASSERT_EQ(m.scene(), "newMainMenu");
+  core::loadProgressSettings(m.game(), "en");
+  EXPECT_EQ(m.progress().letter("en", 3)->status, LetterStatus::Unlocked);
+}
+
+TEST(PickGridUnlock, TheFirstTimeTheHelpComesFirstAndClosingItBringsTheKey) {
+  MenuGame m = grid(
+      "en", [](core::GameProgress& p) { setStatus(p, "en", 2, 2, LetterStatus::JustUnlocked); }, false);
+  openGrid(m);
+  m.step(5);
+  EXPECT_EQ(m.count<learn::learnAndTraceKey>(), 0);
+  ASSERT_EQ(m.count<menu::exitWindowBackground>(), 1);
+  m.tap(100, 500);
+  m.step(10);
+  EXPECT_EQ(m.count<learn::learnAndTraceKey>(), 1);
+  EXPECT_TRUE(m.progress().getBool("mainGameHelpEn"));
+  EXPECT_EQ(m.playCount("en_choose_a_letter"), 1) << "the prompt comes with the key, not before";
+}
+
+}  // namespace

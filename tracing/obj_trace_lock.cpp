@@ -1,0 +1,47 @@
+#include "tracing/obj_trace_lock.h"
+
+#include "core/session.h"
+#include "engine/game.h"
+#include "learn/learn_and_trace_bubble_effect.h"
+#include "tracing/obj_trace_selector.h"
+
+namespace tracing {
+
+namespace {
+constexpr double kBubbleDepth = -15;  // in front of the lock
+}
+
+// Hidden until its tile appears.
+void obj_trace_lock::onCreate() {
+  imageSpeed = 0;
+  visible = false;
+}
+
+void obj_trace_lock::onTimer(int index) {
+  auto& g = game();
+  switch (index) {
+    case kShakeTimer:
+      x = x == xstart - 1 ? xstart : xstart - 1;
+      setTimer(kShakeTimer, 1);
+      break;
+    case kBubbleTimer: {
+      const Box b = bounds();
+      g.create<learn::learnAndTraceBubbleEffect>(b.left + g.random(b.right - b.left), b.top + g.random(b.bottom - b.top),
+                                                 kBubbleDepth);
+      setTimer(kBubbleTimer, kBubbleFrames);
+      break;
+    }
+    case kVanishTimer:
+      setTimer(kBubbleTimer, -1);
+      core::session(g).isInterfaceLocked = false;
+      g.each<obj_trace_selector>([this](obj_trace_selector& t) {
+        if (t.id() == tile) t.locked = false;
+      });
+      destroy();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace tracing
