@@ -119,10 +119,9 @@ void obj_btn_get_list::onAsync(const engine::AsyncEvent& event) {
   if (g.sceneName() != kMainMenu && g.exists<obj_file>()) startDownloads(g);
 }
 
-void obj_btn_get_list::stopWaiting(bool showSaved) {
+void obj_btn_get_list::showSavedInstead() {
   if (!requestPending()) return;
-  if (showSaved) failed();
-  list_handle = -1;
+  failed();
 }
 
 void obj_btn_get_list::failed() {

@@ -28,9 +28,9 @@ class obj_btn_get_list : public engine::Entity {
 
   void press();
   bool requestPending() const { return list_handle != -1; }
-  // Stops waiting for the server: a late answer is ignored. With showSaved, the offline list
-  // comes up instead, as when the server fails.
-  void stopWaiting(bool showSaved);
+  // Stops waiting for the server and shows the offline list, as when the server fails; a late
+  // answer is ignored.
+  void showSavedInstead();
 
   // Reads a parsed reply: its languages (outside the loading scene) and its file list, makes one
   // file entity per listed file, then lists the languages.

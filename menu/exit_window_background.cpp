@@ -50,11 +50,12 @@ void exitWindowBackground::onBackKey() {
 void exitWindowBackground::press(bool fromBackKey) {
   auto& g = game();
   // A list still waiting for the server never holds the child: the first run's list, which only
-  // a choice closes, comes up from the saved lists; any other closes, and a late answer is ignored.
+  // a choice closes, comes up from the saved lists (a late answer is then ignored); any other
+  // closes, and a late answer is kept for the next opening without showing anything.
   auto* waiting = g.first<languages::obj_btn_get_list>();
   if (waiting && !waiting->requestPending()) waiting = nullptr;
   if (!langChosen(g)) {
-    if (waiting) waiting->stopWaiting(true);
+    if (waiting) waiting->showSavedInstead();
     return;
   }
   if (auto* window = g.first<exitWindow>()) {
@@ -63,7 +64,6 @@ void exitWindowBackground::press(bool fromBackKey) {
   }
   const std::string& scene = g.sceneName();
   if (scene == "newMainMenu") {
-    if (waiting) waiting->stopWaiting(false);
     setTimer(kCloseMenuOverlay, kPressDelay);
   } else if (scene != "configurationRoom" && scene != "pc_andr") {  // the corner's windows answer for themselves
     g.each<GamesHelpTip>([](GamesHelpTip& tip) { tip.destroy(); });

@@ -276,22 +276,38 @@ TEST(Server, AFailedOrUnboundedAnswerFallsBackToTheSavedLists) {
   }
 }
 
-// A list longer than any server offers is cut, and a name longer than any code is left out, so
-// neither the menu nor the saved lists grow without end.
-TEST(Server, ListsAndNamesAreCutToTheirLimits) {
-  std::string reply = "[";
-  for (int i = 0; i < 1000; ++i) reply += "[" + std::to_string(i) + R"(,null,"l)" + std::to_string(i) + R"("],)";
-  reply += R"([1,null,")" + std::string(200, 'x') + R"("],["f","a.ogg",")" + std::string(200, 'y') + R"(.ogg"]])";
+// A reply past the limits of a list is refused whole and nothing of it is stored; a saved list
+// from before the limits reads within them.
+TEST(Server, ListsPastTheirLimitsAreRefusedWhole) {
+  auto languagesReply = [](std::size_t n, const std::string& code) {
+    std::string reply = "[";
+    for (std::size_t i = 0; i < n; ++i) reply += "[" + std::to_string(i) + R"(,null,"l)" + std::to_string(i) + R"("],)";
+    return reply + R"([99,null,")" + code + R"("]])";
+  };
+  std::string manyFiles = R"([[1,null,"fr"],["f")";
+  for (std::size_t i = 0; i <= platform::kListCap; ++i) manyFiles += ",\"f" + std::to_string(i) + ".ogg\"";
+  manyFiles += "]]";
+  const struct {
+    const char* name;
+    std::string reply;
+    bool refused;
+  } cases[] = {
+      {"as many languages as allowed", languagesReply(languages::kMaxListedLanguages - 1, "fr"), false},
+      {"one language too many", languagesReply(languages::kMaxListedLanguages, "fr"), true},
+      {"a code longer than any", languagesReply(1, std::string(platform::kNameCap + 1, 'x')), true},
+      {"one file too many", manyFiles, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuGame m;
+    m.game().service<core::AppConfig>().server = "http://127.0.0.1:9";
+    m.t().http().answer("http://127.0.0.1:9/loc/primer_loc/get_list.php?ln=en&mode=1", {200, c.reply});
+    openList(m);
+    m.step(3);
+    EXPECT_EQ(m.t().storage().exists(languages::kLangsListFile), !c.refused);
+    if (c.refused) EXPECT_EQ(entries(m), (std::vector<std::string>{"en", "es", "ru", "pt"}));
+  }
   MenuGame m;
-  m.game().service<core::AppConfig>().server = "http://127.0.0.1:9";
-  m.t().http().answer("http://127.0.0.1:9/loc/primer_loc/get_list.php?ln=en&mode=1", {200, reply});
-  openList(m);
-  m.step(3);
-  EXPECT_EQ(languages::savedLangs(m.game()).size(), platform::kListCap);
-  EXPECT_EQ(entries(m).size(), platform::kListCap);
-  EXPECT_EQ(languages::savedFiles(m.game()), languages::Names{"a.ogg"});
-  for (const auto& code : languages::savedLangs(m.game())) EXPECT_LE(code.size(), platform::kNameCap);
-  // A saved list from before the limits reads within them too.
   m.t().storage().write(languages::kLangsListFile, languages::listText(languages::Names(5000, "fr")));
   EXPECT_EQ(languages::savedLangs(m.game()).size(), platform::kListCap);
 }
