@@ -51,6 +51,8 @@ bool replaceFile(const fs::path& path, std::string_view bytes, const fs::path* o
     const fs::path linkTmp = fs::path(oldCopy->string() + ".tmp");
     fs::remove(linkTmp, ec);
     fs::create_hard_link(path, linkTmp, ec);
+    // A file system without hard links (the browser's) keeps a copy instead.
+    if (ec) ec.clear(), fs::copy_file(path, linkTmp, fs::copy_options::overwrite_existing, ec);
     if (!ec) fs::rename(linkTmp, *oldCopy, ec);
     if (ec) {
       const int error = ec.value();

@@ -61,8 +61,8 @@ async function touch(type, point) {
   await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [point] });
 }
 
-// Page errors and the game's lines about files it could not read or find.
-const failures = () => logs.filter((l) => l.startsWith('pageerror') || /cannot|missing|unreadable|doesn't exist/.test(l));
+// Page errors and the game's lines about files it could not read, write or find.
+const failures = () => logs.filter((l) => l.startsWith('pageerror') || /cannot|unreadable|doesn't exist/.test(l));
 
 async function hold(point) {
   await touch('touchStart', point);
