@@ -1,4 +1,4 @@
-// A stroke file: any text parses or is refused, and every figure of a parsed one reads within its limits.
+// A stroke file: any text parses (what is bad is skipped), and every figure reads within its limits.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,13 +9,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const auto file = tracing::StrokeFile::parse(text);
-  if (!file) return 0;
   for (int figure = 0; figure < 40; ++figure) {
-    const auto lines = file->figure(figure);
+    const auto lines = file.figure(figure);
     if (lines.size() > static_cast<std::size_t>(tracing::kMaxLines)) std::abort();
     for (const auto& line : lines)
       if (line.size() > static_cast<std::size_t>(tracing::kMaxPoints)) std::abort();
   }
-  (void)file->text();
+  (void)file.text();
   return 0;
 }
