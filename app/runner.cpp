@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -123,9 +124,17 @@ int run(const Options& o) {
   const bool wait = !o.headless && !o.fast;
   const long lastFrame = sheet && o.headless && o.frames < 0 ? 2 : o.frames;  // a sheet needs one drawn frame
   Uint64 next = SDL_GetPerformanceCounter();
+  bool shown = false;
   for (long frame = 0; game.running() && !game.os().quitRequested(); ++frame) {
     if (lastFrame > 0 && frame >= lastFrame) break;
     game.step();
+    if (!shown && !game.lastDrawnRects().empty()) {
+      // Wall-clock time, so that scripts/perf can tell how long the start took from outside.
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+          std::chrono::system_clock::now().time_since_epoch());
+      game.log().line("first frame presented " + std::to_string(ms.count()));
+      shown = true;
+    }
     if (scriptInput)
       for (const auto& file : scriptInput->screenshotsDue()) writeScreenshot(game, file);
     if (wait) pace(next, game.fps());

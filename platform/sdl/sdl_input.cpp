@@ -85,6 +85,8 @@ void SdlInput::poll(RawInput& frame) {
       }
       case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) frame.resized = true;
+        if (renderer_ && (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED))
+          renderer_->frameLost();
         if (ev.window.event == SDL_WINDOWEVENT_RESTORED) frame.resumed = true;
         break;
       case SDL_APP_DIDENTERFOREGROUND:
