@@ -34,20 +34,13 @@ std::unique_ptr<engine::Sprite> Catalogue::fromFile(const std::string& name) {
   for (int n = 2; n <= 64; ++n) {
     const fs::path strip = dir / (name + "_strip" + std::to_string(n) + ".png");
     if (!fs::exists(strip, ec)) continue;
-    if (!game_.renderer().loadImage(strip.string(), img) || img.w % n != 0) {
+    std::vector<platform::Image> frames;
+    if (!game_.renderer().loadFrames(strip.string(), n, frames)) {
       game_.log().line("sprite strip unreadable: " + strip.string());
       return nullptr;
     }
-    std::vector<platform::Image> frames(n);
-    const int fw = img.w / n;
-    for (int f = 0; f < n; ++f) {
-      frames[f].w = fw, frames[f].h = img.h;
-      frames[f].pixels.resize(static_cast<size_t>(fw) * img.h);
-      for (int y = 0; y < img.h; ++y)
-        std::copy_n(&img.pixels[static_cast<size_t>(y) * img.w + f * fw], fw,
-                    &frames[f].pixels[static_cast<size_t>(y) * fw]);
-    }
-    auto s = engine::Sprite::fromImages(name, std::move(frames), fw / 2.0, img.h / 2.0);
+    const int fw = frames[0].w, fh = frames[0].h;
+    auto s = engine::Sprite::fromImages(name, std::move(frames), fw / 2.0, fh / 2.0);
     return s;
   }
   return nullptr;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/damage.h"
 #include "engine/surface_rects.h"
@@ -201,6 +203,7 @@ void Game::changeScene() {
   for (auto& owned : entities_)
     if (!owned->persistent) owned->destroyed_ = true;
   purge();
+  if (platform_.renderer) sprites_.trim(kSpriteBudgetBytes, *platform_.renderer);
   previousScene_ = scene_.name;
   scene_ = scenes_.at(next);
   resetViews();
@@ -273,6 +276,7 @@ void Game::render() {
     drawnRects_ = changedRects(lastDrawList_, drawList_, surface);
   lastDrawList_.swap(drawList_);
   if (drawnRects_.empty()) return;  // the screen already shows this frame
+  if (getenv("ABC_DEBUG_DAMAGE")) { fprintf(stderr, "frame %lu:", (unsigned long)frame_); for (auto& q : drawnRects_) fprintf(stderr, " %d,%d %dx%d", q.x, q.y, q.w, q.h); fprintf(stderr, "\n"); }
   drawRects(drawnRects_);
   r.present(drawnRects_);
 }

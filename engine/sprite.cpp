@@ -52,6 +52,7 @@ platform::TextureId Sprite::texture(int frame, platform::Renderer& renderer) con
   if (frames.empty()) return 0;
   frame = ((frame % frameCount()) + frameCount()) % frameCount();
   const Frame& f = frames[frame];
+  if (library_) lastUse_ = library_->nextUse();
   if (f.texture != 0 && renderer.textureValid(f.texture)) return f.texture;
   if (f.image.pixels.empty() && library_) library_->repaint(*this, renderer);
   if (f.image.pixels.empty()) return 0;
@@ -68,6 +69,16 @@ platform::TextureId Sprite::texture(int frame, platform::Renderer& renderer) con
 void Sprite::releaseTextures(platform::Renderer& renderer) const {
   for (const auto& f : frames)
     if (f.texture) renderer.destroyTexture(f.texture), f.texture = 0;
+}
+
+std::size_t Sprite::bytesHeld(const platform::Renderer& renderer) const {
+  std::size_t bytes = 0;
+  for (const auto& f : frames) {
+    const std::size_t picture = static_cast<std::size_t>(f.image.w) * f.image.h * 4;
+    if (!f.image.pixels.empty()) bytes += picture;
+    if (f.texture && renderer.textureValid(f.texture)) bytes += picture;
+  }
+  return bytes;
 }
 
 const Sprite* SpriteLibrary::find(const std::string& name) {
@@ -112,6 +123,29 @@ void SpriteLibrary::remove(const std::string& name, platform::Renderer& renderer
   if (auto it = sprites_.find(name); it != sprites_.end()) {
     it->second->releaseTextures(renderer);
     sprites_.erase(it);
+  }
+}
+
+void SpriteLibrary::trim(std::size_t budgetBytes, platform::Renderer& renderer) {
+  std::vector<Sprite*> remakeable;
+  for (auto& [name, sprite] : sprites_)
+    if (sprite->library_) remakeable.push_back(sprite.get());
+  std::sort(remakeable.begin(), remakeable.end(), [](Sprite* a, Sprite* b) { return a->lastUse_ > b->lastUse_; });
+  std::size_t kept = 0;
+  for (Sprite* s : remakeable) {
+    const std::size_t bytes = s->bytesHeld(renderer);
+    if (kept + bytes <= budgetBytes) {
+      kept += bytes;
+      continue;
+    }
+    for (auto& f : s->frames) {
+      if (f.mask.empty() && !f.image.pixels.empty()) {  // the mask outlives the pixels, for touches
+        f.mask.resize(f.image.pixels.size());
+        for (std::size_t i = 0; i < f.mask.size(); ++i) f.mask[i] = static_cast<std::uint8_t>(f.image.pixels[i] >> 24);
+      }
+      std::vector<std::uint32_t>().swap(f.image.pixels);
+    }
+    s->releaseTextures(renderer);
   }
 }
 

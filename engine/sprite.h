@@ -41,13 +41,19 @@ class Sprite {
   bool opaqueAt(int frame, int px, int py) const;
   platform::TextureId texture(int frame, platform::Renderer& renderer) const;
   void releaseTextures(platform::Renderer& renderer) const;
+  std::size_t bytesHeld(const platform::Renderer& renderer) const;  // pixels and textures
 
  private:
   friend class SpriteLibrary;
   class SpriteLibrary* library_ = nullptr;  // set when the library can paint it again
+  mutable std::uint64_t lastUse_ = 0;
 };
 
-// The catalogue the runtime draws from: sprites made once on first use and kept.
+// What the pictures of sprites not drawn lately may hold when a scene ends (textures and pixels).
+inline constexpr std::size_t kSpriteBudgetBytes = 8u << 20;
+
+// The catalogue the runtime draws from: sprites made on first use; at a scene's end the big ones
+// of the scene before let their pictures go.
 class SpriteLibrary {
  public:
   using Provider = std::function<std::unique_ptr<Sprite>(const std::string& name)>;
@@ -63,12 +69,17 @@ class SpriteLibrary {
   std::size_t size() const { return sprites_.size(); }
   // Paints a sprite's frames again after the renderer lost its textures.
   bool repaint(const Sprite& sprite, platform::Renderer& renderer);
+  // Lets go of the pictures of all but the most recently drawn sprites that fit in the budget;
+  // a sprite let go keeps its size, origin and mask, and is painted again when next drawn.
+  void trim(std::size_t budgetBytes, platform::Renderer& renderer);
+  std::uint64_t nextUse() { return ++uses_; }
 
  private:
   Provider provider_;
   Logger log_;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
   std::map<std::string, bool, std::less<>> missing_;
+  std::uint64_t uses_ = 0;
 };
 
 }  // namespace engine

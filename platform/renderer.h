@@ -86,6 +86,8 @@ class Renderer {
   virtual Image readSurface() = 0;
 
   virtual bool loadImage(const std::string& path, Image& out) = 0;
+  // A picture of n frames of equal width side by side, cut into its frames as it is read.
+  virtual bool loadFrames(const std::string& path, int n, std::vector<Image>& frames) = 0;
   virtual bool savePng(const Image& image, const std::string& path) = 0;
   virtual bool renderText(const std::string& utf8, const TextStyle& style, Image& out) = 0;
 };

@@ -24,16 +24,19 @@ bool isSoftwareGl(SDL_Renderer* renderer) {
   return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software"));
 }
 
-Image fromSurface(SDL_Surface* s) {
+// The columns [left, left + w) of a surface; a picture already in the right layout is copied once,
+// not converted first.
+Image fromSurface(SDL_Surface* s, int left = 0, int w = -1) {
   Image out;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* rgba = s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return out;
-  out.w = rgba->w, out.h = rgba->h;
+  out.w = w < 0 ? rgba->w : w, out.h = rgba->h;
   out.pixels.resize(static_cast<size_t>(out.w) * out.h);
   for (int y = 0; y < out.h; ++y)
-    std::memcpy(&out.pixels[static_cast<size_t>(y) * out.w], static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch,
+    std::memcpy(&out.pixels[static_cast<size_t>(y) * out.w],
+                static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + static_cast<size_t>(left) * 4,
                 static_cast<size_t>(out.w) * 4);
-  SDL_FreeSurface(rgba);
+  if (rgba != s) SDL_FreeSurface(rgba);
   return out;
 }
 
@@ -339,6 +342,21 @@ bool SdlRenderer::loadImage(const std::string& path, Image& out) {
   out = fromSurface(s);
   SDL_FreeSurface(s);
   return out.w > 0;
+}
+
+bool SdlRenderer::loadFrames(const std::string& path, int n, std::vector<Image>& frames) {
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) return false;
+  if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!(s = rgba)) return false;
+  }
+  const bool even = n > 0 && s->w % n == 0;
+  frames.clear();
+  for (int f = 0; even && f < n; ++f) frames.push_back(fromSurface(s, f * (s->w / n), s->w / n));
+  SDL_FreeSurface(s);
+  return even;
 }
 
 bool SdlRenderer::savePng(const Image& image, const std::string& path) {
