@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/damage.h"
 #include "engine/surface_rects.h"
@@ -276,7 +274,6 @@ void Game::render() {
     drawnRects_ = changedRects(lastDrawList_, drawList_, surface);
   lastDrawList_.swap(drawList_);
   if (drawnRects_.empty()) return;  // the screen already shows this frame
-  if (getenv("ABC_DEBUG_DAMAGE")) { fprintf(stderr, "frame %lu:", (unsigned long)frame_); for (auto& q : drawnRects_) fprintf(stderr, " %d,%d %dx%d", q.x, q.y, q.w, q.h); fprintf(stderr, "\n"); }
   drawRects(drawnRects_);
   r.present(drawnRects_);
 }
