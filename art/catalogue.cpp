@@ -1,10 +1,32 @@
 #include "art/catalogue.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace art {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMostFrames = 64;
+constexpr int kLargestSide = 16384;
+
+// The size a PNG file declares in its header, without decoding it.
+bool pngSize(const fs::path& file, int& w, int& h) {
+  unsigned char head[24] = {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+  static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  if (!std::equal(std::begin(kSignature), std::end(kSignature), head)) return false;
+  auto word = [&](int at) { return static_cast<long>(head[at]) << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+  const long lw = word(16), lh = word(20);
+  if (lw < 1 || lh < 1 || lw > kLargestSide || lh > kLargestSide) return false;
+  w = static_cast<int>(lw), h = static_cast<int>(lh);
+  return true;
+}
+
+}  // namespace
 
 void Catalogue::install(const std::string& contentDir) {
   contentDir_ = contentDir;
@@ -30,8 +52,27 @@ std::unique_ptr<engine::Sprite> Catalogue::fromFile(const std::string& name) {
     // A damaged file counts as missing: generated art, if any, stands in for it.
     game_.log().line("sprite file unreadable: " + single.string());
   }
+  // A folder of frames, 0.png, 1.png...: each is read when it is first drawn.
+  const fs::path folder = dir / (name + ".frames");
+  if (fs::is_directory(folder, ec)) {
+    int count = 0, w = 0, h = 0;
+    for (int fw, fh; count < kMostFrames && pngSize(folder / (std::to_string(count) + ".png"), fw, fh); ++count) {
+      if (count > 0 && (fw != w || fh != h)) break;
+      w = fw, h = fh;
+    }
+    if (count > 0 && !fs::exists(folder / (std::to_string(count) + ".png"), ec)) {
+      engine::Game* game = &game_;
+      return engine::Sprite::onDemand(name, count, w, h, [game, folder](int frame, platform::Image& out) {
+        const fs::path file = folder / (std::to_string(frame) + ".png");
+        if (game->renderer().loadImage(file.string(), out)) return true;
+        game->log().line("sprite frame unreadable: " + file.string());
+        return false;
+      });
+    }
+    game_.log().line("sprite frames unreadable: " + folder.string());
+  }
   // A strip: frames of equal width side by side.
-  for (int n = 2; n <= 64; ++n) {
+  for (int n = 2; n <= kMostFrames; ++n) {
     const fs::path strip = dir / (name + "_strip" + std::to_string(n) + ".png");
     if (!fs::exists(strip, ec)) continue;
     std::vector<platform::Image> frames;

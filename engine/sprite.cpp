@@ -20,6 +20,24 @@ std::unique_ptr<Sprite> Sprite::fromImages(std::string name, std::vector<platfor
   return s;
 }
 
+std::unique_ptr<Sprite> Sprite::onDemand(std::string name, int count, int w, int h, FrameSource source) {
+  std::vector<platform::Image> sizes(static_cast<std::size_t>(std::max(0, count)));
+  for (auto& image : sizes) image.w = w, image.h = h;
+  auto s = fromImages(std::move(name), std::move(sizes), w / 2.0, h / 2.0);
+  s->source_ = std::move(source);
+  return s;
+}
+
+bool Sprite::readFrame(const Frame& f, int frame) const {
+  if (!source_ || f.unreadable) return false;
+  platform::Image read;
+  if (!source_(frame, read) || read.w != f.image.w || read.h != f.image.h ||
+      read.pixels.size() != static_cast<std::size_t>(read.w) * read.h)
+    return f.unreadable = true, false;
+  f.image.pixels = std::move(read.pixels);
+  return true;
+}
+
 void Sprite::centreOrigin() {
   xorigin = width() / 2.0;
   yorigin = height() / 2.0;
@@ -43,6 +61,7 @@ bool Sprite::opaqueAt(int frame, int px, int py) const {
   const Frame& f = frames[frame];
   const platform::Image& img = f.image;
   if (px < 0 || py < 0 || px >= img.w || py >= img.h) return false;
+  if (img.pixels.empty() && f.mask.empty()) readFrame(f, frame);
   if (!img.pixels.empty()) return img.alphaAt(px, py) >= kOpaqueAlpha;
   return !f.mask.empty() && f.mask[static_cast<std::size_t>(py) * img.w + px] >= kOpaqueAlpha;
 }
@@ -54,10 +73,10 @@ platform::TextureId Sprite::texture(int frame, platform::Renderer& renderer) con
   const Frame& f = frames[frame];
   if (library_) lastUse_ = library_->nextUse();
   if (f.texture != 0 && renderer.textureValid(f.texture)) return f.texture;
-  if (f.image.pixels.empty() && library_) library_->repaint(*this, renderer);
+  if (f.image.pixels.empty() && !readFrame(f, frame) && library_ && !source_) library_->repaint(*this, renderer);
   if (f.image.pixels.empty()) return 0;
   f.texture = renderer.createTexture(f.image);
-  if (f.texture && library_) {
+  if (f.texture && (library_ || source_)) {
     // The renderer holds the picture now; keeping a second copy would double the memory.
     f.mask.resize(f.image.pixels.size());
     for (std::size_t i = 0; i < f.mask.size(); ++i) f.mask[i] = static_cast<std::uint8_t>(f.image.pixels[i] >> 24);

@@ -18,6 +18,7 @@ class Sprite {
     mutable platform::Image image;
     mutable std::vector<std::uint8_t> mask;  // alpha per pixel, kept when the pixels are let go
     mutable platform::TextureId texture = 0;
+    mutable bool unreadable = false;  // its source failed once: not asked again
   };
 
   std::string name;
@@ -34,6 +35,10 @@ class Sprite {
   // Makes a sprite of the given frames (all of one size) with a full bounding box.
   static std::unique_ptr<Sprite> fromImages(std::string name, std::vector<platform::Image> images,
                                             double xorigin, double yorigin);
+  // Reads the picture of one frame; false when it cannot.
+  using FrameSource = std::function<bool(int frame, platform::Image& out)>;
+  // A sprite of `count` frames of w x h whose pictures are read one by one, when first drawn or touched.
+  static std::unique_ptr<Sprite> onDemand(std::string name, int count, int w, int h, FrameSource source);
   void centreOrigin();
   void fitBoundingBoxToAlpha();  // shrink the box to the opaque pixels of all frames
 
@@ -46,6 +51,8 @@ class Sprite {
  private:
   friend class SpriteLibrary;
   class SpriteLibrary* library_ = nullptr;  // set when the library can paint it again
+  FrameSource source_;
+  bool readFrame(const Frame& f, int frame) const;
   mutable std::uint64_t lastUse_ = 0;
 };
 

@@ -1,5 +1,6 @@
-// Bakes the generated letter art of one alphabet into PNG files, so the game loads pictures
-// instead of painting them while a child waits. Run by the build (tools/bake.cmake).
+// Bakes the generated letter art of one alphabet (and, with the first, the menu's buttons and the
+// scenes' backgrounds) into PNG files, so the game loads pictures instead of painting them while a
+// child waits. Run by the build (tools/bake.cmake).
 // Usage: abc_art_bake OUT_DIR CODE [EARLIER_CODE...]: single letters already named by an earlier
 // alphabet are left to that one, so parallel bakes never write the same file.
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "art/catalogue.h"
 #include "art/generated_art.h"
+#include "art/menu_art.h"
 #include "content/alphabet.h"
 #include "engine/game.h"
 #include "platform/backends.h"
@@ -24,16 +26,36 @@ std::set<std::string> singleLetters(const std::string& code) {
   return names;
 }
 
-// Frames side by side: the catalogue reads such a file back as "{name}_strip{N}.png".
-platform::Image strip(const engine::Sprite& s) {
-  platform::Image out;
-  out.w = s.width() * s.frameCount(), out.h = s.height();
-  out.pixels.assign(static_cast<std::size_t>(out.w) * out.h, 0);
+// Pictures that are the same at every start, baked once with the first alphabet. Each is centred
+// on its middle with a full bounding box, as the catalogue reads files back.
+constexpr const char* kSharedArt[] = {"spr_menu_mode_trace", "spr_menu_mode_review", "spr_menu_mode_play",
+                                      "spr_menu_mode_guess", "spr_menu_parents", "spr_menu_button",
+                                      "spr_background_menu", "spr_background_learn", "spr_background_play",
+                                      "spr_background_review"};
+
+bool readsBackTheSame(const engine::Sprite& s) {
+  return s.xorigin == s.width() / 2.0 && s.yorigin == s.height() / 2.0 && s.bboxLeft == 0 && s.bboxTop == 0 &&
+         s.bboxRight == s.width() && s.bboxBottom == s.height();
+}
+
+// One frame as {name}.png, more as the folder {name}.frames/ of 0.png, 1.png..., replaced whole.
+bool save(platform::Renderer& r, const engine::Sprite& s, const std::string& name, const std::filesystem::path& out) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (s.frameCount() == 1) {
+    const fs::path tmp = out / (name + ".png.tmp");
+    return r.savePng(s.frames[0].image, tmp.string()) && (fs::rename(tmp, out / (name + ".png"), ec), !ec);
+  }
+  const fs::path tmp = out / (name + ".frames.tmp"), dir = out / (name + ".frames");
+  fs::remove_all(tmp, ec);
+  fs::create_directories(tmp, ec);
   for (int f = 0; f < s.frameCount(); ++f)
-    for (int y = 0; y < out.h; ++y)
-      std::copy_n(&s.frames[f].image.pixels[static_cast<std::size_t>(y) * s.width()], s.width(),
-                  &out.pixels[static_cast<std::size_t>(y) * out.w + f * s.width()]);
-  return out;
+    if (!r.savePng(s.frames[f].image, (tmp / (std::to_string(f) + ".png")).string())) return false;
+  fs::remove_all(dir, ec);
+  fs::rename(tmp, dir, ec);
+  // A strip of an older bake would stand for nothing now.
+  fs::remove(out / (name + "_strip" + std::to_string(s.frameCount()) + ".png"), ec);
+  return !ec;
 }
 
 }  // namespace
@@ -51,6 +73,8 @@ int main(int argc, char** argv) {
   for (const char* set :
        {"spr_letters_", "spr_new_letters_", "spr_new_letters_gray_", "spr_trace_selector_", "spr_trace_lock_"})
     names.insert(set + code);
+  const std::set<std::string> shared(std::begin(kSharedArt), std::end(kSharedArt));
+  if (argc == 3) names.insert(shared.begin(), shared.end());
 
   platform::Backend backend;
   platform::Platform plat;
@@ -62,6 +86,7 @@ int main(int argc, char** argv) {
   auto& catalogue = game.service<art::Catalogue>();
   catalogue.install("");  // paint everything, read nothing
   art::addGeneratedArt(game);
+  art::addMenuArt(game);
 
   std::filesystem::create_directories(out);
   int failures = 0;
@@ -72,15 +97,16 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    const bool single = sprite->frameCount() == 1;
-    const std::string file = single ? name + ".png" : name + "_strip" + std::to_string(sprite->frameCount()) + ".png";
-    const std::filesystem::path tmp = out / (file + ".tmp");
-    if (!game.renderer().savePng(single ? sprite->frames[0].image : strip(*sprite), tmp.string())) {
-      std::fprintf(stderr, "abc_art_bake: cannot write %s\n", tmp.c_str());
+    if (shared.count(name) && !readsBackTheSame(*sprite)) {
+      std::fprintf(stderr, "abc_art_bake: %s is not centred with a full box, so it would not read back the same\n",
+                   name.c_str());
       ++failures;
       continue;
     }
-    std::filesystem::rename(tmp, out / file);
+    if (!save(game.renderer(), *sprite, name, out)) {
+      std::fprintf(stderr, "abc_art_bake: cannot write %s\n", name.c_str());
+      ++failures;
+    }
   }
   return failures == 0 ? 0 : 1;
 }
