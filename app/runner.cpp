@@ -135,8 +135,9 @@ int run(const Options& o) {
   bool shown = false;
   for (long frame = 0; game.running() && !game.os().quitRequested(); ++frame) {
     if (lastFrame > 0 && frame >= lastFrame) break;
+    const bool pastStart = game.sceneName() != kFirstScene;  // the start scene only leads to the menu
     game.step();
-    if (!shown && !game.lastDrawnRects().empty()) {
+    if (!shown && pastStart && !game.lastDrawnRects().empty()) {
       // Wall-clock time, so that scripts/perf can tell how long the start took from outside.
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
           std::chrono::system_clock::now().time_since_epoch());

@@ -42,15 +42,19 @@ std::unique_ptr<engine::Sprite> Catalogue::fromFile(const std::string& name) {
   const fs::path dir = fs::path(contentDir_) / "sprites";
   std::error_code ec;
   platform::Image img;
-  const fs::path single = dir / (name + ".png");
-  if (fs::exists(single, ec)) {
+  for (const char* ext : {".png", ".jpg"}) {
+    const fs::path single = dir / (name + ext);
+    if (!fs::exists(single, ec)) continue;
     if (game_.renderer().loadImage(single.string(), img)) {
-      auto s = engine::Sprite::fromImages(name, {std::move(img)}, 0, 0);
+      std::vector<platform::Image> one;
+      one.push_back(std::move(img));
+      auto s = engine::Sprite::fromImages(name, std::move(one), 0, 0);
       s->centreOrigin();
       return s;
     }
     // A damaged file counts as missing: generated art, if any, stands in for it.
     game_.log().line("sprite file unreadable: " + single.string());
+    break;
   }
   // A folder of frames, 0.png, 1.png...: each is read when it is first drawn.
   const fs::path folder = dir / (name + ".frames");

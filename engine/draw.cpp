@@ -63,13 +63,25 @@ void Draw::copy(platform::TextureId texture, const platform::RectI& source, cons
   game_.renderer().drawTexture(texture, source, dest, 0, 0, 0, flipX, flipY, tint);
 }
 
+bool Draw::outsideView(double x0, double y0, double x1, double y1) const {
+  if (!recording()) return false;
+  // One pixel of margin, as far as filtering reaches.
+  return std::max(x0, x1) < -1 || std::max(y0, y1) < -1 || std::min(x0, x1) > viewport_.w + 1 ||
+         std::min(y0, y1) > viewport_.h + 1;
+}
+
 void Draw::sprite(const Sprite* s, int frame, double x, double y, double xscale, double yscale, double angle,
                   platform::Rgba tint, double alpha) {
   if (!s || s->frameCount() == 0 || alpha <= 0 || xscale == 0 || yscale == 0) return;
-  const platform::TextureId tex = s->texture(frame, game_.renderer());
-  if (!tex) return;
   const double x0 = px(x - s->xorigin * xscale), x1 = px(x + (s->width() - s->xorigin) * xscale);
   const double y0 = py(y - s->yorigin * yscale), y1 = py(y + (s->height() - s->yorigin) * yscale);
+  // A picture out of sight is not drawn, nor read.
+  const double reach = angle == 0 ? 0 : std::hypot(x1 - x0, y1 - y0);
+  if (outsideView(std::min(x0, x1) - reach, std::min(y0, y1) - reach, std::max(x0, x1) + reach,
+                  std::max(y0, y1) + reach))
+    return;
+  const platform::TextureId tex = s->texture(frame, game_.renderer());
+  if (!tex) return;
   platform::RectF dst{static_cast<float>(std::min(x0, x1)), static_cast<float>(std::min(y0, y1)),
                       static_cast<float>(std::abs(x1 - x0)), static_cast<float>(std::abs(y1 - y0))};
   if (angle == 0) return copy(tex, {0, 0, s->width(), s->height()}, dst, xscale < 0, yscale < 0, withAlpha(tint, alpha));
@@ -93,10 +105,11 @@ void Draw::sprite(const Sprite* s, int frame, double x, double y, double xscale,
 void Draw::spritePart(const Sprite* s, int frame, double left, double top, double w, double h, double x, double y,
                       double xscale, double yscale, platform::Rgba tint, double alpha) {
   if (!s || s->frameCount() == 0 || w <= 0 || h <= 0 || alpha <= 0) return;
+  const double dw = w * xscale * sx_, dh = h * yscale * sy_;
+  if (outsideView(px(x), py(y), px(x) + dw, py(y) + dh)) return;
   const platform::TextureId tex = s->texture(frame, game_.renderer());
   if (!tex) return;
   platform::RectI src{static_cast<int>(left), static_cast<int>(top), static_cast<int>(w), static_cast<int>(h)};
-  const double dw = w * xscale * sx_, dh = h * yscale * sy_;
   platform::RectF dst{static_cast<float>(std::min(px(x), px(x) + dw)), static_cast<float>(std::min(py(y), py(y) + dh)),
                       static_cast<float>(std::abs(dw)), static_cast<float>(std::abs(dh))};
   copy(tex, src, dst, xscale < 0, yscale < 0, withAlpha(tint, alpha));

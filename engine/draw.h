@@ -97,6 +97,8 @@ class Draw {
   void fill(platform::Rgba color, double alpha);
   void flush(platform::TextureId texture);
   bool recording() const { return list_ && target_ == 0; }
+  // Whether a box of target pixels lies wholly outside the view being recorded.
+  bool outsideView(double x0, double y0, double x1, double y1) const;
   std::uint32_t version(platform::TextureId id) const;
   void copy(platform::TextureId texture, const platform::RectI& source, const platform::RectF& dest, bool flipX,
             bool flipY, platform::Rgba tint);

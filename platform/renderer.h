@@ -89,6 +89,8 @@ class Renderer {
   // A picture of n frames of equal width side by side, cut into its frames as it is read.
   virtual bool loadFrames(const std::string& path, int n, std::vector<Image>& frames) = 0;
   virtual bool savePng(const Image& image, const std::string& path) = 0;
+  // Lossy but several times faster to read: for opaque pictures without sharp detail.
+  virtual bool saveJpeg(const Image& image, const std::string& path, int quality) = 0;
   virtual bool renderText(const std::string& utf8, const TextStyle& style, Image& out) = 0;
 };
 

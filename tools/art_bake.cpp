@@ -3,7 +3,9 @@
 // child waits. Run by the build (tools/bake.cmake).
 // Usage: abc_art_bake OUT_DIR CODE [EARLIER_CODE...]: single letters already named by an earlier
 // alphabet are left to that one, so parallel bakes never write the same file.
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -38,24 +40,64 @@ bool readsBackTheSame(const engine::Sprite& s) {
          s.bboxRight == s.width() && s.bboxBottom == s.height();
 }
 
-// One frame as {name}.png, more as the folder {name}.frames/ of 0.png, 1.png..., replaced whole.
+constexpr std::size_t kSmallSetBytes = 1u << 20;  // a set this small is read at once, from one strip
+constexpr int kJpegQuality = 92;
+
+bool opaque(const platform::Image& img) {
+  return std::all_of(img.pixels.begin(), img.pixels.end(), [](std::uint32_t p) { return p >> 24 == 255; });
+}
+
+// Frames side by side: the catalogue reads such a file back as "{name}_strip{N}.png".
+platform::Image strip(const engine::Sprite& s) {
+  platform::Image out;
+  out.w = s.width() * s.frameCount(), out.h = s.height();
+  out.pixels.assign(static_cast<std::size_t>(out.w) * out.h, 0);
+  for (int f = 0; f < s.frameCount(); ++f)
+    for (int y = 0; y < out.h; ++y)
+      std::copy_n(&s.frames[f].image.pixels[static_cast<std::size_t>(y) * s.width()], s.width(),
+                  &out.pixels[static_cast<std::size_t>(y) * out.w + f * s.width()]);
+  return out;
+}
+
+// Written as a temporary file first, then renamed over the old one.
+bool write(const std::filesystem::path& file, const std::function<bool(const std::string&)>& save) {
+  std::error_code ec;
+  const std::filesystem::path tmp = file.string() + ".tmp";
+  if (!save(tmp.string())) return false;
+  std::filesystem::rename(tmp, file, ec);
+  return !ec;
+}
+
+// One big opaque picture as {name}.jpg, another single one as {name}.png; a small set as the strip
+// {name}_strip{N}.png, a bigger one as the folder {name}.frames/ of 0.png, 1.png..., whose frames
+// are read one by one. Files an older bake left in another form are removed.
 bool save(platform::Renderer& r, const engine::Sprite& s, const std::string& name, const std::filesystem::path& out) {
   namespace fs = std::filesystem;
   std::error_code ec;
+  const fs::path png = out / (name + ".png"), jpg = out / (name + ".jpg"), dir = out / (name + ".frames");
+  const fs::path stripFile = out / (name + "_strip" + std::to_string(s.frameCount()) + ".png");
   if (s.frameCount() == 1) {
-    const fs::path tmp = out / (name + ".png.tmp");
-    return r.savePng(s.frames[0].image, tmp.string()) && (fs::rename(tmp, out / (name + ".png"), ec), !ec);
+    const platform::Image& img = s.frames[0].image;
+    const bool photo = img.w * img.h >= 256 * 256 && opaque(img);
+    fs::remove(photo ? png : jpg, ec);
+    if (photo) return write(jpg, [&](const std::string& f) { return r.saveJpeg(img, f, kJpegQuality); });
+    return write(png, [&](const std::string& f) { return r.savePng(img, f); });
   }
-  const fs::path tmp = out / (name + ".frames.tmp"), dir = out / (name + ".frames");
+  const std::size_t bytes = static_cast<std::size_t>(s.width()) * s.height() * s.frameCount() * 4;
+  if (bytes <= kSmallSetBytes) {
+    fs::remove_all(dir, ec);
+    return write(stripFile, [&](const std::string& f) { return r.savePng(strip(s), f); });
+  }
+  const fs::path tmp = out / (name + ".frames.tmp");
   fs::remove_all(tmp, ec);
   fs::create_directories(tmp, ec);
   for (int f = 0; f < s.frameCount(); ++f)
     if (!r.savePng(s.frames[f].image, (tmp / (std::to_string(f) + ".png")).string())) return false;
   fs::remove_all(dir, ec);
   fs::rename(tmp, dir, ec);
-  // A strip of an older bake would stand for nothing now.
-  fs::remove(out / (name + "_strip" + std::to_string(s.frameCount()) + ".png"), ec);
-  return !ec;
+  if (ec) return false;
+  fs::remove(stripFile, ec);
+  return true;
 }
 
 }  // namespace
@@ -71,7 +113,8 @@ int main(int argc, char** argv) {
   for (int i = 3; i < argc; ++i)
     for (const auto& earlier : singleLetters(argv[i])) names.erase(earlier);
   for (const char* set :
-       {"spr_letters_", "spr_new_letters_", "spr_new_letters_gray_", "spr_trace_selector_", "spr_trace_lock_"})
+       {"spr_letters_", "spr_new_letters_", "spr_new_letters_gray_", "spr_strip_letters_", "spr_strip_letters_gray_",
+        "spr_trace_selector_", "spr_trace_lock_"})
     names.insert(set + code);
   const std::set<std::string> shared(std::begin(kSharedArt), std::end(kSharedArt));
   if (argc == 3) names.insert(shared.begin(), shared.end());

@@ -359,14 +359,25 @@ bool SdlRenderer::loadFrames(const std::string& path, int n, std::vector<Image>&
   return even;
 }
 
-bool SdlRenderer::savePng(const Image& image, const std::string& path) {
+namespace {
+template <class Save>
+bool saveImage(const Image& image, Save save) {
   if (image.w <= 0) return false;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.w,
                                                       image.h, 32, image.w * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;
-  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  const bool ok = save(s) == 0;
   SDL_FreeSurface(s);
   return ok;
+}
+}  // namespace
+
+bool SdlRenderer::savePng(const Image& image, const std::string& path) {
+  return saveImage(image, [&](SDL_Surface* s) { return IMG_SavePNG(s, path.c_str()); });
+}
+
+bool SdlRenderer::saveJpeg(const Image& image, const std::string& path, int quality) {
+  return saveImage(image, [&](SDL_Surface* s) { return IMG_SaveJPG(s, path.c_str(), quality); });
 }
 
 TTF_Font* SdlRenderer::font(const TextStyle& style) {

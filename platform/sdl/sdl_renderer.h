@@ -65,6 +65,7 @@ class SdlRenderer : public Renderer {
   bool loadImage(const std::string& path, Image& out) override;
   bool loadFrames(const std::string& path, int n, std::vector<Image>& frames) override;
   bool savePng(const Image& image, const std::string& path) override;
+  bool saveJpeg(const Image& image, const std::string& path, int quality) override;
   bool renderText(const std::string& utf8, const TextStyle& style, Image& out) override;
 
  private:

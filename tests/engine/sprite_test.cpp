@@ -101,3 +101,32 @@ TEST(Sprites, MadeOnesKeepOnlyTheirMaskOnceDrawnAndArePaintedAgainWhenLost) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frames read on demand are read once, and only when drawn in sight.
+TEST(Sprites, OnDemandFramesAreReadOnceAndOnlyWhenDrawnInSight) {
+  TestGame t({.draw = true});
+  std::vector<int> reads;
+  const auto* s = t->sprites().add(engine::Sprite::onDemand("spr_lazy", 3, 10, 10, [&reads](int f, platform::Image& out) {
+    reads.push_back(f);
+    out.w = out.h = 10;
+    out.pixels.assign(100, 0xFF0000FFu);
+    return true;
+  }));
+  t->addScene({"s", 1024, 576, nullptr});
+  t->startScene("s");
+  auto* seen = t->create<engine::Entity>(100, 100);
+  seen->setSprite(s);
+  seen->imageSpeed = 0, seen->imageIndex = 1;
+  auto* away = t->create<engine::Entity>(-200, 100);
+  away->setSprite(s);
+  away->imageSpeed = 0, away->imageIndex = 2;
+  t.step(3);
+  EXPECT_EQ(reads, std::vector<int>{1});
+  away->x = 500;
+  t.step();
+  EXPECT_EQ(reads, (std::vector<int>{1, 2}));
+}
+
+}  // namespace
