@@ -58,7 +58,8 @@ void Draw::copy(platform::TextureId texture, const platform::RectI& source, cons
   if (recording()) {
     int w = 0, h = 0;
     if (source.w < 0) game_.renderer().textureSize(texture, w, h);
-    return list_->copy(texture, version(texture), source, w, h, dest, flipX, flipY, tint, smooth_, viewport_);
+    return list_->copy(texture, version(texture), source, w, h, dest, flipX, flipY, tint, smooth_, viewport_,
+                       game_.renderer().textureOpaque(texture));
   }
   game_.renderer().drawTexture(texture, source, dest, 0, 0, 0, flipX, flipY, tint);
 }

@@ -59,14 +59,16 @@ void DrawList::fill(const platform::RectF& rect, platform::Rgba color, const pla
   c.color = color;
   c.viewport = viewport;
   c.bounds = reach(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h, viewport);
+  c.opaque = color.a == 255;
   push(c);
 }
 
 void DrawList::copy(platform::TextureId texture, std::uint32_t version, const platform::RectI& source, int textureW,
                     int textureH, const platform::RectF& dest, bool flipX, bool flipY, platform::Rgba tint,
-                    bool smooth, const platform::RectI& viewport) {
+                    bool smooth, const platform::RectI& viewport, bool opaqueTexture) {
   DrawCommand c;
   c.kind = DrawCommand::Kind::Copy;
+  c.opaque = opaqueTexture && tint.a == 255;
   c.texture = texture, c.version = version;
   c.source = source, c.dest = dest;
   c.flipX = flipX, c.flipY = flipY, c.smooth = smooth;
@@ -96,6 +98,18 @@ void DrawList::triangles(platform::TextureId texture, std::uint32_t version,
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   indices_.insert(indices_.end(), indices.begin(), indices.end());
   push(c);
+}
+
+bool DrawList::covers(const DrawCommand& c, const platform::RectI& rect) {
+  if (!c.opaque || c.kind == DrawCommand::Kind::Triangles) return false;
+  // In surface pixels, a pixel of margin kept for the rounding of fractional edges.
+  const float l = c.viewport.x + c.dest.x, t = c.viewport.y + c.dest.y;
+  const platform::RectI inner = rects::intersect(
+      {static_cast<int>(std::ceil(l)) + 1, static_cast<int>(std::ceil(t)) + 1,
+       static_cast<int>(std::floor(l + c.dest.w)) - static_cast<int>(std::ceil(l)) - 2,
+       static_cast<int>(std::floor(t + c.dest.h)) - static_cast<int>(std::ceil(t)) - 2},
+      c.viewport);
+  return rects::contains(inner, rect);
 }
 
 bool DrawList::same(const DrawCommand& a, const DrawList& other, const DrawCommand& b) const {

@@ -12,6 +12,7 @@ struct DrawCommand {
   Kind kind = Kind::Fill;
   bool smooth = true, flipX = false, flipY = false;
   bool whole = false;  // a stretched or flipped copy: clipped, it would be sampled differently
+  bool opaque = false;  // replaces every pixel of its destination, whatever lies beneath
   platform::TextureId texture = 0;
   std::uint32_t version = 0;  // how often the texture had been drawn into
   platform::RectI source;
@@ -37,11 +38,13 @@ class DrawList {
   // A source of width -1 is the whole texture, of the given size.
   void copy(platform::TextureId texture, std::uint32_t version, const platform::RectI& source, int textureW,
             int textureH, const platform::RectF& dest, bool flipX, bool flipY, platform::Rgba tint, bool smooth,
-            const platform::RectI& viewport);
+            const platform::RectI& viewport, bool opaqueTexture);
   void triangles(platform::TextureId texture, std::uint32_t version, const std::vector<platform::Vertex>& vertices,
                  const std::vector<int>& indices, bool smooth, const platform::RectI& viewport);
 
   const std::vector<DrawCommand>& commands() const { return commands_; }
+  // Whether a command hides every pixel of a surface rectangle.
+  static bool covers(const DrawCommand& c, const platform::RectI& rect);
   const std::vector<DrawGroup>& groups() const { return groups_; }
   // Whether a command of this list draws exactly what a command of another list draws.
   bool same(const DrawCommand& a, const DrawList& other, const DrawCommand& b) const;

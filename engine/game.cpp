@@ -311,12 +311,17 @@ void Game::drawRects(const std::vector<platform::RectI>& rects) {
   for (const auto& rect : rects) {
     r.setViewport(surface.x, surface.y, surface.w, surface.h);
     r.setClip(&rect);
-    r.clear({0, 0, 0, 255});
+    // What lies under the topmost picture or fill hiding the whole rectangle is never seen.
+    const auto& commands = list.commands();
+    std::size_t from = commands.size();
+    while (from > 0 && !DrawList::covers(commands[from - 1], rect)) --from;
+    if (from == 0) r.clear({0, 0, 0, 255});
+    else --from;
     platform::RectI viewport = surface;
     bool smooth = draw_.smoothing();
     r.setSmoothing(smooth);
-    for (const DrawCommand& c : list.commands())
-      if (rects::overlap(c.bounds, rect)) list.replay(c, r, viewport, smooth);
+    for (std::size_t i = from; i < commands.size(); ++i)
+      if (rects::overlap(commands[i].bounds, rect)) list.replay(commands[i], r, viewport, smooth);
   }
   r.setClip(nullptr);
   r.setViewport(surface.x, surface.y, surface.w, surface.h);

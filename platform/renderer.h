@@ -57,6 +57,7 @@ class Renderer {
   virtual void destroyTexture(TextureId id) = 0;
   virtual bool textureValid(TextureId id) const = 0;  // false once lost or destroyed
   virtual bool textureSize(TextureId id, int& w, int& h) const = 0;
+  virtual bool textureOpaque(TextureId id) const = 0;  // every pixel fully covered
 
   // Draw into an off-screen image (0 returns to the application surface).
   virtual void setTarget(TextureId target) = 0;

@@ -196,6 +196,11 @@ bool SdlRenderer::textureSize(TextureId id, int& w, int& h) const {
   return t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0;
 }
 
+bool SdlRenderer::textureOpaque(TextureId id) const {
+  auto it = textures_.find(id);
+  return it != textures_.end() && it->second.opaque;
+}
+
 void SdlRenderer::targetsReset() {
   kept_ = false;
   for (auto& [id, t] : textures_)

@@ -47,6 +47,7 @@ class SdlRenderer : public Renderer {
   void destroyTexture(TextureId id) override;
   bool textureValid(TextureId id) const override;
   bool textureSize(TextureId id, int& w, int& h) const override;
+  bool textureOpaque(TextureId id) const override;
 
   void setTarget(TextureId target) override;
   void setViewport(int x, int y, int w, int h) override;
