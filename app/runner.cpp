@@ -7,9 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "app/game_setup.h"
 #include "art/content_sheet.h"
@@ -52,11 +49,6 @@ void pace(Uint64& next, int fps) {
 }  // namespace
 
 int run(const Options& o) {
-#ifdef __GLIBC__
-  // Pictures are big and short-lived: taken straight from the system, they go back to it when
-  // freed, where the heap would keep its high-water mark for good.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
   std::vector<platform::headless::ScriptEvent> script;
   if (!o.script.empty()) {
     std::ifstream in(o.script);
