@@ -81,6 +81,10 @@ TEST_P(DrawingOnlyWhatChanged, GivesTheSamePixelsAsDrawingEverything) {
       s->soft = soft, s->solid = solid;
       shapes[g].push_back(s);
     }
+    // An opaque fill over the whole scene at the back, as a backdrop: nothing under it is seen.
+    auto* back = game.create<Shape>(512, 288, 9.5);
+    back->size = 600, back->colour = {90, 160, 220, 255};
+    shapes[g].push_back(back);
   }
   std::mt19937 changes(11);
   std::uniform_real_distribution<double> unit(0, 1);
