@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -123,8 +124,10 @@ int run(const Options& o) {
   engine::FrameClock clock(game.fps());
   const Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 next = SDL_GetPerformanceCounter(), last = next;
+  bool shown = false;
   for (long frame = 0; game.running() && !game.os().quitRequested(); ++frame) {
     if (lastFrame > 0 && frame >= lastFrame) break;
+    const bool pastStart = game.sceneName() != kFirstScene;  // the start scene only leads to the menu
     int steps = 1;
     if (wait) {
       const Uint64 now = SDL_GetPerformanceCounter();
@@ -132,6 +135,13 @@ int run(const Options& o) {
       last = now;
     }
     for (int s = 0; s < steps; ++s) game.step(s + 1 == steps);
+    if (!shown && pastStart && !game.lastDrawnRects().empty()) {
+      // Wall-clock time, so that scripts/perf can tell how long the start took from outside.
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+          std::chrono::system_clock::now().time_since_epoch());
+      game.log().line("first frame presented " + std::to_string(ms.count()));
+      shown = true;
+    }
     if (scriptInput)
       for (const auto& file : scriptInput->screenshotsDue()) writeScreenshot(game, file);
     if (wait) pace(next, game.fps());

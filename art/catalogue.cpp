@@ -1,10 +1,32 @@
 #include "art/catalogue.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace art {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMostFrames = 64;
+constexpr int kLargestSide = 16384;
+
+// The size a PNG file declares in its header, without decoding it.
+bool pngSize(const fs::path& file, int& w, int& h) {
+  unsigned char head[24] = {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+  static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  if (!std::equal(std::begin(kSignature), std::end(kSignature), head)) return false;
+  auto word = [&](int at) { return static_cast<long>(head[at]) << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+  const long lw = word(16), lh = word(20);
+  if (lw < 1 || lh < 1 || lw > kLargestSide || lh > kLargestSide) return false;
+  w = static_cast<int>(lw), h = static_cast<int>(lh);
+  return true;
+}
+
+}  // namespace
 
 void Catalogue::install(const std::string& contentDir) {
   contentDir_ = contentDir;
@@ -20,34 +42,50 @@ std::unique_ptr<engine::Sprite> Catalogue::fromFile(const std::string& name) {
   const fs::path dir = fs::path(contentDir_) / "sprites";
   std::error_code ec;
   platform::Image img;
-  const fs::path single = dir / (name + ".png");
-  if (fs::exists(single, ec)) {
+  for (const char* ext : {".png", ".jpg"}) {
+    const fs::path single = dir / (name + ext);
+    if (!fs::exists(single, ec)) continue;
     if (game_.renderer().loadImage(single.string(), img)) {
-      auto s = engine::Sprite::fromImages(name, {std::move(img)}, 0, 0);
+      std::vector<platform::Image> one;
+      one.push_back(std::move(img));
+      auto s = engine::Sprite::fromImages(name, std::move(one), 0, 0);
       s->centreOrigin();
       return s;
     }
     // A damaged file counts as missing: generated art, if any, stands in for it.
     game_.log().line("sprite file unreadable: " + single.string());
+    break;
+  }
+  // A folder of frames, 0.png, 1.png...: each is read when it is first drawn.
+  const fs::path folder = dir / (name + ".frames");
+  if (fs::is_directory(folder, ec)) {
+    int count = 0, w = 0, h = 0;
+    for (int fw, fh; count < kMostFrames && pngSize(folder / (std::to_string(count) + ".png"), fw, fh); ++count) {
+      if (count > 0 && (fw != w || fh != h)) break;
+      w = fw, h = fh;
+    }
+    if (count > 0 && !fs::exists(folder / (std::to_string(count) + ".png"), ec)) {
+      engine::Game* game = &game_;
+      return engine::Sprite::onDemand(name, count, w, h, [game, folder](int frame, platform::Image& out) {
+        const fs::path file = folder / (std::to_string(frame) + ".png");
+        if (game->renderer().loadImage(file.string(), out)) return true;
+        game->log().line("sprite frame unreadable: " + file.string());
+        return false;
+      });
+    }
+    game_.log().line("sprite frames unreadable: " + folder.string());
   }
   // A strip: frames of equal width side by side.
-  for (int n = 2; n <= 64; ++n) {
+  for (int n = 2; n <= kMostFrames; ++n) {
     const fs::path strip = dir / (name + "_strip" + std::to_string(n) + ".png");
     if (!fs::exists(strip, ec)) continue;
-    if (!game_.renderer().loadImage(strip.string(), img) || img.w % n != 0) {
+    std::vector<platform::Image> frames;
+    if (!game_.renderer().loadFrames(strip.string(), n, frames)) {
       game_.log().line("sprite strip unreadable: " + strip.string());
       return nullptr;
     }
-    std::vector<platform::Image> frames(n);
-    const int fw = img.w / n;
-    for (int f = 0; f < n; ++f) {
-      frames[f].w = fw, frames[f].h = img.h;
-      frames[f].pixels.resize(static_cast<size_t>(fw) * img.h);
-      for (int y = 0; y < img.h; ++y)
-        std::copy_n(&img.pixels[static_cast<size_t>(y) * img.w + f * fw], fw,
-                    &frames[f].pixels[static_cast<size_t>(y) * fw]);
-    }
-    auto s = engine::Sprite::fromImages(name, std::move(frames), fw / 2.0, img.h / 2.0);
+    const int fw = frames[0].w, fh = frames[0].h;
+    auto s = engine::Sprite::fromImages(name, std::move(frames), fw / 2.0, fh / 2.0);
     return s;
   }
   return nullptr;

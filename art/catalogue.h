@@ -12,8 +12,9 @@ namespace art {
 // Makes the sprite of a name, or nothing when it does not know the name.
 using Generator = std::function<std::unique_ptr<engine::Sprite>(engine::Game& game, const std::string& name)>;
 
-// The game's catalogue (a service of the game). Sprites: content/sprites/{name}.png (a strip
-// {name}_strip{N}.png holds N frames side by side), else the first generator that knows the name.
+// The game's catalogue (a service of the game). Sprites: content/sprites/{name}.png or .jpg, a folder
+// {name}.frames/ of 0.png, 1.png... (frames read as they are needed) or a strip {name}_strip{N}.png
+// of N frames side by side, else the first generator that knows the name.
 // Sounds: content/sounds/{name}.ogg or .wav.
 class Catalogue {
  public:

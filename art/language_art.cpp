@@ -29,10 +29,15 @@ platform::Image pill(platform::Renderer& r, const char* code, const char* nameTe
   return c.take();
 }
 
+// Each pill is painted when it is first shown: a closed list shows only the current language's.
 std::unique_ptr<engine::Sprite> languages(engine::Game& game, const std::string& name) {
-  std::vector<platform::Image> frames;
-  for (int k = 0; k < 4; ++k) frames.push_back(pill(game.renderer(), kCodes[k], kNames[k], kColours[k]));
-  return paint::sprite(name, std::move(frames), 0, 0);
+  platform::Renderer* r = &game.renderer();
+  auto s = engine::Sprite::onDemand(name, 4, kW, kH, [r](int k, platform::Image& out) {
+    out = pill(*r, kCodes[k], kNames[k], kColours[k]);
+    return true;
+  });
+  s->xorigin = s->yorigin = 0;
+  return s;
 }
 
 std::unique_ptr<engine::Sprite> downloadBadge(const std::string& name) {

@@ -12,6 +12,29 @@ namespace art {
 namespace {
 
 constexpr const char* kKindWords[] = {"full", "outline", "pouring"};
+constexpr int kStripShrink = 4;  // the carousel's strip shows its cards this many times smaller
+
+// Each k x k block to one pixel, averaged by coverage so soft edges stay soft and never darken.
+platform::Image shrink(const platform::Image& in, int k) {
+  platform::Image out;
+  out.w = in.w / k, out.h = in.h / k;
+  out.pixels.resize(static_cast<std::size_t>(out.w) * out.h);
+  for (int y = 0; y < out.h; ++y)
+    for (int x = 0; x < out.w; ++x) {
+      std::uint32_t sum[4] = {0, 0, 0, 0};
+      for (int dy = 0; dy < k; ++dy)
+        for (int dx = 0; dx < k; ++dx) {
+          const std::uint32_t p = in.pixels[static_cast<std::size_t>(y * k + dy) * in.w + x * k + dx], a = p >> 24;
+          for (int c = 0; c < 3; ++c) sum[c] += (p >> (8 * c) & 0xFF) * a;
+          sum[3] += a;
+        }
+      std::uint32_t px = (sum[3] / (k * k)) << 24;
+      if (sum[3] > 0)
+        for (int c = 0; c < 3; ++c) px |= (sum[c] / sum[3]) << (8 * c);
+      out.pixels[static_cast<std::size_t>(y) * out.w + x] = px;
+    }
+  return out;
+}
 
 struct Glyph {
   std::string text;
@@ -25,7 +48,9 @@ class LetterArt {
   std::unique_ptr<engine::Sprite> make(engine::Game& game, const std::string& name) {
     platform::Renderer& r = game.renderer();
     if (name.rfind("spr_letter_", 0) == 0) return single(r, name);
-    const std::pair<const char*, Set> sets[] = {{"spr_new_letters_gray_", Set::GreyCard},
+    const std::pair<const char*, Set> sets[] = {{"spr_strip_letters_gray_", Set::SmallGreyCard},
+                                                {"spr_strip_letters_", Set::SmallCard},
+                                                {"spr_new_letters_gray_", Set::GreyCard},
                                                 {"spr_new_letters_", Set::Card},
                                                 {"spr_letters_", Set::Sticker},
                                                 {"spr_trace_selector_", Set::Tile},
@@ -38,7 +63,7 @@ class LetterArt {
   }
 
  private:
-  enum class Set { Card, GreyCard, Sticker, Tile, Lock };
+  enum class Set { Card, GreyCard, SmallCard, SmallGreyCard, Sticker, Tile, Lock };
   LetterSource source_;
   std::optional<std::map<std::string, Glyph>> glyphs_;  // "spr_letter_{set}_{n}_{case}" to its letter
 
@@ -125,6 +150,10 @@ class LetterArt {
     const platform::Rgba colour = letterColour(number);
     const std::string pair = upper + lower;
     switch (set) {
+      case Set::SmallCard:
+        return shrink(frame(r, Set::Card, upper, lower, number), kStripShrink);
+      case Set::SmallGreyCard:
+        return shrink(frame(r, Set::GreyCard, upper, lower, number), kStripShrink);
       case Set::Sticker: {
         Canvas c(style::kStickerWidth, style::kStickerHeight);
         const GlyphShape g = fitGlyph(r, pair, style::kStickerFont, c.width() - 40, c.height() - 40, 24);

@@ -1,6 +1,7 @@
 // Generated letter sprites for the catalogue: the single letters "spr_letter_{set}_{n}_{case}_{kind}"
 // and the per-language sets with one frame per letter: "spr_letters_{code}" (stage one, review room),
 // "spr_new_letters_{code}" and "spr_new_letters_gray_{code}" (carousel cards, open and locked),
+// "spr_strip_letters_{code}" and "spr_strip_letters_gray_{code}" (the same, small, for its strip),
 // "spr_trace_selector_{code}" (pick grid tiles) and "spr_trace_lock_{code}" (their locks).
 #pragma once
 #include <functional>

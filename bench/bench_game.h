@@ -14,7 +14,8 @@
 namespace bench {
 
 struct BenchGame {
-  explicit BenchGame(const std::string& hint, bool draw = false)
+  // drawAll: every frame drawn whole, the yardstick for drawing only what changed.
+  explicit BenchGame(const std::string& hint, bool draw = false, bool drawAll = false)
       : dir(std::filesystem::temp_directory_path() / ("abc-bench-" + std::to_string(::getpid()) + "-" + hint)) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -24,6 +25,7 @@ struct BenchGame {
     parts = backend.makeHeadless(o, plat);
     engine::GameConfig config;
     config.draw = draw;
+    config.drawAll = drawAll;
     game = std::make_unique<engine::Game>(plat, config);
     game->log().quiet(true);
   }

@@ -30,11 +30,14 @@ void Draw::setTransform(double originX, double originY, double scaleX, double sc
 void Draw::beginTarget(platform::TextureId target) {
   double now[6] = {ox_, oy_, sx_, sy_, offx_, offy_};
   std::copy(now, now + 6, saved_);
+  target_ = target;
+  ++versions_[target];
   game_.renderer().setTarget(target);
   setTransform(0, 0, 1, 1, 0, 0);
 }
 
 void Draw::endTarget() {
+  target_ = 0;
   game_.renderer().setTarget(0);
   // Binding a target resets the viewport: a view being drawn gets its own back.
   if (const int view = game_.drawingView(); view >= 0) {
@@ -49,21 +52,45 @@ void Draw::setSmoothing(bool on) {
   game_.renderer().setSmoothing(on);
 }
 
+std::uint32_t Draw::version(platform::TextureId id) const {
+  auto it = versions_.find(id);
+  return it == versions_.end() ? 0 : it->second;
+}
+
+void Draw::copy(platform::TextureId texture, const platform::RectI& source, const platform::RectF& dest, bool flipX,
+                bool flipY, platform::Rgba tint) {
+  ++calls_;
+  if (recording()) {
+    int w = 0, h = 0;
+    if (source.w < 0) game_.renderer().textureSize(texture, w, h);
+    return list_->copy(texture, version(texture), source, w, h, dest, flipX, flipY, tint, smooth_, viewport_,
+                       game_.renderer().textureOpaque(texture));
+  }
+  game_.renderer().drawTexture(texture, source, dest, 0, 0, 0, flipX, flipY, tint);
+}
+
+bool Draw::outsideView(double x0, double y0, double x1, double y1) const {
+  if (!recording()) return false;
+  // One pixel of margin, as far as filtering reaches.
+  return std::max(x0, x1) < -1 || std::max(y0, y1) < -1 || std::min(x0, x1) > viewport_.w + 1 ||
+         std::min(y0, y1) > viewport_.h + 1;
+}
+
 void Draw::sprite(const Sprite* s, int frame, double x, double y, double xscale, double yscale, double angle,
                   platform::Rgba tint, double alpha) {
   if (!s || s->frameCount() == 0 || alpha <= 0 || xscale == 0 || yscale == 0) return;
-  const platform::TextureId tex = s->texture(frame, game_.renderer());
-  if (!tex) return;
   const double x0 = px(x - s->xorigin * xscale), x1 = px(x + (s->width() - s->xorigin) * xscale);
   const double y0 = py(y - s->yorigin * yscale), y1 = py(y + (s->height() - s->yorigin) * yscale);
+  // A picture out of sight is not drawn, nor read.
+  const double reach = angle == 0 ? 0 : std::hypot(x1 - x0, y1 - y0);
+  if (outsideView(std::min(x0, x1) - reach, std::min(y0, y1) - reach, std::max(x0, x1) + reach,
+                  std::max(y0, y1) + reach))
+    return;
+  const platform::TextureId tex = s->texture(frame, game_.renderer());
+  if (!tex) return;
   platform::RectF dst{static_cast<float>(std::min(x0, x1)), static_cast<float>(std::min(y0, y1)),
                       static_cast<float>(std::abs(x1 - x0)), static_cast<float>(std::abs(y1 - y0))};
-  if (angle == 0) {
-    game_.renderer().drawTexture(tex, {0, 0, s->width(), s->height()}, dst, 0, 0, 0, xscale < 0, yscale < 0,
-                                 withAlpha(tint, alpha));
-    ++calls_;
-    return;
-  }
+  if (angle == 0) return copy(tex, {0, 0, s->width(), s->height()}, dst, xscale < 0, yscale < 0, withAlpha(tint, alpha));
   // Turned sprites go as two textured triangles: the software renderer maps them directly,
   // where a turned copy would rebuild the picture on every draw.
   const double rad = angle * M_PI / 180.0, c = std::cos(rad), sn = std::sin(rad);
@@ -84,14 +111,14 @@ void Draw::sprite(const Sprite* s, int frame, double x, double y, double xscale,
 void Draw::spritePart(const Sprite* s, int frame, double left, double top, double w, double h, double x, double y,
                       double xscale, double yscale, platform::Rgba tint, double alpha) {
   if (!s || s->frameCount() == 0 || w <= 0 || h <= 0 || alpha <= 0) return;
+  const double dw = w * xscale * sx_, dh = h * yscale * sy_;
+  if (outsideView(px(x), py(y), px(x) + dw, py(y) + dh)) return;
   const platform::TextureId tex = s->texture(frame, game_.renderer());
   if (!tex) return;
   platform::RectI src{static_cast<int>(left), static_cast<int>(top), static_cast<int>(w), static_cast<int>(h)};
-  const double dw = w * xscale * sx_, dh = h * yscale * sy_;
   platform::RectF dst{static_cast<float>(std::min(px(x), px(x) + dw)), static_cast<float>(std::min(py(y), py(y) + dh)),
                       static_cast<float>(std::abs(dw)), static_cast<float>(std::abs(dh))};
-  game_.renderer().drawTexture(tex, src, dst, 0, 0, 0, xscale < 0, yscale < 0, withAlpha(tint, alpha));
-  ++calls_;
+  copy(tex, src, dst, xscale < 0, yscale < 0, withAlpha(tint, alpha));
 }
 
 void Draw::texture(platform::TextureId id, double x, double y, double w, double h, platform::Rgba tint,
@@ -99,8 +126,7 @@ void Draw::texture(platform::TextureId id, double x, double y, double w, double 
   if (!id || alpha <= 0) return;
   platform::RectF dst{static_cast<float>(px(x)), static_cast<float>(py(y)), static_cast<float>(w * sx_),
                       static_cast<float>(h * sy_)};
-  game_.renderer().drawTexture(id, {0, 0, -1, -1}, dst, 0, 0, 0, false, false, withAlpha(tint, alpha));
-  ++calls_;
+  copy(id, {0, 0, -1, -1}, dst, false, false, withAlpha(tint, alpha));
 }
 
 void Draw::fill(platform::Rgba color, double alpha) {
@@ -109,7 +135,10 @@ void Draw::fill(platform::Rgba color, double alpha) {
 }
 
 void Draw::flush(platform::TextureId texture) {
-  if (!verts_.empty()) game_.renderer().drawTriangles(texture, verts_, indices_);
+  if (recording())
+    list_->triangles(texture, version(texture), verts_, indices_, smooth_, viewport_);
+  else if (!verts_.empty())
+    game_.renderer().drawTriangles(texture, verts_, indices_);
   verts_.clear();
   indices_.clear();
   ++calls_;
@@ -157,10 +186,11 @@ void Draw::line(double x1, double y1, double x2, double y2, double width, platfo
 void Draw::rect(double x1, double y1, double x2, double y2, platform::Rgba color, double alpha) {
   // A plain fill: far cheaper than triangles on the software renderer.
   const double l = std::min(px(x1), px(x2)), t = std::min(py(y1), py(y2));
-  game_.renderer().fillRect({static_cast<float>(l), static_cast<float>(t), static_cast<float>(std::abs(px(x2) - px(x1))),
-                             static_cast<float>(std::abs(py(y2) - py(y1)))},
-                            withAlpha(color, alpha));
+  const platform::RectF r{static_cast<float>(l), static_cast<float>(t), static_cast<float>(std::abs(px(x2) - px(x1))),
+                          static_cast<float>(std::abs(py(y2) - py(y1)))};
   ++calls_;
+  if (recording()) return list_->fill(r, withAlpha(color, alpha), viewport_);
+  game_.renderer().fillRect(r, withAlpha(color, alpha));
 }
 
 void Draw::roundRect(double x1, double y1, double x2, double y2, double radius, platform::Rgba color, double alpha) {

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/draw_list.h"
 #include "platform/renderer.h"
 
 namespace engine {
@@ -62,12 +64,24 @@ class Draw {
   int drawCalls() const { return calls_; }
   void resetCount() { calls_ = 0; }
 
+  // While recording, what is drawn onto the surface goes into the list instead; off-screen images
+  // are still drawn at once.
+  void record(DrawList* list) { list_ = list; }
+  void beginGroup(std::uint64_t key, double depth) {
+    if (list_) list_->beginGroup(key, depth);
+  }
+  void setViewport(const platform::RectI& port) { viewport_ = port; }
+
  private:
   Game& game_;
   double ox_ = 0, oy_ = 0, sx_ = 1, sy_ = 1, offx_ = 0, offy_ = 0;
   double saved_[6] = {0, 0, 1, 1, 0, 0};
   bool smooth_ = true;
   int calls_ = 0;
+  DrawList* list_ = nullptr;
+  platform::TextureId target_ = 0;
+  platform::RectI viewport_;
+  std::unordered_map<platform::TextureId, std::uint32_t> versions_;  // drawings into each off-screen image
   struct TextEntry {
     platform::TextureId texture = 0;
     int w = 0, h = 0;
@@ -82,6 +96,12 @@ class Draw {
   std::vector<int> indices_;
   void fill(platform::Rgba color, double alpha);
   void flush(platform::TextureId texture);
+  bool recording() const { return list_ && target_ == 0; }
+  // Whether a box of target pixels lies wholly outside the view being recorded.
+  bool outsideView(double x0, double y0, double x1, double y1) const;
+  std::uint32_t version(platform::TextureId id) const;
+  void copy(platform::TextureId texture, const platform::RectI& source, const platform::RectF& dest, bool flipX,
+            bool flipY, platform::Rgba tint);
 };
 
 }  // namespace engine

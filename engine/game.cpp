@@ -4,6 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/damage.h"
+#include "engine/surface_rects.h"
+
 namespace engine {
 
 bool InputFrame::keyPressed(platform::Key key) const {
@@ -208,6 +211,7 @@ void Game::changeScene() {
   for (auto& owned : entities_)
     if (!owned->persistent) owned->destroyed_ = true;
   purge();
+  if (platform_.renderer) sprites_.trim(kSpriteBudgetBytes, *platform_.renderer);
   previousScene_ = scene_.name;
   scene_ = scenes_.at(next);
   resetViews();
@@ -272,24 +276,66 @@ void Game::surfaceToScene(double px, double py, double& sx, double& sy) const {
 void Game::render() {
   if (!platform_.renderer) return;
   auto& r = *platform_.renderer;
+  recordDrawList();
+  const platform::RectI surface{0, 0, r.surfaceWidth(), r.surfaceHeight()};
+  if (config_.drawAll || !r.frameKept())
+    drawnRects_ = {surface};
+  else
+    drawnRects_ = changedRects(lastDrawList_, drawList_, surface);
+  lastDrawList_.swap(drawList_);
+  if (drawnRects_.empty()) return;  // the screen already shows this frame
+  drawRects(drawnRects_);
+  r.present(drawnRects_);
+}
+
+// Every entity draws into the list, view by view, as one group per entity and view.
+void Game::recordDrawList() {
+  auto& r = *platform_.renderer;
   sortDrawOrder();
   draw_.resetCount();
   r.setTarget(0);
-  r.setViewport(0, 0, r.surfaceWidth(), r.surfaceHeight());
-  r.clear({0, 0, 0, 255});
+  drawList_.clear();
+  draw_.record(&drawList_);
   for (int i = 0; i < kViews; ++i) {
     const View& v = views_[i];
     if (!v.visible || v.w <= 0 || v.h <= 0 || v.portW <= 0 || v.portH <= 0) continue;
     drawingView_ = i;
-    r.setViewport(v.portX, v.portY, v.portW, v.portH);
+    draw_.setViewport({v.portX, v.portY, v.portW, v.portH});
     // Inside the viewport, coordinates start at the port's corner.
     draw_.setTransform(v.x, v.y, v.portW / v.w, v.portH / v.h, 0, 0);
     for (Entity* e : drawOrder_)
-      if (e->alive() && e->visible) e->onDraw();
+      if (e->alive() && e->visible) {
+        draw_.beginGroup(e->id() * kViews + i, e->depth());
+        e->onDraw();
+      }
   }
   drawingView_ = -1;
-  r.setViewport(0, 0, r.surfaceWidth(), r.surfaceHeight());
-  r.present();
+  draw_.record(nullptr);
+}
+
+// Each rectangle is cleared and the commands reaching into it are drawn again, clipped to it.
+void Game::drawRects(const std::vector<platform::RectI>& rects) {
+  auto& r = *platform_.renderer;
+  const DrawList& list = lastDrawList_;
+  const platform::RectI surface{0, 0, r.surfaceWidth(), r.surfaceHeight()};
+  for (const auto& rect : rects) {
+    r.setViewport(surface.x, surface.y, surface.w, surface.h);
+    r.setClip(&rect);
+    // What lies under the topmost picture or fill hiding the whole rectangle is never seen.
+    const auto& commands = list.commands();
+    std::size_t from = commands.size();
+    while (from > 0 && !DrawList::covers(commands[from - 1], rect)) --from;
+    if (from == 0) r.clear({0, 0, 0, 255});
+    else --from;
+    platform::RectI viewport = surface;
+    bool smooth = draw_.smoothing();
+    r.setSmoothing(smooth);
+    for (std::size_t i = from; i < commands.size(); ++i)
+      if (rects::overlap(commands[i].bounds, rect)) list.replay(commands[i], r, viewport, smooth);
+  }
+  r.setClip(nullptr);
+  r.setViewport(surface.x, surface.y, surface.w, surface.h);
+  r.setSmoothing(draw_.smoothing());
 }
 
 platform::Image Game::screenshot() {

@@ -42,6 +42,7 @@ struct GameConfig {
   int fps = 60;
   unsigned seed = 1;
   bool draw = true;  // tests of logic alone may skip drawing
+  bool drawAll = false;  // every frame drawn whole, as a reference for drawing only what changed
 };
 
 class Game {
@@ -142,7 +143,9 @@ class Game {
   void step(bool draw = true);
   bool running() const { return running_; }
   void end();  // game end hooks run and the loop stops at the end of this frame
-  void render();  // draw the scene through its views and present
+  // Draws the scene through its views where it changed since the last frame, and presents that.
+  void render();
+  const std::vector<platform::RectI>& lastDrawnRects() const { return drawnRects_; }
   platform::Image screenshot();
 
   // Input of this frame in scene units.
@@ -201,6 +204,8 @@ class Game {
   std::string pendingScene_;
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<Entity*> drawOrder_;
+  DrawList drawList_, lastDrawList_;
+  std::vector<platform::RectI> drawnRects_;
   bool drawOrderDirty_ = true;
   Views views_{};
   int drawingView_ = -1;
@@ -220,6 +225,8 @@ class Game {
   void changeScene();
   void purge();
   void sortDrawOrder();
+  void recordDrawList();
+  void drawRects(const std::vector<platform::RectI>& rects);
   void surfaceFit(double& scale, double& offX, double& offY) const;
 };
 

@@ -20,17 +20,22 @@ std::unique_ptr<Sprite> Sprite::fromImages(std::string name, std::vector<platfor
   return s;
 }
 
-std::unique_ptr<Sprite> Sprite::painted(std::string name, int count, int w, int h,
-                                        std::function<platform::Image(int frame)> painter) {
-  auto s = std::make_unique<Sprite>();
-  s->name = std::move(name);
-  s->frames.resize(static_cast<std::size_t>(std::max(count, 0)));
-  for (auto& f : s->frames) f.image.w = w, f.image.h = h;
-  s->painter = std::move(painter);
-  s->bboxRight = w;
-  s->bboxBottom = h;
-  s->centreOrigin();
+std::unique_ptr<Sprite> Sprite::onDemand(std::string name, int count, int w, int h, FrameSource source) {
+  std::vector<platform::Image> sizes(static_cast<std::size_t>(std::max(0, count)));
+  for (auto& image : sizes) image.w = w, image.h = h;
+  auto s = fromImages(std::move(name), std::move(sizes), w / 2.0, h / 2.0);
+  s->source_ = std::move(source);
   return s;
+}
+
+bool Sprite::readFrame(const Frame& f, int frame) const {
+  if (!source_ || f.unreadable) return false;
+  platform::Image read;
+  if (!source_(frame, read) || read.w != f.image.w || read.h != f.image.h ||
+      read.pixels.size() != static_cast<std::size_t>(read.w) * read.h)
+    return f.unreadable = true, false;
+  f.image.pixels = std::move(read.pixels);
+  return true;
 }
 
 void Sprite::centreOrigin() {
@@ -56,6 +61,7 @@ bool Sprite::opaqueAt(int frame, int px, int py) const {
   const Frame& f = frames[frame];
   const platform::Image& img = f.image;
   if (px < 0 || py < 0 || px >= img.w || py >= img.h) return false;
+  if (img.pixels.empty() && f.mask.empty()) readFrame(f, frame);
   if (!img.pixels.empty()) return img.alphaAt(px, py) >= kOpaqueAlpha;
   return !f.mask.empty() && f.mask[static_cast<std::size_t>(py) * img.w + px] >= kOpaqueAlpha;
 }
@@ -65,15 +71,12 @@ platform::TextureId Sprite::texture(int frame, platform::Renderer& renderer) con
   if (frames.empty()) return 0;
   frame = ((frame % frameCount()) + frameCount()) % frameCount();
   const Frame& f = frames[frame];
+  if (library_) lastUse_ = library_->nextUse();
   if (f.texture != 0 && renderer.textureValid(f.texture)) return f.texture;
-  if (f.image.pixels.empty() && painter) {
-    platform::Image made = painter(frame);
-    if (made.w == f.image.w && made.h == f.image.h) f.image = std::move(made);
-  }
-  if (f.image.pixels.empty() && library_ && !painter) library_->repaint(*this, renderer);
+  if (f.image.pixels.empty() && !readFrame(f, frame) && library_ && !source_) library_->repaint(*this, renderer);
   if (f.image.pixels.empty()) return 0;
   f.texture = renderer.createTexture(f.image);
-  if (f.texture && library_) {
+  if (f.texture && (library_ || source_)) {
     // The renderer holds the picture now; keeping a second copy would double the memory.
     f.mask.resize(f.image.pixels.size());
     for (std::size_t i = 0; i < f.mask.size(); ++i) f.mask[i] = static_cast<std::uint8_t>(f.image.pixels[i] >> 24);
@@ -85,6 +88,16 @@ platform::TextureId Sprite::texture(int frame, platform::Renderer& renderer) con
 void Sprite::releaseTextures(platform::Renderer& renderer) const {
   for (const auto& f : frames)
     if (f.texture) renderer.destroyTexture(f.texture), f.texture = 0;
+}
+
+std::size_t Sprite::bytesHeld(const platform::Renderer& renderer) const {
+  std::size_t bytes = 0;
+  for (const auto& f : frames) {
+    const std::size_t picture = static_cast<std::size_t>(f.image.w) * f.image.h * 4;
+    if (!f.image.pixels.empty()) bytes += picture;
+    if (f.texture && renderer.textureValid(f.texture)) bytes += picture;
+  }
+  return bytes;
 }
 
 const Sprite* SpriteLibrary::find(const std::string& name) {
@@ -129,6 +142,29 @@ void SpriteLibrary::remove(const std::string& name, platform::Renderer& renderer
   if (auto it = sprites_.find(name); it != sprites_.end()) {
     it->second->releaseTextures(renderer);
     sprites_.erase(it);
+  }
+}
+
+void SpriteLibrary::trim(std::size_t budgetBytes, platform::Renderer& renderer) {
+  std::vector<Sprite*> remakeable;
+  for (auto& [name, sprite] : sprites_)
+    if (sprite->library_) remakeable.push_back(sprite.get());
+  std::sort(remakeable.begin(), remakeable.end(), [](Sprite* a, Sprite* b) { return a->lastUse_ > b->lastUse_; });
+  std::size_t kept = 0;
+  for (Sprite* s : remakeable) {
+    const std::size_t bytes = s->bytesHeld(renderer);
+    if (kept + bytes <= budgetBytes) {
+      kept += bytes;
+      continue;
+    }
+    for (auto& f : s->frames) {
+      if (f.mask.empty() && !f.image.pixels.empty()) {  // the mask outlives the pixels, for touches
+        f.mask.resize(f.image.pixels.size());
+        for (std::size_t i = 0; i < f.mask.size(); ++i) f.mask[i] = static_cast<std::uint8_t>(f.image.pixels[i] >> 24);
+      }
+      std::vector<std::uint32_t>().swap(f.image.pixels);
+    }
+    s->releaseTextures(renderer);
   }
 }
 

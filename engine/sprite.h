@@ -18,6 +18,7 @@ class Sprite {
     mutable platform::Image image;
     mutable std::vector<std::uint8_t> mask;  // alpha per pixel, kept when the pixels are let go
     mutable platform::TextureId texture = 0;
+    mutable bool unreadable = false;  // its source failed once: not asked again
   };
 
   std::string name;
@@ -26,20 +27,18 @@ class Sprite {
   // Bounding box in sprite pixels, inclusive on the left and top, exclusive on the right and bottom.
   int bboxLeft = 0, bboxTop = 0, bboxRight = 0, bboxBottom = 0;
   bool smooth = true;
-  // Paints one frame when it is first drawn, for sprites of many large frames of which a scene
-  // shows one; their frames start with their size and no pixels.
-  std::function<platform::Image(int frame)> painter;
 
   int width() const { return frames.empty() ? 0 : frames[0].image.w; }
-  // Makes a sprite of count frames of one size, each painted on first use.
-  static std::unique_ptr<Sprite> painted(std::string name, int count, int w, int h,
-                                         std::function<platform::Image(int frame)> painter);
   int height() const { return frames.empty() ? 0 : frames[0].image.h; }
   int frameCount() const { return static_cast<int>(frames.size()); }
 
   // Makes a sprite of the given frames (all of one size) with a full bounding box.
   static std::unique_ptr<Sprite> fromImages(std::string name, std::vector<platform::Image> images,
                                             double xorigin, double yorigin);
+  // Reads the picture of one frame; false when it cannot.
+  using FrameSource = std::function<bool(int frame, platform::Image& out)>;
+  // A sprite of `count` frames of w x h whose pictures are read one by one, when first drawn or touched.
+  static std::unique_ptr<Sprite> onDemand(std::string name, int count, int w, int h, FrameSource source);
   void centreOrigin();
   void fitBoundingBoxToAlpha();  // shrink the box to the opaque pixels of all frames
 
@@ -47,13 +46,21 @@ class Sprite {
   bool opaqueAt(int frame, int px, int py) const;
   platform::TextureId texture(int frame, platform::Renderer& renderer) const;
   void releaseTextures(platform::Renderer& renderer) const;
+  std::size_t bytesHeld(const platform::Renderer& renderer) const;  // pixels and textures
 
  private:
   friend class SpriteLibrary;
   class SpriteLibrary* library_ = nullptr;  // set when the library can paint it again
+  FrameSource source_;
+  bool readFrame(const Frame& f, int frame) const;
+  mutable std::uint64_t lastUse_ = 0;
 };
 
-// The catalogue the runtime draws from: sprites made once on first use and kept.
+// What the pictures of sprites not drawn lately may hold when a scene ends (textures and pixels).
+inline constexpr std::size_t kSpriteBudgetBytes = 8u << 20;
+
+// The catalogue the runtime draws from: sprites made on first use; at a scene's end the big ones
+// of the scene before let their pictures go.
 class SpriteLibrary {
  public:
   using Provider = std::function<std::unique_ptr<Sprite>(const std::string& name)>;
@@ -69,12 +76,17 @@ class SpriteLibrary {
   std::size_t size() const { return sprites_.size(); }
   // Paints a sprite's frames again after the renderer lost its textures.
   bool repaint(const Sprite& sprite, platform::Renderer& renderer);
+  // Lets go of the pictures of all but the most recently drawn sprites that fit in the budget;
+  // a sprite let go keeps its size, origin and mask, and is painted again when next drawn.
+  void trim(std::size_t budgetBytes, platform::Renderer& renderer);
+  std::uint64_t nextUse() { return ++uses_; }
 
  private:
   Provider provider_;
   Logger log_;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
   std::map<std::string, bool, std::less<>> missing_;
+  std::uint64_t uses_ = 0;
 };
 
 }  // namespace engine

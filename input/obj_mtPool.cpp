@@ -34,10 +34,12 @@ void obj_mtPool::onBeginFrame() {
     if (!e || !e->alive() || !e->mt_enable) continue;
     if (e->mt_global) hearGlobally(*e);
     for (int k = 0; k < platform::kFingers && e->alive(); ++k) {
-      const bool hit = hits(*e, k);
       if (e->mt_devId_p == k) copyPosition(*e, k);
+      const bool releasing = released[k] && e->mt_devId_p == k;
+      if (!pressed[k] && !releasing) continue;  // a finger that neither lands nor lifts asks no shape
+      const bool hit = hits(*e, k);
       if (pressed[k] && hit && e->depth() < bestDepth) winner = e, winnerFinger = k, bestDepth = e->depth();
-      if (released[k] && e->mt_devId_p == k) releaseOwned(*e, hit);
+      if (releasing) releaseOwned(*e, hit);
     }
   }
 

@@ -13,6 +13,8 @@ std::string carouselAlphabet(engine::Game& game) {
 
 std::string colourLetterSet(engine::Game& game) { return "spr_new_letters_" + carouselAlphabet(game); }
 std::string greyLetterSet(engine::Game& game) { return "spr_new_letters_gray_" + carouselAlphabet(game); }
+std::string colourStripSet(engine::Game& game) { return "spr_strip_letters_" + carouselAlphabet(game); }
+std::string greyStripSet(engine::Game& game) { return "spr_strip_letters_gray_" + carouselAlphabet(game); }
 
 bool letterOpen(engine::Game& game, int k) {
   if (!core::session(game).lck) return true;

@@ -13,6 +13,9 @@ std::string carouselAlphabet(engine::Game& game);
 // The colour and the grey letter pictures of the current alphabet.
 std::string colourLetterSet(engine::Game& game);
 std::string greyLetterSet(engine::Game& game);
+// The same, small, for the carousel's strip.
+std::string colourStripSet(engine::Game& game);
+std::string greyStripSet(engine::Game& game);
 // Letter k (0-based) may be opened.
 bool letterOpen(engine::Game& game, int k);
 

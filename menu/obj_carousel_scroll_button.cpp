@@ -14,7 +14,7 @@ constexpr double kRestScale = 0.15;
 
 void obj_carouselScrollButton::onCreate() {
   xscale = yscale = kRestScale;
-  setSprite(greyLetterSet(game()));
+  setSprite(greyStripSet(game()));
   imageSpeed = 0;
   imageIndex = realID;
   setTimer(kRefreshLater, 1);
@@ -27,7 +27,7 @@ void obj_carouselScrollButton::onTimer(int index) {
 void obj_carouselScrollButton::onUser(int index) {
   if (index != kRefresh) return;
   isUnlocked = letterOpen(game(), realID);
-  setSprite(isUnlocked ? colourLetterSet(game()) : greyLetterSet(game()));
+  setSprite(isUnlocked ? colourStripSet(game()) : greyStripSet(game()));
   imageIndex = realID;
 }
 

@@ -56,14 +56,19 @@ class Renderer {
   virtual TextureId createTarget(int w, int h) = 0;  // an off-screen drawing image
   virtual void destroyTexture(TextureId id) = 0;
   virtual bool textureValid(TextureId id) const = 0;  // false once lost or destroyed
+  virtual bool textureSize(TextureId id, int& w, int& h) const = 0;
+  virtual bool textureOpaque(TextureId id) const = 0;  // every pixel fully covered
 
   // Draw into an off-screen image (0 returns to the application surface).
   virtual void setTarget(TextureId target) = 0;
   virtual void setViewport(int x, int y, int w, int h) = 0;
   virtual void setSmoothing(bool on) = 0;
+  // Limits drawing to a rectangle of the application surface (null: no limit).
+  virtual void setClip(const RectI* rect) = 0;
 
   virtual void clear(Rgba color) = 0;
-  virtual void fillRect(const RectF& rect, Rgba color) = 0;  // blended
+  // Opaque colours and pictures replace what is under them; the others are blended.
+  virtual void fillRect(const RectF& rect, Rgba color) = 0;
   // A rectangle of a texture onto a rectangle of the target, rotated clockwise about (cx, cy)
   // measured from the destination's top-left corner.
   virtual void drawTexture(TextureId texture, const RectI& source, const RectF& dest, double angle,
@@ -72,12 +77,21 @@ class Renderer {
   virtual void drawTriangles(TextureId texture, const std::vector<Vertex>& vertices,
                              const std::vector<int>& indices) = 0;
   virtual void present() = 0;
+  // Shows only these rectangles of the application surface; the rest is as last shown.
+  virtual void present(const std::vector<RectI>& changed) = 0;
+  // Whether the application surface still holds the last frame drawn into it, so that only what
+  // changed needs drawing again. False after a resize, an uncovered window or a lost device.
+  virtual bool frameKept() const = 0;
 
   // Reads back the application surface.
   virtual Image readSurface() = 0;
 
   virtual bool loadImage(const std::string& path, Image& out) = 0;
+  // A picture of n frames of equal width side by side, cut into its frames as it is read.
+  virtual bool loadFrames(const std::string& path, int n, std::vector<Image>& frames) = 0;
   virtual bool savePng(const Image& image, const std::string& path) = 0;
+  // Lossy but several times faster to read: for opaque pictures without sharp detail.
+  virtual bool saveJpeg(const Image& image, const std::string& path, int quality) = 0;
   virtual bool renderText(const std::string& utf8, const TextStyle& style, Image& out) = 0;
 };
 

@@ -1,7 +1,7 @@
 # The bake: turns the content tables into the files the game plays and draws, in ${ABC_CONTENT_DIR}.
 #   sounds/{name}.ogg     every voice prompt, letter name and word (espeak-ng), and the effects (sox)
 #   sprites/{name}.png    every word picture (a Twemoji SVG rasterised by rsvg-convert) and every
-#                         letter sprite (painted by tools/art_bake.cpp; sets as {name}_strip{N}.png)
+#                         letter sprite and the menu art (painted by tools/art_bake.cpp; sets as {name}.frames/{i}.png)
 #   tables/{code}.tsv     the content tables themselves, so the content folder stands on its own
 #   strokes/{code}lines{case}.ini  the lines every letter is traced along
 # Each output depends on a small recipe file under ${CMAKE_BINARY_DIR}/bake holding everything that

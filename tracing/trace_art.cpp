@@ -51,12 +51,14 @@ std::unique_ptr<engine::Sprite> letterSprite(engine::Game& game, const std::stri
   const std::string code = n.code;
   const bool background = n.background;
   const Rgba color = background ? kGrooveColor : core::session(game).trace_outline_color;
-  return engine::Sprite::painted(name, content::getAlphabetSize(code), kLetterSpriteW, kLetterSpriteH,
-                                 [path, code, background, color](int figure) {
-                                   auto file = StrokeFile::read(path);
-                                   const auto lines = file ? file->figure(figure) : std::vector<Line>{};
-                                   return paintLetter(lines, letterScale(code, figure), background, color);
-                                 });
+  // Painted one frame at a time, when first drawn: a scene shows one letter of the alphabet.
+  return engine::Sprite::onDemand(name, content::getAlphabetSize(code), kLetterSpriteW, kLetterSpriteH,
+                                  [path, code, background, color](int figure, platform::Image& out) {
+                                    auto file = StrokeFile::read(path);
+                                    const auto lines = file ? file->figure(figure) : std::vector<Line>{};
+                                    out = paintLetter(lines, letterScale(code, figure), background, color);
+                                    return true;
+                                  });
 }
 
 std::unique_ptr<engine::Sprite> star(const std::string& name) {

@@ -87,6 +87,8 @@ void SdlInput::poll(RawInput& frame) {
       }
       case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) frame.resized = true;
+        if (renderer_ && (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED))
+          renderer_->frameLost();
         if (ev.window.event == SDL_WINDOWEVENT_RESTORED) frame.resumed = true;
         if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) frame.backgrounded = true;
         break;

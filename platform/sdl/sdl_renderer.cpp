@@ -42,16 +42,19 @@ bool isSoftwareGl(SDL_Renderer* renderer) {
   return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software"));
 }
 
-Image fromSurface(SDL_Surface* s) {
+// The columns [left, left + w) of a surface; a picture already in the right layout is copied once,
+// not converted first.
+Image fromSurface(SDL_Surface* s, int left = 0, int w = -1) {
   Image out;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* rgba = s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return out;
-  out.w = rgba->w, out.h = rgba->h;
+  out.w = w < 0 ? rgba->w : w, out.h = rgba->h;
   out.pixels.resize(static_cast<size_t>(out.w) * out.h);
   for (int y = 0; y < out.h; ++y)
-    std::memcpy(&out.pixels[static_cast<size_t>(y) * out.w], static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch,
+    std::memcpy(&out.pixels[static_cast<size_t>(y) * out.w],
+                static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + static_cast<size_t>(left) * 4,
                 static_cast<size_t>(out.w) * 4);
-  SDL_FreeSurface(rgba);
+  if (rgba != s) SDL_FreeSurface(rgba);
   return out;
 }
 
@@ -100,6 +103,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, bool forceSoftware) : window_(windo
     renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  software_ = driverName() == "software";
   surfaceW_ = outputWidth(), surfaceH_ = outputHeight();
 }
 
@@ -107,6 +111,7 @@ SdlRenderer::SdlRenderer(int width, int height) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  software_ = true;
   surfaceW_ = width, surfaceH_ = height;
 }
 
@@ -150,7 +155,9 @@ int SdlRenderer::outputHeight() const {
 
 void SdlRenderer::resizeSurface(int w, int h) {
   if (w < 1 || h < 1) return;
+  if (w == surfaceW_ && h == surfaceH_) return bindAppSurface();  // the same surface, pixels kept
   surfaceW_ = w, surfaceH_ = h;
+  kept_ = false;
   if (appSurface_) SDL_DestroyTexture(appSurface_), appSurface_ = nullptr;
   bindAppSurface();
 }
@@ -163,6 +170,9 @@ void SdlRenderer::bindAppSurface() {
     appSurface_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, surfaceW_, surfaceH_);
   else if (!differs && appSurface_)
     SDL_DestroyTexture(appSurface_), appSurface_ = nullptr;
+  else
+    return (void)SDL_SetRenderTarget(renderer_, appSurface_);
+  kept_ = false;  // drawing moved between the window and an image of its own
   SDL_SetRenderTarget(renderer_, appSurface_);
 }
 
@@ -177,7 +187,8 @@ TextureId SdlRenderer::createTexture(const Image& image) {
   if (!t) return 0;
   SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.w * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  textures_[next_] = {t, false, false};
+  const bool opaque = std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return p >> 24 == 255; });
+  textures_[next_] = {t, false, false, opaque};
   return next_++;
 }
 
@@ -186,7 +197,7 @@ TextureId SdlRenderer::createTarget(int w, int h) {
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!t) return 0;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  textures_[next_] = {t, true, false};
+  textures_[next_] = {t, true, false, false};
   SDL_SetRenderTarget(renderer_, t);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
@@ -206,7 +217,18 @@ bool SdlRenderer::textureValid(TextureId id) const {
   return it != textures_.end() && !it->second.lost;
 }
 
+bool SdlRenderer::textureSize(TextureId id, int& w, int& h) const {
+  SDL_Texture* t = lookup(id);
+  return t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0;
+}
+
+bool SdlRenderer::textureOpaque(TextureId id) const {
+  auto it = textures_.find(id);
+  return it != textures_.end() && it->second.opaque;
+}
+
 void SdlRenderer::targetsReset() {
+  kept_ = false;
   for (auto& [id, t] : textures_)
     if (t.target) t.lost = true;
 }
@@ -220,30 +242,59 @@ void SdlRenderer::setTarget(TextureId target) {
 }
 
 void SdlRenderer::setViewport(int x, int y, int w, int h) {
-  viewportW_ = w, viewportH_ = h;
+  viewportX_ = x, viewportY_ = y, viewportW_ = w, viewportH_ = h;
   SDL_Rect r{x, y, w, h};
   SDL_RenderSetViewport(renderer_, &r);
+  applyClip();
+}
+
+void SdlRenderer::setClip(const RectI* rect) {
+  clipped_ = rect != nullptr;
+  if (rect) clip_ = *rect;
+  applyClip();
+}
+
+// SDL measures the clip from the viewport's corner; ours is in surface pixels.
+void SdlRenderer::applyClip() {
+  if (!clipped_) return (void)SDL_RenderSetClipRect(renderer_, nullptr);
+  const SDL_Rect r{clip_.x - viewportX_, clip_.y - viewportY_, clip_.w, clip_.h};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::blendFor(SDL_Texture* texture, bool opaque, std::uint8_t alpha) {
+  const SDL_BlendMode mode = opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (texture)
+    SDL_SetTextureBlendMode(texture, mode);
+  else
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
 }
 
 void SdlRenderer::clear(Rgba c) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(renderer_);
+  if (!clipped_) return (void)SDL_RenderClear(renderer_);
+  // SDL's clear ignores the clip; a plain fill of the clip does the same within it.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const SDL_Rect r{clip_.x - viewportX_, clip_.y - viewportY_, clip_.w, clip_.h};
+  SDL_RenderFillRect(renderer_, &r);
 }
 
 void SdlRenderer::fillRect(const RectF& rect, Rgba c) {
   if (record_) draws_.push_back({0, rect});
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  blendFor(nullptr, true, c.a);
   const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderFillRectF(renderer_, &r);
 }
 
 void SdlRenderer::drawTexture(TextureId texture, const RectI& source, const RectF& dest, double angle, float cx,
                               float cy, bool flipX, bool flipY, Rgba tint) {
-  SDL_Texture* t = lookup(texture);
-  if (!t) return;
+  auto it = textures_.find(texture);
+  if (it == textures_.end()) return;
+  SDL_Texture* t = it->second.texture;
   if (record_) draws_.push_back({texture, dest});
   SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(t, tint.a);
+  blendFor(t, it->second.opaque, tint.a);
   SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_Rect src{source.x, source.y, source.w, source.h};
   SDL_FRect dst{dest.x, dest.y, dest.w, dest.h};
@@ -266,7 +317,12 @@ void SdlRenderer::drawTriangles(TextureId texture, const std::vector<Vertex>& ve
                                 const std::vector<int>& indices) {
   if (vertices.empty()) return;
   if (record_) draws_.push_back({texture, {vertices[0].x, vertices[0].y, 0, 0}});
-  SDL_Texture* t = texture ? lookup(texture) : nullptr;
+  auto it = texture ? textures_.find(texture) : textures_.end();
+  SDL_Texture* t = it == textures_.end() ? nullptr : it->second.texture;
+  std::uint8_t alpha = 255;
+  for (const auto& v : vertices) alpha = std::min(alpha, v.color.a);
+  blendFor(t, !texture || (t && it->second.opaque), alpha);
+  if (t) SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   // Vertex and SDL_Vertex share their layout: two floats, four bytes of colour, two floats.
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
   SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
@@ -287,6 +343,17 @@ void SdlRenderer::present() {
   }
   if (!surface_) SDL_RenderPresent(renderer_);
   if (appSurface_) bindAppSurface();
+  kept_ = software_ || appSurface_;
+}
+
+void SdlRenderer::present(const std::vector<RectI>& changed) {
+  // Only a window drawn in memory can show a part of itself; the others show a whole frame.
+  if (surface_ || appSurface_ || !software_ || !window_) return present();
+  SDL_RenderFlush(renderer_);
+  std::vector<SDL_Rect> rects;
+  for (const auto& r : changed) rects.push_back({r.x, r.y, r.w, r.h});
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  kept_ = true;
 }
 
 Image SdlRenderer::readSurface() {
@@ -308,14 +375,40 @@ bool SdlRenderer::loadImage(const std::string& path, Image& out) {
   return out.w > 0;
 }
 
-bool SdlRenderer::savePng(const Image& image, const std::string& path) {
+bool SdlRenderer::loadFrames(const std::string& path, int n, std::vector<Image>& frames) {
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) return false;
+  if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!(s = rgba)) return false;
+  }
+  const bool even = n > 0 && s->w % n == 0;
+  frames.clear();
+  for (int f = 0; even && f < n; ++f) frames.push_back(fromSurface(s, f * (s->w / n), s->w / n));
+  SDL_FreeSurface(s);
+  return even;
+}
+
+namespace {
+template <class Save>
+bool saveImage(const Image& image, Save save) {
   if (image.w <= 0) return false;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.w,
                                                       image.h, 32, image.w * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;
-  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  const bool ok = save(s) == 0;
   SDL_FreeSurface(s);
   return ok;
+}
+}  // namespace
+
+bool SdlRenderer::savePng(const Image& image, const std::string& path) {
+  return saveImage(image, [&](SDL_Surface* s) { return IMG_SavePNG(s, path.c_str()); });
+}
+
+bool SdlRenderer::saveJpeg(const Image& image, const std::string& path, int quality) {
+  return saveImage(image, [&](SDL_Surface* s) { return IMG_SaveJPG(s, path.c_str(), quality); });
 }
 
 TTF_Font* SdlRenderer::font(const TextStyle& style) {

@@ -36,6 +36,7 @@ class SdlRenderer : public Renderer {
   const std::vector<DrawRecord>& draws() const { return draws_; }
   void clearDraws() { draws_.clear(); }
   void targetsReset();  // every off-screen image's content is gone
+  void frameLost() { kept_ = false; }  // the window was uncovered or resized: draw it all again
 
   int outputWidth() const override;
   int outputHeight() const override;
@@ -47,20 +48,27 @@ class SdlRenderer : public Renderer {
   TextureId createTarget(int w, int h) override;
   void destroyTexture(TextureId id) override;
   bool textureValid(TextureId id) const override;
+  bool textureSize(TextureId id, int& w, int& h) const override;
+  bool textureOpaque(TextureId id) const override;
 
   void setTarget(TextureId target) override;
   void setViewport(int x, int y, int w, int h) override;
   void setSmoothing(bool on) override { smooth_ = on; }
+  void setClip(const RectI* rect) override;
   void clear(Rgba color) override;
   void fillRect(const RectF& rect, Rgba color) override;
   void drawTexture(TextureId texture, const RectI& source, const RectF& dest, double angle, float cx, float cy,
                    bool flipX, bool flipY, Rgba tint) override;
   void drawTriangles(TextureId texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) override;
   void present() override;
+  void present(const std::vector<RectI>& changed) override;
+  bool frameKept() const override { return kept_; }
   Image readSurface() override;
 
   bool loadImage(const std::string& path, Image& out) override;
+  bool loadFrames(const std::string& path, int n, std::vector<Image>& frames) override;
   bool savePng(const Image& image, const std::string& path) override;
+  bool saveJpeg(const Image& image, const std::string& path, int quality) override;
   bool renderText(const std::string& utf8, const TextStyle& style, Image& out) override;
 
  private:
@@ -69,14 +77,19 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* appSurface_ = nullptr;  // only when the surface differs from the output size
   int surfaceW_ = 0, surfaceH_ = 0;
-  int viewportW_ = 0, viewportH_ = 0;
+  int viewportX_ = 0, viewportY_ = 0, viewportW_ = 0, viewportH_ = 0;
+  bool clipped_ = false;
+  RectI clip_;
   bool smooth_ = true;
+  bool software_ = false;  // the surface is plain memory that keeps its pixels between frames
+  bool kept_ = false;
   bool record_ = false;
   std::vector<DrawRecord> draws_;
   struct Tex {
     SDL_Texture* texture;
     bool target;
     bool lost;
+    bool opaque;  // every pixel fully covered: drawn without blending
   };
   std::map<TextureId, Tex> textures_;
   TextureId next_ = 1;
@@ -85,6 +98,8 @@ class SdlRenderer : public Renderer {
   SDL_Texture* lookup(TextureId id) const;
   void outputSize(int& w, int& h) const;
   void bindAppSurface();
+  void applyClip();
+  void blendFor(SDL_Texture* texture, bool opaque, std::uint8_t alpha);
   TTF_Font* font(const TextStyle& style);
 };
 

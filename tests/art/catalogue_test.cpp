@@ -50,6 +50,33 @@ TEST_F(CatalogueFiles, ADamagedFileIsReportedOnceAndCountsAsMissing) {
   EXPECT_EQ(letter->width(), 256);
 }
 
+// A folder of frames: the sizes come from the headers, each picture only when its frame is drawn
+// or touched, and a damaged frame is told of once and shows nothing.
+TEST_F(CatalogueFiles, FramesOfAFolderAreReadOneByOneWhenNeeded) {
+  std::filesystem::create_directories(content / "sprites" / "spr_set.frames");
+  for (int f = 0; f < 3; ++f) {
+    platform::Image img;
+    img.w = 8, img.h = 6;
+    img.pixels.assign(48, f == 2 ? 0u : 0xFF0000FFu);
+    ASSERT_TRUE(game->renderer().savePng(img, (content / "sprites" / "spr_set.frames" / (std::to_string(f) + ".png")).string()));
+  }
+  const char header[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x08\0\0\0\x06 but cut short";
+  write("spr_set.frames/1.png", std::string(header, sizeof header - 1));
+  const engine::Sprite* s = game->sprites().find("spr_set");
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->frameCount(), 3);
+  EXPECT_EQ(s->width(), 8);
+  EXPECT_DOUBLE_EQ(s->xorigin, 4);
+  for (const auto& f : s->frames) EXPECT_TRUE(f.image.pixels.empty()) << "nothing read before it is needed";
+  EXPECT_NE(s->texture(0, game->renderer()), 0);
+  EXPECT_TRUE(s->frames[2].image.pixels.empty());
+  EXPECT_FALSE(s->opaqueAt(2, 1, 1)) << "a touch reads the clear frame";
+  EXPECT_TRUE(s->opaqueAt(0, 1, 1));
+  EXPECT_EQ(s->texture(1, game->renderer()), 0);
+  EXPECT_EQ(s->texture(1, game->renderer()), 0);
+  EXPECT_EQ(logCount("spr_set.frames/1.png"), 1);
+}
+
 TEST_F(CatalogueFiles, SpriteNamesStayInTheSpritesFolder) {
   platform::Image img;
   img.w = img.h = 4;

@@ -130,7 +130,8 @@ TEST_F(Baked, EveryPictureAndLetterSpriteIsAFile) {
     }
   for (const char* code : kLanguages)
     for (const char* set :
-         {"spr_new_letters_", "spr_new_letters_gray_", "spr_letters_", "spr_trace_selector_", "spr_trace_lock_"}) {
+         {"spr_new_letters_", "spr_new_letters_gray_", "spr_strip_letters_", "spr_strip_letters_gray_", "spr_letters_",
+          "spr_trace_selector_", "spr_trace_lock_"}) {
       const engine::Sprite* s = game->sprites().find(set + std::string(code));
       ASSERT_NE(s, nullptr) << set << code;
       EXPECT_EQ(s->frameCount(), content::getAlphabetSize(code)) << set << code;

@@ -100,4 +100,66 @@ TEST(Sprites, MadeOnesKeepOnlyTheirMaskOnceDrawnAndArePaintedAgainWhenLost) {
   EXPECT_TRUE(e->hitPrecise(90, 100));
 }
 
+
+// Frames read on demand are read once, and only when drawn in sight.
+TEST(Sprites, OnDemandFramesAreReadOnceAndOnlyWhenDrawnInSight) {
+  TestGame t({.draw = true});
+  std::vector<int> reads;
+  const auto* s = t->sprites().add(engine::Sprite::onDemand("spr_lazy", 3, 10, 10, [&reads](int f, platform::Image& out) {
+    reads.push_back(f);
+    out.w = out.h = 10;
+    out.pixels.assign(100, 0xFF0000FFu);
+    return true;
+  }));
+  t->addScene({"s", 1024, 576, nullptr});
+  t->startScene("s");
+  auto* seen = t->create<engine::Entity>(100, 100);
+  seen->setSprite(s);
+  seen->imageSpeed = 0, seen->imageIndex = 1;
+  auto* away = t->create<engine::Entity>(-200, 100);
+  away->setSprite(s);
+  away->imageSpeed = 0, away->imageIndex = 2;
+  t.step(3);
+  EXPECT_EQ(reads, std::vector<int>{1});
+  away->x = 500;
+  t.step();
+  EXPECT_EQ(reads, (std::vector<int>{1, 2}));
+}
+
+
+// When a scene ends, the pictures of sprites drawn longest ago go past the budget; a sprite let
+// go still answers touches and is painted again when it is drawn.
+TEST(Sprites, SceneEndsLetTheOldestPicturesGoBeyondTheBudget) {
+  TestGame t({.draw = true});
+  int painted = 0;
+  t->sprites().setProvider([&painted](const std::string& name) -> std::unique_ptr<engine::Sprite> {
+    ++painted;
+    platform::Image img;
+    img.w = 1500, img.h = 1000;  // 6 MB a copy: two do not fit the budget
+    img.pixels.assign(static_cast<std::size_t>(img.w) * img.h, 0xFF00FF00u);
+    return engine::Sprite::fromImages(name, {img}, 0, 0);
+  });
+  for (const char* scene : {"first", "second", "third"})
+    t->addScene({scene, 1024, 576, [scene](engine::Game& g) {
+                   auto* e = g.create<engine::Entity>(0, 0);
+                   e->setSprite(std::string("spr_") + scene);
+                 }});
+  t->startScene("first");
+  t.step();
+  const engine::Sprite* first = t->sprites().find("spr_first");
+  ASSERT_NE(first->frames[0].texture, 0);
+  t->gotoScene("second");
+  t.step();
+  t.step();
+  EXPECT_TRUE(t->renderer().textureValid(first->frames[0].texture)) << "the last scene's pictures stay";
+  t->gotoScene("third");
+  t.step();
+  EXPECT_FALSE(t->renderer().textureValid(first->frames[0].texture));
+  EXPECT_TRUE(first->frames[0].image.pixels.empty());
+  EXPECT_TRUE(first->opaqueAt(0, 10, 10)) << "its mask is kept for touches";
+  EXPECT_TRUE(t->renderer().textureValid(t->sprites().find("spr_second")->frames[0].texture));
+  EXPECT_NE(first->texture(0, t->renderer()), 0);
+  EXPECT_EQ(painted, 4) << "painted again when drawn again";
+}
+
 }  // namespace

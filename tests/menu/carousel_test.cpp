@@ -74,7 +74,7 @@ TEST(CarouselLetters, LockOffOpensEveryLetter) {
     EXPECT_TRUE(card->isUnlocked);
     EXPECT_EQ(card->letterSpr, "spr_new_letters_en");
   }
-  for (auto* s : carousel(m).scrollButtons) EXPECT_EQ(s->sprite->name, "spr_new_letters_en");
+  for (auto* s : carousel(m).scrollButtons) EXPECT_EQ(s->sprite->name, "spr_strip_letters_en");
 }
 
 TEST(CarouselLetters, LockedLettersAreGrey) {
@@ -84,7 +84,7 @@ TEST(CarouselLetters, LockedLettersAreGrey) {
   EXPECT_TRUE(car.buttons[0]->isUnlocked);
   EXPECT_FALSE(car.buttons[1]->isUnlocked);
   EXPECT_EQ(car.buttons[1]->letterSpr, "spr_new_letters_gray_en");
-  EXPECT_EQ(car.scrollButtons[1]->sprite->name, "spr_new_letters_gray_en");
+  EXPECT_EQ(car.scrollButtons[1]->sprite->name, "spr_strip_letters_gray_en");
 }
 
 TEST(CarouselTaps, TheCentredLockedCardGlidesToTheLastOpenLetter) {

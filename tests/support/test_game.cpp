@@ -44,6 +44,7 @@ TestGame::TestGame(TestGameOptions o) : dir_(freshDirectory("data")) {
   engine::GameConfig config;
   config.seed = o.seed;
   config.draw = o.draw;
+  config.drawAll = o.drawAll;
   game_ = std::make_unique<engine::Game>(platform_, config);
   game_->log().keepLines(true);
   game_->log().quiet(true);

@@ -20,6 +20,7 @@ struct TestGameOptions {
   std::string deviceLanguage = "en";
   bool decodeSounds = false;  // on: the real decoder on the silent driver (needs baked content)
   bool draw = false;          // on: every step draws through the software renderer
+  bool drawAll = false;       // on: every frame is drawn whole instead of only what changed
   unsigned seed = 1;
   bool setupGame = false;     // on: register every scene of the game (app::setupGame)
   bool realHttp = false;      // on: curl against loopback servers; http() is then unusable

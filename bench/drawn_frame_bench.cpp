@@ -1,0 +1,57 @@
+// Drawn frames of the real scenes in software: the menu while its carousel glides, and stage one
+// while its letter settles; each drawing only what changed, and drawing every frame whole.
+#include <benchmark/benchmark.h>
+
+#include "app/game_setup.h"
+#include "bench/bench_game.h"
+#include "core/app_config.h"
+#include "core/session.h"
+#include "engine/game.h"
+#include "menu/obj_menu_carousel.h"
+
+namespace {
+
+void enterMenu(bench::BenchGame& b) {
+  core::AppConfig config;
+  config.contentDir = ABC_CONTENT_DIR;
+  config.headless = true;
+  b.plat.storage->write("lang.chosen", "1");
+  app::setupGame(*b.game, config);
+  b.game->startScene("rm_start");
+  for (int i = 0; i < 2; ++i) b.game->step();
+}
+
+void menuFrames(benchmark::State& state, bool whole) {
+  bench::BenchGame b("menu-drawn", true, whole);
+  enterMenu(b);
+  auto* carousel = b.game->first<menu::obj_menuCarousel>();
+  int target = 0;
+  for (auto _ : state) {
+    if (carousel->moveToID < 0) carousel->glideTo(target = target == 0 ? carousel->lettersCount - 1 : 0);
+    b.game->step();
+  }
+}
+
+// Stage one is entered again and again, so its first, busiest frames are measured too.
+void stageFrames(benchmark::State& state, bool whole) {
+  bench::BenchGame b("stage-drawn", true, whole);
+  enterMenu(b);
+  core::session(*b.game).currentLetter = 2;
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame++ % 240 == 0) b.game->gotoScene("learnAndTraceFirstStage");
+    b.game->step();
+  }
+}
+
+void BM_MenuGlideDrawnChanged(benchmark::State& state) { menuFrames(state, false); }
+void BM_MenuGlideDrawnWhole(benchmark::State& state) { menuFrames(state, true); }
+void BM_StageOneDrawnChanged(benchmark::State& state) { stageFrames(state, false); }
+void BM_StageOneDrawnWhole(benchmark::State& state) { stageFrames(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_MenuGlideDrawnChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuGlideDrawnWhole)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageOneDrawnChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageOneDrawnWhole)->Unit(benchmark::kMicrosecond);

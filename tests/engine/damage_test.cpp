@@ -1,0 +1,162 @@
+// Drawing only what changed gives the very pixels of drawing every frame whole.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tests/support/test_game.h"
+
+namespace {
+
+using testing_support::TestGame;
+
+// A picture with soft edges and see-through parts, or a fully opaque one.
+std::unique_ptr<engine::Sprite> picture(const std::string& name, bool opaque) {
+  platform::Image img;
+  img.w = 37, img.h = 23;
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x) {
+      const std::uint32_t a = opaque ? 255 : static_cast<std::uint32_t>((x * 7 + y * 11) % 256);
+      img.pixels.push_back(a << 24 | static_cast<std::uint32_t>(y * 10) << 16 | static_cast<std::uint32_t>(x * 6) << 8 | 90);
+    }
+  auto s = engine::Sprite::fromImages(name, {img}, 18, 11);
+  return s;
+}
+
+// One thing on screen whose look is drawn from a few numbers the test changes.
+class Shape : public engine::Entity {
+ public:
+  int kind = 0;
+  double size = 20, turn = 0, scaleX = 1, scaleY = 1, alpha = 1;
+  platform::Rgba colour{200, 40, 40, 255};
+  const engine::Sprite* soft = nullptr;
+  const engine::Sprite* solid = nullptr;
+
+  void onDraw() override {
+    auto& d = game().draw();
+    switch (kind) {
+      case 0: return d.rect(x - size, y - size / 2, x + size, y + size / 2, colour, alpha);
+      case 1: return d.circle(x, y, size, colour, alpha);
+      case 2: return d.sprite(soft, 0, x, y, scaleX, scaleY, turn, {255, 255, 255, 255}, alpha);
+      case 3: return d.sprite(solid, 0, x, y, scaleX, scaleY, turn, colour, alpha);
+      case 4: return d.line(x - size, y, x + size, y + size / 3, 5, colour, alpha);
+      case 5: return d.roundRect(x - size, y - size, x + size, y + size, size / 3, colour, alpha);
+      case 6: return d.text(x, y, "Ab", {static_cast<int>(size), true, false, colour}, alpha);
+      default: return d.spritePart(solid, 0, 3, 2, 20, 15, x, y, scaleX, scaleY, colour, alpha);
+    }
+  }
+};
+
+struct Layout {
+  const char* name;
+  int width, height;
+  bool secondView;  // a second view over part of the scene, magnified
+};
+
+class DrawingOnlyWhatChanged : public testing::TestWithParam<Layout> {};
+
+// The same random scene, changed at random frame after frame, in two games: one draws only what
+// changed, the other every frame whole.
+TEST_P(DrawingOnlyWhatChanged, GivesTheSamePixelsAsDrawingEverything) {
+  const Layout layout = GetParam();
+  TestGame partial({.width = layout.width, .height = layout.height, .draw = true});
+  TestGame whole({.width = layout.width, .height = layout.height, .draw = true, .drawAll = true});
+  std::vector<Shape*> shapes[2];
+  TestGame* games[2] = {&partial, &whole};
+  for (int g = 0; g < 2; ++g) {
+    engine::Game& game = games[g]->game();
+    const engine::Sprite* soft = game.sprites().add(picture("soft", false));
+    const engine::Sprite* solid = game.sprites().add(picture("solid", true));
+    game.addScene({"s", 1024, 576, nullptr});
+    game.startScene("s");
+    if (layout.secondView) {
+      auto& v = game.views()[1];
+      v.visible = true;
+      v.x = 100, v.y = 100, v.w = 200, v.h = 120;
+      v.portX = 20, v.portY = 30, v.portW = 400, v.portH = 240;
+    }
+    std::mt19937 rng(7);  // the same scene in both games
+    for (int i = 0; i < 60; ++i) {
+      auto* s = game.create<Shape>(rng() % 1024, rng() % 576, static_cast<double>(rng() % 10));
+      s->kind = static_cast<int>(rng() % 8);
+      s->soft = soft, s->solid = solid;
+      shapes[g].push_back(s);
+    }
+    // An opaque fill over the whole scene at the back, as a backdrop: nothing under it is seen.
+    auto* back = game.create<Shape>(512, 288, 9.5);
+    back->size = 600, back->colour = {90, 160, 220, 255};
+    shapes[g].push_back(back);
+  }
+  std::mt19937 changes(11);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int frame = 0; frame < 120; ++frame) {
+    // A few shapes change each frame, in every way a shape can change.
+    const int n = static_cast<int>(changes() % 4);
+    for (int k = 0; k < n; ++k) {
+      const std::size_t i = changes() % shapes[0].size();
+      const int what = static_cast<int>(changes() % 8);
+      const double amount = unit(changes);
+      for (int g = 0; g < 2; ++g) {
+        Shape* s = shapes[g][i];
+        switch (what) {
+          case 0: s->x += amount * 40 - 20, s->y += amount * 10 - 5; break;
+          case 1: s->setDepth(std::floor(amount * 10)); break;
+          case 2: s->colour = {static_cast<std::uint8_t>(amount * 255), 90, 200, 255}; break;
+          case 3: s->alpha = amount; break;
+          case 4: s->turn = amount * 360; break;
+          case 5: s->scaleX = 0.5 + amount * 2, s->scaleY = amount > 0.5 ? -1 : 1.3; break;
+          case 6: s->visible = !s->visible; break;
+          default: s->size = 5 + amount * 60; break;
+        }
+      }
+    }
+    if (frame % 40 == 39)  // one leaves and another comes
+      for (int g = 0; g < 2; ++g) {
+        shapes[g].front()->destroy();
+        shapes[g].erase(shapes[g].begin());
+        auto* s = games[g]->game().create<Shape>(300 + frame, 200, 3);
+        s->kind = frame % 8;
+        s->soft = shapes[g][0]->soft, s->solid = shapes[g][0]->solid;
+        shapes[g].push_back(s);
+      }
+    partial.step();
+    whole.step();
+    const auto a = partial->screenshot(), b = whole->screenshot();
+    ASSERT_EQ(a.pixels.size(), b.pixels.size());
+    std::size_t differing = 0;
+    for (std::size_t p = 0; p < a.pixels.size(); ++p) differing += a.pixels[p] != b.pixels[p];
+    ASSERT_EQ(differing, 0u) << "frame " << frame;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, DrawingOnlyWhatChanged,
+                         testing::Values(Layout{"SceneSize", 1024, 576, false}, Layout{"WiderWithBars", 1280, 600, false},
+                                         Layout{"SecondView", 1024, 576, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class Mover : public engine::Entity {
+ public:
+  void onDraw() override { game().draw().rect(x, y, x + 10, y + 10, {0, 200, 0, 255}); }
+};
+
+TEST(DrawingOnlyWhatChanged, DrawsNothingForAnUnchangedFrameAndLittleForALittleChange) {
+  TestGame t({.draw = true});
+  t->addScene({"s", 1024, 576, [](engine::Game& g) {
+                 g.create<Mover>(100, 100);
+                 g.create<Mover>(800, 400);
+               }});
+  t->startScene("s");
+  t.step();
+  ASSERT_EQ(t->lastDrawnRects().size(), 1u);  // the first frame is drawn whole
+  EXPECT_EQ(t->lastDrawnRects()[0].w, 1024);
+  t.step();
+  EXPECT_TRUE(t->lastDrawnRects().empty());
+  t->first<Mover>()->x += 3;
+  t.step();
+  ASSERT_EQ(t->lastDrawnRects().size(), 1u);
+  const auto r = t->lastDrawnRects()[0];
+  EXPECT_LE(r.w * r.h, 20 * 16);  // the old place and the new, not the other square
+  EXPECT_LE(r.x, 100);
+  EXPECT_GE(r.x + r.w, 113);
+}
+
+}  // namespace
