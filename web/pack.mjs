@@ -47,9 +47,16 @@ const add = (group, gamePath, file) => {
 };
 // Every folder of the content (sounds, sprites, strokes, ...); the tables are read at start.
 for (const kind of (await fs.readdir(contentDir, { withFileTypes: true })).filter((d) => d.isDirectory() && !d.name.startsWith('.')).map((d) => d.name).sort()) {
-  for (const f of (await fs.readdir(path.join(contentDir, kind))).filter((f) => !f.startsWith('.')).sort()) {
+  for (const entry of (await fs.readdir(path.join(contentDir, kind), { withFileTypes: true })).filter((e) => !e.name.startsWith('.')).sort((a, b) => a.name.localeCompare(b.name))) {
+    const f = entry.name;
     const who = kind === 'tables' ? [] : neededBy(f.replace(/\.[^.]+$/, ''));
-    add(who.length ? who.join('-') : 'common', `/content/${kind}/${f}`, path.join(contentDir, kind, f));
+    const group = who.length ? who.join('-') : 'common';
+    // A big picture set is a folder of one file per frame ("spr_letters_en.frames/0.png"): it
+    // travels whole with the languages that need the set.
+    const files = entry.isDirectory()
+      ? (await fs.readdir(path.join(contentDir, kind, f))).filter((n) => !n.startsWith('.')).sort().map((n) => `${f}/${n}`)
+      : [f];
+    for (const name of files) add(group, `/content/${kind}/${name}`, path.join(contentDir, kind, name));
   }
 }
 for (const f of (await fs.readdir(fontDir)).filter((f) => f.endsWith('.ttf')).sort())
