@@ -3,6 +3,7 @@
 // loading scene's progress bar.
 #include <cmath>
 
+#include "art/menu_art.h"
 #include "art/menu_art_parts.h"
 #include "art/menu_paint.h"
 
@@ -38,6 +39,15 @@ std::unique_ptr<engine::Sprite> languages(engine::Game& game, const std::string&
   });
   s->xorigin = s->yorigin = 0;
   return s;
+}
+
+// The gold frame round the language in use, kFrame wider than a pill on every side. A picture, not
+// a shape drawn each frame: its entry pulses, and shapes cost the software renderer far more.
+std::unique_ptr<engine::Sprite> currentFrame(const std::string& name) {
+  constexpr int kFrame = kCurrentLanguageFrame;
+  Canvas c(kW + 2 * kFrame, kH + 2 * kFrame);
+  c.roundRect(0, 0, kW + 2 * kFrame, kH + 2 * kFrame, kH / 2.0 + kFrame, {255, 179, 0, 255});
+  return paint::sprite(name, {c.take()}, 0, 0);
 }
 
 std::unique_ptr<engine::Sprite> downloadBadge(const std::string& name) {
@@ -87,6 +97,7 @@ std::unique_ptr<engine::Sprite> languagePictures(engine::Game& game, const std::
   if (name == "spr_lang_other")
     return paint::sprite(name, {pill(game.renderer(), nullptr, nullptr, st::kPurple)}, 0, 0);
   if (name == "spr_lang_download") return downloadBadge(name);
+  if (name == kCurrentLanguageFrameSprite) return currentFrame(name);
   if (name == "spr_lang_spinner") return spinner(name);
   if (name == "spr_progress_bar") return progressBar(name);
   return nullptr;

@@ -21,5 +21,8 @@ inline constexpr int kExitWindowW = 560, kExitWindowH = 320;
 inline constexpr int kExitPanelInset = 30;  // transparent margin round the exit window's panel
 inline constexpr int kRatingWindowW = 580, kRatingWindowH = 360;
 inline constexpr int kDimW = 10, kDimH = 6;  // stretched 170 by 150 times over the view
+// The gold frame round the language in use: a language pill and this much more on every side.
+inline constexpr const char* kCurrentLanguageFrameSprite = "spr_lang_current";
+inline constexpr int kCurrentLanguageFrame = 5;
 
 }  // namespace art

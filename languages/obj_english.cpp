@@ -1,6 +1,7 @@
 #include "languages/obj_english.h"
 
 #include "analytics/send_event.h"
+#include "art/menu_art.h"
 #include "analytics/time_helpers.h"
 #include "audio/sound_playback.h"
 #include "content/alphabet.h"
@@ -122,12 +123,13 @@ void obj_english::onDraw() {
   const double w = sprite->width(), h = sprite->height();
   auto& d = game().draw();
   const double left = x - (pulseScale - 1) * w / 2, top = y - (pulseScale - 1) * h / 2;
-  if (current) {
-    // A gold frame round the language in use.
-    constexpr double kFrame = 5;
-    d.roundRect(left - kFrame, top - kFrame, left + w * pulseScale + kFrame, top + h * pulseScale + kFrame,
-                h * pulseScale / 2 + kFrame, {255, 179, 0, 255}, alpha);
-  }
+  if (current)
+    if (const engine::Sprite* frame = game().sprites().find(art::kCurrentLanguageFrameSprite)) {
+      // A gold frame round the language in use, as wide whatever the pulse.
+      constexpr double kFrame = art::kCurrentLanguageFrame;
+      d.sprite(frame, 0, left - kFrame, top - kFrame, (w * pulseScale + 2 * kFrame) / frame->width(),
+               (h * pulseScale + 2 * kFrame) / frame->height(), 0, blend, alpha);
+    }
   d.sprite(sprite, static_cast<int>(imageIndex), left, top, pulseScale, pulseScale, 0, blend, alpha);
   drawLanguageCode(game(), *sprite, code, left, top, pulseScale);
   if (!ready)
