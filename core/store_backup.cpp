@@ -11,6 +11,7 @@
 #include "core/obj_ads_push_new.h"
 #include "core/progress_store.h"
 #include "core/protected_map.h"
+#include "platform/bounded_read.h"
 
 namespace core {
 
@@ -32,26 +33,6 @@ bool isLockFile(const std::string& name) { return name == kLetterLockFile; }
 bool wellFormed(const std::string& name, std::string_view bytes) {
   if (isLockFile(name)) return bytes == "0" || bytes == "1";
   return decodeProtectedMap(bytes).has_value();
-}
-
-// Nesting of a JSON text outside its strings, checked before parsing so no input can recurse deeply.
-bool depthWithin(std::string_view text, int limit) {
-  int depth = 0;
-  bool inString = false, escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '{' || c == '[') {
-      if (++depth > limit) return false;
-    } else if (c == '}' || c == ']') {
-      --depth;
-    }
-  }
-  return true;
 }
 
 // Cuts the next line (without its end) off the front of the text.
@@ -86,10 +67,11 @@ std::optional<std::map<std::string, std::string>> readBackup(std::string_view by
   if (*formatNumber > kBackupFormat) return result = fail(BackupError::Newer), std::nullopt;
   const auto crcLine = takeLine(rest);
   const auto crc = crcLine ? numberAfter(*crcLine, "crc ", 16) : std::nullopt;
-  if (!crc || static_cast<std::uint32_t>(*crc) != crc32(rest) || !depthWithin(rest, kMostDepth))
-    return result = fail(BackupError::Damaged), std::nullopt;
-  const nlohmann::json body = nlohmann::json::parse(rest, nullptr, false);
-  if (body.is_discarded() || !body.is_object() || !body.contains("files") || !body["files"].is_object())
+  if (!crc || static_cast<std::uint32_t>(*crc) != crc32(rest)) return result = fail(BackupError::Damaged), std::nullopt;
+  const auto parsed = platform::parseJson(rest, kMostDepth);
+  if (!parsed) return result = fail(BackupError::Damaged), std::nullopt;
+  const nlohmann::json& body = *parsed;
+  if (!body.is_object() || !body.contains("files") || !body["files"].is_object())
     return result = fail(BackupError::Damaged), std::nullopt;
   const auto& files = body["files"];
   const auto& names = backupFileNames();

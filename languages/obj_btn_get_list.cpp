@@ -23,26 +23,6 @@ std::string itemText(const nlohmann::json& item) {
   return item.dump();
 }
 
-// Deeper than a list of lists is not a list reply; checked before parsing so nothing nests without end.
-bool nestingWithin(const std::string& text, int limit) {
-  int depth = 0;
-  bool inString = false, escaped = false;
-  for (const char c : text) {
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return false;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return true;
-}
-
 // Every language code and file name is one plain path part, and the lists stay within their caps.
 bool namesUsable(const nlohmann::json& reply) {
   std::size_t languages = 0;
@@ -61,7 +41,7 @@ bool namesUsable(const nlohmann::json& reply) {
 }  // namespace
 
 std::optional<nlohmann::json> parseListReply(std::string reply) {
-  if (reply.size() > kMaxListReplyBytes || !nestingWithin(reply, kMaxListReplyDepth)) return std::nullopt;
+  if (reply.size() > kMaxListReplyBytes) return std::nullopt;
   std::string text;
   text.reserve(reply.size());
   for (std::size_t at = 0; at < reply.size();) {
@@ -73,7 +53,8 @@ std::optional<nlohmann::json> parseListReply(std::string reply) {
     }
   }
   if (text.empty() || text[0] != '[') return std::nullopt;
-  auto json = platform::parseJson(text);
+  // Deeper than a list of lists is not a list reply.
+  auto json = platform::parseJson(text, kMaxListReplyDepth);
   if (!json || !json->is_array() || !namesUsable(*json)) return std::nullopt;
   return json;
 }
