@@ -35,7 +35,7 @@ int play_sound_by_name(engine::Game& game, const std::string& name);
 void play_file(engine::Game& game, const std::string& path);
 // The same, giving the file's own length in frames; -1 when it is missing or cannot be decoded.
 int streamFile(engine::Game& game, const std::string& path);
-// The Spanish asset whose length the specification lets a downloaded prompt borrow; the game
+// The Spanish asset whose length a downloaded prompt could borrow for its pause; the game
 // measures the downloaded file instead, so voices never overlap.
 std::string getLocalSound(const std::string& id);
 // Notes a played sound for the sound-debug overlay (only while its switch is on).

@@ -53,8 +53,8 @@ def read_forms(path):
         row = row.rstrip("\n")
         if not row or row.startswith("#") or row.startswith("form\t"):
             continue
-        form, spec = row.split("\t", 1)
-        forms[form] = spec
+        form, shape = row.split("\t", 1)
+        forms[form] = shape
     return forms
 
 
