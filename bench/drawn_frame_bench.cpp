@@ -11,11 +11,12 @@
 
 namespace {
 
-void enterMenu(bench::BenchGame& b) {
+// listOpen: the first run's menu, its language list open and the current language pulsing.
+void enterMenu(bench::BenchGame& b, bool listOpen = false) {
   core::AppConfig config;
   config.contentDir = ABC_CONTENT_DIR;
   config.headless = true;
-  b.plat.storage->write("lang.chosen", "1");
+  if (!listOpen) b.plat.storage->write("lang.chosen", "1");
   app::setupGame(*b.game, config);
   b.game->startScene("rm_start");
   for (int i = 0; i < 2; ++i) b.game->step();
@@ -32,6 +33,13 @@ void menuFrames(benchmark::State& state, bool whole) {
   }
 }
 
+void listOpenFrames(benchmark::State& state, bool whole) {
+  bench::BenchGame b("list-drawn", true, whole);
+  enterMenu(b, true);
+  for (int i = 0; i < 120; ++i) b.game->step();  // the list has opened
+  for (auto _ : state) b.game->step();
+}
+
 // Stage one is entered again and again, so its first, busiest frames are measured too.
 void stageFrames(benchmark::State& state, bool whole) {
   bench::BenchGame b("stage-drawn", true, whole);
@@ -46,6 +54,8 @@ void stageFrames(benchmark::State& state, bool whole) {
 
 void BM_MenuGlideDrawnChanged(benchmark::State& state) { menuFrames(state, false); }
 void BM_MenuGlideDrawnWhole(benchmark::State& state) { menuFrames(state, true); }
+void BM_MenuListOpenDrawnChanged(benchmark::State& state) { listOpenFrames(state, false); }
+void BM_MenuListOpenDrawnWhole(benchmark::State& state) { listOpenFrames(state, true); }
 void BM_StageOneDrawnChanged(benchmark::State& state) { stageFrames(state, false); }
 void BM_StageOneDrawnWhole(benchmark::State& state) { stageFrames(state, true); }
 
@@ -53,5 +63,7 @@ void BM_StageOneDrawnWhole(benchmark::State& state) { stageFrames(state, true); 
 
 BENCHMARK(BM_MenuGlideDrawnChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuGlideDrawnWhole)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuListOpenDrawnChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuListOpenDrawnWhole)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageOneDrawnChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageOneDrawnWhole)->Unit(benchmark::kMicrosecond);

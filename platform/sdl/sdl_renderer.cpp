@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_renderer.h"
 
+#include "platform/sdl/scaled_copies.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -16,6 +18,12 @@
 namespace platform::sdl {
 
 namespace {
+
+constexpr std::size_t kScaledCopiesBytes = 8u << 20;
+
+// Textures and surfaces are kept in the layout windows mostly have, where SDL's software blitters
+// copy opaque pictures whole and blend with SIMD; an Image's bytes are converted once, on upload.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
 #ifdef __EMSCRIPTEN__
 // The browser names every GPU "WebKit WebGL"; its debug extension, asked on a canvas of its own
@@ -104,18 +112,25 @@ SdlRenderer::SdlRenderer(SDL_Window* window, bool forceSoftware) : window_(windo
   }
   if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   software_ = driverName() == "software";
+  if (software_) scaled_ = std::make_unique<ScaledCopies>(kScaledCopiesBytes);
+  // Opaque pictures in the window's own layout are copied without a conversion.
+  if (software_ && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
   surfaceW_ = outputWidth(), surfaceH_ = outputHeight();
 }
 
 SdlRenderer::SdlRenderer(int width, int height) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   software_ = true;
+  scaled_ = std::make_unique<ScaledCopies>(kScaledCopiesBytes);
   surfaceW_ = width, surfaceH_ = height;
 }
 
 SdlRenderer::~SdlRenderer() {
+  scaled_.reset();  // its textures go before the renderer that made them
+  for (auto& [key, t] : fillTiles_)
+    if (t) SDL_DestroyTexture(t);
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
   if (appSurface_) SDL_DestroyTexture(appSurface_);
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
@@ -167,7 +182,7 @@ void SdlRenderer::bindAppSurface() {
   // size and is fitted into the window when presented, so nothing is ever stretched.
   const bool differs = surfaceW_ != outputWidth() || surfaceH_ != outputHeight();
   if (differs && !appSurface_)
-    appSurface_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, surfaceW_, surfaceH_);
+    appSurface_ = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, surfaceW_, surfaceH_);
   else if (!differs && appSurface_)
     SDL_DestroyTexture(appSurface_), appSurface_ = nullptr;
   else
@@ -183,18 +198,29 @@ SDL_Texture* SdlRenderer::lookup(TextureId id) const {
 
 TextureId SdlRenderer::createTexture(const Image& image) {
   if (!renderer_ || image.w <= 0 || image.h <= 0) return 0;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.w, image.h);
-  if (!t) return 0;
-  SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.w * 4);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   const bool opaque = std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return p >> 24 == 255; });
+  const Uint32 format = opaque && opaqueFormat_ ? opaqueFormat_ : kPixelFormat;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.w, image.h);
+  if (!t) return 0;
+  // A band of rows at a time, so a long strip never needs a second whole copy.
+  constexpr int kBand = 64;
+  const int pitch = image.w * 4;
+  std::vector<Uint32> band(static_cast<size_t>(image.w) * std::min(kBand, image.h));
+  for (int top = 0; top < image.h; top += kBand) {
+    const int rows = std::min(kBand, image.h - top);
+    SDL_ConvertPixels(image.w, rows, SDL_PIXELFORMAT_RGBA32, &image.pixels[static_cast<size_t>(top) * image.w], pitch,
+                      format, band.data(), pitch);
+    const SDL_Rect rect{0, top, image.w, rows};
+    SDL_UpdateTexture(t, &rect, band.data(), pitch);
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   textures_[next_] = {t, false, false, opaque};
   return next_++;
 }
 
 TextureId SdlRenderer::createTarget(int w, int h) {
   if (!renderer_ || w <= 0 || h <= 0) return 0;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+  SDL_Texture* t = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!t) return 0;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   textures_[next_] = {t, true, false, false};
@@ -208,6 +234,7 @@ TextureId SdlRenderer::createTarget(int w, int h) {
 void SdlRenderer::destroyTexture(TextureId id) {
   auto it = textures_.find(id);
   if (it == textures_.end()) return;
+  if (scaled_) scaled_->forget(id);
   SDL_DestroyTexture(it->second.texture);
   textures_.erase(it);
 }
@@ -229,6 +256,7 @@ bool SdlRenderer::textureOpaque(TextureId id) const {
 
 void SdlRenderer::targetsReset() {
   kept_ = false;
+  if (scaled_) scaled_->clear();
   for (auto& [id, t] : textures_)
     if (t.target) t.lost = true;
 }
@@ -280,10 +308,45 @@ void SdlRenderer::clear(Rgba c) {
 
 void SdlRenderer::fillRect(const RectF& rect, Rgba c) {
   if (record_) draws_.push_back({0, rect});
+  if (software_ && c.a > 0 && c.a < 255) return blendFill(rect, c);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   blendFor(nullptr, true, c.a);
   const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderFillRectF(renderer_, &r);
+}
+
+// SDL blends a see-through fill pixel by pixel, where a tile of the colour is blended many pixels
+// at a time: the fill is laid as tiles, only over the part the clip lets through.
+void SdlRenderer::blendFill(const RectF& rect, Rgba c) {
+  const std::uint32_t key = static_cast<std::uint32_t>(c.r) << 16 | c.g << 8 | c.b;
+  SDL_Texture*& tile = fillTiles_[key];
+  if (!tile) {
+    if (fillTiles_.size() > kFillTiles) {  // a few colours are used at a time; start again
+      for (auto& [k, t] : fillTiles_)
+        if (k != key && t) SDL_DestroyTexture(t);
+      std::erase_if(fillTiles_, [key](const auto& e) { return e.first != key; });
+    }
+    tile = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, kFillTile, kFillTile);
+    if (!tile) return;
+    const std::vector<Uint32> pixels(kFillTile * kFillTile, 0xff000000u | key);
+    SDL_UpdateTexture(tile, nullptr, pixels.data(), kFillTile * 4);
+  }
+  SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(tile, c.a);
+  // Whole pixels as SDL takes them, within the viewport and the clip (both in viewport terms).
+  SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
+  const SDL_Rect view{0, 0, viewportW_ > 0 ? viewportW_ : surfaceW_, viewportH_ > 0 ? viewportH_ : surfaceH_};
+  if (!SDL_IntersectRect(&area, &view, &area)) return;
+  if (clipped_) {
+    const SDL_Rect clip{clip_.x - viewportX_, clip_.y - viewportY_, clip_.w, clip_.h};
+    if (!SDL_IntersectRect(&area, &clip, &area)) return;
+  }
+  for (int y = area.y; y < area.y + area.h; y += kFillTile)
+    for (int x = area.x; x < area.x + area.w; x += kFillTile) {
+      const SDL_Rect dst{x, y, std::min(kFillTile, area.x + area.w - x), std::min(kFillTile, area.y + area.h - y)};
+      const SDL_Rect src{0, 0, dst.w, dst.h};
+      SDL_RenderCopy(renderer_, tile, &src, &dst);
+    }
 }
 
 void SdlRenderer::drawTexture(TextureId texture, const RectI& source, const RectF& dest, double angle, float cx,
@@ -307,10 +370,29 @@ void SdlRenderer::drawTexture(TextureId texture, const RectI& source, const Rect
     if (source.w < 0) src = {0, 0, tw, th};
     cropToViewport(src, dst, static_cast<float>(viewportW_ > 0 ? viewportW_ : surfaceW_),
                    static_cast<float>(viewportH_ > 0 ? viewportH_ : surfaceH_));
-    if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer_, t, &src, &dst);
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    // SDL draws at whole pixels, cutting the fractions off.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (SDL_Texture* kept = keptStretch(texture, it->second, src, w, h)) {
+      SDL_SetTextureColorMod(kept, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(kept, tint.a);
+      blendFor(kept, it->second.opaque, tint.a);
+      const SDL_FRect whole{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+      SDL_RenderCopyF(renderer_, kept, nullptr, &whole);
+    } else {
+      SDL_RenderCopyF(renderer_, t, &src, &dst);
+    }
   } else
     SDL_RenderCopyExF(renderer_, t, source.w < 0 ? nullptr : &src, &dst, angle, &centre,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+std::size_t SdlRenderer::scaledCopyBytes() const { return scaled_ ? scaled_->bytes() : 0; }
+
+SDL_Texture* SdlRenderer::keptStretch(TextureId id, const Tex& texture, const SDL_Rect& src, int w, int h) {
+  // A drawing image changes under its id, and an unsmoothed stretch is cheap already.
+  if (!scaled_ || !smooth_ || texture.target || (w == src.w && h == src.h)) return nullptr;
+  return scaled_->find(renderer_, id, texture.texture, src, w, h);
 }
 
 void SdlRenderer::drawTriangles(TextureId texture, const std::vector<Vertex>& vertices,
@@ -343,6 +425,7 @@ void SdlRenderer::present() {
   }
   if (!surface_) SDL_RenderPresent(renderer_);
   if (appSurface_) bindAppSurface();
+  if (scaled_) scaled_->nextFrame();
   kept_ = software_ || appSurface_;
 }
 
@@ -354,6 +437,7 @@ void SdlRenderer::present(const std::vector<RectI>& changed) {
   for (const auto& r : changed) rects.push_back({r.x, r.y, r.w, r.h});
   if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   kept_ = true;
+  if (scaled_) scaled_->nextFrame();
 }
 
 Image SdlRenderer::readSurface() {

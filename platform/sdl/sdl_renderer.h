@@ -1,6 +1,7 @@
 // The renderer over SDL2: a window's renderer, or a software one over a plain surface (headless).
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -11,9 +12,12 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform::sdl {
+
+class ScaledCopies;
 
 struct DrawRecord {  // kept when recording, for tests
   TextureId texture;
@@ -35,6 +39,7 @@ class SdlRenderer : public Renderer {
   void recordDraws(bool on) { record_ = on; }
   const std::vector<DrawRecord>& draws() const { return draws_; }
   void clearDraws() { draws_.clear(); }
+  std::size_t scaledCopyBytes() const;  // what the kept stretched copies hold
   void targetsReset();  // every off-screen image's content is gone
   void frameLost() { kept_ = false; }  // the window was uncovered or resized: draw it all again
 
@@ -81,6 +86,7 @@ class SdlRenderer : public Renderer {
   bool clipped_ = false;
   RectI clip_;
   bool smooth_ = true;
+  std::uint32_t opaqueFormat_ = 0;  // the layout opaque pictures are kept in, when not the usual one
   bool software_ = false;  // the surface is plain memory that keeps its pixels between frames
   bool kept_ = false;
   bool record_ = false;
@@ -92,14 +98,20 @@ class SdlRenderer : public Renderer {
     bool opaque;  // every pixel fully covered: drawn without blending
   };
   std::map<TextureId, Tex> textures_;
+  std::unique_ptr<ScaledCopies> scaled_;  // software only
+  std::map<std::uint32_t, SDL_Texture*> fillTiles_;  // by colour, software only
+  static constexpr int kFillTile = 128;
+  static constexpr std::size_t kFillTiles = 8;
   TextureId next_ = 1;
   std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;
 
   SDL_Texture* lookup(TextureId id) const;
+  SDL_Texture* keptStretch(TextureId id, const Tex& texture, const SDL_Rect& src, int w, int h);
   void outputSize(int& w, int& h) const;
   void bindAppSurface();
   void applyClip();
   void blendFor(SDL_Texture* texture, bool opaque, std::uint8_t alpha);
+  void blendFill(const RectF& rect, Rgba color);
   TTF_Font* font(const TextStyle& style);
 };
 

@@ -1,0 +1,49 @@
+// Stretched copies of pictures kept at the size they are drawn, for SDL's software renderer: there a
+// smoothed stretch with blending builds two temporary pictures per draw, where a kept copy is one
+// plain blend. Only a copy asked for again on a later frame is kept, so a size that changes every
+// frame (a glide) costs nothing extra; the kept ones are bounded in bytes, the oldest going first.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <tuple>
+
+#include <SDL.h>
+
+namespace platform::sdl {
+
+class ScaledCopies {
+ public:
+  explicit ScaledCopies(std::size_t budgetBytes) : budget_(budgetBytes) {}
+  ~ScaledCopies() { clear(); }
+  ScaledCopies(const ScaledCopies&) = delete;
+  ScaledCopies& operator=(const ScaledCopies&) = delete;
+
+  // The part src of texture (its id is id) stretched to w × h, or null where it is not kept (yet).
+  // The renderer's target, viewport and clip are as they were on return.
+  SDL_Texture* find(SDL_Renderer* renderer, int id, SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+  void nextFrame() { ++frame_; }
+  void forget(int id);  // the picture is gone or changed
+  void clear();
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  using Key = std::tuple<int, int, int, int, int, int, int>;  // id, source x y w h, size w h
+  struct Entry {
+    SDL_Texture* scaled = nullptr;
+    std::uint64_t lastFrame = 0;
+    std::list<Key>::iterator age;
+  };
+  std::size_t budget_, bytes_ = 0;
+  std::uint64_t frame_ = 1;
+  std::map<Key, Entry> entries_;
+  std::list<Key> ages_;  // least recently used first
+  static constexpr std::size_t kMaxEntries = 512;
+
+  SDL_Texture* make(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+  void drop(std::map<Key, Entry>::iterator it);
+  void makeRoom(std::size_t bytes);
+};
+
+}  // namespace platform::sdl
