@@ -10,18 +10,22 @@
 #include "engine/game.h"
 #include "platform/backends.h"
 #include "platform/file_storage.h"
+#include "platform/headless/script.h"
 
 namespace bench {
 
 struct BenchGame {
   // drawAll: every frame drawn whole, the yardstick for drawing only what changed.
-  explicit BenchGame(const std::string& hint, bool draw = false, bool drawAll = false)
+  // script: fingers played on the frames it names.
+  explicit BenchGame(const std::string& hint, bool draw = false, bool drawAll = false,
+                     std::vector<platform::headless::ScriptEvent> script = {})
       : dir(std::filesystem::temp_directory_path() / ("abc-bench-" + std::to_string(::getpid()) + "-" + hint)) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     platform::HeadlessOptions o;
     o.dataDir = dir.string();
     o.decodeSounds = false;
+    o.script = std::move(script);
     parts = backend.makeHeadless(o, plat);
     engine::GameConfig config;
     config.draw = draw;

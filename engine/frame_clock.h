@@ -16,6 +16,11 @@ class FrameClock {
     // A step and a half is due within a frame's jitter of a 60 Hz screen: one step, not two.
     while (owed_ >= step_ * 0.5 && steps < kMaxSteps) owed_ -= step_, ++steps;
     if (owed_ >= step_ * 0.5) owed_ = 0;  // still behind after the most steps: a stall
+    // The first frame is due at once: the clock starts with it, nobody waits a frame for a start.
+    if (!started_) {
+      started_ = true;
+      if (steps == 0) steps = 1, owed_ = 0;
+    }
     return steps;
   }
 
@@ -23,6 +28,7 @@ class FrameClock {
   static constexpr int kMaxSteps = 4;
   double step_;
   double owed_ = 0;
+  bool started_ = false;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "art/catalogue.h"
 #include "art/generated_art.h"
 #include "art/menu_art.h"
+#include "art/parents_art.h"
 #include "content/alphabet.h"
 #include "engine/game.h"
 #include "platform/backends.h"
@@ -33,14 +34,18 @@ std::set<std::string> singleLetters(const std::string& code) {
 constexpr const char* kSharedArt[] = {"spr_menu_mode_trace", "spr_menu_mode_review", "spr_menu_mode_play",
                                       "spr_menu_mode_guess", "spr_menu_parents", "spr_menu_button",
                                       "spr_background_menu", "spr_background_learn", "spr_background_play",
-                                      "spr_background_review"};
+                                      "spr_background_review", "spr_menu_lamp", "spr_parental",
+                                      "spr_exit_window", "spr_exit_btn", "spr_exit_window_no", "spr_cross",
+                                      "spr_rating_window", "spr_rating_yes", "spr_rating_no"};
 
 bool readsBackTheSame(const engine::Sprite& s) {
   return s.xorigin == s.width() / 2.0 && s.yorigin == s.height() / 2.0 && s.bboxLeft == 0 && s.bboxTop == 0 &&
          s.bboxRight == s.width() && s.bboxBottom == s.height();
 }
 
-constexpr std::size_t kSmallSetBytes = 1u << 20;  // a set this small is read at once, from one strip
+// A set this small is read at once, from one strip; a bigger one (a picture per language, say)
+// frame by frame, so a start decodes only the frames it shows.
+constexpr std::size_t kSmallSetBytes = 64u << 10;
 constexpr int kJpegQuality = 92;
 
 bool opaque(const platform::Image& img) {
@@ -130,6 +135,7 @@ int main(int argc, char** argv) {
   catalogue.install("");  // paint everything, read nothing
   art::addGeneratedArt(game);
   art::addMenuArt(game);
+  art::addParentsArt(game);
 
   std::filesystem::create_directories(out);
   int failures = 0;

@@ -19,7 +19,7 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr std::size_t kScaledCopiesBytes = 8u << 20;
+constexpr std::size_t kScaledCopiesBytes = 2u << 20;  // a pulse's steps, a few cards
 
 // Textures and surfaces are kept in the layout windows mostly have, where SDL's software blitters
 // copy opaque pictures whole and blend with SIMD; an Image's bytes are converted once, on upload.
@@ -119,7 +119,9 @@ SdlRenderer::SdlRenderer(SDL_Window* window, bool forceSoftware) : window_(windo
 }
 
 SdlRenderer::SdlRenderer(int width, int height) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat);
+  // Laid out as most windows are, so that it draws as they do.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+  opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   software_ = true;
@@ -202,16 +204,21 @@ TextureId SdlRenderer::createTexture(const Image& image) {
   const Uint32 format = opaque && opaqueFormat_ ? opaqueFormat_ : kPixelFormat;
   SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.w, image.h);
   if (!t) return 0;
-  // A band of rows at a time, so a long strip never needs a second whole copy.
+  // A band of rows at a time, so a long strip never needs a second whole copy. Both layouts are
+  // one word a pixel: red and blue change places.
+  static_assert(kPixelFormat == SDL_PIXELFORMAT_ARGB8888);
   constexpr int kBand = 64;
-  const int pitch = image.w * 4;
   std::vector<Uint32> band(static_cast<size_t>(image.w) * std::min(kBand, image.h));
   for (int top = 0; top < image.h; top += kBand) {
     const int rows = std::min(kBand, image.h - top);
-    SDL_ConvertPixels(image.w, rows, SDL_PIXELFORMAT_RGBA32, &image.pixels[static_cast<size_t>(top) * image.w], pitch,
-                      format, band.data(), pitch);
+    const std::uint32_t* from = &image.pixels[static_cast<size_t>(top) * image.w];
+    const size_t n = static_cast<size_t>(image.w) * rows;
+    for (size_t i = 0; i < n; ++i) {
+      const std::uint32_t p = from[i];
+      band[i] = (p & 0xff00ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
+    }
     const SDL_Rect rect{0, top, image.w, rows};
-    SDL_UpdateTexture(t, &rect, band.data(), pitch);
+    SDL_UpdateTexture(t, &rect, band.data(), image.w * 4);
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   textures_[next_] = {t, false, false, opaque};

@@ -29,6 +29,13 @@ TEST(FrameClock, StepsSixtyTimesASecondAtAnyRefreshRate) {
   }
 }
 
+TEST(FrameClock, TheFirstFrameStepsAtOnce) {
+  engine::FrameClock clock(60);
+  EXPECT_EQ(clock.advance(0.0001), 1) << "the start waits for no frame";
+  EXPECT_EQ(clock.advance(1.0 / 60), 1) << "and is not paid back later";
+  EXPECT_EQ(clock.advance(0.002), 0);
+}
+
 TEST(FrameClock, AStallIsNotCaughtUp) {
   engine::FrameClock clock(60);
   EXPECT_EQ(clock.advance(5.0), 4) << "a hidden tab's five seconds";
