@@ -38,6 +38,7 @@ void listOpenFrames(benchmark::State& state, bool whole) {
   enterMenu(b, true);
   for (int i = 0; i < 120; ++i) b.game->step();  // the list has opened
   for (auto _ : state) b.game->step();
+  state.counters["kept_underlays"] = b.game->keptUnderlays();
 }
 
 // Stage one is entered again and again, so its first, busiest frames are measured too.

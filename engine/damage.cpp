@@ -1,5 +1,6 @@
 #include "engine/damage.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/surface_rects.h"
@@ -34,7 +35,12 @@ std::vector<platform::RectI> takeInWholeCopies(const DrawList& list, std::vector
 
 }  // namespace
 
-std::vector<platform::RectI> changedRects(const DrawList& before, const DrawList& now, const platform::RectI& surface) {
+std::vector<platform::RectI> changedRects(const DrawList& before, const DrawList& now, const platform::RectI& surface,
+                                          std::vector<bool>* changedNow) {
+  if (changedNow) changedNow->assign(now.commands().size(), false);
+  auto mark = [changedNow](const DrawGroup& g) {
+    if (changedNow) std::fill_n(changedNow->begin() + g.first, g.count, true);
+  };
   std::unordered_map<std::uint64_t, std::size_t> old;
   old.reserve(before.groups().size());
   for (std::size_t i = 0; i < before.groups().size(); ++i) old.emplace(before.groups()[i].key, i);
@@ -44,6 +50,7 @@ std::vector<platform::RectI> changedRects(const DrawList& before, const DrawList
     auto it = old.find(g.key);
     if (it == old.end()) {
       changed.push_back(reachOf(now, g));
+      mark(g);
       continue;
     }
     matched[it->second] = true;
@@ -51,6 +58,7 @@ std::vector<platform::RectI> changedRects(const DrawList& before, const DrawList
     if (o.depth != g.depth || o.count != g.count) {
       changed.push_back(reachOf(before, o));
       changed.push_back(reachOf(now, g));
+      mark(g);
       continue;
     }
     platform::RectI was{0, 0, 0, 0}, is{0, 0, 0, 0};
@@ -58,6 +66,7 @@ std::vector<platform::RectI> changedRects(const DrawList& before, const DrawList
       const DrawCommand& a = now.commands()[g.first + k];
       const DrawCommand& b = before.commands()[o.first + k];
       if (now.same(a, before, b)) continue;
+      if (changedNow) (*changedNow)[g.first + k] = true;
       was = rects::unite(was, b.bounds);
       is = rects::unite(is, a.bounds);
     }

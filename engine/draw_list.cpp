@@ -45,6 +45,18 @@ void DrawList::beginGroup(std::uint64_t key, double depth) {
   groups_.push_back({key, depth, static_cast<std::uint32_t>(commands_.size()), 0});
 }
 
+void DrawList::append(const DrawList& from, const DrawCommand& c) {
+  DrawCommand copy = c;
+  if (c.kind == DrawCommand::Kind::Triangles) {
+    copy.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+    copy.firstIndex = static_cast<std::uint32_t>(indices_.size());
+    vertices_.insert(vertices_.end(), from.vertices_.begin() + c.firstVertex,
+                     from.vertices_.begin() + c.firstVertex + c.vertexCount);
+    indices_.insert(indices_.end(), from.indices_.begin() + c.firstIndex, from.indices_.begin() + c.firstIndex + c.indexCount);
+  }
+  push(copy);
+}
+
 DrawCommand& DrawList::push(DrawCommand c) {
   if (groups_.empty()) beginGroup(0, 0);
   commands_.push_back(c);

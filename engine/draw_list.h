@@ -41,6 +41,8 @@ class DrawList {
             const platform::RectI& viewport, bool opaqueTexture);
   void triangles(platform::TextureId texture, std::uint32_t version, const std::vector<platform::Vertex>& vertices,
                  const std::vector<int>& indices, bool smooth, const platform::RectI& viewport);
+  // A command of another list, with its vertices.
+  void append(const DrawList& from, const DrawCommand& c);
 
   const std::vector<DrawCommand>& commands() const { return commands_; }
   // Whether a command hides every pixel of a surface rectangle.

@@ -278,13 +278,15 @@ void Game::render() {
   auto& r = *platform_.renderer;
   recordDrawList();
   const platform::RectI surface{0, 0, r.surfaceWidth(), r.surfaceHeight()};
-  if (config_.drawAll || !r.frameKept())
+  const bool whole = config_.drawAll || !r.frameKept();
+  if (whole)
     drawnRects_ = {surface};
   else
-    drawnRects_ = changedRects(lastDrawList_, drawList_, surface);
+    drawnRects_ = changedRects(lastDrawList_, drawList_, surface, &changed_);
+  if (surface.w != underlaySurface_.w || surface.h != underlaySurface_.h) underlays_.clear(r), underlaySurface_ = surface;
   lastDrawList_.swap(drawList_);
   if (drawnRects_.empty()) return;  // the screen already shows this frame
-  drawRects(drawnRects_);
+  drawRects(drawnRects_, !whole);
   r.present(drawnRects_);
 }
 
@@ -314,7 +316,7 @@ void Game::recordDrawList() {
 }
 
 // Each rectangle is cleared and the commands reaching into it are drawn again, clipped to it.
-void Game::drawRects(const std::vector<platform::RectI>& rects) {
+void Game::drawRects(const std::vector<platform::RectI>& rects, bool keepUnderlays) {
   auto& r = *platform_.renderer;
   const DrawList& list = lastDrawList_;
   const platform::RectI surface{0, 0, r.surfaceWidth(), r.surfaceHeight()};
@@ -325,8 +327,15 @@ void Game::drawRects(const std::vector<platform::RectI>& rects) {
     const auto& commands = list.commands();
     std::size_t from = commands.size();
     while (from > 0 && !DrawList::covers(commands[from - 1], rect)) --from;
-    if (from == 0) r.clear({0, 0, 0, 255});
-    else --from;
+    std::size_t next = 0;
+    if (keepUnderlays && from > 0 && underlays_.draw(list, changed_, rect, surface, r, next))
+      from = std::max(from - 1, next);
+    else if (from == 0)
+      r.clear({0, 0, 0, 255});
+    else
+      --from;
+    r.setViewport(surface.x, surface.y, surface.w, surface.h);
+    r.setClip(&rect);
     platform::RectI viewport = surface;
     bool smooth = draw_.smoothing();
     r.setSmoothing(smooth);

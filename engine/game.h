@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/sounds.h"
 #include "engine/sprite.h"
+#include "engine/underlay.h"
 #include "engine/views.h"
 #include "platform/platform.h"
 
@@ -146,6 +147,7 @@ class Game {
   // Draws the scene through its views where it changed since the last frame, and presents that.
   void render();
   const std::vector<platform::RectI>& lastDrawnRects() const { return drawnRects_; }
+  int keptUnderlays() const { return underlays_.pictures(); }  // pictures kept of what lies under a change
   platform::Image screenshot();
 
   // Input of this frame in scene units.
@@ -206,6 +208,9 @@ class Game {
   std::vector<Entity*> drawOrder_;
   DrawList drawList_, lastDrawList_;
   std::vector<platform::RectI> drawnRects_;
+  std::vector<bool> changed_;  // which commands of the frame differ from the last one's
+  Underlays underlays_;
+  platform::RectI underlaySurface_;
   bool drawOrderDirty_ = true;
   Views views_{};
   int drawingView_ = -1;
@@ -226,7 +231,8 @@ class Game {
   void purge();
   void sortDrawOrder();
   void recordDrawList();
-  void drawRects(const std::vector<platform::RectI>& rects);
+  // keepUnderlays: what lies under a change may come from a kept picture (not when drawing all).
+  void drawRects(const std::vector<platform::RectI>& rects, bool keepUnderlays);
   void surfaceFit(double& scale, double& offX, double& offY) const;
 };
 

@@ -54,6 +54,8 @@ class Renderer {
 
   virtual TextureId createTexture(const Image& image) = 0;
   virtual TextureId createTarget(int w, int h) = 0;  // an off-screen drawing image
+  // One laid out as the surface is, every pixel of it to be drawn: copied back without blending.
+  virtual TextureId createOpaqueTarget(int w, int h) = 0;
   virtual void destroyTexture(TextureId id) = 0;
   virtual bool textureValid(TextureId id) const = 0;  // false once lost or destroyed
   virtual bool textureSize(TextureId id, int& w, int& h) const = 0;
@@ -62,6 +64,9 @@ class Renderer {
   // Draw into an off-screen image (0 returns to the application surface).
   virtual void setTarget(TextureId target) = 0;
   virtual void setViewport(int x, int y, int w, int h) = 0;
+  // Where the target's corner lies on the surface: a target holding a part of the surface is drawn
+  // into in surface coordinates (viewports and clips included).
+  virtual void setOrigin(int x, int y) = 0;
   virtual void setSmoothing(bool on) = 0;
   // Limits drawing to a rectangle of the application surface (null: no limit).
   virtual void setClip(const RectI* rect) = 0;

@@ -225,12 +225,17 @@ TextureId SdlRenderer::createTexture(const Image& image) {
   return next_++;
 }
 
-TextureId SdlRenderer::createTarget(int w, int h) {
+TextureId SdlRenderer::createTarget(int w, int h) { return makeTarget(w, h, false); }
+
+TextureId SdlRenderer::createOpaqueTarget(int w, int h) { return makeTarget(w, h, true); }
+
+TextureId SdlRenderer::makeTarget(int w, int h, bool opaque) {
   if (!renderer_ || w <= 0 || h <= 0) return 0;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+  const Uint32 format = opaque && opaqueFormat_ ? opaqueFormat_ : kPixelFormat;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!t) return 0;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  textures_[next_] = {t, true, false, false};
+  textures_[next_] = {t, true, false, opaque};
   SDL_SetRenderTarget(renderer_, t);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
@@ -276,9 +281,16 @@ void SdlRenderer::setTarget(TextureId target) {
   SDL_SetRenderTarget(renderer_, it->second.texture);
 }
 
+void SdlRenderer::setOrigin(int x, int y) {
+  originX_ = x, originY_ = y;
+  setViewport(viewportX_, viewportY_, viewportW_ > 0 ? viewportW_ : surfaceW_, viewportH_ > 0 ? viewportH_ : surfaceH_);
+}
+
 void SdlRenderer::setViewport(int x, int y, int w, int h) {
   viewportX_ = x, viewportY_ = y, viewportW_ = w, viewportH_ = h;
-  SDL_Rect r{x, y, w, h};
+  // SDL adds the viewport's corner to whole-pixel positions, so a shifted target gets the very
+  // pixels the surface would.
+  SDL_Rect r{x - originX_, y - originY_, w, h};
   SDL_RenderSetViewport(renderer_, &r);
   applyClip();
 }

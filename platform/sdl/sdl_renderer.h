@@ -51,6 +51,7 @@ class SdlRenderer : public Renderer {
 
   TextureId createTexture(const Image& image) override;
   TextureId createTarget(int w, int h) override;
+  TextureId createOpaqueTarget(int w, int h) override;
   void destroyTexture(TextureId id) override;
   bool textureValid(TextureId id) const override;
   bool textureSize(TextureId id, int& w, int& h) const override;
@@ -58,6 +59,7 @@ class SdlRenderer : public Renderer {
 
   void setTarget(TextureId target) override;
   void setViewport(int x, int y, int w, int h) override;
+  void setOrigin(int x, int y) override;
   void setSmoothing(bool on) override { smooth_ = on; }
   void setClip(const RectI* rect) override;
   void clear(Rgba color) override;
@@ -83,6 +85,7 @@ class SdlRenderer : public Renderer {
   SDL_Texture* appSurface_ = nullptr;  // only when the surface differs from the output size
   int surfaceW_ = 0, surfaceH_ = 0;
   int viewportX_ = 0, viewportY_ = 0, viewportW_ = 0, viewportH_ = 0;
+  int originX_ = 0, originY_ = 0;
   bool clipped_ = false;
   RectI clip_;
   bool smooth_ = true;
@@ -106,6 +109,7 @@ class SdlRenderer : public Renderer {
   std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;
 
   SDL_Texture* lookup(TextureId id) const;
+  TextureId makeTarget(int w, int h, bool opaque);
   SDL_Texture* keptStretch(TextureId id, const Tex& texture, const SDL_Rect& src, int w, int h);
   void outputSize(int& w, int& h) const;
   void bindAppSurface();

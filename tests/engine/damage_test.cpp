@@ -133,6 +133,52 @@ INSTANTIATE_TEST_SUITE_P(Layouts, DrawingOnlyWhatChanged,
                                          Layout{"SecondView", 1024, 576, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A pulse over a still stack of every kind of drawing (under a see-through dim), as the first run's
+// language list has: what lies under the pulse is drawn from a kept picture, and a change beneath
+// it (a colour, a shape coming in between) is never hidden by that picture.
+TEST(DrawingOnlyWhatChanged, APulseOverAStillStackShowsTheSamePixelsFromAKeptPicture) {
+  TestGame partial({.draw = true});
+  TestGame whole({.draw = true, .drawAll = true});
+  TestGame* games[2] = {&partial, &whole};
+  Shape* pulse[2];
+  Shape* beneath[2];
+  for (int g = 0; g < 2; ++g) {
+    engine::Game& game = games[g]->game();
+    const engine::Sprite* soft = game.sprites().add(picture("soft", false));
+    const engine::Sprite* solid = game.sprites().add(picture("solid", true));
+    game.addScene({"s", 1024, 576, nullptr});
+    game.startScene("s");
+    auto* back = game.create<Shape>(512, 288, 20);
+    back->size = 600, back->colour = {90, 160, 220, 255};
+    for (int kind = 1; kind < 8; ++kind) {
+      auto* s = game.create<Shape>(300 + kind * 7, 200 + kind * 3, 19 - kind);
+      s->kind = kind, s->soft = soft, s->solid = solid, s->size = 30, s->turn = kind * 11, s->alpha = 0.8;
+      s->scaleX = 1.5, s->scaleY = 1.2;
+      if (kind == 4) beneath[g] = s;
+    }
+    auto* dim = game.create<Shape>(512, 288, 5);
+    dim->size = 700, dim->colour = {0, 0, 0, 255}, dim->alpha = 0.7;
+    pulse[g] = game.create<Shape>(320, 210, 0);
+    pulse[g]->kind = 2, pulse[g]->soft = soft;
+  }
+  for (int frame = 0; frame < 80; ++frame) {
+    for (int g = 0; g < 2; ++g) {
+      pulse[g]->scaleX = pulse[g]->scaleY = 1 + (frame % 20 < 10 ? frame % 20 : 20 - frame % 20) * 0.1;
+      if (frame == 40) beneath[g]->colour = {250, 250, 40, 255};
+      if (frame == 60) {
+        auto* between = games[g]->game().create<Shape>(322, 212, 3);
+        between->size = 12, between->colour = {0, 255, 0, 255};
+      }
+    }
+    partial.step();
+    whole.step();
+    const auto a = partial->screenshot(), b = whole->screenshot();
+    ASSERT_EQ(a.pixels, b.pixels) << "frame " << frame;
+    if (frame == 30) EXPECT_GT(partial->keptUnderlays(), 0) << "the stack under the pulse is kept";
+  }
+  EXPECT_GT(partial->keptUnderlays(), 0);
+}
+
 class Mover : public engine::Entity {
  public:
   void onDraw() override { game().draw().rect(x, y, x + 10, y + 10, {0, 200, 0, 255}); }
