@@ -53,16 +53,21 @@ bool isSoftwareGl(SDL_Renderer* renderer) {
 // The columns [left, left + w) of a surface; a picture already in the right layout is copied once,
 // not converted first.
 Image fromSurface(SDL_Surface* s, int left = 0, int w = -1) {
+  if (SDL_ISPIXELFORMAT_INDEXED(s->format->format)) {  // a palette is converted as a whole surface
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return {};
+    Image out = fromSurface(rgba, left, w);
+    SDL_FreeSurface(rgba);
+    return out;
+  }
   Image out;
-  SDL_Surface* rgba = s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return out;
-  out.w = w < 0 ? rgba->w : w, out.h = rgba->h;
+  out.w = w < 0 ? s->w : w, out.h = s->h;
   out.pixels.resize(static_cast<size_t>(out.w) * out.h);
-  for (int y = 0; y < out.h; ++y)
-    std::memcpy(&out.pixels[static_cast<size_t>(y) * out.w],
-                static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + static_cast<size_t>(left) * 4,
-                static_cast<size_t>(out.w) * 4);
-  if (rgba != s) SDL_FreeSurface(rgba);
+  // Straight into the picture, converted on the way: no third copy of a big backdrop.
+  const auto* first = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(left) * s->format->BytesPerPixel;
+  if (SDL_ConvertPixels(out.w, out.h, s->format->format, first, s->pitch, SDL_PIXELFORMAT_RGBA32, out.pixels.data(),
+                        out.w * 4) != 0)
+    return {};
   return out;
 }
 
