@@ -13,6 +13,7 @@
 #include "art/catalogue.h"
 #include "art/generated_art.h"
 #include "art/menu_art.h"
+#include "art/learn_art.h"
 #include "art/parents_art.h"
 #include "content/alphabet.h"
 #include "engine/game.h"
@@ -36,7 +37,8 @@ constexpr const char* kSharedArt[] = {"spr_menu_mode_trace", "spr_menu_mode_revi
                                       "spr_background_menu", "spr_background_learn", "spr_background_play",
                                       "spr_background_review", "spr_menu_lamp", "spr_parental",
                                       "spr_exit_window", "spr_exit_btn", "spr_exit_window_no", "spr_cross",
-                                      "spr_rating_window", "spr_rating_yes", "spr_rating_no"};
+                                      "spr_rating_window", "spr_rating_yes", "spr_rating_no",
+                                      "spr_learn_and_trace_bg"};
 
 bool readsBackTheSame(const engine::Sprite& s) {
   return s.xorigin == s.width() / 2.0 && s.yorigin == s.height() / 2.0 && s.bboxLeft == 0 && s.bboxTop == 0 &&
@@ -136,6 +138,7 @@ int main(int argc, char** argv) {
   art::addGeneratedArt(game);
   art::addMenuArt(game);
   art::addParentsArt(game);
+  art::addLearnArt(game);
 
   std::filesystem::create_directories(out);
   int failures = 0;
