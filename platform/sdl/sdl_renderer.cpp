@@ -279,10 +279,14 @@ void SdlRenderer::targetsReset() {
 }
 
 void SdlRenderer::setTarget(TextureId target) {
-  if (target == 0) return bindAppSurface();
+  if (target == 0) {
+    intoSeeThrough_ = false;
+    return bindAppSurface();
+  }
   auto it = textures_.find(target);
   if (it == textures_.end() || !it->second.target) return;
   it->second.lost = false;  // drawing into it again makes it whole
+  intoSeeThrough_ = !it->second.opaque;
   SDL_SetRenderTarget(renderer_, it->second.texture);
 }
 
@@ -332,7 +336,8 @@ void SdlRenderer::clear(Rgba c) {
 
 void SdlRenderer::fillRect(const RectF& rect, Rgba c) {
   if (record_) draws_.push_back({0, rect});
-  if (software_ && c.a > 0 && c.a < 255) return blendFill(rect, c);
+  // A see-through image keeps the fill's own coverage, which only SDL's fill works out.
+  if (software_ && !intoSeeThrough_ && c.a > 0 && c.a < 255) return blendFill(rect, c);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   blendFor(nullptr, true, c.a);
   const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};

@@ -86,6 +86,7 @@ class SdlRenderer : public Renderer {
   int surfaceW_ = 0, surfaceH_ = 0;
   int viewportX_ = 0, viewportY_ = 0, viewportW_ = 0, viewportH_ = 0;
   int originX_ = 0, originY_ = 0;
+  bool intoSeeThrough_ = false;  // drawing into an off-screen image with see-through pixels
   bool clipped_ = false;
   RectI clip_;
   bool smooth_ = true;
