@@ -9,6 +9,7 @@
 #include "engine/game.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
+#include "games/pop_steps.h"
 #include "games/review_room_controller.h"
 
 namespace games {
@@ -77,18 +78,10 @@ void reviewRoomPicture::onTimer(int index) {
           controller->setTimer(reviewRoomController::kHint, g.frames(reviewRoomController::kHintSeconds));
       break;
     case kSettle:
-      if (scale() > kRestScale + kTolerance) {
-        setScale(std::max(kRestScale, scale() - kScaleStep));
-        setTimer(kSettle, 1);
-      } else {
-        settled();
-      }
+      if (!shrinking(*this, kSettle, kRestScale, kScaleStep)) settled();
       break;
     case kBounce:
-      if (scale() < kPeakScale - kTolerance) {
-        setScale(std::min(kPeakScale, scale() + kScaleStep));
-        setTimer(kBounce, 1);
-      } else {
+      if (!growing(*this, kBounce, kPeakScale, kScaleStep)) {
         setTimer(kSay, 1);
         setTimer(kSettle, 1);
       }
@@ -102,7 +95,6 @@ void reviewRoomPicture::onTimer(int index) {
 void reviewRoomPicture::settled() {
   auto& g = game();
   auto& s = core::session(g);
-  setScale(kRestScale);
   x = xstart, y = ystart;
   s.isInterfaceLocked = false;
   blocked() = false;
