@@ -8,10 +8,6 @@
 
 namespace games {
 
-namespace {
-constexpr double kPictureShare = 0.79;  // of the card's side
-}
-
 void cardPicture::setPicture(const std::string& name) {
   auto& g = game();
   if (!card_) card_ = g.sprites().find(art::kPictureCard);
@@ -19,7 +15,7 @@ void cardPicture::setPicture(const std::string& name) {
   imageSpeed = 0;
   if (picture_) {
     setSprite(picture_);
-    fit_ = cardSize_ * kPictureShare / std::max(1, std::max(picture_->width(), picture_->height()));
+    fit_ = pictureSize_ / std::max(1, std::max(picture_->width(), picture_->height()));
   } else {
     sprite = nullptr;
   }
@@ -31,8 +27,10 @@ void cardPicture::setScale(double s) {
   xscale = yscale = s * fit_;
 }
 
-bool cardPicture::mtHit(double px, double py) const {
-  if (!picture_ || !visible) return false;
+bool cardPicture::mtHit(double px, double py) const { return visible && onCard(px, py); }
+
+bool cardPicture::onCard(double px, double py) const {
+  if (!picture_) return false;
   const double half = cardSize_ / 2 * scale_;
   return std::abs(px - x) <= half && std::abs(py - y) <= half;
 }

@@ -1,14 +1,14 @@
 #include "learn/learn_and_trace_third_stage_picture.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "art/learn_art.h"
 #include "audio/sound_playback.h"
 #include "content/pictures.h"
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
+#include "games/answer_marks.h"
+#include "games/pop_steps.h"
 #include "learn/learn_and_trace_flying_medal.h"
 #include "learn/learn_and_trace_third_stage_controller.h"
 #include "learn/learn_and_trace_third_stage_door.h"
@@ -18,7 +18,6 @@
 namespace learn {
 
 namespace {
-constexpr double kTolerance = 0.00001;
 bool soundOn(engine::Game& g) { return core::gameProgress(g).getBool("sound"); }
 }  // namespace
 
@@ -32,8 +31,7 @@ learnAndTraceThirdStagePicture* learnAndTraceThirdStagePicture::inSlot(engine::G
 
 void learnAndTraceThirdStagePicture::onCreate() {
   visible = false;
-  imageSpeed = 0;
-  card_ = game().sprites().find(art::kPictureCard);
+  setPicture("");
   auto& st = thirdStage(game());
   st.isAnimationsBlocked = false;
   st.isCorrectLetterChecked = false;
@@ -42,29 +40,19 @@ void learnAndTraceThirdStagePicture::onCreate() {
 
 bool& learnAndTraceThirdStagePicture::blocked() { return thirdStage(game()).pictureBlocked[slot_ - 1]; }
 
-// The origin stays at the centre, so the picture grows and shrinks about it and keeps its place.
-void learnAndTraceThirdStagePicture::setScale(double s) {
-  scale_ = s;
-  xscale = yscale = s * fit_;
-}
-
 void learnAndTraceThirdStagePicture::takePicture() {
   auto& g = game();
   const auto& st = thirdStage(g);
   letter_ = st.pictureIndex[slot_ - 1];
-  const std::string name = content::getPictureSprite(g, core::session(g).language, letter_, st.pictureSubIndex[slot_ - 1]);
-  picture_ = name.empty() ? nullptr : g.sprites().find(name);
-  setSprite(picture_);
-  fit_ = picture_ ? kPictureSize / std::max(1, std::max(picture_->width(), picture_->height())) : 1;
+  setPicture(content::getPictureSprite(g, core::session(g).language, letter_, st.pictureSubIndex[slot_ - 1]));
   x = xstart, y = ystart;
   setScale(kRestScale);
   visible = true;
 }
 
 void learnAndTraceThirdStagePicture::markPlace(double markWidth, double markHeight, double& mx, double& my) const {
-  const double half = kCardSize * kRestScale / 2;
-  mx = std::floor(x + half - markWidth / 2);
-  my = std::floor(y - half + markHeight / 2);
+  games::answerMark::cornerOf(x, y, kCardSize * kRestScale, markWidth, markHeight, mx, my);
+  mx = std::floor(mx), my = std::floor(my);
 }
 
 void learnAndTraceThirdStagePicture::onTimer(int index) {
@@ -73,20 +61,10 @@ void learnAndTraceThirdStagePicture::onTimer(int index) {
   switch (index) {
     case kGrowTimer:
       st.picturesBlocked = true;
-      if (scale_ < kPeakScale - kTolerance) {
-        setScale(std::min(kPeakScale, scale_ + kStep));
-        setTimer(kGrowTimer, 1);
-      } else {
-        setTimer(kShrinkTimer, 1);
-      }
+      if (!games::growing(*this, kGrowTimer, kPeakScale, kStep)) setTimer(kShrinkTimer, 1);
       break;
     case kShrinkTimer: {
-      if (scale_ > kRestScale + kTolerance) {
-        setScale(std::max(kRestScale, scale_ - kStep));
-        setTimer(kShrinkTimer, 1);
-        break;
-      }
-      setScale(kRestScale);
+      if (games::shrinking(*this, kShrinkTimer, kRestScale, kStep)) break;
       const int said = audio::playPictureSound(g, letter_, st.pictureSubIndex[slot_ - 1]);
       st.isAnimationsBlocked = false;
       setTimer(letter_ == core::session(g).currentLetter ? kCorrectTimer : kWrongTimer, said);
@@ -165,18 +143,6 @@ void learnAndTraceThirdStagePicture::md_handle() {
   blocked() = true;
   st.isAnimationsBlocked = true;
   setTimer(kGrowTimer, 1);
-}
-
-bool learnAndTraceThirdStagePicture::mtHit(double px, double py) const {
-  if (!visible || !picture_) return false;
-  const double half = kCardSize / 2 * scale_;
-  return std::abs(px - x) <= half && std::abs(py - y) <= half;
-}
-
-void learnAndTraceThirdStagePicture::onDraw() {
-  if (!visible || !picture_) return;
-  if (card_) game().draw().sprite(card_, 0, x, y, scale_, scale_);
-  drawSelf();
 }
 
 }  // namespace learn
