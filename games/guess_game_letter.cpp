@@ -84,7 +84,7 @@ void guessGameActiveLetter::showHint() {
 
 void guessGameActiveLetter::restartHint() {
   auto& g = game();
-  g.each<menu::obj_hand_drag>([](menu::obj_hand_drag& hand) { hand.destroy(); });
+  menu::removeDragHands(g);
   setTimer(kHint, g.frames(kHintAfterPressSeconds));
 }
 

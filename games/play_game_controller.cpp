@@ -138,7 +138,7 @@ void playGameController::replayIntro() {
   playState(g).usedIndexes.clear();
   playState(g).currentLetterIndex = -1;
   g.each<playGamePouring>([](playGamePouring& letter) { letter.destroy(); });
-  g.each<menu::obj_hand_drag>([](menu::obj_hand_drag& hand) { hand.destroy(); });
+  menu::removeDragHands(g);
   setTimer(kIntro, 1);
 }
 

@@ -61,10 +61,6 @@ std::array<int, 2> distractors(engine::Game& g) {
 }
 }  // namespace
 
-void removeDragHands(engine::Game& game) {
-  game.each<menu::obj_hand_drag>([](menu::obj_hand_drag& hand) { hand.destroy(); });
-}
-
 void learnAndTraceThirdStageController::onCreate() {
   auto& g = game();
   for (auto* other : g.all<learnAndTraceThirdStageController>())
@@ -174,7 +170,7 @@ void learnAndTraceThirdStageController::finish() {
   progress.set(s.language + "_last_letter", n);
   core::saveSettings(g);
   setTimer(kHintTimer, -1);
-  removeDragHands(g);
+  menu::removeDragHands(g);
   g.create<learnAndTraceThirdStageApplause>(g.sceneWidth() / 2, g.sceneHeight() / 2,
                                             learnAndTraceThirdStageApplause::kDepth);
 }

@@ -14,6 +14,7 @@
 #include "learn/learn_and_trace_third_stage_door.h"
 #include "learn/learn_and_trace_third_stage_mark.h"
 #include "learn/third_stage_state.h"
+#include "menu/obj_hand_drag.h"
 
 namespace learn {
 
@@ -139,7 +140,7 @@ void learnAndTraceThirdStagePicture::md_handle() {
   if (auto* c = g.first<learnAndTraceThirdStageController>())
     c->setTimer(learnAndTraceThirdStageController::kHintTimer,
                 g.frames(learnAndTraceThirdStageController::kHintAfterChoiceSeconds));
-  removeDragHands(g);
+  menu::removeDragHands(g);
   blocked() = true;
   st.isAnimationsBlocked = true;
   setTimer(kGrowTimer, 1);
