@@ -88,23 +88,8 @@ void learnAndTraceNextButton::onTimer(int index) {
       }
       break;
     case kShrink:
-      // No clamping: the pulse acts on the same scale meanwhile, and the two must add up.
-      if (xscale > kPressedScale + kTolerance) {
-        setScale(xscale - kPressStep);
-        setTimer(kShrink, 1);
-      } else {
-        audio::playClick(g);
-        setTimer(kGrow, 1);
-      }
-      break;
     case kGrow:
-      if (xscale < 1 - kTolerance) {
-        setScale(xscale + kPressStep);
-        setTimer(kGrow, 1);
-      } else {
-        setScale(1);
-        setTimer(kAction, 1);
-      }
+      kSqueeze.onTimer(*this, index);
       break;
     case kAction:
       if (visible) router(g).setTimer(learnAndTraceController::kRouteTimer, 1);
