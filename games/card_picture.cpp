@@ -5,6 +5,7 @@
 
 #include "art/learn_art.h"
 #include "engine/game.h"
+#include "games/pop_steps.h"
 
 namespace games {
 
@@ -12,6 +13,7 @@ void cardPicture::setPicture(const std::string& name) {
   auto& g = game();
   if (!card_) card_ = g.sprites().find(art::kPictureCard);
   picture_ = name.empty() ? nullptr : g.sprites().find(name);
+  fading_ = false;
   imageSpeed = 0;
   if (picture_) {
     setSprite(picture_);
@@ -33,6 +35,25 @@ bool cardPicture::onCard(double px, double py) const {
   if (!picture_) return false;
   const double half = cardSize_ / 2 * scale_;
   return std::abs(px - x) <= half && std::abs(py - y) <= half;
+}
+
+cardPicture::FadeIn cardPicture::fadeIn(int timer, double scale, double step) {
+  if (!fading_) {
+    fading_ = true;
+    setScale(scale);
+    visible = true;
+    alpha = 0;
+    setTimer(timer, 1);
+    return FadeIn::Begun;
+  }
+  if (alpha < 1 - kPopTolerance) {
+    alpha = std::min(1.0, alpha + step);
+    setTimer(timer, 1);
+    return FadeIn::Fading;
+  }
+  alpha = 1;
+  fading_ = false;
+  return FadeIn::Whole;
 }
 
 void cardPicture::onDraw() {

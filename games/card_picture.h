@@ -24,7 +24,7 @@ class cardPicture : public input::obj_press {
   double scale() const { return scale_; }
   void setScale(double s);
   double cardSize() const { return cardSize_; }
-  // Shows the named picture; "" or an unknown name leaves the card empty.
+  // Shows the named picture, any fade-in dropped; "" or an unknown name leaves the card empty.
   void setPicture(const std::string& name);
 
   bool mtHit(double px, double py) const override;
@@ -34,6 +34,11 @@ class cardPicture : public input::obj_press {
   // Whether the point is on the card of a picture, seen or not.
   bool onCard(double px, double py) const;
 
+  enum class FadeIn { Begun, Fading, Whole };
+  // One frame of a fade-in on `timer`: the first shows the picture at `scale`, unseen, and each
+  // next one adds `step` of opacity; the timer runs again until the picture is whole.
+  FadeIn fadeIn(int timer, double scale, double step);
+
  private:
   double cardSize_;
   double pictureSize_;
@@ -41,6 +46,7 @@ class cardPicture : public input::obj_press {
   const engine::Sprite* card_ = nullptr;
   double fit_ = 1;
   double scale_ = 1;
+  bool fading_ = false;
 };
 
 }  // namespace games

@@ -1,7 +1,5 @@
 #include "games/review_room_picture.h"
 
-#include <algorithm>
-
 #include "audio/sound_playback.h"
 #include "audio/speech_pacing.h"
 #include "content/pictures.h"
@@ -13,10 +11,6 @@
 #include "games/review_room_controller.h"
 
 namespace games {
-
-namespace {
-constexpr double kTolerance = 0.00001;
-}
 
 reviewRoomPicture* reviewPictureInSlot(engine::Game& game, int slot) {
   for (auto* p : game.all<reviewRoomPicture>())
@@ -35,7 +29,6 @@ void reviewRoomPicture::show(int letter) {
   auto& g = game();
   const auto& language = core::session(g).language;
   for (int t : {kFadeIn, kSay, kSettle, kBounce}) setTimer(t, -1);
-  fading_ = false;
   x = xstart, y = ystart;
   alpha = 1;
   visible = false;
@@ -53,24 +46,15 @@ void reviewRoomPicture::onTimer(int index) {
   auto& g = game();
   auto& state = reviewState(g);
   switch (index) {
-    case kFadeIn:
-      if (!fading_) {
-        fading_ = true;
-        setScale(kPeakScale);
-        visible = true;
-        alpha = 0;
-        blocked() = true;
-        setTimer(kFadeIn, 1);
-      } else if (alpha < 1 - kTolerance) {
-        alpha = std::min(1.0, alpha + kFadeStep);
-        setTimer(kFadeIn, 1);
-      } else {
-        alpha = 1;
-        fading_ = false;
+    case kFadeIn: {
+      const FadeIn phase = fadeIn(kFadeIn, kPeakScale, kFadeStep);
+      if (phase == FadeIn::Begun) blocked() = true;
+      if (phase == FadeIn::Whole) {
         setTimer(kSay, 1);
         setTimer(kSettle, 1);
       }
       break;
+    }
     case kSay:
       if (soundOn(g)) audio::noteWord(g, audio::playPictureSound(g, state.reviewCurrentLetter, slot_));
       if (slot_ == 3)

@@ -31,7 +31,6 @@ class reviewRoomPicture : public cardPicture {
 
  private:
   int slot_;
-  bool fading_ = false;
   bool& blocked();
   void settled();
 };

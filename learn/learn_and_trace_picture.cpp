@@ -1,7 +1,5 @@
 #include "learn/learn_and_trace_picture.h"
 
-#include <algorithm>
-
 #include "audio/sound_playback.h"
 #include "audio/speech_pacing.h"
 #include "content/pictures.h"
@@ -42,24 +40,15 @@ void learnAndTracePicture::onTimer(int index) {
   auto& g = game();
   auto& s = core::session(g);
   switch (index) {
-    case kFadeInTimer:
-      if (!fading_) {
-        fading_ = true;
-        setScale(kPeakScale);
-        visible = true;
-        alpha = 0;
-        s.isInterfaceLocked = true;
-        setTimer(kFadeInTimer, 1);
-      } else if (alpha < 1 - 1e-5) {
-        alpha = std::min(1.0, alpha + kFadeStep);
-        setTimer(kFadeInTimer, 1);
-      } else {
-        alpha = 1;
-        fading_ = false;
+    case kFadeInTimer: {
+      const FadeIn phase = fadeIn(kFadeInTimer, kPeakScale, kFadeStep);
+      if (phase == FadeIn::Begun) s.isInterfaceLocked = true;
+      if (phase == FadeIn::Whole) {
         setTimer(kSayTimer, 1);
         setTimer(kSettleTimer, 1);
       }
       break;
+    }
     case kSayTimer:
       if (slot_ > 1) s.isInterfaceLocked = true;
       audio::noteWord(g, audio::playPictureSound(g, s.currentLetter, slot_));

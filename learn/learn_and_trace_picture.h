@@ -34,7 +34,6 @@ class learnAndTracePicture : public games::cardPicture {
  private:
   enum : int { kSayTimer = 1, kSettleTimer = 2, kBounceTimer = 3 };
   int slot_;
-  bool fading_ = false;
   bool& blocked();
   void continueFirstShowing();
 };
