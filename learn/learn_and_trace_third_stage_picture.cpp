@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "audio/playback_context.h"
 #include "audio/sound_playback.h"
 #include "content/pictures.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "games/answer_marks.h"
@@ -17,10 +17,6 @@
 #include "menu/obj_hand_drag.h"
 
 namespace learn {
-
-namespace {
-bool soundOn(engine::Game& g) { return core::gameProgress(g).getBool("sound"); }
-}  // namespace
 
 learnAndTraceThirdStagePicture* learnAndTraceThirdStagePicture::inSlot(engine::Game& game, int slot) {
   learnAndTraceThirdStagePicture* found = nullptr;
@@ -94,7 +90,7 @@ void learnAndTraceThirdStagePicture::judgeRight() {
     st.pictureBlocked = {true, true, true};
     if (++st.currentPictureIndex > content::getLetterPicturesNumber(s.language, s.currentLetter))
       st.currentPictureIndex = 1;
-    if (soundOn(g)) {
+    if (audio::context::soundOn(g)) {
       audio::playSound(g, "correct");
       g.sounds().play("snd_yra", kSoundGain);
     }
@@ -113,7 +109,7 @@ void learnAndTraceThirdStagePicture::judgeWrong() {
   if (st.pictureSelected) return;
   st.picturesBlocked = false;
   createMark<learnAndTraceThirdStageCrossMark>(g, *this);
-  if (soundOn(g)) {
+  if (audio::context::soundOn(g)) {
     audio::playInspirationSound(g);
     g.sounds().play("snd_fail", kSoundGain);
   }
