@@ -5,18 +5,13 @@
 #include "content/pictures.h"
 #include "core/session.h"
 #include "engine/game.h"
+#include "games/in_slot.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
 #include "games/pop_steps.h"
 #include "games/review_room_controller.h"
 
 namespace games {
-
-reviewRoomPicture* reviewPictureInSlot(engine::Game& game, int slot) {
-  for (auto* p : game.all<reviewRoomPicture>())
-    if (p->slot() == slot) return p;
-  return nullptr;
-}
 
 void reviewRoomPicture::onCreate() {
   visible = false;
@@ -85,7 +80,7 @@ void reviewRoomPicture::settled() {
   const int pictures = content::getLetterPicturesNumber(s.language, reviewState(g).reviewCurrentLetter);
   if (slot_ < 3 && pictures > slot_) {
     if (s.isFirstRun)
-      if (auto* next = reviewPictureInSlot(g, slot_ + 1))
+      if (auto* next = inSlot<reviewRoomPicture>(g, slot_ + 1))
         next->fadeInAfter(audio::delayAfterWord(g, kNextPictureDelay, kFadeInToWord));
     return;
   }

@@ -48,7 +48,4 @@ class reviewRoomThirdPicture : public reviewRoomPicture {
   reviewRoomThirdPicture() : reviewRoomPicture(3) {}
 };
 
-// The picture of a slot in the scene, or nullptr.
-reviewRoomPicture* reviewPictureInSlot(engine::Game& game, int slot);
-
 }  // namespace games

@@ -5,6 +5,7 @@
 #include "content/pictures.h"
 #include "core/session.h"
 #include "engine/game.h"
+#include "games/in_slot.h"
 #include "games/pop_steps.h"
 #include "learn/click_again.h"
 #include "learn/course_state.h"
@@ -15,14 +16,6 @@ namespace learn {
 namespace {
 constexpr double kHintOffset = 60;  // the hint's finger points at the picture's lower right
 constexpr double kHintDepth = -30;
-
-learnAndTracePicture* pictureInSlot(engine::Game& game, int slot) {
-  learnAndTracePicture* found = nullptr;
-  game.each<learnAndTracePicture>([&](learnAndTracePicture& p) {
-    if (!found && p.slot() == slot) found = &p;
-  });
-  return found;
-}
 }  // namespace
 
 void learnAndTracePicture::onCreate() {
@@ -77,14 +70,14 @@ void learnAndTracePicture::continueFirstShowing() {
   const int pictures = content::getLetterPicturesNumber(s.language, s.currentLetter);
   if (slot_ < 3 && pictures > slot_) {
     if (s.isFirstRun)
-      if (auto* next = pictureInSlot(g, slot_ + 1)) next->setTimer(kFadeInTimer, audio::delayAfterWord(g, kNextPictureDelay, kFadeInToWord));
+      if (auto* next = games::inSlot<learnAndTracePicture>(g, slot_ + 1)) next->setTimer(kFadeInTimer, audio::delayAfterWord(g, kNextPictureDelay, kFadeInToWord));
     return;
   }
   if (s.isFirstRun) {
     if (auto* button = g.first<learnAndTraceNextButton>())
       button->setTimer(learnAndTraceNextButton::kStartTimer, g.frames(kNextButtonDelaySeconds));
     // Free play begins: a tapping finger on the first picture shows that the pictures answer taps.
-    if (auto* first = pictureInSlot(g, 1))
+    if (auto* first = games::inSlot<learnAndTracePicture>(g, 1))
       g.create<ClickAgain>(first->x + kHintOffset, first->y + kHintOffset, kHintDepth);
   }
   s.isFirstRun = false;

@@ -12,6 +12,7 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
+#include "games/in_slot.h"
 #include "learn/course_events.h"
 #include "learn/course_state.h"
 #include "learn/go_to_learn_and_trace.h"
@@ -84,7 +85,7 @@ void learnAndTraceThirdStageController::onCreate() {
     letter->visible = true;
     if (audio::context::soundOn(g)) letter->setTimer(learnAndTraceThirdStageLetter::kPopTimer, prompt);
   }
-  if (auto* first = learnAndTraceThirdStagePicture::inSlot(g, 1))
+  if (auto* first = games::inSlot<learnAndTraceThirdStagePicture>(g, 1))
     first->setTimer(learnAndTraceThirdStagePicture::kNextTurnTimer, prompt);
 }
 

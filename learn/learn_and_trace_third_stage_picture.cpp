@@ -18,14 +18,6 @@
 
 namespace learn {
 
-learnAndTraceThirdStagePicture* learnAndTraceThirdStagePicture::inSlot(engine::Game& game, int slot) {
-  learnAndTraceThirdStagePicture* found = nullptr;
-  game.each<learnAndTraceThirdStagePicture>([&](learnAndTraceThirdStagePicture& p) {
-    if (!found && p.slot() == slot) found = &p;
-  });
-  return found;
-}
-
 void learnAndTraceThirdStagePicture::onCreate() {
   visible = false;
   setPicture("");

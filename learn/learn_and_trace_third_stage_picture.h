@@ -18,7 +18,6 @@ class learnAndTraceThirdStagePicture : public games::cardPicture {
   static constexpr double kSoundGain = 0.2;
 
   explicit learnAndTraceThirdStagePicture(int slot) : cardPicture(kCardSize, kPictureSize), slot_(slot) {}
-  static learnAndTraceThirdStagePicture* inSlot(engine::Game& game, int slot);
 
   int slot() const { return slot_; }
   int letter() const { return letter_; }  // the letter of this turn's picture, 0 before the first deal
