@@ -24,17 +24,11 @@ std::unique_ptr<engine::Sprite> stepButton(const std::string& name, int directio
   constexpr int kS = 120;
   Canvas c(kS, kS);
   const double cx = kS / 2.0, cy = kS / 2.0, r = 52;
-  c.circle(cx, cy + st::kShadowOffset, r, st::kShadow);
-  c.circle(cx, cy, r, st::kInk);
-  c.circle(cx, cy, r - st::kOutline, st::kOrange);
-  c.circle(cx, cy - 7, r - st::kOutline - 7, mix(st::kOrange, st::kWhite, 0.22));
+  learn_paint::roundButton(c, cx, cy, r, 7, st::kOrange);
   const double d = direction;
-  double arrow[14] = {cx - 22 * d, cy - 10, cx + 2 * d,  cy - 10, cx + 2 * d,  cy - 26, cx + 28 * d,
-                      cy,          cx + 2 * d, cy + 26, cx + 2 * d, cy + 10, cx - 22 * d, cy + 10};
-  double rim[14];
-  for (int k = 0; k < 7; ++k) rim[2 * k] = arrow[2 * k], rim[2 * k + 1] = arrow[2 * k + 1] + 4;
-  c.polygon(rim, 7, withAlpha(st::kInk, 110));
-  c.polygon(arrow, 7, st::kWhite);
+  const double arrow[14] = {cx - 22 * d, cy - 10, cx + 2 * d,  cy - 10, cx + 2 * d,  cy - 26, cx + 28 * d,
+                            cy,          cx + 2 * d, cy + 26, cx + 2 * d, cy + 10, cx - 22 * d, cy + 10};
+  learn_paint::raisedArrow(c, arrow);
   c.circle(cx - 26, cy - 28, 8, withAlpha(st::kWhite, 150));
   return learn_paint::centredSprite(name, {c.take()});
 }

@@ -127,16 +127,11 @@ std::unique_ptr<engine::Sprite> nextButton(const std::string& name) {
   for (double dx : nudge) {
     Canvas c(kS, kS);
     const double cx = kS / 2.0, cy = kS / 2.0, r = 60;
-    c.circle(cx, cy + st::kShadowOffset, r, st::kShadow);
-    c.circle(cx, cy, r, st::kInk);
-    c.circle(cx, cy, r - st::kOutline, st::kGreen);
-    c.circle(cx, cy - 8, r - st::kOutline - 8, mix(st::kGreen, st::kWhite, 0.22));
-    double arrow[14] = {cx - 26 + dx, cy - 12,     cx + 2 + dx, cy - 12,     cx + 2 + dx, cy - 30,      cx + 32 + dx,
-                        cy,           cx + 2 + dx, cy + 30,     cx + 2 + dx, cy + 12,     cx - 26 + dx, cy + 12};
-    double rim[14];
-    for (int k = 0; k < 7; ++k) rim[2 * k] = arrow[2 * k], rim[2 * k + 1] = arrow[2 * k + 1] + 4;
-    c.polygon(rim, 7, withAlpha(st::kInk, 110));
-    c.polygon(arrow, 7, st::kWhite);
+    learn_paint::roundButton(c, cx, cy, r, 8, st::kGreen);
+    const double arrow[14] = {cx - 26 + dx, cy - 12,     cx + 2 + dx, cy - 12,     cx + 2 + dx, cy - 30,
+                              cx + 32 + dx, cy,          cx + 2 + dx, cy + 30,     cx + 2 + dx, cy + 12,
+                              cx - 26 + dx, cy + 12};
+    learn_paint::raisedArrow(c, arrow);
     c.circle(cx - 30, cy - 32, 9, withAlpha(st::kWhite, 150));
     frames.push_back(c.take());
   }

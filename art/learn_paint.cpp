@@ -57,4 +57,18 @@ std::unique_ptr<engine::Sprite> centredSprite(const std::string& name, std::vect
   return s;
 }
 
+void roundButton(Canvas& c, double cx, double cy, double r, double lift, Rgba face) {
+  c.circle(cx, cy + style::kShadowOffset, r, style::kShadow);
+  c.circle(cx, cy, r, style::kInk);
+  c.circle(cx, cy, r - style::kOutline, face);
+  c.circle(cx, cy - lift, r - style::kOutline - lift, mix(face, style::kWhite, 0.22));
+}
+
+void raisedArrow(Canvas& c, const double (&arrow)[14]) {
+  double rim[14];
+  for (int k = 0; k < 7; ++k) rim[2 * k] = arrow[2 * k], rim[2 * k + 1] = arrow[2 * k + 1] + 4;
+  c.polygon(rim, 7, withAlpha(style::kInk, 110));
+  c.polygon(arrow, 7, style::kWhite);
+}
+
 }  // namespace art::learn_paint

@@ -21,6 +21,10 @@ Rgba withAlpha(Rgba c, std::uint8_t a);
 void candy(Canvas& c, double cx, double cy, double r, Rgba body, Rgba stripe, Rgba outline = style::kInk);
 // A five-pointed star.
 void star(Canvas& c, double cx, double cy, double outer, double inner, Rgba color);
+// A round button of radius r on (cx, cy): its shadow, an ink rim and a face lit from `lift` units above.
+void roundButton(Canvas& c, double cx, double cy, double r, double lift, Rgba face);
+// A white arrow, the seven points of its outline, with a soft ink rim showing under it.
+void raisedArrow(Canvas& c, const double (&arrow)[14]);
 
 // One sprite of equally sized frames with its origin at their centre and a box fitted to the opaque pixels.
 std::unique_ptr<engine::Sprite> centredSprite(const std::string& name, std::vector<platform::Image> frames);

@@ -17,13 +17,8 @@ void answerMark::cornerOf(double cardX, double cardY, double cardSide, double ma
   y = cardY - cardSide / 2 + markH / 2;
 }
 
-void guessGameCheckMark::onCreate() {
-  setSprite(art::kCheckMark);
-  imageSpeed = 0;
-}
-
-void guessGameCrossMark::onCreate() {
-  setSprite(art::kCrossMark);
+void answerMark::onCreate() {
+  setSprite(right_ ? art::kCheckMark : art::kCrossMark);
   imageSpeed = 0;
 }
 

@@ -5,21 +5,19 @@
 
 #include "art/learn_art.h"
 #include "engine/game.h"
+#include "games/pop_steps.h"
 
 namespace games {
-
-namespace {
-constexpr double kPictureShare = 0.79;  // of the card's side
-}
 
 void cardPicture::setPicture(const std::string& name) {
   auto& g = game();
   if (!card_) card_ = g.sprites().find(art::kPictureCard);
   picture_ = name.empty() ? nullptr : g.sprites().find(name);
+  fading_ = false;
   imageSpeed = 0;
   if (picture_) {
     setSprite(picture_);
-    fit_ = cardSize_ * kPictureShare / std::max(1, std::max(picture_->width(), picture_->height()));
+    fit_ = pictureSize_ / std::max(1, std::max(picture_->width(), picture_->height()));
   } else {
     sprite = nullptr;
   }
@@ -31,10 +29,31 @@ void cardPicture::setScale(double s) {
   xscale = yscale = s * fit_;
 }
 
-bool cardPicture::mtHit(double px, double py) const {
-  if (!picture_ || !visible) return false;
+bool cardPicture::mtHit(double px, double py) const { return visible && onCard(px, py); }
+
+bool cardPicture::onCard(double px, double py) const {
+  if (!picture_) return false;
   const double half = cardSize_ / 2 * scale_;
   return std::abs(px - x) <= half && std::abs(py - y) <= half;
+}
+
+cardPicture::FadeIn cardPicture::fadeIn(int timer, double scale, double step) {
+  if (!fading_) {
+    fading_ = true;
+    setScale(scale);
+    visible = true;
+    alpha = 0;
+    setTimer(timer, 1);
+    return FadeIn::Begun;
+  }
+  if (alpha < 1 - kPopTolerance) {
+    alpha = std::min(1.0, alpha + step);
+    setTimer(timer, 1);
+    return FadeIn::Fading;
+  }
+  alpha = 1;
+  fading_ = false;
+  return FadeIn::Whole;
 }
 
 void cardPicture::onDraw() {

@@ -6,19 +6,13 @@
 
 namespace games {
 
-void guessGameDoor::onCreate() {
-  setSprite(art::kGuessDoor);
-  imageSpeed = 0;
-  imageIndex = 0;
-  setDepth(kInFront);
-}
+guessGameDoor::guessGameDoor() : pictureDoor(art::kGuessDoor, kInFront) {}
 
 void guessGameDoor::onTimer(int index) {
   auto& state = guessState(game());
-  int frame = static_cast<int>(imageIndex);
   if (index == kOpen) {
-    if (frame < kOpenFrame) imageIndex = ++frame;
-    if (frame < kOpenFrame) {
+    openOneFrame();
+    if (!isOpen()) {
       state.isDoorOpen = false;
       setTimer(kOpen, 1);
       return;
@@ -30,8 +24,8 @@ void guessGameDoor::onTimer(int index) {
     setTimer(kOpen, -1);
     setDepth(kInFront);
     state.isDoorOpen = false;
-    if (frame > 0) imageIndex = --frame;
-    if (frame > 0) {
+    shutOneFrame();
+    if (!isShut()) {
       setTimer(kClose, 1);
       return;
     }

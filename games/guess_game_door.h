@@ -2,17 +2,16 @@
 // Opening (timer 0) steps one picture a frame and, once open, goes behind the pictures and frees them;
 // closing (timer 1) comes in front first and blocks the pictures once shut.
 #pragma once
-#include "engine/entity.h"
+#include "games/picture_door.h"
 
 namespace games {
 
-class guessGameDoor : public engine::Entity {
+class guessGameDoor : public pictureDoor {
  public:
   static constexpr int kOpen = 0, kClose = 1;
-  static constexpr int kOpenFrame = 5;
   static constexpr double kBehindPictures = 2, kInFront = -1;
 
-  void onCreate() override;
+  guessGameDoor();
   void onTimer(int index) override;
 };
 

@@ -1,7 +1,5 @@
 #include "games/guess_game_letter.h"
 
-#include <algorithm>
-
 #include "audio/sound_playback.h"
 #include "audio/speech_pacing.h"
 #include "content/alphabet.h"
@@ -17,7 +15,6 @@
 namespace games {
 
 namespace {
-constexpr double kTolerance = 0.00001;
 constexpr int kPouring = 3;  // letter art kind
 }  // namespace
 
@@ -52,10 +49,7 @@ void guessGameActiveLetter::onTimer(int index) {
   auto& state = guessState(g);
   switch (index) {
     case kGrow:
-      if (xscale < state.maxScale - kTolerance) {
-        setScale(std::min(state.maxScale, xscale + kStep));
-        setTimer(kGrow, 1);
-      } else {
+      if (!growing(*this, kGrow, state.maxScale, kStep)) {
         setTimer(kSay, 1);
         setTimer(kShrink, 1);
       }
@@ -64,11 +58,7 @@ void guessGameActiveLetter::onTimer(int index) {
       if (soundOn(g)) audio::noteWord(g, audio::playLetterSound(g, core::session(g).currentLetter));
       break;
     case kShrink:
-      if (xscale > state.minScale + kTolerance) {
-        setScale(std::max(state.minScale, xscale - kStep));
-        setTimer(kShrink, 1);
-      } else {
-        setScale(state.minScale);
+      if (!shrinking(*this, kShrink, state.minScale, kStep)) {
         if (auto* door = g.first<guessGameDoor>()) door->setTimer(guessGameDoor::kOpen, 1);
         setTimer(kHint, g.frames(kHintSeconds) + 1);
       }
@@ -94,7 +84,7 @@ void guessGameActiveLetter::showHint() {
 
 void guessGameActiveLetter::restartHint() {
   auto& g = game();
-  g.each<menu::obj_hand_drag>([](menu::obj_hand_drag& hand) { hand.destroy(); });
+  menu::removeDragHands(g);
   setTimer(kHint, g.frames(kHintAfterPressSeconds));
 }
 

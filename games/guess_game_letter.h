@@ -4,11 +4,11 @@
 // that starts with the letter.
 #pragma once
 #include "games/guess_letter_placement.h"
-#include "input/obj_press.h"
+#include "games/popping_letter.h"
 
 namespace games {
 
-class guessGameActiveLetter : public input::obj_press {
+class guessGameActiveLetter : public poppingLetter {
  public:
   static constexpr int kGrow = 0, kSay = 1, kShrink = 2, kHint = 10;
   static constexpr double kStep = 0.05;  // scale per frame
@@ -29,7 +29,6 @@ class guessGameActiveLetter : public input::obj_press {
 
  private:
   LetterPlacement placement_;
-  void setScale(double s) { xscale = yscale = s; }
   void showHint();
 };
 

@@ -16,11 +16,11 @@
 #include "games/guess_game_letter.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
+#include "games/pop_steps.h"
 
 namespace games {
 
 namespace {
-constexpr double kTolerance = 0.00001;
 constexpr double kSameSpot = 1;  // a mark at most this far from a corner belongs to its picture
 }  // namespace
 
@@ -103,21 +103,13 @@ void guessGamePicture::onTimer(int index) {
   switch (index) {
     case kGrow:
       state.picturesBlocked = true;
-      if (scale() < kPeakScale - kTolerance) {
-        setScale(std::min(kPeakScale, scale() + kScaleStep));
-        setTimer(kGrow, 1);
-      } else {
+      if (!growing(*this, kGrow, kPeakScale, kScaleStep)) {
         set_mark(false);
         setTimer(kShrink, 1);
       }
       break;
     case kShrink:
-      if (scale() > kRestScale + kTolerance) {
-        setScale(std::max(kRestScale, scale() - kScaleStep));
-        setTimer(kShrink, 1);
-        break;
-      }
-      setScale(kRestScale);
+      if (shrinking(*this, kShrink, kRestScale, kScaleStep)) break;
       x = xstart, y = ystart;
       core::session(g).isInterfaceLocked = false;
       if (state.isWinningState) {

@@ -2,6 +2,7 @@
 
 #include "analytics/send_event.h"
 #include "analytics/time_helpers.h"
+#include "audio/playback_context.h"
 #include "core/helpers.h"
 #include "core/progress_store.h"
 #include "core/session.h"
@@ -42,7 +43,7 @@ void sendMiniGameExit(engine::Game& game, const std::string& activity, int progr
   analytics::send_event_timer(game, core::session(game).language, activity);
 }
 
-bool soundOn(engine::Game& game) { return core::gameProgress(game).getBool("sound"); }
+bool soundOn(engine::Game& game) { return audio::context::soundOn(game); }
 bool vibrationOn(engine::Game& game) { return core::gameProgress(game).getBool("vibration"); }
 
 }  // namespace games

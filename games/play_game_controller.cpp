@@ -9,6 +9,7 @@
 #include "core/helpers.h"
 #include "core/session.h"
 #include "engine/game.h"
+#include "games/in_slot.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
 #include "games/play_game_outline.h"
@@ -24,12 +25,6 @@ constexpr const char* kPraise[] = {"great", "how_clever", "i_am_impressed", "out
 constexpr const char* kShuffle = "snd_learn_and_trace_shuffle";
 constexpr double kPouringX = 535, kPouringYShare = 1 / 1.8;  // of the scene height
 constexpr double kPouringDepth = -5;
-
-playGameOutline* outlineInSlot(engine::Game& g, int slot) {
-  for (auto* o : g.all<playGameOutline>())
-    if (o->slot() == slot) return o;
-  return nullptr;
-}
 }  // namespace
 
 void playGameController::onCreate() {
@@ -90,7 +85,7 @@ void playGameController::newRound(bool handOut) {
   state.activeLetters = {candidates[a], candidates[b], candidates[c]};
   std::shuffle(state.activeLetters.begin(), state.activeLetters.end(), g.rng());
   for (int slot = 0; slot < 3; ++slot)
-    if (auto* outline = outlineInSlot(g, slot)) outline->setLetter(state.activeLetters[slot]);
+    if (auto* outline = inSlot<playGameOutline>(g, slot)) outline->setLetter(state.activeLetters[slot]);
   if (handOut) setTimer(kNextLetter, 1);
 }
 
@@ -126,7 +121,7 @@ void playGameController::nextLetter() {
 void playGameController::showHint() {
   auto& g = game();
   auto* letter = g.first<playGamePouring>();
-  auto* target = outlineInSlot(g, playState(g).currentLetterIndex);
+  auto* target = inSlot<playGameOutline>(g, playState(g).currentLetterIndex);
   if (!letter || !target) return;
   menu::show_drag_hand(g, {letter->x, letter->y, target->centreX(), target->centreY()});
 }
@@ -138,7 +133,7 @@ void playGameController::replayIntro() {
   playState(g).usedIndexes.clear();
   playState(g).currentLetterIndex = -1;
   g.each<playGamePouring>([](playGamePouring& letter) { letter.destroy(); });
-  g.each<menu::obj_hand_drag>([](menu::obj_hand_drag& hand) { hand.destroy(); });
+  menu::removeDragHands(g);
   setTimer(kIntro, 1);
 }
 

@@ -34,7 +34,7 @@ void playGamePouring::onPressed() {
   md_x = x - mt_mouse_x;
   md_y = y - mt_mouse_y;
   if (auto* controller = g.first<playGameController>()) controller->setTimer(playGameController::kHint, -1);
-  g.each<menu::obj_hand_drag>([](menu::obj_hand_drag& hand) { hand.destroy(); });
+  menu::removeDragHands(g);
 }
 
 void playGamePouring::onGlobalRelease() {

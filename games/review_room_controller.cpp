@@ -99,12 +99,12 @@ void reviewRoomController::showLetter(int step) {
 void reviewRoomController::cancelHint() {
   setTimer(kHint, -1);
   help_nomer = 0;
-  game().each<menu::obj_hand_drag>([](menu::obj_hand_drag& hand) { hand.destroy(); });
+  menu::removeDragHands(game());
 }
 
 void reviewRoomController::restartHint() {
   setTimer(kHint, game().frames(kHintAfterPressSeconds));
-  game().each<menu::obj_hand_drag>([](menu::obj_hand_drag& hand) { hand.destroy(); });
+  menu::removeDragHands(game());
 }
 
 void reviewRoomController::onSceneStart() { sendMiniGameEvent(game(), kActivity, "enter"); }

@@ -1,7 +1,5 @@
 #include "games/review_room_letter.h"
 
-#include <algorithm>
-
 #include "art/learn_art.h"
 #include "audio/sound_playback.h"
 #include "core/session.h"
@@ -12,10 +10,6 @@
 #include "games/review_room_picture.h"
 
 namespace games {
-
-namespace {
-constexpr double kTolerance = 0.00001;
-}
 
 void reviewRoomLetter::onCreate() {
   setSprite(art::kLettersPrefix + core::session(game()).language);
@@ -42,10 +36,7 @@ void reviewRoomLetter::onTimer(int index) {
   switch (index) {
     case kGrow:
       core::session(g).isInterfaceLocked = false;
-      if (xscale < state.maxScale - kTolerance) {
-        setScale(std::min(state.maxScale, xscale + kStep));
-        setTimer(kGrow, 1);
-      } else {
+      if (!growing(*this, kGrow, state.maxScale, kStep)) {
         setTimer(kSay, 1);
         setTimer(kShrink, 1);
       }
@@ -54,12 +45,7 @@ void reviewRoomLetter::onTimer(int index) {
       if (soundOn(g) && down) audio::playLetterSound(g, state.reviewCurrentLetter);
       break;
     case kShrink:
-      if (xscale > state.minScale + kTolerance) {
-        setScale(std::max(state.minScale, xscale - kStep));
-        setTimer(kShrink, 1);
-      } else {
-        settled();
-      }
+      if (!shrinking(*this, kShrink, state.minScale, kStep)) settled();
       break;
     default:
       break;
@@ -73,7 +59,6 @@ void reviewRoomLetter::settled() {
   auto& s = core::session(g);
   auto& state = reviewState(g);
   down = false;
-  setScale(state.minScale);
   s.isInterfaceLocked = false;
   auto said = [&] {
     const int length = audio::playLetterSound(g, state.reviewCurrentLetter);

@@ -2,11 +2,11 @@
 // to its peak, shrinks to rest) and is said; on the visit's first letter "repeat after me" follows,
 // on the others the pictures. Later a press makes it pop and say itself again.
 #pragma once
-#include "input/obj_press.h"
+#include "games/popping_letter.h"
 
 namespace games {
 
-class reviewRoomLetter : public input::obj_press {
+class reviewRoomLetter : public poppingLetter {
  public:
   static constexpr int kGrow = 0, kSay = 1, kShrink = 2;
   static constexpr double kStep = 0.05;  // scale per frame
@@ -24,7 +24,6 @@ class reviewRoomLetter : public input::obj_press {
   void md_handle() override;
 
  private:
-  void setScale(double s) { xscale = yscale = s; }
   void settled();
 };
 

@@ -1,27 +1,17 @@
 #include "games/review_room_picture.h"
 
-#include <algorithm>
-
 #include "audio/sound_playback.h"
 #include "audio/speech_pacing.h"
 #include "content/pictures.h"
 #include "core/session.h"
 #include "engine/game.h"
+#include "games/in_slot.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
+#include "games/pop_steps.h"
 #include "games/review_room_controller.h"
 
 namespace games {
-
-namespace {
-constexpr double kTolerance = 0.00001;
-}
-
-reviewRoomPicture* reviewPictureInSlot(engine::Game& game, int slot) {
-  for (auto* p : game.all<reviewRoomPicture>())
-    if (p->slot() == slot) return p;
-  return nullptr;
-}
 
 void reviewRoomPicture::onCreate() {
   visible = false;
@@ -34,7 +24,6 @@ void reviewRoomPicture::show(int letter) {
   auto& g = game();
   const auto& language = core::session(g).language;
   for (int t : {kFadeIn, kSay, kSettle, kBounce}) setTimer(t, -1);
-  fading_ = false;
   x = xstart, y = ystart;
   alpha = 1;
   visible = false;
@@ -52,24 +41,15 @@ void reviewRoomPicture::onTimer(int index) {
   auto& g = game();
   auto& state = reviewState(g);
   switch (index) {
-    case kFadeIn:
-      if (!fading_) {
-        fading_ = true;
-        setScale(kPeakScale);
-        visible = true;
-        alpha = 0;
-        blocked() = true;
-        setTimer(kFadeIn, 1);
-      } else if (alpha < 1 - kTolerance) {
-        alpha = std::min(1.0, alpha + kFadeStep);
-        setTimer(kFadeIn, 1);
-      } else {
-        alpha = 1;
-        fading_ = false;
+    case kFadeIn: {
+      const FadeIn phase = fadeIn(kFadeIn, kPeakScale, kFadeStep);
+      if (phase == FadeIn::Begun) blocked() = true;
+      if (phase == FadeIn::Whole) {
         setTimer(kSay, 1);
         setTimer(kSettle, 1);
       }
       break;
+    }
     case kSay:
       if (soundOn(g)) audio::noteWord(g, audio::playPictureSound(g, state.reviewCurrentLetter, slot_));
       if (slot_ == 3)
@@ -77,18 +57,10 @@ void reviewRoomPicture::onTimer(int index) {
           controller->setTimer(reviewRoomController::kHint, g.frames(reviewRoomController::kHintSeconds));
       break;
     case kSettle:
-      if (scale() > kRestScale + kTolerance) {
-        setScale(std::max(kRestScale, scale() - kScaleStep));
-        setTimer(kSettle, 1);
-      } else {
-        settled();
-      }
+      if (!shrinking(*this, kSettle, kRestScale, kScaleStep)) settled();
       break;
     case kBounce:
-      if (scale() < kPeakScale - kTolerance) {
-        setScale(std::min(kPeakScale, scale() + kScaleStep));
-        setTimer(kBounce, 1);
-      } else {
+      if (!growing(*this, kBounce, kPeakScale, kScaleStep)) {
         setTimer(kSay, 1);
         setTimer(kSettle, 1);
       }
@@ -102,14 +74,13 @@ void reviewRoomPicture::onTimer(int index) {
 void reviewRoomPicture::settled() {
   auto& g = game();
   auto& s = core::session(g);
-  setScale(kRestScale);
   x = xstart, y = ystart;
   s.isInterfaceLocked = false;
   blocked() = false;
   const int pictures = content::getLetterPicturesNumber(s.language, reviewState(g).reviewCurrentLetter);
   if (slot_ < 3 && pictures > slot_) {
     if (s.isFirstRun)
-      if (auto* next = reviewPictureInSlot(g, slot_ + 1))
+      if (auto* next = inSlot<reviewRoomPicture>(g, slot_ + 1))
         next->fadeInAfter(audio::delayAfterWord(g, kNextPictureDelay, kFadeInToWord));
     return;
   }

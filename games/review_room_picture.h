@@ -31,7 +31,6 @@ class reviewRoomPicture : public cardPicture {
 
  private:
   int slot_;
-  bool fading_ = false;
   bool& blocked();
   void settled();
 };
@@ -48,8 +47,5 @@ class reviewRoomThirdPicture : public reviewRoomPicture {
  public:
   reviewRoomThirdPicture() : reviewRoomPicture(3) {}
 };
-
-// The picture of a slot in the scene, or nullptr.
-reviewRoomPicture* reviewPictureInSlot(engine::Game& game, int slot);
 
 }  // namespace games

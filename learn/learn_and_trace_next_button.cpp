@@ -2,9 +2,9 @@
 
 #include <iterator>
 
+#include "audio/playback_context.h"
 #include "audio/sound_playback.h"
 #include "audio/speech_pacing.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/learn_and_trace_controller.h"
@@ -22,8 +22,6 @@ constexpr double kAfterCandySeconds = 3;   // after "take your candy"
 constexpr double kQuietCandySeconds = 4;   // after the medal leaves, without sound
 
 constexpr double kTolerance = 0.00001;  // reals are compared with it, so steps stop on their bound
-
-bool soundOn(engine::Game& g) { return core::gameProgress(g).getBool("sound"); }
 
 // The praise of stage one is heard whole: a tap on a picture or the letter waits until it ends.
 int held(engine::Game& g, int frames) {
@@ -43,11 +41,11 @@ void learnAndTraceNextButton::onCreate() {
 void learnAndTraceNextButton::start() {
   auto& g = game();
   if (g.sceneName() == kFirstStage) {
-    if (soundOn(g))
+    if (audio::context::soundOn(g))
       setTimer(kLetter, held(g, audio::playSound(g, "youve_learned_the_letter")));
     else
       setTimer(kMedal, 1);
-  } else if (g.sceneName() != kThirdStage && soundOn(g)) {
+  } else if (g.sceneName() != kThirdStage && audio::context::soundOn(g)) {
     setTimer(kPulseUp, audio::playSound(g, kPraise[g.irandom(std::size(kPraise) - 1)]));
   } else {
     setTimer(kPulseUp, g.frames(kQuietPraiseSeconds));
@@ -65,7 +63,7 @@ void learnAndTraceNextButton::onTimer(int index) {
       break;
     case kMedal:
       g.create<learnAndTraceFlyingMedal_2>(0, 0, learnAndTraceFlyingMedal_2::kDepth);
-      if (soundOn(g))
+      if (audio::context::soundOn(g))
         setTimer(kPulseUp, held(g, audio::playSound(g, "take_your_candy")) + g.frames(kAfterCandySeconds));
       else
         setTimer(kPulseUp, g.frames(kQuietCandySeconds));
@@ -88,23 +86,8 @@ void learnAndTraceNextButton::onTimer(int index) {
       }
       break;
     case kShrink:
-      // No clamping: the pulse acts on the same scale meanwhile, and the two must add up.
-      if (xscale > kPressedScale + kTolerance) {
-        setScale(xscale - kPressStep);
-        setTimer(kShrink, 1);
-      } else {
-        audio::playClick(g);
-        setTimer(kGrow, 1);
-      }
-      break;
     case kGrow:
-      if (xscale < 1 - kTolerance) {
-        setScale(xscale + kPressStep);
-        setTimer(kGrow, 1);
-      } else {
-        setScale(1);
-        setTimer(kAction, 1);
-      }
+      kSqueeze.onTimer(*this, index);
       break;
     case kAction:
       if (visible) router(g).setTimer(learnAndTraceController::kRouteTimer, 1);

@@ -4,6 +4,7 @@
 // letter back to the router.
 #pragma once
 #include "input/obj_press.h"
+#include "menu/press_squeeze.h"
 
 namespace learn {
 
@@ -22,6 +23,8 @@ class learnAndTraceNextButton : public input::obj_press {
 
  private:
   enum : int { kLetter = 1, kShrink = 2, kGrow = 3, kAction = 4, kPulseUp = 5, kPulseDown = 6, kMedal = 7 };
+  // The squeeze of a press, while the pulse acts on the same scale.
+  static constexpr menu::PressSqueeze kSqueeze{kShrink, kGrow, kAction, kPressedScale, kPressStep};
   void setScale(double s) { xscale = yscale = s; }
   void start();
 };

@@ -1,14 +1,12 @@
 #include "learn/learn_and_trace_picture.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "art/learn_art.h"
 #include "audio/sound_playback.h"
 #include "audio/speech_pacing.h"
 #include "content/pictures.h"
 #include "core/session.h"
 #include "engine/game.h"
+#include "games/in_slot.h"
+#include "games/pop_steps.h"
 #include "learn/click_again.h"
 #include "learn/course_state.h"
 #include "learn/learn_and_trace_next_button.h"
@@ -18,84 +16,44 @@ namespace learn {
 namespace {
 constexpr double kHintOffset = 60;  // the hint's finger points at the picture's lower right
 constexpr double kHintDepth = -30;
-
-learnAndTracePicture* pictureInSlot(engine::Game& game, int slot) {
-  learnAndTracePicture* found = nullptr;
-  game.each<learnAndTracePicture>([&](learnAndTracePicture& p) {
-    if (!found && p.slot() == slot) found = &p;
-  });
-  return found;
-}
 }  // namespace
 
 void learnAndTracePicture::onCreate() {
   auto& g = game();
   const auto& s = core::session(g);
   visible = false;
-  imageSpeed = 0;
-  card_ = g.sprites().find(art::kPictureCard);
-  if (slot_ <= content::getLetterPicturesNumber(s.language, s.currentLetter)) {
-    const std::string name = content::getPictureSprite(g, s.language, s.currentLetter, slot_);
-    if (!name.empty()) picture_ = g.sprites().find(name);
-  }
-  if (picture_) {
-    setSprite(picture_);
-    fit_ = kPictureSize / std::max(1, std::max(picture_->width(), picture_->height()));
-  }
+  const bool has = slot_ <= content::getLetterPicturesNumber(s.language, s.currentLetter);
+  setPicture(has ? content::getPictureSprite(g, s.language, s.currentLetter, slot_) : "");
   setScale(kRestScale);
 }
 
 bool& learnAndTracePicture::blocked() { return courseState(game()).pictureBlocked[slot_ - 1]; }
 
-// The picture's origin is its centre, so changing the scale grows and shrinks it about its centre
-// and it stays in place.
-void learnAndTracePicture::setScale(double s) {
-  scale_ = s;
-  xscale = yscale = s * fit_;
-}
-
 void learnAndTracePicture::onTimer(int index) {
   auto& g = game();
   auto& s = core::session(g);
   switch (index) {
-    case kFadeInTimer:
-      if (!fading_) {
-        fading_ = true;
-        setScale(kPeakScale);
-        visible = true;
-        alpha = 0;
-        s.isInterfaceLocked = true;
-        setTimer(kFadeInTimer, 1);
-      } else if (alpha < 1 - 1e-5) {
-        alpha = std::min(1.0, alpha + kFadeStep);
-        setTimer(kFadeInTimer, 1);
-      } else {
-        alpha = 1;
-        fading_ = false;
+    case kFadeInTimer: {
+      const FadeIn phase = fadeIn(kFadeInTimer, kPeakScale, kFadeStep);
+      if (phase == FadeIn::Begun) s.isInterfaceLocked = true;
+      if (phase == FadeIn::Whole) {
         setTimer(kSayTimer, 1);
         setTimer(kSettleTimer, 1);
       }
       break;
+    }
     case kSayTimer:
       if (slot_ > 1) s.isInterfaceLocked = true;
       audio::noteWord(g, audio::playPictureSound(g, s.currentLetter, slot_));
       break;
     case kSettleTimer:
-      if (scale_ > kRestScale + 1e-5) {
-        setScale(std::max(kRestScale, scale_ - kScaleStep));
-        setTimer(kSettleTimer, 1);
-        break;
-      }
-      setScale(kRestScale);
+      if (games::shrinking(*this, kSettleTimer, kRestScale, kScaleStep)) break;
       s.isInterfaceLocked = false;
       blocked() = false;
       continueFirstShowing();
       break;
     case kBounceTimer:
-      if (scale_ < kPeakScale - 1e-5) {
-        setScale(std::min(kPeakScale, scale_ + kScaleStep));
-        setTimer(kBounceTimer, 1);
-      } else {
+      if (!games::growing(*this, kBounceTimer, kPeakScale, kScaleStep)) {
         setTimer(kSayTimer, 1);
         setTimer(kSettleTimer, 1);
       }
@@ -112,36 +70,23 @@ void learnAndTracePicture::continueFirstShowing() {
   const int pictures = content::getLetterPicturesNumber(s.language, s.currentLetter);
   if (slot_ < 3 && pictures > slot_) {
     if (s.isFirstRun)
-      if (auto* next = pictureInSlot(g, slot_ + 1)) next->setTimer(kFadeInTimer, audio::delayAfterWord(g, kNextPictureDelay, kFadeInToWord));
+      if (auto* next = games::inSlot<learnAndTracePicture>(g, slot_ + 1)) next->setTimer(kFadeInTimer, audio::delayAfterWord(g, kNextPictureDelay, kFadeInToWord));
     return;
   }
   if (s.isFirstRun) {
     if (auto* button = g.first<learnAndTraceNextButton>())
       button->setTimer(learnAndTraceNextButton::kStartTimer, g.frames(kNextButtonDelaySeconds));
     // Free play begins: a tapping finger on the first picture shows that the pictures answer taps.
-    if (auto* first = pictureInSlot(g, 1))
+    if (auto* first = games::inSlot<learnAndTracePicture>(g, 1))
       g.create<ClickAgain>(first->x + kHintOffset, first->y + kHintOffset, kHintDepth);
   }
   s.isFirstRun = false;
 }
 
 void learnAndTracePicture::md_handle() {
-  if (!picture_ || blocked() || core::session(game()).isFirstRun || audio::praiseRunning(game())) return;
+  if (!hasPicture() || blocked() || core::session(game()).isFirstRun || audio::praiseRunning(game())) return;
   blocked() = true;
   setTimer(kBounceTimer, 1);
-}
-
-bool learnAndTracePicture::mtHit(double px, double py) const {
-  if (!picture_) return false;
-  const double half = kCardSize / 2 * scale_;
-  return std::abs(px - x) <= half && std::abs(py - y) <= half;
-}
-
-void learnAndTracePicture::onDraw() {
-  if (!visible || !picture_) return;
-  auto& d = game().draw();
-  if (card_) d.sprite(card_, 0, x, y, scale_, scale_, 0, {255, 255, 255, 255}, alpha);
-  drawSelf();
 }
 
 }  // namespace learn

@@ -3,15 +3,11 @@
 // next one (after the last, the next button). Afterwards a press (held or tapped) makes it bounce
 // and say its word again. A slot the letter has no picture for stays empty and ignores presses.
 #pragma once
-#include "input/obj_press.h"
-
-namespace engine {
-class Sprite;
-}
+#include "games/card_picture.h"
 
 namespace learn {
 
-class learnAndTracePicture : public input::obj_press {
+class learnAndTracePicture : public games::cardPicture {
  public:
   static constexpr int kFadeInTimer = 0;
   static constexpr double kRestScale = 1, kPeakScale = 1.2;
@@ -22,16 +18,15 @@ class learnAndTracePicture : public input::obj_press {
   static constexpr double kPictureSize = 186;  // scene units of the picture itself at rest
   static constexpr double kCardSize = 236;     // the card's sprite size
 
-  explicit learnAndTracePicture(int slot) : slot_(slot) {}
+  explicit learnAndTracePicture(int slot) : cardPicture(kCardSize, kPictureSize), slot_(slot) {}
 
   int slot() const { return slot_; }
-  bool hasPicture() const { return picture_ != nullptr; }
-  double scale() const { return scale_; }  // 1 at rest, 1.2 at its peak
 
   void onCreate() override;
   void onTimer(int index) override;
-  void onDraw() override;
-  bool mtHit(double px, double py) const override;
+  // Its card takes a press before it has faded in as well: a finger already down when the first
+  // showing ends makes it bounce.
+  bool mtHit(double px, double py) const override { return onCard(px, py); }
 
  protected:
   void md_handle() override;
@@ -39,13 +34,7 @@ class learnAndTracePicture : public input::obj_press {
  private:
   enum : int { kSayTimer = 1, kSettleTimer = 2, kBounceTimer = 3 };
   int slot_;
-  const engine::Sprite* picture_ = nullptr;
-  const engine::Sprite* card_ = nullptr;
-  double fit_ = 1;  // from the picture's own size to kPictureSize
-  double scale_ = kRestScale;
-  bool fading_ = false;
   bool& blocked();
-  void setScale(double s);
   void continueFirstShowing();
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analytics/time_helpers.h"
+#include "audio/playback_context.h"
 #include "audio/sound_playback.h"
 #include "content/alphabet.h"
 #include "content/pictures.h"
@@ -11,6 +12,7 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
+#include "games/in_slot.h"
 #include "learn/course_events.h"
 #include "learn/course_state.h"
 #include "learn/go_to_learn_and_trace.h"
@@ -32,8 +34,6 @@ constexpr const char* kApplause = "snd_learn_and_trace_applause";
 constexpr double kApplauseGain = 0.2;
 constexpr double kAfterPraiseSeconds = 1, kQuietFinishSeconds = 2;
 constexpr double kHintReach = 20;  // the drag hand moves from a picture's centre this far right and down
-
-bool soundOn(engine::Game& g) { return core::gameProgress(g).getBool("sound"); }
 
 // Two letters to offer beside the current one: from letters 1 to 3 and every completed later
 // letter, never the current letter and, in Russian, never one whose pictures also fit it. Drawing
@@ -61,10 +61,6 @@ std::array<int, 2> distractors(engine::Game& g) {
 }
 }  // namespace
 
-void removeDragHands(engine::Game& game) {
-  game.each<menu::obj_hand_drag>([](menu::obj_hand_drag& hand) { hand.destroy(); });
-}
-
 void learnAndTraceThirdStageController::onCreate() {
   auto& g = game();
   for (auto* other : g.all<learnAndTraceThirdStageController>())
@@ -87,9 +83,9 @@ void learnAndTraceThirdStageController::onCreate() {
   auto* letter = g.first<learnAndTraceThirdStageLetter>();
   if (letter) {
     letter->visible = true;
-    if (soundOn(g)) letter->setTimer(learnAndTraceThirdStageLetter::kPopTimer, prompt);
+    if (audio::context::soundOn(g)) letter->setTimer(learnAndTraceThirdStageLetter::kPopTimer, prompt);
   }
-  if (auto* first = learnAndTraceThirdStagePicture::inSlot(g, 1))
+  if (auto* first = games::inSlot<learnAndTraceThirdStagePicture>(g, 1))
     first->setTimer(learnAndTraceThirdStagePicture::kNextTurnTimer, prompt);
 }
 
@@ -154,7 +150,7 @@ void learnAndTraceThirdStageController::finish() {
   auto& s = core::session(g);
   auto& progress = core::gameProgress(g);
   thirdStage(g).pictureSelected = true;
-  if (soundOn(g)) {
+  if (audio::context::soundOn(g)) {
     g.sounds().play(kApplause, kApplauseGain, audio::kPriorityPrompt, true);
     setTimer(kFinishTimer, audio::playSound(g, "way_to_go") + g.frames(kAfterPraiseSeconds));
   } else {
@@ -174,7 +170,7 @@ void learnAndTraceThirdStageController::finish() {
   progress.set(s.language + "_last_letter", n);
   core::saveSettings(g);
   setTimer(kHintTimer, -1);
-  removeDragHands(g);
+  menu::removeDragHands(g);
   g.create<learnAndTraceThirdStageApplause>(g.sceneWidth() / 2, g.sceneHeight() / 2,
                                             learnAndTraceThirdStageApplause::kDepth);
 }

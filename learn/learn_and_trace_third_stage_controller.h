@@ -32,7 +32,4 @@ class learnAndTraceThirdStageController : public engine::Entity {
   void showHint();
 };
 
-// Removes every drag hand of the scene (a choice or the finish cancels the hint).
-void removeDragHands(engine::Game& game);
-
 }  // namespace learn

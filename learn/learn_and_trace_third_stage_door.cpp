@@ -5,18 +5,13 @@
 
 namespace learn {
 
-void learnAndTraceThirdStageDoor::onCreate() {
-  setSprite(art::kDoor);
-  imageSpeed = 0;
-  imageIndex = 0;
-  setDepth(kDepthFront);
-}
+learnAndTraceThirdStageDoor::learnAndTraceThirdStageDoor() : pictureDoor(art::kDoor, kDepthFront) {}
 
 void learnAndTraceThirdStageDoor::onTimer(int index) {
   if (index == kOpenTimer) {
     setDepth(kDepthFront);
-    if (frame() < kOpenFrame) {
-      imageIndex = frame() + 1;
+    if (!isOpen()) {
+      openOneFrame();
       setTimer(kOpenTimer, kFramesPerStep);
     } else {
       setDepth(kDepthBehind);
@@ -24,8 +19,8 @@ void learnAndTraceThirdStageDoor::onTimer(int index) {
     }
   } else if (index == kCloseTimer) {
     setDepth(kDepthFront);
-    if (frame() > 0) {
-      imageIndex = frame() - 1;
+    if (!isShut()) {
+      shutOneFrame();
       setTimer(kCloseTimer, kFramesPerStep);
     }
   }

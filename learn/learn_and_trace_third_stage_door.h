@@ -2,20 +2,17 @@
 // It opens one frame every two frames and, once open, steps behind the pictures and opens the
 // turn; it closes the same way, in front of them.
 #pragma once
-#include "engine/entity.h"
+#include "games/picture_door.h"
 
 namespace learn {
 
-class learnAndTraceThirdStageDoor : public engine::Entity {
+class learnAndTraceThirdStageDoor : public games::pictureDoor {
  public:
   static constexpr int kOpenTimer = 0, kCloseTimer = 1;
-  static constexpr int kOpenFrame = 5;
   static constexpr int kFramesPerStep = 2;
   static constexpr double kDepthFront = -5, kDepthBehind = 5;  // the pictures stand at 0
 
-  int frame() const { return static_cast<int>(imageIndex); }
-
-  void onCreate() override;
+  learnAndTraceThirdStageDoor();
   void onTimer(int index) override;
 };
 

@@ -1,6 +1,5 @@
 #include "learn/learn_and_trace_third_stage_letter.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "audio/sound_playback.h"
@@ -14,7 +13,6 @@
 namespace learn {
 
 namespace {
-constexpr double kTolerance = 0.00001;
 // Letters 2..26 of the English art; letter 1 stays where it is.
 constexpr double kEnglishShift[][2] = {{7, 5},  {-3, 7}, {9, 5},  {1, 5}, {3, 5}, {1, 8},  {2, 5}, {2, 4}, {0, 8},
                                        {6, 6},  {6, 5},  {1, 0},  {2, 6}, {1, 8}, {8, 6},  {2, 12}, {6, 5}, {1, 6},
@@ -54,24 +52,14 @@ void learnAndTraceThirdStageLetter::onTimer(int index) {
   auto& st = thirdStage(g);
   switch (index) {
     case kPopTimer:
-      if (xscale < st.maxScale - kTolerance) {
-        setScale(std::min(st.maxScale, xscale + kStep));
-        setTimer(kPopTimer, 1);
-      } else {
-        setTimer(kSayTimer, 1);
-      }
+      if (!games::growing(*this, kPopTimer, st.maxScale, kStep)) setTimer(kSayTimer, 1);
       break;
     case kSayTimer:
       audio::playLetterSound(g, core::session(g).currentLetter);
       setTimer(kSettleTimer, kSayFrames);
       break;
     case kSettleTimer:
-      if (xscale > st.minScale + kTolerance) {
-        setScale(std::max(st.minScale, xscale - kStep));
-        setTimer(kSettleTimer, 1);
-        break;
-      }
-      setScale(st.minScale);
+      if (games::shrinking(*this, kSettleTimer, st.minScale, kStep)) break;
       if (auto* c = g.first<learnAndTraceThirdStageController>())
         c->setTimer(learnAndTraceThirdStageController::kHintTimer,
                     g.frames(learnAndTraceThirdStageController::kFirstHintSeconds));

@@ -2,11 +2,11 @@
 // says itself, settles) and starts the hint clock; afterwards a press makes it pop again while the
 // turn is open. Pictures wait while it pops.
 #pragma once
-#include "input/obj_press.h"
+#include "games/popping_letter.h"
 
 namespace learn {
 
-class learnAndTraceThirdStageLetter : public input::obj_press {
+class learnAndTraceThirdStageLetter : public games::poppingLetter {
  public:
   static constexpr int kPopTimer = 0;
   static constexpr double kStep = 0.03;  // scale per frame
@@ -21,7 +21,6 @@ class learnAndTraceThirdStageLetter : public input::obj_press {
 
  private:
   enum : int { kSayTimer = 1, kSettleTimer = 2 };
-  void setScale(double s) { xscale = yscale = s; }
 };
 
 // The English letters' art sits a little off its centre: the shift (in scene units) that centres letter n.

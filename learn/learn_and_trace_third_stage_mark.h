@@ -1,26 +1,26 @@
 // The marks of stage three's answers: a check mark on the right picture, a cross on a wrong one,
 // in the picture card's top right corner. They stay until the turn is cleared.
 #pragma once
-#include "engine/entity.h"
 #include "engine/game.h"
+#include "games/answer_marks.h"
 #include "learn/learn_and_trace_third_stage_picture.h"
 
 namespace learn {
 
-class learnAndTraceThirdStageMark : public engine::Entity {
+class learnAndTraceThirdStageMark : public games::answerMark {
  public:
   static constexpr double kDepth = -2;  // in front of the pictures, behind the closing door
-  void onCreate() override { imageSpeed = 0; }
+  using answerMark::answerMark;
 };
 
 class learnAndTraceThirdStageCheckMark : public learnAndTraceThirdStageMark {
  public:
-  void onCreate() override;
+  learnAndTraceThirdStageCheckMark() : learnAndTraceThirdStageMark(true) {}
 };
 
 class learnAndTraceThirdStageCrossMark : public learnAndTraceThirdStageMark {
  public:
-  void onCreate() override;
+  learnAndTraceThirdStageCrossMark() : learnAndTraceThirdStageMark(false) {}
 };
 
 // Creates a mark of that kind in the corner of the picture's card.

@@ -1,39 +1,26 @@
 #include "learn/learn_and_trace_third_stage_picture.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "art/learn_art.h"
+#include "audio/playback_context.h"
 #include "audio/sound_playback.h"
 #include "content/pictures.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
+#include "games/answer_marks.h"
+#include "games/pop_steps.h"
 #include "learn/learn_and_trace_flying_medal.h"
 #include "learn/learn_and_trace_third_stage_controller.h"
 #include "learn/learn_and_trace_third_stage_door.h"
 #include "learn/learn_and_trace_third_stage_mark.h"
 #include "learn/third_stage_state.h"
+#include "menu/obj_hand_drag.h"
 
 namespace learn {
 
-namespace {
-constexpr double kTolerance = 0.00001;
-bool soundOn(engine::Game& g) { return core::gameProgress(g).getBool("sound"); }
-}  // namespace
-
-learnAndTraceThirdStagePicture* learnAndTraceThirdStagePicture::inSlot(engine::Game& game, int slot) {
-  learnAndTraceThirdStagePicture* found = nullptr;
-  game.each<learnAndTraceThirdStagePicture>([&](learnAndTraceThirdStagePicture& p) {
-    if (!found && p.slot() == slot) found = &p;
-  });
-  return found;
-}
-
 void learnAndTraceThirdStagePicture::onCreate() {
   visible = false;
-  imageSpeed = 0;
-  card_ = game().sprites().find(art::kPictureCard);
+  setPicture("");
   auto& st = thirdStage(game());
   st.isAnimationsBlocked = false;
   st.isCorrectLetterChecked = false;
@@ -42,29 +29,19 @@ void learnAndTraceThirdStagePicture::onCreate() {
 
 bool& learnAndTraceThirdStagePicture::blocked() { return thirdStage(game()).pictureBlocked[slot_ - 1]; }
 
-// The origin stays at the centre, so the picture grows and shrinks about it and keeps its place.
-void learnAndTraceThirdStagePicture::setScale(double s) {
-  scale_ = s;
-  xscale = yscale = s * fit_;
-}
-
 void learnAndTraceThirdStagePicture::takePicture() {
   auto& g = game();
   const auto& st = thirdStage(g);
   letter_ = st.pictureIndex[slot_ - 1];
-  const std::string name = content::getPictureSprite(g, core::session(g).language, letter_, st.pictureSubIndex[slot_ - 1]);
-  picture_ = name.empty() ? nullptr : g.sprites().find(name);
-  setSprite(picture_);
-  fit_ = picture_ ? kPictureSize / std::max(1, std::max(picture_->width(), picture_->height())) : 1;
+  setPicture(content::getPictureSprite(g, core::session(g).language, letter_, st.pictureSubIndex[slot_ - 1]));
   x = xstart, y = ystart;
   setScale(kRestScale);
   visible = true;
 }
 
 void learnAndTraceThirdStagePicture::markPlace(double markWidth, double markHeight, double& mx, double& my) const {
-  const double half = kCardSize * kRestScale / 2;
-  mx = std::floor(x + half - markWidth / 2);
-  my = std::floor(y - half + markHeight / 2);
+  games::answerMark::cornerOf(x, y, kCardSize * kRestScale, markWidth, markHeight, mx, my);
+  mx = std::floor(mx), my = std::floor(my);
 }
 
 void learnAndTraceThirdStagePicture::onTimer(int index) {
@@ -73,20 +50,10 @@ void learnAndTraceThirdStagePicture::onTimer(int index) {
   switch (index) {
     case kGrowTimer:
       st.picturesBlocked = true;
-      if (scale_ < kPeakScale - kTolerance) {
-        setScale(std::min(kPeakScale, scale_ + kStep));
-        setTimer(kGrowTimer, 1);
-      } else {
-        setTimer(kShrinkTimer, 1);
-      }
+      if (!games::growing(*this, kGrowTimer, kPeakScale, kStep)) setTimer(kShrinkTimer, 1);
       break;
     case kShrinkTimer: {
-      if (scale_ > kRestScale + kTolerance) {
-        setScale(std::max(kRestScale, scale_ - kStep));
-        setTimer(kShrinkTimer, 1);
-        break;
-      }
-      setScale(kRestScale);
+      if (games::shrinking(*this, kShrinkTimer, kRestScale, kStep)) break;
       const int said = audio::playPictureSound(g, letter_, st.pictureSubIndex[slot_ - 1]);
       st.isAnimationsBlocked = false;
       setTimer(letter_ == core::session(g).currentLetter ? kCorrectTimer : kWrongTimer, said);
@@ -115,7 +82,7 @@ void learnAndTraceThirdStagePicture::judgeRight() {
     st.pictureBlocked = {true, true, true};
     if (++st.currentPictureIndex > content::getLetterPicturesNumber(s.language, s.currentLetter))
       st.currentPictureIndex = 1;
-    if (soundOn(g)) {
+    if (audio::context::soundOn(g)) {
       audio::playSound(g, "correct");
       g.sounds().play("snd_yra", kSoundGain);
     }
@@ -134,7 +101,7 @@ void learnAndTraceThirdStagePicture::judgeWrong() {
   if (st.pictureSelected) return;
   st.picturesBlocked = false;
   createMark<learnAndTraceThirdStageCrossMark>(g, *this);
-  if (soundOn(g)) {
+  if (audio::context::soundOn(g)) {
     audio::playInspirationSound(g);
     g.sounds().play("snd_fail", kSoundGain);
   }
@@ -161,22 +128,10 @@ void learnAndTraceThirdStagePicture::md_handle() {
   if (auto* c = g.first<learnAndTraceThirdStageController>())
     c->setTimer(learnAndTraceThirdStageController::kHintTimer,
                 g.frames(learnAndTraceThirdStageController::kHintAfterChoiceSeconds));
-  removeDragHands(g);
+  menu::removeDragHands(g);
   blocked() = true;
   st.isAnimationsBlocked = true;
   setTimer(kGrowTimer, 1);
-}
-
-bool learnAndTraceThirdStagePicture::mtHit(double px, double py) const {
-  if (!visible || !picture_) return false;
-  const double half = kCardSize / 2 * scale_;
-  return std::abs(px - x) <= half && std::abs(py - y) <= half;
-}
-
-void learnAndTraceThirdStagePicture::onDraw() {
-  if (!visible || !picture_) return;
-  if (card_) game().draw().sprite(card_, 0, x, y, scale_, scale_);
-  drawSelf();
 }
 
 }  // namespace learn

@@ -4,15 +4,11 @@
 // closes the door; another letter's picture gets a cross and can't be chosen again in this turn.
 // Picture 1's timer 2 also deals the next turn, for all three.
 #pragma once
-#include "input/obj_press.h"
-
-namespace engine {
-class Sprite;
-}
+#include "games/card_picture.h"
 
 namespace learn {
 
-class learnAndTraceThirdStagePicture : public input::obj_press {
+class learnAndTraceThirdStagePicture : public games::cardPicture {
  public:
   static constexpr int kCorrectTimer = 0, kWrongTimer = 1, kNextTurnTimer = 2;
   static constexpr double kRestScale = 0.84, kPeakScale = 1.1, kStep = 0.03;
@@ -21,21 +17,17 @@ class learnAndTraceThirdStagePicture : public input::obj_press {
   static constexpr double kDoorCloseSeconds = 1, kNextTurnSeconds = 2.5;
   static constexpr double kSoundGain = 0.2;
 
-  explicit learnAndTraceThirdStagePicture(int slot) : slot_(slot) {}
-  static learnAndTraceThirdStagePicture* inSlot(engine::Game& game, int slot);
+  explicit learnAndTraceThirdStagePicture(int slot) : cardPicture(kCardSize, kPictureSize), slot_(slot) {}
 
   int slot() const { return slot_; }
   int letter() const { return letter_; }  // the letter of this turn's picture, 0 before the first deal
-  double scale() const { return scale_; }
   // The dealt picture of this turn: shown at rest, back at its place.
   void takePicture();
-  // The card's corner where a mark goes: its right edge less half the mark, its top plus half the mark.
+  // Where a mark goes: the corner of its card at rest, as every answer mark sits, on whole scene units.
   void markPlace(double markWidth, double markHeight, double& mx, double& my) const;
 
   void onCreate() override;
   void onTimer(int index) override;
-  void onDraw() override;
-  bool mtHit(double px, double py) const override;
 
  protected:
   void md_handle() override;
@@ -44,12 +36,7 @@ class learnAndTraceThirdStagePicture : public input::obj_press {
   enum : int { kGrowTimer = 3, kShrinkTimer = 5 };
   int slot_;
   int letter_ = 0;
-  const engine::Sprite* picture_ = nullptr;
-  const engine::Sprite* card_ = nullptr;
-  double fit_ = 1;
-  double scale_ = kRestScale;
   bool& blocked();
-  void setScale(double s);
   void judgeRight();
   void judgeWrong();
   void nextTurn();

@@ -1,13 +1,14 @@
 #include "menu/main_menu_click_button.h"
 
-#include "audio/sound_playback.h"
 #include "core/session.h"
 #include "menu/overlays.h"
+#include "menu/press_squeeze.h"
 
 namespace menu {
 
 namespace {
-constexpr double kPressedScale = 0.8, kStep = 0.05, kTolerance = 0.00001;
+constexpr PressSqueeze kSqueeze{mainMenuClickButton::kShrink, mainMenuClickButton::kGrow, mainMenuClickButton::kAction,
+                                0.8, 0.05};
 }
 
 bool mainMenuClickButton::inputBlocked() {
@@ -21,31 +22,10 @@ void mainMenuClickButton::md_handle() {
 }
 
 void mainMenuClickButton::onTimer(int index) {
-  switch (index) {
-    case kShrink:
-      if (scale() > kPressedScale + kTolerance) {
-        setScale(scale() - kStep);
-        setTimer(kShrink, 1);
-      } else {
-        audio::playClick(game());
-        setTimer(kGrow, 1);
-      }
-      break;
-    case kGrow:
-      if (scale() < 1 - kTolerance) {
-        setScale(scale() + kStep);
-        setTimer(kGrow, 1);
-      } else {
-        setScale(1);
-        setTimer(kAction, 1);
-      }
-      break;
-    case kAction:
-      action();
-      break;
-    default:
-      break;
-  }
+  if (index == kAction)
+    action();
+  else
+    kSqueeze.onTimer(*this, index);
 }
 
 }  // namespace menu

@@ -75,4 +75,8 @@ void obj_hand_drag::onPathEnd() {
   setTimer(kStep, kHideAfter);
 }
 
+void removeDragHands(engine::Game& game) {
+  game.each<obj_hand_drag>([](obj_hand_drag& hand) { hand.destroy(); });
+}
+
 }  // namespace menu

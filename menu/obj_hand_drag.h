@@ -28,5 +28,7 @@ class obj_hand_drag : public engine::Entity {
 
 // Creates a drag hand through the points x1, y1, x2, y2, ... and starts it.
 obj_hand_drag* show_drag_hand(engine::Game& game, const std::vector<double>& coordinates);
+// Removes every drag hand of the scene: a choice, a new round or the end cancels the hint.
+void removeDragHands(engine::Game& game);
 
 }  // namespace menu
