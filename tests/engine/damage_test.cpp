@@ -46,6 +46,15 @@ class Shape : public engine::Entity {
   }
 };
 
+// A scene of its own started, with a soft and a solid picture to draw.
+std::pair<const engine::Sprite*, const engine::Sprite*> startWithPictures(engine::Game& game) {
+  const engine::Sprite* soft = game.sprites().add(picture("soft", false));
+  const engine::Sprite* solid = game.sprites().add(picture("solid", true));
+  game.addScene({"s", 1024, 576, nullptr});
+  game.startScene("s");
+  return {soft, solid};
+}
+
 struct Layout {
   const char* name;
   int width, height;
@@ -64,10 +73,7 @@ TEST_P(DrawingOnlyWhatChanged, GivesTheSamePixelsAsDrawingEverything) {
   TestGame* games[2] = {&partial, &whole};
   for (int g = 0; g < 2; ++g) {
     engine::Game& game = games[g]->game();
-    const engine::Sprite* soft = game.sprites().add(picture("soft", false));
-    const engine::Sprite* solid = game.sprites().add(picture("solid", true));
-    game.addScene({"s", 1024, 576, nullptr});
-    game.startScene("s");
+    const auto [soft, solid] = startWithPictures(game);
     if (layout.secondView) {
       auto& v = game.views()[1];
       v.visible = true;
@@ -144,10 +150,7 @@ TEST(DrawingOnlyWhatChanged, APulseOverAStillStackShowsTheSamePixelsFromAKeptPic
   Shape* beneath[2];
   for (int g = 0; g < 2; ++g) {
     engine::Game& game = games[g]->game();
-    const engine::Sprite* soft = game.sprites().add(picture("soft", false));
-    const engine::Sprite* solid = game.sprites().add(picture("solid", true));
-    game.addScene({"s", 1024, 576, nullptr});
-    game.startScene("s");
+    const auto [soft, solid] = startWithPictures(game);
     auto* back = game.create<Shape>(512, 288, 20);
     back->size = 600, back->colour = {90, 160, 220, 255};
     for (int kind = 1; kind < 8; ++kind) {
