@@ -45,9 +45,11 @@ bool readsBackTheSame(const engine::Sprite& s) {
          s.bboxRight == s.width() && s.bboxBottom == s.height();
 }
 
-// A set this small is read at once, from one strip; a bigger one (a picture per language, say)
-// frame by frame, so a start decodes only the frames it shows.
-constexpr std::size_t kSmallSetBytes = 64u << 10;
+// A set this small is read at once, from one strip, and so is a set of many small frames shown
+// together (a letter row) up to the bigger size; a few big frames (a picture per language) are
+// read frame by frame, so a start decodes only the one it shows.
+constexpr std::size_t kSmallSetBytes = 64u << 10, kRowSetBytes = 1u << 20;
+constexpr int kFewFrames = 8;
 constexpr int kJpegQuality = 92;
 
 bool opaque(const platform::Image& img) {
@@ -91,7 +93,7 @@ bool save(platform::Renderer& r, const engine::Sprite& s, const std::string& nam
     return write(png, [&](const std::string& f) { return r.savePng(img, f); });
   }
   const std::size_t bytes = static_cast<std::size_t>(s.width()) * s.height() * s.frameCount() * 4;
-  if (bytes <= kSmallSetBytes) {
+  if (bytes <= kSmallSetBytes || (s.frameCount() > kFewFrames && bytes <= kRowSetBytes)) {
     fs::remove_all(dir, ec);
     return write(stripFile, [&](const std::string& f) { return r.savePng(strip(s), f); });
   }
