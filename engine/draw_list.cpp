@@ -124,6 +124,12 @@ bool DrawList::covers(const DrawCommand& c, const platform::RectI& rect) {
   return rects::contains(inner, rect);
 }
 
+std::size_t DrawList::topCover(const platform::RectI& rect) const {
+  for (std::size_t i = commands_.size(); i > 0; --i)
+    if (covers(commands_[i - 1], rect)) return i - 1;
+  return commands_.size();
+}
+
 bool DrawList::same(const DrawCommand& a, const DrawList& other, const DrawCommand& b) const {
   if (a.kind != b.kind || a.texture != b.texture || a.version != b.version || a.smooth != b.smooth ||
       a.flipX != b.flipX || a.flipY != b.flipY || !sameRgba(a.color, b.color) || !sameRectI(a.viewport, b.viewport))

@@ -47,6 +47,8 @@ class DrawList {
   const std::vector<DrawCommand>& commands() const { return commands_; }
   // Whether a command hides every pixel of a surface rectangle.
   static bool covers(const DrawCommand& c, const platform::RectI& rect);
+  // The index of the topmost command hiding the whole rectangle, or the count of commands when none does.
+  std::size_t topCover(const platform::RectI& rect) const;
   const std::vector<DrawGroup>& groups() const { return groups_; }
   // Whether a command of this list draws exactly what a command of another list draws.
   bool same(const DrawCommand& a, const DrawList& other, const DrawCommand& b) const;

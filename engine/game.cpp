@@ -283,7 +283,7 @@ void Game::render() {
     drawnRects_ = {surface};
   else
     drawnRects_ = changedRects(lastDrawList_, drawList_, surface, &changed_);
-  if (surface.w != underlaySurface_.w || surface.h != underlaySurface_.h) underlays_.clear(r), underlaySurface_ = surface;
+  if (whole) underlays_.clear(r);  // a new size, a window uncovered: what was kept may not fit
   lastDrawList_.swap(drawList_);
   if (drawnRects_.empty()) return;  // the screen already shows this frame
   drawRects(drawnRects_, !whole);
@@ -321,21 +321,18 @@ void Game::drawRects(const std::vector<platform::RectI>& rects, bool keepUnderla
   const DrawList& list = lastDrawList_;
   const platform::RectI surface{0, 0, r.surfaceWidth(), r.surfaceHeight()};
   for (const auto& rect : rects) {
-    r.setViewport(surface.x, surface.y, surface.w, surface.h);
-    r.setClip(&rect);
     // What lies under the topmost picture or fill hiding the whole rectangle is never seen.
     const auto& commands = list.commands();
-    std::size_t from = commands.size();
-    while (from > 0 && !DrawList::covers(commands[from - 1], rect)) --from;
+    std::size_t from = list.topCover(rect);
+    const bool covered = from < commands.size();
     std::size_t next = 0;
-    if (keepUnderlays && from > 0 && underlays_.draw(list, changed_, rect, surface, r, next))
-      from = std::max(from - 1, next);
-    else if (from == 0)
-      r.clear({0, 0, 0, 255});
-    else
-      --from;
+    if (keepUnderlays && covered && underlays_.draw(list, changed_, rect, surface, r, next)) from = std::max(from, next);
     r.setViewport(surface.x, surface.y, surface.w, surface.h);
     r.setClip(&rect);
+    if (!covered) {
+      r.clear({0, 0, 0, 255});
+      from = 0;
+    }
     platform::RectI viewport = surface;
     bool smooth = draw_.smoothing();
     r.setSmoothing(smooth);

@@ -210,7 +210,6 @@ class Game {
   std::vector<platform::RectI> drawnRects_;
   std::vector<bool> changed_;  // which commands of the frame differ from the last one's
   Underlays underlays_;
-  platform::RectI underlaySurface_;
   bool drawOrderDirty_ = true;
   Views views_{};
   int drawingView_ = -1;

@@ -6,22 +6,10 @@
 
 namespace engine {
 
-namespace {
-
-// The topmost command hiding the whole area, or the list's size when none does.
-std::size_t coverOf(const DrawList& list, const platform::RectI& area) {
-  const auto& commands = list.commands();
-  for (std::size_t i = commands.size(); i > 0; --i)
-    if (DrawList::covers(commands[i - 1], area)) return i - 1;
-  return commands.size();
-}
-
-}  // namespace
-
 std::size_t Underlays::matches(const DrawList& list, const Kept& k) const {
   const auto& commands = list.commands();
   const auto& kept = k.under.commands();
-  std::size_t i = coverOf(list, k.area), n = 0;
+  std::size_t i = list.topCover(k.area), n = 0;
   for (; i < commands.size() && n < kept.size(); ++i) {
     if (!rects::overlap(commands[i].bounds, k.area)) continue;
     if (!list.same(commands[i], k.under, kept[n])) return 0;
@@ -76,7 +64,7 @@ void Underlays::remember(const DrawList& list, const std::vector<bool>& changed,
   const auto& commands = list.commands();
   Kept k;
   k.area = area;
-  for (std::size_t i = coverOf(list, area); i < commands.size(); ++i) {
+  for (std::size_t i = list.topCover(area); i < commands.size(); ++i) {
     if (!rects::overlap(commands[i].bounds, area)) continue;
     if (changed[i]) break;
     k.under.append(list, commands[i]);
