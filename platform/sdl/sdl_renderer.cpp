@@ -384,16 +384,12 @@ void SdlRenderer::drawTexture(TextureId texture, const RectI& source, const Rect
   if (it == textures_.end()) return;
   SDL_Texture* t = it->second.texture;
   if (record_) draws_.push_back({texture, dest});
-  SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(t, tint.a);
-  blendFor(t, it->second.opaque, tint.a);
-  SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_Rect src{source.x, source.y, source.w, source.h};
   SDL_FRect dst{dest.x, dest.y, dest.w, dest.h};
-  SDL_FPoint centre{cx, cy};
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   // The plain copy is far cheaper in software, where the turning copy builds a picture per call.
-  if (angle == 0 && flip == 0) {
+  const bool plain = angle == 0 && flip == 0;
+  if (plain) {
     int tw = 0, th = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
     if (source.w < 0) src = {0, 0, tw, th};
@@ -403,17 +399,21 @@ void SdlRenderer::drawTexture(TextureId texture, const RectI& source, const Rect
     // SDL draws at whole pixels, cutting the fractions off.
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
     if (SDL_Texture* kept = keptStretch(texture, it->second, src, w, h)) {
-      SDL_SetTextureColorMod(kept, tint.r, tint.g, tint.b);
-      SDL_SetTextureAlphaMod(kept, tint.a);
-      blendFor(kept, it->second.opaque, tint.a);
-      const SDL_FRect whole{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
-      SDL_RenderCopyF(renderer_, kept, nullptr, &whole);
-    } else {
-      SDL_RenderCopyF(renderer_, t, &src, &dst);
+      t = kept, src = {0, 0, w, h};
+      dst.w = static_cast<float>(w), dst.h = static_cast<float>(h);
     }
-  } else
+  }
+  SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(t, tint.a);
+  blendFor(t, it->second.opaque, tint.a);
+  SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  if (plain) {
+    SDL_RenderCopyF(renderer_, t, &src, &dst);
+  } else {
+    const SDL_FPoint centre{cx, cy};
     SDL_RenderCopyExF(renderer_, t, source.w < 0 ? nullptr : &src, &dst, angle, &centre,
                       static_cast<SDL_RendererFlip>(flip));
+  }
 }
 
 std::size_t SdlRenderer::scaledCopyBytes() const { return scaled_ ? scaled_->bytes() : 0; }
