@@ -53,7 +53,7 @@ void runFrames(benchmark::State& state, bool draw, double spin = 0) {
 
 void BM_FrameLogic200Sprites(benchmark::State& state) { runFrames(state, false); }
 void BM_FrameDrawn200SpritesSoftware(benchmark::State& state) { runFrames(state, true); }
-// Rotation in software is far dearer: the renderer turns a copy of the picture per draw.
+// Turned, each sprite is mapped back into its picture pixel by pixel: dearer than a plain copy.
 void BM_FrameDrawn200RotatingSpritesSoftware(benchmark::State& state) { runFrames(state, true, 1); }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_renderer.h"
 
 #include "platform/sdl/scaled_copies.h"
+#include "platform/sdl/turned_copy.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -138,6 +139,7 @@ SdlRenderer::~SdlRenderer() {
   scaled_.reset();  // its textures go before the renderer that made them
   for (auto& [key, t] : fillTiles_)
     if (t) SDL_DestroyTexture(t);
+  if (turnScratch_) SDL_DestroyTexture(turnScratch_);
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
   if (appSurface_) SDL_DestroyTexture(appSurface_);
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
@@ -207,7 +209,9 @@ TextureId SdlRenderer::createTexture(const Image& image) {
   if (!renderer_ || image.w <= 0 || image.h <= 0) return 0;
   const bool opaque = std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return p >> 24 == 255; });
   const Uint32 format = opaque && opaqueFormat_ ? opaqueFormat_ : kPixelFormat;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.w, image.h);
+  // In software a picture's pixels can be read back where it is drawn turned.
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                     image.w, image.h);
   if (!t) return 0;
   // A band of rows at a time, so a long strip never needs a second whole copy. Both layouts are
   // one word a pixel: red and blue change places.
@@ -364,12 +368,7 @@ void SdlRenderer::blendFill(const RectF& rect, Rgba c) {
   SDL_SetTextureAlphaMod(tile, c.a);
   // Whole pixels as SDL takes them, within the viewport and the clip (both in viewport terms).
   SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
-  const SDL_Rect view{0, 0, viewportW_ > 0 ? viewportW_ : surfaceW_, viewportH_ > 0 ? viewportH_ : surfaceH_};
-  if (!SDL_IntersectRect(&area, &view, &area)) return;
-  if (clipped_) {
-    const SDL_Rect clip{clip_.x - viewportX_, clip_.y - viewportY_, clip_.w, clip_.h};
-    if (!SDL_IntersectRect(&area, &clip, &area)) return;
-  }
+  if (!visibleArea(area)) return;
   for (int y = area.y; y < area.y + area.h; y += kFillTile)
     for (int x = area.x; x < area.x + area.w; x += kFillTile) {
       const SDL_Rect dst{x, y, std::min(kFillTile, area.x + area.w - x), std::min(kFillTile, area.y + area.h - y)};
@@ -430,6 +429,7 @@ void SdlRenderer::drawTriangles(TextureId texture, const std::vector<Vertex>& ve
   if (record_) draws_.push_back({texture, {vertices[0].x, vertices[0].y, 0, 0}});
   auto it = texture ? textures_.find(texture) : textures_.end();
   SDL_Texture* t = it == textures_.end() ? nullptr : it->second.texture;
+  if (t && software_ && !it->second.target && drawTurnedQuad(it->second, vertices, indices)) return;
   std::uint8_t alpha = 255;
   for (const auto& v : vertices) alpha = std::min(alpha, v.color.a);
   blendFor(t, !texture || (t && it->second.opaque), alpha);
@@ -439,6 +439,55 @@ void SdlRenderer::drawTriangles(TextureId texture, const std::vector<Vertex>& ve
   SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+bool SdlRenderer::drawTurnedQuad(const Tex& texture, const std::vector<Vertex>& vertices,
+                                 const std::vector<int>& indices) {
+  TurnedQuad quad;
+  if (!asTurnedQuad(vertices, indices, quad)) return false;
+  const PixelBox box = boxOf(quad);
+  SDL_Rect area{box.x, box.y, box.w, box.h};
+  if (!visibleArea(area)) return true;
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture.texture, nullptr, nullptr, &w, &h);
+  SDL_Texture* scratch = turnScratch(area.w, area.h);
+  void *from = nullptr, *to = nullptr;
+  int fromPitch = 0, toPitch = 0;
+  const SDL_Rect part{0, 0, area.w, area.h};
+  if (!scratch || SDL_LockTexture(texture.texture, nullptr, &from, &fromPitch) != 0) return false;
+  if (SDL_LockTexture(scratch, &part, &to, &toPitch) != 0) {
+    SDL_UnlockTexture(texture.texture);
+    return false;
+  }
+  drawTurned(quad, static_cast<const std::uint32_t*>(from), w, h, fromPitch / 4, texture.opaque,
+             {area.x, area.y, area.w, area.h}, static_cast<std::uint32_t*>(to), toPitch / 4);
+  SDL_UnlockTexture(scratch);
+  SDL_UnlockTexture(texture.texture);
+  SDL_SetTextureColorMod(scratch, quad.color.r, quad.color.g, quad.color.b);
+  SDL_SetTextureAlphaMod(scratch, quad.color.a);
+  SDL_RenderCopy(renderer_, scratch, &part, &area);
+  return true;
+}
+
+// Grown, never shrunk: one image serves every turned picture, SDL finishing each copy before the
+// image is written again.
+SDL_Texture* SdlRenderer::turnScratch(int w, int h) {
+  if (turnScratch_ && w <= turnScratchW_ && h <= turnScratchH_) return turnScratch_;
+  if (turnScratch_) SDL_DestroyTexture(turnScratch_);
+  turnScratchW_ = std::max(w, turnScratchW_), turnScratchH_ = std::max(h, turnScratchH_);
+  turnScratch_ = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, turnScratchW_, turnScratchH_);
+  if (turnScratch_) SDL_SetTextureBlendMode(turnScratch_, SDL_BLENDMODE_BLEND);
+  else turnScratchW_ = turnScratchH_ = 0;
+  return turnScratch_;
+}
+
+// Cuts area (viewport terms) to what the viewport and the clip let through; false when nothing is left.
+bool SdlRenderer::visibleArea(SDL_Rect& area) const {
+  const SDL_Rect view{0, 0, viewportW_ > 0 ? viewportW_ : surfaceW_, viewportH_ > 0 ? viewportH_ : surfaceH_};
+  if (!SDL_IntersectRect(&area, &view, &area)) return false;
+  if (!clipped_) return true;
+  const SDL_Rect clip{clip_.x - viewportX_, clip_.y - viewportY_, clip_.w, clip_.h};
+  return SDL_IntersectRect(&area, &clip, &area);
 }
 
 void SdlRenderer::present() {

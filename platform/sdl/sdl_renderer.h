@@ -104,6 +104,8 @@ class SdlRenderer : public Renderer {
   std::map<TextureId, Tex> textures_;
   std::unique_ptr<ScaledCopies> scaled_;  // software only
   std::map<std::uint32_t, SDL_Texture*> fillTiles_;  // by colour, software only
+  SDL_Texture* turnScratch_ = nullptr;  // where a turned picture is laid out, software only
+  int turnScratchW_ = 0, turnScratchH_ = 0;
   static constexpr int kFillTile = 128;
   static constexpr std::size_t kFillTiles = 8;
   TextureId next_ = 1;
@@ -117,6 +119,9 @@ class SdlRenderer : public Renderer {
   void applyClip();
   void blendFor(SDL_Texture* texture, bool opaque, std::uint8_t alpha);
   void blendFill(const RectF& rect, Rgba color);
+  bool drawTurnedQuad(const Tex& texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices);
+  SDL_Texture* turnScratch(int w, int h);
+  bool visibleArea(SDL_Rect& area) const;
   TTF_Font* font(const TextStyle& style);
 };
 

@@ -1,9 +1,11 @@
 // The software renderer's shortcuts draw what SDL itself would: stretched pictures from kept copies,
-// see-through fills as tiles.
+// see-through fills as tiles, turned pictures mapped row by row.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/sdl/scaled_copies.h"
@@ -116,5 +118,132 @@ TEST(SeeThroughFill, BlendsInsideTheClipOnly) {
       ASSERT_EQ(channel(x, y, 24), 255) << x << "," << y;
     }
 }
+
+// Blocks of colour, half of them see-through, and an opaque variant: a picture turned the wrong way
+// or mirrored lands blocks where they do not belong.
+Image blocks(int w, int h, bool opaque) {
+  Image img;
+  img.w = w, img.h = h;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int bx = x / 6, by = y / 6;
+      const std::uint32_t a = opaque || (bx + by) % 2 ? 255u : 140u;
+      img.pixels.push_back(a << 24 | static_cast<std::uint32_t>(by * 40 % 256) << 16 |
+                           static_cast<std::uint32_t>(bx * 50 % 256) << 8 | static_cast<std::uint32_t>(60 + bx * 20));
+    }
+  return img;
+}
+
+struct Turn {
+  const char* name;
+  float cx, cy, w, h, degrees;
+  bool mirrored, opaque;
+  Rgba tint;
+  bool clipped;
+};
+
+// The corners in the order a turned sprite is drawn with: top left, top right, bottom right, bottom left.
+std::vector<platform::Vertex> corners(const Turn& t) {
+  const double rad = t.degrees * M_PI / 180, c = std::cos(rad), s = std::sin(rad);
+  const double lx[2] = {t.mirrored ? t.w / 2 : -t.w / 2, t.mirrored ? -t.w / 2 : t.w / 2}, ly[2] = {-t.h / 2, t.h / 2};
+  const int corner[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  std::vector<platform::Vertex> v;
+  for (const auto& k : corner) {
+    platform::Vertex p;
+    p.x = static_cast<float>(t.cx + lx[k[0]] * c + ly[k[1]] * s);
+    p.y = static_cast<float>(t.cy - lx[k[0]] * s + ly[k[1]] * c);
+    p.color = t.tint, p.u = static_cast<float>(k[0]), p.v = static_cast<float>(k[1]);
+    v.push_back(p);
+  }
+  return v;
+}
+
+constexpr int kTurnW = 160, kTurnH = 120;
+const platform::RectI kTurnClip{40, 30, 70, 50};
+const Rgba kGround{30, 60, 90, 255};
+
+// SDL's own triangles, on a renderer of SDL's own.
+Image sdlTurned(const Image& pic, const Turn& t) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kTurnW, kTurnH, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pic.pixels.data()), pic.w, pic.h,
+                                                         32, pic.w * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, from);
+  SDL_SetTextureBlendMode(texture, t.opaque && t.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, kGround.r, kGround.g, kGround.b, 255);
+  SDL_RenderClear(renderer);
+  const SDL_Rect clip{kTurnClip.x, kTurnClip.y, kTurnClip.w, kTurnClip.h};
+  if (t.clipped) SDL_RenderSetClipRect(renderer, &clip);
+  const auto v = corners(t);
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(v.data()), 4, order, 6);
+  SDL_RenderFlush(renderer);
+  Image out;
+  out.w = kTurnW, out.h = kTurnH;
+  out.pixels.resize(kTurnW * kTurnH);
+  SDL_ConvertPixels(kTurnW, kTurnH, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                    out.pixels.data(), kTurnW * 4);
+  SDL_DestroyTexture(texture);
+  SDL_FreeSurface(from);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  return out;
+}
+
+class TurnedPicture : public testing::TestWithParam<Turn> {};
+
+// SDL puts corners on whole pixels and samples the picture a little differently, so a pixel may
+// differ along the edges and where blocks meet, by a picture pixel: each must match SDL's pixel or
+// one at most a picture pixel's drawn size (and one) away. Blocks are six picture pixels wide.
+TEST_P(TurnedPicture, IsDrawnAsSdlDrawsItsTriangles) {
+  const Turn t = GetParam();
+  const Image pic = blocks(36, 24, t.opaque);
+  SdlRenderer r(kTurnW, kTurnH);
+  const auto id = r.createTexture(pic);
+  r.clear(kGround);
+  if (t.clipped) r.setClip(&kTurnClip);
+  r.drawTriangles(id, corners(t), {0, 1, 2, 0, 2, 3});
+  r.setClip(nullptr);
+  const Image ours = r.readSurface(), theirs = sdlTurned(pic, t);
+  const std::uint32_t ground = ours.pixels[0];
+  const int reach = static_cast<int>(std::ceil(std::max(t.w / pic.w, t.h / pic.h))) + 1;
+  auto close = [](std::uint32_t a, std::uint32_t b) {
+    for (int shift = 0; shift < 32; shift += 8)
+      if (std::abs(int(a >> shift & 255) - int(b >> shift & 255)) > 2) return false;
+    return true;
+  };
+  int covered = 0, sdlCovered = 0;
+  for (int y = 0; y < kTurnH; ++y)
+    for (int x = 0; x < kTurnW; ++x) {
+      const std::uint32_t p = ours.pixels[y * kTurnW + x];
+      covered += p != ground, sdlCovered += theirs.pixels[y * kTurnW + x] != ground;
+      const bool outsideClip = x < kTurnClip.x || y < kTurnClip.y || x >= kTurnClip.x + kTurnClip.w ||
+                               y >= kTurnClip.y + kTurnClip.h;
+      if (t.clipped && outsideClip) ASSERT_EQ(p, ground) << x << "," << y;
+      // Next to where the drawing is cut, SDL's shifted pixels may have been cut away.
+      const platform::RectI seen = t.clipped ? kTurnClip : platform::RectI{0, 0, kTurnW, kTurnH};
+      if (x < seen.x + reach || y < seen.y + reach || x >= seen.x + seen.w - reach || y >= seen.y + seen.h - reach)
+        continue;
+      bool matched = false;
+      for (int dy = -reach; dy <= reach && !matched; ++dy)
+        for (int dx = -reach; dx <= reach && !matched; ++dx) {
+          const int nx = std::clamp(x + dx, 0, kTurnW - 1), ny = std::clamp(y + dy, 0, kTurnH - 1);
+          matched = close(p, theirs.pixels[ny * kTurnW + nx]);
+        }
+      ASSERT_TRUE(matched) << x << "," << y << std::hex << " ours " << p << " theirs " << theirs.pixels[y * kTurnW + x];
+    }
+  EXPECT_GT(covered, 100);
+  EXPECT_NEAR(covered, sdlCovered, sdlCovered * 0.08);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, TurnedPicture,
+    testing::Values(Turn{"quarter_turn", 80, 60, 72, 48, 90, false, false, {255, 255, 255, 255}, false},
+                    Turn{"slanted_and_stretched", 75, 62, 100, 30, 30, false, true, {255, 255, 255, 255}, false},
+                    Turn{"mirrored", 81.5f, 58.3f, 60, 44, 200, true, false, {255, 255, 255, 255}, false},
+                    Turn{"tinted_and_faded", 80, 60, 70, 50, 45, false, true, {255, 128, 40, 150}, false},
+                    Turn{"past_the_edge", 10, 110, 90, 60, 20, false, false, {255, 255, 255, 255}, false},
+                    Turn{"clipped", 78, 57, 90, 70, 65, false, true, {255, 255, 255, 255}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
