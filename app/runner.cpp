@@ -9,7 +9,10 @@
 #include "app/backup_command.h"
 #include "app/game_setup.h"
 #include "app/install_paths.h"
+#include "art/catalogue.h"
 #include "art/content_sheet.h"
+#include "core/progress_store.h"
+#include "menu/carousel_letters.h"
 #include "engine/frame_clock.h"
 #include "tracing/trace_sheet.h"
 #include "platform/backends.h"
@@ -28,6 +31,15 @@ bool writeScreenshot(engine::Game& game, const std::string& file) {
     return false;
   }
   return true;
+}
+
+// The files of what the menu first shows, read while the window opens. The alphabet is a first
+// run's: a settings file choosing another one costs only the reading.
+std::vector<std::string> startPictureFiles(const std::string& contentDir, const std::string& deviceLanguage) {
+  std::vector<std::string> files;
+  for (const auto& name : menu::startPictures(core::firstRunLanguage(deviceLanguage)))
+    if (std::string file = art::Catalogue::wholeFile(contentDir, name); !file.empty()) files.push_back(file);
+  return files;
 }
 
 // Waits out the rest of the frame so the game runs at its frame rate.
@@ -67,6 +79,7 @@ int run(const Options& o) {
   };
   // The contact sheet is one tall scene, drawn at its own size unless a size was asked for.
   const bool sheet = !o.contentSheet.empty() || !o.traceSheet.empty();
+  const std::string contentDir = o.contentDir.empty() ? defaultContentDir() : o.contentDir;
   const bool defaultSize = o.windowW == Options{}.windowW && o.windowH == Options{}.windowH;
   const int width = sheet && defaultSize ? art::kSheetWidth : o.windowW;
   const int height = sheet && defaultSize ? art::kSheetHeight : o.windowH;
@@ -85,6 +98,7 @@ int run(const Options& o) {
     w.fullscreen = o.fullscreen;
     w.dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
     w.deviceLanguage = o.deviceLanguage, w.log = log;
+    if (!sheet) w.startPictures = [&](const std::string& language) { return startPictureFiles(contentDir, language); };
     if (!o.script.empty()) w.script = &script;
     std::string error;
     if (!backend.makeWindowed(w, plat, error)) {
@@ -103,7 +117,7 @@ int run(const Options& o) {
   game.sounds().recordPlays(o.headless);
 
   core::AppConfig appConfig;
-  appConfig.contentDir = o.contentDir.empty() ? defaultContentDir() : o.contentDir;
+  appConfig.contentDir = contentDir;
   game.log().line("content: " + appConfig.contentDir);
   appConfig.eventsFile = o.events;
   appConfig.server = o.server;
@@ -141,6 +155,7 @@ int run(const Options& o) {
           std::chrono::system_clock::now().time_since_epoch());
       game.log().line("first frame presented " + std::to_string(ms.count()));
       shown = true;
+      if (auto* r = dynamic_cast<platform::sdl::SdlRenderer*>(plat.renderer.get())) r->dropReadAhead();
     }
     if (scriptInput)
       for (const auto& file : scriptInput->screenshotsDue()) writeScreenshot(game, file);

@@ -34,17 +34,51 @@ void Catalogue::install(const std::string& contentDir) {
   game_.sounds().setResolver([this](const std::string& name) { return soundFile(name); });
 }
 
+namespace {
+
+// Names can carry a downloaded language's code: never let one reach outside the sprites folder.
+bool safeName(const std::string& name) {
+  return !name.empty() && name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
+}
+
+fs::path singleFile(const fs::path& dir, const std::string& name) {
+  std::error_code ec;
+  for (const char* ext : {".png", ".jpg"})
+    if (fs::path single = dir / (name + ext); fs::exists(single, ec)) return single;
+  return {};
+}
+
+// A strip: frames of equal width side by side.
+fs::path stripFile(const fs::path& dir, const std::string& name, int& frames) {
+  std::error_code ec;
+  for (int n = 2; n <= kMostFrames; ++n)
+    if (fs::path strip = dir / (name + "_strip" + std::to_string(n) + ".png"); fs::exists(strip, ec)) {
+      frames = n;
+      return strip;
+    }
+  return {};
+}
+
+fs::path framesFolder(const fs::path& dir, const std::string& name) { return dir / (name + ".frames"); }
+
+}  // namespace
+
+std::string Catalogue::wholeFile(const std::string& contentDir, const std::string& name) {
+  if (contentDir.empty() || !safeName(name)) return {};
+  const fs::path dir = fs::path(contentDir) / "sprites";
+  if (fs::path single = singleFile(dir, name); !single.empty()) return single.string();
+  std::error_code ec;
+  if (fs::is_directory(framesFolder(dir, name), ec)) return {};
+  int frames = 0;
+  return stripFile(dir, name, frames).string();
+}
+
 std::unique_ptr<engine::Sprite> Catalogue::fromFile(const std::string& name) {
-  // Names can carry a downloaded language's code: never let one reach outside the sprites folder.
-  if (contentDir_.empty() || name.empty() || name.find_first_of("/\\") != std::string::npos ||
-      name.find("..") != std::string::npos)
-    return nullptr;
+  if (contentDir_.empty() || !safeName(name)) return nullptr;
   const fs::path dir = fs::path(contentDir_) / "sprites";
   std::error_code ec;
   platform::Image img;
-  for (const char* ext : {".png", ".jpg"}) {
-    const fs::path single = dir / (name + ext);
-    if (!fs::exists(single, ec)) continue;
+  if (const fs::path single = singleFile(dir, name); !single.empty()) {
     if (game_.renderer().loadImage(single.string(), img)) {
       std::vector<platform::Image> one;
       one.push_back(std::move(img));
@@ -54,10 +88,9 @@ std::unique_ptr<engine::Sprite> Catalogue::fromFile(const std::string& name) {
     }
     // A damaged file counts as missing: generated art, if any, stands in for it.
     game_.log().line("sprite file unreadable: " + single.string());
-    break;
   }
   // A folder of frames, 0.png, 1.png...: each is read when it is first drawn.
-  const fs::path folder = dir / (name + ".frames");
+  const fs::path folder = framesFolder(dir, name);
   if (fs::is_directory(folder, ec)) {
     int count = 0, w = 0, h = 0;
     for (int fw, fh; count < kMostFrames && pngSize(folder / (std::to_string(count) + ".png"), fw, fh); ++count) {
@@ -75,20 +108,16 @@ std::unique_ptr<engine::Sprite> Catalogue::fromFile(const std::string& name) {
     }
     game_.log().line("sprite frames unreadable: " + folder.string());
   }
-  // A strip: frames of equal width side by side.
-  for (int n = 2; n <= kMostFrames; ++n) {
-    const fs::path strip = dir / (name + "_strip" + std::to_string(n) + ".png");
-    if (!fs::exists(strip, ec)) continue;
-    std::vector<platform::Image> frames;
-    if (!game_.renderer().loadFrames(strip.string(), n, frames)) {
-      game_.log().line("sprite strip unreadable: " + strip.string());
-      return nullptr;
-    }
-    const int fw = frames[0].w, fh = frames[0].h;
-    auto s = engine::Sprite::fromImages(name, std::move(frames), fw / 2.0, fh / 2.0);
-    return s;
+  int n = 0;
+  const fs::path strip = stripFile(dir, name, n);
+  if (strip.empty()) return nullptr;
+  std::vector<platform::Image> frames;
+  if (!game_.renderer().loadFrames(strip.string(), n, frames)) {
+    game_.log().line("sprite strip unreadable: " + strip.string());
+    return nullptr;
   }
-  return nullptr;
+  const int fw = frames[0].w, fh = frames[0].h;
+  return engine::Sprite::fromImages(name, std::move(frames), fw / 2.0, fh / 2.0);
 }
 
 std::unique_ptr<engine::Sprite> Catalogue::make(const std::string& name) {

@@ -26,6 +26,9 @@ class Catalogue {
   void addGenerator(Generator generator) { generators_.push_back(std::move(generator)); }
   std::unique_ptr<engine::Sprite> make(const std::string& name);
   std::string soundFile(const std::string& name) const;
+  // The one file a picture is read from at once (a single picture or a strip), or "" when it has
+  // none (generated, or a folder of frames read one by one).
+  static std::string wholeFile(const std::string& contentDir, const std::string& name);
 
  private:
   engine::Game& game_;

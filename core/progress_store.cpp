@@ -219,6 +219,8 @@ std::string medalFileName(const std::string& code, int index) {
 }
 std::string alphabetFileName(const std::string& code) { return code + ".bin"; }
 
+std::string firstRunLanguage(const std::string& os) { return (os == "es" || os == "ru") ? os : std::string("en"); }
+
 void clearMainSettings(engine::Game& game) {
   GameProgress fresh;
   fresh.set("sound", true);
@@ -227,8 +229,7 @@ void clearMainSettings(engine::Game& game) {
   fresh.set("exit", 0);
   fresh.set("rated", false);
   fresh.set("startCounter", 1);
-  const std::string os = game.os().deviceLanguage();
-  fresh.set("language", (os == "es" || os == "ru") ? os : std::string("en"));
+  fresh.set("language", firstRunLanguage(game.os().deviceLanguage()));
   forEachHelpFlag(false, [&](const std::string& key) { fresh.set(key, false); });
   for (const char* key : kCounterKeys) fresh.set(key, 0);
   gameProgress(game) = std::move(fresh);

@@ -3,6 +3,7 @@
 // is off or the letter's status is above Locked.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/game.h"
 
@@ -16,6 +17,10 @@ std::string greyLetterSet(engine::Game& game);
 // The same, small, for the carousel's strip.
 std::string colourStripSet(engine::Game& game);
 std::string greyStripSet(engine::Game& game);
+std::string colourStripSet(const std::string& alphabet);
+std::string greyStripSet(const std::string& alphabet);
+// The pictures the menu shows the moment it opens, in an alphabet.
+std::vector<std::string> startPictures(const std::string& alphabet);
 // Letter k (0-based) may be opened.
 bool letterOpen(engine::Game& game, int k);
 

@@ -9,7 +9,7 @@ namespace st = art::style;
 
 void mainMenuBackdrop::onCreate() {
   display::background::onCreate();
-  setSprite("spr_background_menu");
+  setSprite(kMenuBackdrop);
 }
 
 void mainMenuBackdrop::drawBackground() {

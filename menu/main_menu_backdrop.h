@@ -4,6 +4,8 @@
 
 namespace menu {
 
+inline constexpr const char* kMenuBackdrop = "spr_background_menu";
+
 class mainMenuBackdrop : public display::background {
  public:
   static constexpr double kDepth = 10000;

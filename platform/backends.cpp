@@ -16,6 +16,7 @@
 #else
 #include "platform/sdl/curl_http.h"
 #endif
+#include "platform/sdl/image_prefetch.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_os.h"
@@ -47,7 +48,7 @@ std::unique_ptr<Os> deviceOs(const std::string& language, const sdl::SdlOs::Logg
 Backend::Backend() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
-  IMG_Init(IMG_INIT_PNG);
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // both at once: pictures may be read on two threads
   TTF_Init();
 }
 
@@ -59,6 +60,11 @@ Backend::~Backend() {
 }
 
 bool Backend::makeWindowed(const WindowOptions& o, Platform& out, std::string& error) {
+  out.os = deviceOs(o.deviceLanguage, o.log);
+  std::unique_ptr<sdl::ImagePrefetch> ahead;
+#ifndef __EMSCRIPTEN__
+  if (o.startPictures) ahead = std::make_unique<sdl::ImagePrefetch>(o.startPictures(out.os->deviceLanguage()));
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start the video: ") + SDL_GetError();
     return false;
@@ -82,6 +88,7 @@ bool Backend::makeWindowed(const WindowOptions& o, Platform& out, std::string& e
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return false;
   }
+  if (ahead) renderer->readAhead(std::move(ahead));
   std::string dir = o.dataDir;
   if (dir.empty()) {
     char* pref = SDL_GetPrefPath("Abecedary", "abecedary");
@@ -95,7 +102,6 @@ bool Backend::makeWindowed(const WindowOptions& o, Platform& out, std::string& e
   out.audio = std::make_unique<sdl::SdlAudio>(false);
   out.storage = deviceStorage(dir);
   out.http = networkHttp();
-  out.os = deviceOs(o.deviceLanguage, o.log);
   return true;
 }
 

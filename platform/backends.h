@@ -26,6 +26,9 @@ struct WindowOptions {
   std::string deviceLanguage;    // empty: the system's locale
   std::vector<headless::ScriptEvent>* script = nullptr;  // scripted fingers over the real window
   std::function<void(const std::string&)> log;
+  // The files of the pictures the first screen shows in a device language, read while the display
+  // opens.
+  std::function<std::vector<std::string>(const std::string& deviceLanguage)> startPictures;
 };
 
 struct HeadlessOptions {

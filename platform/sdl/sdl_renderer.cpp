@@ -1,6 +1,8 @@
 #include "platform/sdl/sdl_renderer.h"
 
+#include "platform/sdl/image_prefetch.h"
 #include "platform/sdl/scaled_copies.h"
+#include "platform/sdl/surface_image.h"
 #include "platform/sdl/turned_copy.h"
 
 #include <SDL.h>
@@ -49,27 +51,6 @@ bool isSoftwareGl(SDL_Renderer* renderer) {
   if (!getString) return false;
   const auto* name = reinterpret_cast<const char*>(getString(0x1F01 /* GL_RENDERER */));
   return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software"));
-}
-
-// The columns [left, left + w) of a surface; a picture already in the right layout is copied once,
-// not converted first.
-Image fromSurface(SDL_Surface* s, int left = 0, int w = -1) {
-  if (SDL_ISPIXELFORMAT_INDEXED(s->format->format)) {  // a palette is converted as a whole surface
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return {};
-    Image out = fromSurface(rgba, left, w);
-    SDL_FreeSurface(rgba);
-    return out;
-  }
-  Image out;
-  out.w = w < 0 ? s->w : w, out.h = s->h;
-  out.pixels.resize(static_cast<size_t>(out.w) * out.h);
-  // Straight into the picture, converted on the way: no third copy of a big backdrop.
-  const auto* first = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(left) * s->format->BytesPerPixel;
-  if (SDL_ConvertPixels(out.w, out.h, s->format->format, first, s->pitch, SDL_PIXELFORMAT_RGBA32, out.pixels.data(),
-                        out.w * 4) != 0)
-    return {};
-  return out;
 }
 
 // Software scaling walks the whole destination before clipping, so a picture stretched far past the
@@ -136,6 +117,7 @@ SdlRenderer::SdlRenderer(int width, int height) {
 }
 
 SdlRenderer::~SdlRenderer() {
+  ahead_.reset();
   scaled_.reset();  // its textures go before the renderer that made them
   for (auto& [key, t] : fillTiles_)
     if (t) SDL_DestroyTexture(t);
@@ -529,15 +511,28 @@ Image SdlRenderer::readSurface() {
   return out;
 }
 
+void SdlRenderer::readAhead(std::unique_ptr<ImagePrefetch> ahead) { ahead_ = std::move(ahead); }
+
+void SdlRenderer::dropReadAhead() {
+  if (ahead_) ahead_->dropRest();
+}
+
 bool SdlRenderer::loadImage(const std::string& path, Image& out) {
+  if (ahead_ && ahead_->take(path, out)) return true;
   SDL_Surface* s = IMG_Load(path.c_str());
   if (!s) return false;
-  out = fromSurface(s);
+  out = imageOf(s);
   SDL_FreeSurface(s);
   return out.w > 0;
 }
 
 bool SdlRenderer::loadFrames(const std::string& path, int n, std::vector<Image>& frames) {
+  frames.clear();
+  if (Image whole; ahead_ && ahead_->take(path, whole)) {
+    const bool even = n > 0 && whole.w % n == 0;
+    for (int f = 0; even && f < n; ++f) frames.push_back(columnsOf(whole, f * (whole.w / n), whole.w / n));
+    return even;
+  }
   SDL_Surface* s = IMG_Load(path.c_str());
   if (!s) return false;
   if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -546,8 +541,7 @@ bool SdlRenderer::loadFrames(const std::string& path, int n, std::vector<Image>&
     if (!(s = rgba)) return false;
   }
   const bool even = n > 0 && s->w % n == 0;
-  frames.clear();
-  for (int f = 0; even && f < n; ++f) frames.push_back(fromSurface(s, f * (s->w / n), s->w / n));
+  for (int f = 0; even && f < n; ++f) frames.push_back(imageOf(s, f * (s->w / n), s->w / n));
   SDL_FreeSurface(s);
   return even;
 }
@@ -592,7 +586,7 @@ bool SdlRenderer::renderText(const std::string& utf8, const TextStyle& style, Im
                                                                         static_cast<Uint32>(style.maxWidth))
                                       : TTF_RenderUTF8_Blended(f, utf8.c_str(), {255, 255, 255, 255});
   if (!s) return false;
-  out = fromSurface(s);
+  out = imageOf(s);
   SDL_FreeSurface(s);
   return out.w > 0;
 }

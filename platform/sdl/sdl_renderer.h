@@ -18,6 +18,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace platform::sdl {
 
 class ScaledCopies;
+class ImagePrefetch;
 
 struct DrawRecord {  // kept when recording, for tests
   TextureId texture;
@@ -42,6 +43,9 @@ class SdlRenderer : public Renderer {
   std::size_t scaledCopyBytes() const;  // what the kept stretched copies hold
   void targetsReset();  // every off-screen image's content is gone
   void frameLost() { kept_ = false; }  // the window was uncovered or resized: draw it all again
+  // Pictures read ahead are taken from there when asked for; dropReadAhead lets go of the rest.
+  void readAhead(std::unique_ptr<ImagePrefetch> ahead);
+  void dropReadAhead();
 
   int outputWidth() const override;
   int outputHeight() const override;
@@ -103,6 +107,7 @@ class SdlRenderer : public Renderer {
   };
   std::map<TextureId, Tex> textures_;
   std::unique_ptr<ScaledCopies> scaled_;  // software only
+  std::unique_ptr<ImagePrefetch> ahead_;
   std::map<std::uint32_t, SDL_Texture*> fillTiles_;  // by colour, software only
   SDL_Texture* turnScratch_ = nullptr;  // where a turned picture is laid out, software only
   int turnScratchW_ = 0, turnScratchH_ = 0;

@@ -1,0 +1,63 @@
+// Pictures read ahead on a thread come out as they would have been read, once each.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/sdl/image_prefetch.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "tests/support/test_game.h"
+
+namespace {
+
+using platform::Image;
+using platform::sdl::ImagePrefetch;
+using platform::sdl::SdlRenderer;
+
+Image gradient(int w, int h) {
+  Image img;
+  img.w = w, img.h = h;
+  for (int i = 0; i < w * h; ++i) img.pixels.push_back(0x80000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8));
+  return img;
+}
+
+TEST(ImagesReadAhead, AreTheFilesPicturesOnceEachAndGoWhenDropped) {
+  const auto dir = testing_support::freshDirectory("read-ahead");
+  SdlRenderer plain(16, 16), ahead(16, 16);
+  const std::string single = (dir / "single.png").string(), strip = (dir / "strip.png").string();
+  const std::string damaged = (dir / "damaged.png").string(), unasked = (dir / "unasked.png").string();
+  const std::string left = (dir / "left.png").string();
+  ASSERT_TRUE(plain.savePng(gradient(33, 21), single));
+  ASSERT_TRUE(plain.savePng(gradient(40, 9), strip));
+  ASSERT_TRUE(plain.savePng(gradient(5, 5), unasked));
+  ASSERT_TRUE(plain.savePng(gradient(7, 3), left));
+  std::ofstream(damaged, std::ios::binary) << "\x89PNG cut short";
+  ahead.readAhead(std::make_unique<ImagePrefetch>(std::vector<std::string>{single, strip, damaged, left}));
+
+  Image a, b;
+  ASSERT_TRUE(plain.loadImage(single, a));
+  ASSERT_TRUE(ahead.loadImage(single, b));
+  EXPECT_EQ(a.w, b.w);
+  EXPECT_EQ(a.pixels, b.pixels);
+  ASSERT_TRUE(ahead.loadImage(single, b)) << "asked again, it is read again";
+  EXPECT_EQ(a.pixels, b.pixels);
+
+  std::vector<Image> fromFile, fromAhead;
+  ASSERT_TRUE(plain.loadFrames(strip, 4, fromFile));
+  ASSERT_TRUE(ahead.loadFrames(strip, 4, fromAhead));
+  ASSERT_EQ(fromAhead.size(), 4u);
+  for (int f = 0; f < 4; ++f) EXPECT_EQ(fromFile[f].pixels, fromAhead[f].pixels) << f;
+
+  EXPECT_FALSE(ahead.loadImage(damaged, b));
+  ASSERT_TRUE(ahead.loadImage(unasked, b));
+  EXPECT_EQ(b.w, 5);
+
+  ImagePrefetch direct({left});
+  direct.dropRest();
+  EXPECT_FALSE(direct.take(left, b)) << "dropped pictures are not held";
+  ImagePrefetch kept({left});
+  ASSERT_TRUE(kept.take(left, b));
+  EXPECT_EQ(b.w, 7);
+  EXPECT_FALSE(kept.take(left, b)) << "handed out once";
+}
+
+}  // namespace
