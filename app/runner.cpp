@@ -12,7 +12,7 @@
 #include "art/catalogue.h"
 #include "art/content_sheet.h"
 #include "core/progress_store.h"
-#include "menu/carousel_letters.h"
+#include "menu/start_pictures.h"
 #include "engine/frame_clock.h"
 #include "tracing/trace_sheet.h"
 #include "platform/backends.h"
@@ -37,8 +37,8 @@ bool writeScreenshot(engine::Game& game, const std::string& file) {
 // run's: a settings file choosing another one costs only the reading.
 std::vector<std::string> startPictureFiles(const std::string& contentDir, const std::string& deviceLanguage) {
   std::vector<std::string> files;
-  for (const auto& name : menu::startPictures(core::firstRunLanguage(deviceLanguage)))
-    if (std::string file = art::Catalogue::wholeFile(contentDir, name); !file.empty()) files.push_back(file);
+  for (const auto& [name, frame] : menu::startPictures(core::firstRunLanguage(deviceLanguage)))
+    if (std::string file = art::Catalogue::fileOf(contentDir, name, frame); !file.empty()) files.push_back(file);
   return files;
 }
 

@@ -63,12 +63,15 @@ fs::path framesFolder(const fs::path& dir, const std::string& name) { return dir
 
 }  // namespace
 
-std::string Catalogue::wholeFile(const std::string& contentDir, const std::string& name) {
+std::string Catalogue::fileOf(const std::string& contentDir, const std::string& name, int frame) {
   if (contentDir.empty() || !safeName(name)) return {};
   const fs::path dir = fs::path(contentDir) / "sprites";
   if (fs::path single = singleFile(dir, name); !single.empty()) return single.string();
   std::error_code ec;
-  if (fs::is_directory(framesFolder(dir, name), ec)) return {};
+  if (const fs::path folder = framesFolder(dir, name); fs::is_directory(folder, ec)) {
+    const fs::path file = folder / (std::to_string(frame) + ".png");
+    return frame >= 0 && frame < kMostFrames && fs::exists(file, ec) ? file.string() : std::string();
+  }
   int frames = 0;
   return stripFile(dir, name, frames).string();
 }

@@ -26,9 +26,9 @@ class Catalogue {
   void addGenerator(Generator generator) { generators_.push_back(std::move(generator)); }
   std::unique_ptr<engine::Sprite> make(const std::string& name);
   std::string soundFile(const std::string& name) const;
-  // The one file a picture is read from at once (a single picture or a strip), or "" when it has
-  // none (generated, or a folder of frames read one by one).
-  static std::string wholeFile(const std::string& contentDir, const std::string& name);
+  // The file frame `frame` of a picture is read from: its single file or strip (every frame at once)
+  // or, in a folder of frames, the frame's own; "" when there is none (generated art).
+  static std::string fileOf(const std::string& contentDir, const std::string& name, int frame);
 
  private:
   engine::Game& game_;

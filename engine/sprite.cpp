@@ -61,11 +61,25 @@ bool Sprite::opaqueAt(int frame, int px, int py) const {
   const Frame& f = frames[frame];
   const platform::Image& img = f.image;
   if (px < 0 || py < 0 || px >= img.w || py >= img.h) return false;
+  if (f.opaque) return true;
   if (img.pixels.empty() && f.mask.empty()) readFrame(f, frame);
   if (!img.pixels.empty()) return img.alphaAt(px, py) >= kOpaqueAlpha;
   return !f.mask.empty() && f.mask[static_cast<std::size_t>(py) * img.w + px] >= kOpaqueAlpha;
 }
 
+
+// The mask outlives the pixels, for touches; an opaque picture needs none. `opaque` is what the
+// renderer found already, saving a pass over a big picture.
+void Sprite::letPixelsGo(const Frame& f, bool opaque) {
+  if (f.mask.empty() && !f.opaque && !f.image.pixels.empty()) {
+    f.opaque = opaque || std::all_of(f.image.pixels.begin(), f.image.pixels.end(), [](std::uint32_t p) { return p >> 24 == 255; });
+    if (!f.opaque) {
+      f.mask.resize(f.image.pixels.size());
+      for (std::size_t i = 0; i < f.mask.size(); ++i) f.mask[i] = static_cast<std::uint8_t>(f.image.pixels[i] >> 24);
+    }
+  }
+  std::vector<std::uint32_t>().swap(f.image.pixels);
+}
 
 platform::TextureId Sprite::texture(int frame, platform::Renderer& renderer) const {
   if (frames.empty()) return 0;
@@ -78,9 +92,7 @@ platform::TextureId Sprite::texture(int frame, platform::Renderer& renderer) con
   f.texture = renderer.createTexture(f.image);
   if (f.texture && (library_ || source_)) {
     // The renderer holds the picture now; keeping a second copy would double the memory.
-    f.mask.resize(f.image.pixels.size());
-    for (std::size_t i = 0; i < f.mask.size(); ++i) f.mask[i] = static_cast<std::uint8_t>(f.image.pixels[i] >> 24);
-    std::vector<std::uint32_t>().swap(f.image.pixels);
+    letPixelsGo(f, renderer.textureOpaque(f.texture));
   }
   return f.texture;
 }
@@ -157,13 +169,7 @@ void SpriteLibrary::trim(std::size_t budgetBytes, platform::Renderer& renderer) 
       kept += bytes;
       continue;
     }
-    for (auto& f : s->frames) {
-      if (f.mask.empty() && !f.image.pixels.empty()) {  // the mask outlives the pixels, for touches
-        f.mask.resize(f.image.pixels.size());
-        for (std::size_t i = 0; i < f.mask.size(); ++i) f.mask[i] = static_cast<std::uint8_t>(f.image.pixels[i] >> 24);
-      }
-      std::vector<std::uint32_t>().swap(f.image.pixels);
-    }
+    for (auto& f : s->frames) Sprite::letPixelsGo(f, false);
     s->releaseTextures(renderer);
   }
 }

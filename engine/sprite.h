@@ -17,6 +17,7 @@ class Sprite {
     // The picture; once on the renderer, a sprite its library can remake keeps only the mask.
     mutable platform::Image image;
     mutable std::vector<std::uint8_t> mask;  // alpha per pixel, kept when the pixels are let go
+    mutable bool opaque = false;              // every pixel covered: no mask is needed
     mutable platform::TextureId texture = 0;
     mutable bool unreadable = false;  // its source failed once: not asked again
   };
@@ -53,6 +54,7 @@ class Sprite {
   class SpriteLibrary* library_ = nullptr;  // set when the library can paint it again
   FrameSource source_;
   bool readFrame(const Frame& f, int frame) const;
+  static void letPixelsGo(const Frame& f, bool opaque);
   mutable std::uint64_t lastUse_ = 0;
 };
 

@@ -3,7 +3,6 @@
 #include "content/alphabet.h"
 #include "core/progress_store.h"
 #include "core/session.h"
-#include "menu/main_menu_backdrop.h"
 
 namespace menu {
 
@@ -12,16 +11,15 @@ std::string carouselAlphabet(engine::Game& game) {
   return content::isBuiltIn(code) ? code : "en";
 }
 
-std::string colourLetterSet(engine::Game& game) { return "spr_new_letters_" + carouselAlphabet(game); }
-std::string greyLetterSet(engine::Game& game) { return "spr_new_letters_gray_" + carouselAlphabet(game); }
+std::string colourLetterSet(engine::Game& game) { return colourLetterSet(carouselAlphabet(game)); }
+std::string greyLetterSet(engine::Game& game) { return greyLetterSet(carouselAlphabet(game)); }
+std::string colourLetterSet(const std::string& alphabet) { return "spr_new_letters_" + alphabet; }
+std::string greyLetterSet(const std::string& alphabet) { return "spr_new_letters_gray_" + alphabet; }
 std::string colourStripSet(engine::Game& game) { return colourStripSet(carouselAlphabet(game)); }
 std::string greyStripSet(engine::Game& game) { return greyStripSet(carouselAlphabet(game)); }
 std::string colourStripSet(const std::string& alphabet) { return "spr_strip_letters_" + alphabet; }
 std::string greyStripSet(const std::string& alphabet) { return "spr_strip_letters_gray_" + alphabet; }
 
-std::vector<std::string> startPictures(const std::string& alphabet) {
-  return {kMenuBackdrop, greyStripSet(alphabet), colourStripSet(alphabet)};
-}
 
 bool letterOpen(engine::Game& game, int k) {
   if (!core::session(game).lck) return true;

@@ -3,7 +3,6 @@
 // is off or the letter's status is above Locked.
 #pragma once
 #include <string>
-#include <vector>
 
 #include "engine/game.h"
 
@@ -17,10 +16,11 @@ std::string greyLetterSet(engine::Game& game);
 // The same, small, for the carousel's strip.
 std::string colourStripSet(engine::Game& game);
 std::string greyStripSet(engine::Game& game);
+// The same sets by alphabet code.
+std::string colourLetterSet(const std::string& alphabet);
+std::string greyLetterSet(const std::string& alphabet);
 std::string colourStripSet(const std::string& alphabet);
 std::string greyStripSet(const std::string& alphabet);
-// The pictures the menu shows the moment it opens, in an alphabet.
-std::vector<std::string> startPictures(const std::string& alphabet);
 // Letter k (0-based) may be opened.
 bool letterOpen(engine::Game& game, int k);
 

@@ -29,34 +29,44 @@ class mainMenuModeButton : public mainMenuClickButton {
 // To the letter pick grid.
 class mainMenuLearnAndTrace : public mainMenuModeButton {
  public:
+  static constexpr const char* kSprite = "spr_menu_mode_trace";
   void onCreate() override;
 
  protected:
-  const char* spriteName() const override { return "spr_menu_mode_trace"; }
+  const char* spriteName() const override { return kSprite; }
   void leave() override;
   void passPulse() override;
 };
 
 // To the review room.
 class mainMenuLearn : public mainMenuModeButton {
+ public:
+  static constexpr const char* kSprite = "spr_menu_mode_review";
+
  protected:
-  const char* spriteName() const override { return "spr_menu_mode_review"; }
+  const char* spriteName() const override { return kSprite; }
   void leave() override { leaveTo("reviewRoom", "Mini_game_introduce_letter"); }
   void passPulse() override;
 };
 
 // To the outline game.
 class mainMenuPlay : public mainMenuModeButton {
+ public:
+  static constexpr const char* kSprite = "spr_menu_mode_play";
+
  protected:
-  const char* spriteName() const override { return "spr_menu_mode_play"; }
+  const char* spriteName() const override { return kSprite; }
   void leave() override { leaveTo("playGame", "Mini_game_match_letter"); }
   void passPulse() override;
 };
 
 // To the guess game.
 class mainMenuGuess : public mainMenuModeButton {
+ public:
+  static constexpr const char* kSprite = "spr_menu_mode_guess";
+
  protected:
-  const char* spriteName() const override { return "spr_menu_mode_guess"; }
+  const char* spriteName() const override { return kSprite; }
   void leave() override { leaveTo("guessGame", "Mini_game_match_letter_with_picture"); }
   void passPulse() override;
 };

@@ -96,19 +96,23 @@ TEST_F(CatalogueFiles, SoundNamesStayInTheSoundsFolder) {
     EXPECT_EQ(catalogue.soundFile(name), "") << name;
 }
 
-// The start reads a picture's one file ahead: a single picture or a strip, never a folder read
-// frame by frame, never outside the sprites folder.
-TEST_F(CatalogueFiles, WholeFileIsTheOneFileAPictureIsReadFrom) {
+// The start reads a picture's file ahead: a single picture or a strip whatever the frame, a frame's
+// own in a folder, never outside the sprites folder.
+TEST_F(CatalogueFiles, FileOfIsTheFileAFrameIsReadFrom) {
   write("spr_one.png", "x");
   write("spr_photo.jpg", "x");
   write("spr_row_strip3.png", "x");
   std::filesystem::create_directories(content / "sprites" / "spr_set.frames");
   write("spr_set_strip2.png", "x");
+  write("spr_set.frames/1.png", "x");
   const std::string sprites = (content / "sprites").string() + "/";
-  const std::pair<const char*, std::string> cases[] = {
-      {"spr_one", sprites + "spr_one.png"}, {"spr_photo", sprites + "spr_photo.jpg"},
-      {"spr_row", sprites + "spr_row_strip3.png"}, {"spr_set", ""}, {"spr_missing", ""}, {"../sprites/spr_one", ""}};
-  for (const auto& [name, file] : cases) EXPECT_EQ(art::Catalogue::wholeFile(content.string(), name), file) << name;
+  const std::tuple<const char*, int, std::string> cases[] = {
+      {"spr_one", 0, sprites + "spr_one.png"},      {"spr_photo", 2, sprites + "spr_photo.jpg"},
+      {"spr_row", 1, sprites + "spr_row_strip3.png"}, {"spr_set", 1, sprites + "spr_set.frames/1.png"},
+      {"spr_set", 0, ""},                           {"spr_set", -1, ""},
+      {"spr_missing", 0, ""},                       {"../sprites/spr_one", 0, ""}};
+  for (const auto& [name, frame, file] : cases)
+    EXPECT_EQ(art::Catalogue::fileOf(content.string(), name, frame), file) << name << " " << frame;
 }
 
 }  // namespace

@@ -101,6 +101,29 @@ TEST(Sprites, MadeOnesKeepOnlyTheirMaskOnceDrawnAndArePaintedAgainWhenLost) {
 }
 
 
+// An opaque picture needs no mask for touches: the whole box is the picture.
+TEST(Sprites, OpaqueOnesKeepNoMaskAndAreTouchedAllOver) {
+  TestGame t;
+  t->sprites().setProvider([](const std::string& name) -> std::unique_ptr<engine::Sprite> {
+    platform::Image img;
+    img.w = 40, img.h = 20;
+    img.pixels.assign(40 * 20, 0xFF336699u);
+    return engine::Sprite::fromImages(name, {img}, 20, 10);
+  });
+  t->addScene({"s", 1024, 576, nullptr});
+  t->startScene("s");
+  auto* e = t->create<engine::Entity>(100, 100);
+  e->setSprite("spr_solid");
+  t->render();
+  const engine::Sprite& s = *e->sprite;
+  EXPECT_TRUE(s.frames[0].image.pixels.empty());
+  EXPECT_TRUE(s.frames[0].mask.empty());
+  EXPECT_TRUE(e->hitPrecise(81, 91));
+  EXPECT_TRUE(e->hitPrecise(119, 109));
+  EXPECT_FALSE(e->hitPrecise(121, 100));
+  EXPECT_FALSE(e->hitPrecise(100, 111));
+}
+
 // Frames read on demand are read once, and only when drawn in sight.
 TEST(Sprites, OnDemandFramesAreReadOnceAndOnlyWhenDrawnInSight) {
   TestGame t({.draw = true});
