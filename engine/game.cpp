@@ -72,6 +72,7 @@ void Game::adopt(std::unique_ptr<Entity> e, double x, double y, double depth) {
   e->timer.fill(-1);
   entities_.push_back(std::move(e));
   drawOrderDirty_ = true;
+  ++entityListVersion_;
 }
 
 bool Game::isAlive(const Entity* e) const {
@@ -226,6 +227,7 @@ void Game::purge() {
   std::vector<std::unique_ptr<Entity>> gone(std::make_move_iterator(dead), std::make_move_iterator(entities_.end()));
   entities_.erase(dead, entities_.end());
   drawOrderDirty_ = true;
+  ++entityListVersion_;
   gone.clear();
 }
 

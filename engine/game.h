@@ -138,6 +138,8 @@ class Game {
   bool isAlive(std::uint64_t entityId) const;
   std::size_t entityCount() const;
   const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
+  // Changes whenever an entity joins or leaves the list: a scan by type can be kept until then.
+  std::uint64_t entityListVersion() const { return entityListVersion_; }
 
   // The frame.
   // draw false: a logic step whose frame is not shown (a later step of the same screen frame is).
@@ -211,6 +213,7 @@ class Game {
   std::vector<bool> changed_;  // which commands of the frame differ from the last one's
   Underlays underlays_;
   bool drawOrderDirty_ = true;
+  std::uint64_t entityListVersion_ = 0;
   Views views_{};
   int drawingView_ = -1;
   bool targetsLost_ = false;

@@ -28,10 +28,8 @@ void obj_mtPool::onBeginFrame() {
   mtObj* winner = nullptr;
   int winnerFinger = -1;
   // Entities made by the hooks below join the scan next frame, as in every other phase.
-  const auto& list = g.entities();
-  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
-    auto* e = dynamic_cast<mtObj*>(list[i].get());
-    if (!e || !e->alive() || !e->mt_enable) continue;
+  for (mtObj* e : touchables()) {
+    if (!e->alive() || !e->mt_enable) continue;
     if (e->mt_global) hearGlobally(*e);
     for (int k = 0; k < platform::kFingers && e->alive(); ++k) {
       if (e->mt_devId_p == k) copyPosition(*e, k);
@@ -81,6 +79,16 @@ void obj_mtPool::onTimer(int index) {
       if (owned->alive()) owned->onBackKey();
       return;
     }
+}
+
+const std::vector<mtObj*>& obj_mtPool::touchables() {
+  if (touchablesVersion_ != game().entityListVersion()) {
+    touchables_.clear();
+    for (const auto& e : game().entities())
+      if (auto* t = dynamic_cast<mtObj*>(e.get())) touchables_.push_back(t);
+    touchablesVersion_ = game().entityListVersion();
+  }
+  return touchables_;
 }
 
 void obj_mtPool::releaseQuickClick() {

@@ -45,6 +45,10 @@ class obj_mtPool : public engine::Entity {
     double x = 0, y = 0;
   };
   QuickRelease quick_;
+  // The touchable entities in list order, found again only when the list changes.
+  std::vector<mtObj*> touchables_;
+  std::uint64_t touchablesVersion_ = ~std::uint64_t{0};
+  const std::vector<mtObj*>& touchables();
   void releaseQuickClick();
   void routeBackKey();
   void hearGlobally(mtObj& e);

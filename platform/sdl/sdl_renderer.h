@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/renderer.h"
@@ -105,7 +106,7 @@ class SdlRenderer : public Renderer {
     bool lost;
     bool opaque;  // every pixel fully covered: drawn without blending
   };
-  std::map<TextureId, Tex> textures_;
+  std::unordered_map<TextureId, Tex> textures_;  // looked up for every picture drawn
   std::unique_ptr<ScaledCopies> scaled_;  // software only
   std::unique_ptr<ImagePrefetch> ahead_;
   std::map<std::uint32_t, SDL_Texture*> fillTiles_;  // by colour, software only
