@@ -2,6 +2,7 @@
 #pragma once
 #include <any>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -109,12 +110,26 @@ class Game {
     each<T>([&](T& t) { out.push_back(&t); });
     return out;
   }
+  // Asked every frame by many: the answer is kept until the list changes or the entity found dies
+  // (entities only join at the end, and the dead never come back), per game.
   template <class T>
   T* first() {
+    struct Kept {
+      std::uint64_t game = 0, version = 0;
+      T* found = nullptr;
+    };
+    static thread_local Kept kept;
+    if (kept.game == serial_ && kept.version == entityListVersion_ && (!kept.found || kept.found->alive()))
+      return kept.found;
+    T* found = nullptr;
     for (auto& owned : entities_)
       if (owned->alive())
-        if (auto* t = dynamic_cast<T*>(owned.get())) return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<T*>(owned.get())) {
+          found = t;
+          break;
+        }
+    kept = {serial_, entityListVersion_, found};
+    return found;
   }
   template <class T>
   bool exists() { return first<T>() != nullptr; }
@@ -214,6 +229,8 @@ class Game {
   Underlays underlays_;
   bool drawOrderDirty_ = true;
   std::uint64_t entityListVersion_ = 0;
+  inline static std::atomic<std::uint64_t> serials_{0};
+  const std::uint64_t serial_ = ++serials_;  // tells this game from one made later at the same address
   Views views_{};
   int drawingView_ = -1;
   bool targetsLost_ = false;

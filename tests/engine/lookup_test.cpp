@@ -34,6 +34,29 @@ TEST(Lookup, FindsTypesThroughInheritance) {
   EXPECT_EQ(t->nearest<Animal>(0, 0), nullptr);
 }
 
+// The first of a type is kept between asks: it must follow what joins, dies and leaves, a scene
+// change, and a game made after another one.
+TEST(Lookup, TheFirstOfATypeFollowsTheListAndTheGame) {
+  for (int round = 0; round < 2; ++round) {  // the second game may stand where the first one stood
+    TestGame t;
+    t->addScene({"s", 1024, 576, nullptr});
+    t->addScene({"other", 1024, 576, nullptr});
+    t->startScene("s");
+    EXPECT_EQ(t->first<Dog>(), nullptr);
+    auto* dog = t->create<Dog>(0, 0);
+    EXPECT_EQ(t->first<Dog>(), dog);
+    auto* later = t->create<Dog>(0, 0);
+    EXPECT_EQ(t->first<Dog>(), dog);
+    dog->destroy();
+    EXPECT_EQ(t->first<Dog>(), later);
+    t->step();  // the dead leave the list
+    EXPECT_EQ(t->first<Dog>(), later);
+    t->startScene("other");
+    t->step();
+    EXPECT_EQ(t->first<Dog>(), nullptr);
+  }
+}
+
 class Painter : public engine::Entity {
  public:
   int tag = 0;
