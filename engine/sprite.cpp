@@ -86,10 +86,16 @@ platform::TextureId Sprite::texture(int frame, platform::Renderer& renderer) con
   frame = ((frame % frameCount()) + frameCount()) % frameCount();
   const Frame& f = frames[frame];
   if (library_) lastUse_ = library_->nextUse();
-  if (f.texture != 0 && renderer.textureValid(f.texture)) return f.texture;
+  // Asked for every picture drawn: the look-up is made again only once textures may have gone.
+  const std::uint64_t epoch = renderer.textureEpoch();
+  if (f.texture != 0 && (f.validIn == epoch || renderer.textureValid(f.texture))) {
+    f.validIn = epoch;
+    return f.texture;
+  }
   if (f.image.pixels.empty() && !readFrame(f, frame) && library_ && !source_) library_->repaint(*this, renderer);
   if (f.image.pixels.empty()) return 0;
   f.texture = renderer.createTexture(f.image);
+  f.validIn = epoch;
   if (f.texture && (library_ || source_)) {
     // The renderer holds the picture now; keeping a second copy would double the memory.
     letPixelsGo(f, renderer.textureOpaque(f.texture));

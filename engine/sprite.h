@@ -19,6 +19,7 @@ class Sprite {
     mutable std::vector<std::uint8_t> mask;  // alpha per pixel, kept when the pixels are let go
     mutable bool opaque = false;              // every pixel covered: no mask is needed
     mutable platform::TextureId texture = 0;
+    mutable std::uint64_t validIn = ~std::uint64_t{0};  // the renderer's texture epoch it was last found valid in
     mutable bool unreadable = false;  // its source failed once: not asked again
   };
 

@@ -58,6 +58,9 @@ class Renderer {
   virtual TextureId createOpaqueTarget(int w, int h) = 0;
   virtual void destroyTexture(TextureId id) = 0;
   virtual bool textureValid(TextureId id) const = 0;  // false once lost or destroyed
+  // Changes whenever a texture may have become unusable (destroyed or lost): a texture found valid
+  // stays valid while it does not change.
+  virtual std::uint64_t textureEpoch() const = 0;
   virtual bool textureSize(TextureId id, int& w, int& h) const = 0;
   virtual bool textureOpaque(TextureId id) const = 0;  // every pixel fully covered
 

@@ -240,6 +240,7 @@ void SdlRenderer::destroyTexture(TextureId id) {
   if (scaled_) scaled_->forget(id);
   SDL_DestroyTexture(it->second.texture);
   textures_.erase(it);
+  ++epoch_;
 }
 
 bool SdlRenderer::textureValid(TextureId id) const {
@@ -259,6 +260,7 @@ bool SdlRenderer::textureOpaque(TextureId id) const {
 
 void SdlRenderer::targetsReset() {
   kept_ = false;
+  ++epoch_;
   if (scaled_) scaled_->clear();
   for (auto& [id, t] : textures_)
     if (t.target) t.lost = true;

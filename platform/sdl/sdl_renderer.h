@@ -59,6 +59,7 @@ class SdlRenderer : public Renderer {
   TextureId createOpaqueTarget(int w, int h) override;
   void destroyTexture(TextureId id) override;
   bool textureValid(TextureId id) const override;
+  std::uint64_t textureEpoch() const override { return epoch_; }
   bool textureSize(TextureId id, int& w, int& h) const override;
   bool textureOpaque(TextureId id) const override;
 
@@ -115,6 +116,7 @@ class SdlRenderer : public Renderer {
   static constexpr int kFillTile = 128;
   static constexpr std::size_t kFillTiles = 8;
   TextureId next_ = 1;
+  std::uint64_t epoch_ = 0;
   std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;
 
   SDL_Texture* lookup(TextureId id) const;
