@@ -21,6 +21,7 @@ Game::Game(platform::Platform& platform, GameConfig config)
 }
 
 Game::~Game() {
+  ++entityListVersion_;  // nothing kept from a scan outlives the entities
   entities_.clear();
   services_.clear();
   if (platform_.renderer) {
