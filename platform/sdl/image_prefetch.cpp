@@ -3,9 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/sdl/surface_image.h"
-
 #include <algorithm>
+
+#include "platform/sdl/surface_image.h"
 
 namespace platform::sdl {
 

@@ -530,21 +530,10 @@ bool SdlRenderer::loadImage(const std::string& path, Image& out) {
 
 bool SdlRenderer::loadFrames(const std::string& path, int n, std::vector<Image>& frames) {
   frames.clear();
-  if (Image whole; ahead_ && ahead_->take(path, whole)) {
-    const bool even = n > 0 && whole.w % n == 0;
-    for (int f = 0; even && f < n; ++f) frames.push_back(columnsOf(whole, f * (whole.w / n), whole.w / n));
-    return even;
-  }
-  SDL_Surface* s = IMG_Load(path.c_str());
-  if (!s) return false;
-  if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    if (!(s = rgba)) return false;
-  }
-  const bool even = n > 0 && s->w % n == 0;
-  for (int f = 0; even && f < n; ++f) frames.push_back(imageOf(s, f * (s->w / n), s->w / n));
-  SDL_FreeSurface(s);
+  Image whole;
+  if (!loadImage(path, whole)) return false;
+  const bool even = n > 0 && whole.w % n == 0;
+  for (int f = 0; even && f < n; ++f) frames.push_back(columnsOf(whole, f * (whole.w / n), whole.w / n));
   return even;
 }
 

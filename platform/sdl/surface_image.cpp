@@ -7,20 +7,19 @@
 namespace platform::sdl {
 
 // A picture already in the right layout is copied once, not converted first.
-Image imageOf(SDL_Surface* s, int left, int w) {
+Image imageOf(SDL_Surface* s) {
   if (SDL_ISPIXELFORMAT_INDEXED(s->format->format)) {  // a palette is converted as a whole surface
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return {};
-    Image out = imageOf(rgba, left, w);
+    Image out = imageOf(rgba);
     SDL_FreeSurface(rgba);
     return out;
   }
   Image out;
-  out.w = w < 0 ? s->w : w, out.h = s->h;
+  out.w = s->w, out.h = s->h;
   out.pixels.resize(static_cast<size_t>(out.w) * out.h);
   // Straight into the picture, converted on the way: no third copy of a big backdrop.
-  const auto* first = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(left) * s->format->BytesPerPixel;
-  if (SDL_ConvertPixels(out.w, out.h, s->format->format, first, s->pitch, SDL_PIXELFORMAT_RGBA32, out.pixels.data(),
+  if (SDL_ConvertPixels(out.w, out.h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_RGBA32, out.pixels.data(),
                         out.w * 4) != 0)
     return {};
   return out;

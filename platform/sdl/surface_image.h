@@ -6,10 +6,10 @@ struct SDL_Surface;
 
 namespace platform::sdl {
 
-// The columns [left, left + w) of a surface (all of them when w < 0), in the RGBA32 layout.
-Image imageOf(SDL_Surface* s, int left = 0, int w = -1);
+// A surface's picture, in the RGBA32 layout.
+Image imageOf(SDL_Surface* s);
 
-// The same columns of an image.
+// The columns [left, left + w) of an image (a frame of a strip).
 Image columnsOf(const Image& image, int left, int w);
 
 }  // namespace platform::sdl
