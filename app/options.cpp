@@ -46,7 +46,8 @@ std::string helpText() {
 Usage: abecedary [options]
 
   --data-dir DIR          where progress and settings are kept (default: $XDG_DATA_HOME/abecedary,
-                          or ~/.local/share/abecedary; with --headless a temporary folder)
+                          or ~/.local/share/abecedary; with --headless a fresh temporary folder,
+                          removed when the run ends)
   --content-dir DIR       where voices and pictures are found (default: content/ beside the binary,
                           or the installed share/abecedary)
   --headless              no window and no sound: draw off-screen, for tests and screenshots

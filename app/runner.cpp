@@ -1,6 +1,7 @@
 #include "app/runner.h"
 
 #include <SDL.h>
+#include <stdlib.h>
 
 #include <chrono>
 #include <cstdio>
@@ -42,6 +43,24 @@ std::vector<std::string> startPictureFiles(const std::string& contentDir, const 
   return files;
 }
 
+// A headless run's own storage when none is named, gone when the run ends: runs never see each
+// other's progress, so a scripted run plays the same every time.
+class RunFolder {
+ public:
+  std::string make() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "abecedary-headless-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return {};
+    return path_ = pattern;
+  }
+  ~RunFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+
+ private:
+  std::string path_;
+};
+
 // Waits out the rest of the frame so the game runs at its frame rate.
 void pace(Uint64& next, int fps) {
   const Uint64 freq = SDL_GetPerformanceFrequency();
@@ -70,6 +89,7 @@ int run(const Options& o) {
     script = std::move(parsed.events);
   }
 
+  RunFolder runFolder;  // outlives the game, which writes into it until its end
   platform::Backend backend;
   platform::Platform plat;
   platform::headless::ScriptInput* scriptInput = nullptr;
@@ -86,7 +106,11 @@ int run(const Options& o) {
   if (o.headless) {
     platform::HeadlessOptions h;
     h.width = width, h.height = height;
-    h.dataDir = o.dataDir.empty() ? (std::filesystem::temp_directory_path() / "abecedary-headless").string() : o.dataDir;
+    h.dataDir = o.dataDir.empty() ? runFolder.make() : o.dataDir;
+    if (h.dataDir.empty()) {
+      std::fprintf(stderr, "abecedary: cannot make a temporary folder for the run's progress\n");
+      return 1;
+    }
     h.deviceLanguage = o.deviceLanguage.empty() ? "en" : o.deviceLanguage;
     h.realHttp = true;
     h.script = std::move(script);

@@ -123,8 +123,13 @@ std::unique_ptr<engine::Sprite> Catalogue::fromFile(const std::string& name) {
   return engine::Sprite::fromImages(name, std::move(frames), fw / 2.0, fh / 2.0);
 }
 
+bool Catalogue::placedByCorner(const std::string& name) { return name == "spr_lang" || name == "spr_lang_other"; }
+
 std::unique_ptr<engine::Sprite> Catalogue::make(const std::string& name) {
-  if (auto s = fromFile(name)) return s;
+  if (auto s = fromFile(name)) {
+    if (placedByCorner(name)) s->xorigin = s->yorigin = 0;
+    return s;
+  }
   for (auto& g : generators_)
     if (auto s = g(game_, name)) return s;
   return nullptr;

@@ -29,6 +29,9 @@ class Catalogue {
   // The file frame `frame` of a picture is read from: its single file or strip (every frame at once)
   // or, in a folder of frames, the frame's own; "" when there is none (generated art).
   static std::string fileOf(const std::string& contentDir, const std::string& name, int frame);
+  // Pictures read from files are placed by their middle, except these, placed by their top left
+  // corner (the language pills: the list lays them out by their corners).
+  static bool placedByCorner(const std::string& name);
 
  private:
   engine::Game& game_;

@@ -38,6 +38,13 @@ bool Sprite::readFrame(const Frame& f, int frame) const {
   return true;
 }
 
+bool Sprite::readAllFrames() const {
+  bool all = true;
+  for (int k = 0; k < frameCount(); ++k)
+    if (frames[k].image.pixels.empty()) all = readFrame(frames[k], k) && all;
+  return all;
+}
+
 void Sprite::centreOrigin() {
   xorigin = width() / 2.0;
   yorigin = height() / 2.0;

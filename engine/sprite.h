@@ -42,6 +42,8 @@ class Sprite {
   // A sprite of `count` frames of w x h whose pictures are read one by one, when first drawn or touched.
   static std::unique_ptr<Sprite> onDemand(std::string name, int count, int w, int h, FrameSource source);
   void centreOrigin();
+  // Reads every frame whose picture is not held (for tools that keep the pictures); false when one cannot be.
+  bool readAllFrames() const;
   void fitBoundingBoxToAlpha();  // shrink the box to the opaque pixels of all frames
 
   // Whether sprite pixel (px, py) of a frame is opaque enough to count as hit.

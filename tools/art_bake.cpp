@@ -18,6 +18,7 @@
 #include "content/alphabet.h"
 #include "engine/game.h"
 #include "platform/backends.h"
+#include "tracing/trace_art.h"
 
 namespace {
 
@@ -30,19 +31,21 @@ std::set<std::string> singleLetters(const std::string& code) {
   return names;
 }
 
-// Pictures that are the same at every start, baked once with the first alphabet. Each is centred
-// on its middle with a full bounding box, as the catalogue reads files back.
+// Pictures that are the same at every start, baked once with the first alphabet. Each has a full
+// bounding box and its origin where the catalogue puts it when reading the file back.
 constexpr const char* kSharedArt[] = {"spr_menu_mode_trace", "spr_menu_mode_review", "spr_menu_mode_play",
                                       "spr_menu_mode_guess", "spr_menu_parents", "spr_menu_button",
                                       "spr_background_menu", "spr_background_learn", "spr_background_play",
                                       "spr_background_review", "spr_menu_lamp", "spr_parental",
                                       "spr_exit_window", "spr_exit_btn", "spr_exit_window_no", "spr_cross",
                                       "spr_rating_window", "spr_rating_yes", "spr_rating_no",
-                                      "spr_learn_and_trace_bg"};
+                                      "spr_learn_and_trace_bg", "spr_trace_board", "spr_lang",
+                                      "spr_lang_other"};
 
 bool readsBackTheSame(const engine::Sprite& s) {
-  return s.xorigin == s.width() / 2.0 && s.yorigin == s.height() / 2.0 && s.bboxLeft == 0 && s.bboxTop == 0 &&
-         s.bboxRight == s.width() && s.bboxBottom == s.height();
+  const bool corner = art::Catalogue::placedByCorner(s.name);
+  return s.xorigin == (corner ? 0 : s.width() / 2.0) && s.yorigin == (corner ? 0 : s.height() / 2.0) &&
+         s.bboxLeft == 0 && s.bboxTop == 0 && s.bboxRight == s.width() && s.bboxBottom == s.height();
 }
 
 // A set this small is read at once, from one strip, and so is a set of many small frames shown
@@ -141,18 +144,19 @@ int main(int argc, char** argv) {
   art::addMenuArt(game);
   art::addParentsArt(game);
   art::addLearnArt(game);
+  tracing::addTraceArt(game);
 
   std::filesystem::create_directories(out);
   int failures = 0;
   for (const auto& name : names) {
     auto sprite = catalogue.make(name);
-    if (!sprite || sprite->frameCount() == 0) {
+    if (!sprite || sprite->frameCount() == 0 || !sprite->readAllFrames()) {
       std::fprintf(stderr, "abc_art_bake: cannot draw %s\n", name.c_str());
       ++failures;
       continue;
     }
     if (shared.count(name) && !readsBackTheSame(*sprite)) {
-      std::fprintf(stderr, "abc_art_bake: %s is not centred with a full box, so it would not read back the same\n",
+      std::fprintf(stderr, "abc_art_bake: %s is not placed as the catalogue places its file, or its box is not full, so it would not read back the same\n",
                    name.c_str());
       ++failures;
       continue;

@@ -38,10 +38,11 @@ std::optional<LetterName> parseLetterName(const std::string& name) {
   return std::nullopt;
 }
 
-double segmentDistance(double px, double py, Point a, Point b) {
-  const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-  const double t = len2 > 0 ? std::clamp(((px - a.x) * dx + (py - a.y) * dy) / len2, 0.0, 1.0) : 0;
-  return std::hypot(px - a.x - t * dx, py - a.y - t * dy);
+// Squared, so the nearest of many segments costs one square root a pixel, not one a segment.
+double squaredSegmentDistance(double px, double py, Point a, double dx, double dy, double inverseLength2) {
+  const double t = std::clamp(((px - a.x) * dx + (py - a.y) * dy) * inverseLength2, 0.0, 1.0);
+  const double ex = px - a.x - t * dx, ey = py - a.y - t * dy;
+  return ex * ex + ey * ey;
 }
 
 double coverage(double distance, double radius) { return std::clamp(radius - distance + 0.5, 0.0, 1.0); }
@@ -156,8 +157,8 @@ double letterScale(const std::string& code, int figure) {
 platform::Image paintLetter(const std::vector<Line>& lines, double scale, bool background, Rgba color) {
   art::Canvas c(kLetterSpriteW, kLetterSpriteH);
   const double ox = kLetterSpriteW / 2.0, oy = kLetterSpriteH / 2.0;
-  // The nearest distance from every pixel to the letter's lines, in sprite pixels.
-  std::vector<float> field(static_cast<std::size_t>(kLetterSpriteW) * kLetterSpriteH, 1e9f);
+  // The nearest squared distance from every pixel to the letter's lines, in sprite pixels.
+  std::vector<float> field(static_cast<std::size_t>(kLetterSpriteW) * kLetterSpriteH, 1e18f);
   const double radius = kGrooveRadius / scale, rim = kOutlineWidth / scale, reach = radius + 2;
   for (const Line& line : lines) {
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -167,16 +168,20 @@ platform::Image paintLetter(const std::vector<Line>& lines, double scale, bool b
       const int x1 = std::min(kLetterSpriteW - 1, static_cast<int>(std::max(a.x, b.x) + reach));
       const int y0 = std::max(0, static_cast<int>(std::min(a.y, b.y) - reach));
       const int y1 = std::min(kLetterSpriteH - 1, static_cast<int>(std::max(a.y, b.y) + reach));
+      const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+      const double inverse = length2 > 0 ? 1 / length2 : 0;
       for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
           float& d = field[static_cast<std::size_t>(y) * kLetterSpriteW + x];
-          d = std::min(d, static_cast<float>(segmentDistance(x + 0.5, y + 0.5, a, b)));
+          d = std::min(d, static_cast<float>(squaredSegmentDistance(x + 0.5, y + 0.5, a, dx, dy, inverse)));
         }
     }
   }
   for (int y = 0; y < kLetterSpriteH; ++y)
     for (int x = 0; x < kLetterSpriteW; ++x) {
-      const double d = field[static_cast<std::size_t>(y) * kLetterSpriteW + x];
+      const double d2 = field[static_cast<std::size_t>(y) * kLetterSpriteW + x];
+      if (d2 >= reach * reach) continue;  // covered by nothing
+      const double d = std::sqrt(d2);
       const double cover = background ? coverage(d, radius) : coverage(d, radius) - coverage(d, radius - rim);
       if (cover > 0) c.blendPixel(x, y, color, cover);
     }

@@ -1,7 +1,9 @@
 // The binary as a parent or CI runs it: headless screenshots and clear refusals of bad input.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "app/options.h"
@@ -29,6 +31,25 @@ TEST(Binary, HeadlessRunWritesANonBlankScreenshotOfTheWindowSize) {
   EXPECT_EQ(img.h, 576);
   std::set<std::uint32_t> colours(img.pixels.begin(), img.pixels.end());
   EXPECT_GT(colours.size(), 10u);
+}
+
+// A first run's menu opens the language list; a run that found the last one's progress would not.
+TEST(Binary, HeadlessRunsWithoutADataDirStartAfreshAndLeaveNothing) {
+  const auto dir = freshDirectory("fresh-runs");
+  const auto tmp = dir / "tmp";
+  std::filesystem::create_directory(tmp);
+  const char* before = std::getenv("TMPDIR");
+  const std::string saved = before ? before : "";
+  ::setenv("TMPDIR", tmp.c_str(), 1);
+  for (const char* shot : {"first.png", "second.png"})
+    EXPECT_EQ(runBinary("--headless --fast --frames 60 --screenshot " + (dir / shot).string()), 0);
+  before ? ::setenv("TMPDIR", saved.c_str(), 1) : ::unsetenv("TMPDIR");
+  for (const auto& entry : std::filesystem::directory_iterator(tmp))
+    EXPECT_EQ(entry.path().filename().string().rfind("abecedary-headless", 0), std::string::npos) << entry.path();
+  std::ifstream first(dir / "first.png", std::ios::binary), second(dir / "second.png", std::ios::binary);
+  const std::string a{std::istreambuf_iterator<char>(first), {}}, b{std::istreambuf_iterator<char>(second), {}};
+  EXPECT_FALSE(a.empty());
+  EXPECT_TRUE(a == b) << "the second run saw the first one's progress";
 }
 
 TEST(Binary, RefusesBadOptionsAndScriptLinesNamingTheFault) {
