@@ -194,18 +194,29 @@ void Draw::rect(double x1, double y1, double x2, double y2, platform::Rgba color
 }
 
 void Draw::roundRect(double x1, double y1, double x2, double y2, double radius, platform::Rgba color, double alpha) {
-  radius = std::clamp(radius, 0.0, std::min(std::abs(x2 - x1), std::abs(y2 - y1)) / 2);
-  const double cx[4] = {x2 - radius, x1 + radius, x1 + radius, x2 - radius};
-  const double cy[4] = {y1 + radius, y1 + radius, y2 - radius, y2 - radius};
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  radius = std::clamp(radius, 0.0, std::min(x2 - x1, y2 - y1) / 2);
+  // Cut into bands across, top to bottom, each a pair of triangles between a point on the left
+  // corners and the point at the same height on the right ones: the software renderer tests every
+  // pixel of a triangle's box, and a fan from the middle would give each triangle a box of half
+  // the shape.
   const int per = std::max(3, circleSegments(radius * sx_) / 4);
-  verts_.push_back(vertexAt(px((x1 + x2) / 2), py((y1 + y2) / 2)));
-  for (int c = 0; c < 4; ++c)
+  for (int half = 0; half < 2; ++half) {
+    const double cy = half == 0 ? y1 + radius : y2 - radius;
     for (int i = 0; i <= per; ++i) {
-      const double a = -M_PI / 2 * c - M_PI / 2 * i / per;
-      verts_.push_back(vertexAt(px(cx[c] + std::cos(a) * radius), py(cy[c] + std::sin(a) * radius)));
+      const double a = M_PI / 2 * i / per;  // from the top (or the side) round the corner
+      const double dx = radius * (half == 0 ? std::sin(a) : std::cos(a));
+      const double dy = radius * (half == 0 ? -std::cos(a) : std::sin(a));
+      verts_.push_back(vertexAt(px(x1 + radius - dx), py(cy + dy)));
+      verts_.push_back(vertexAt(px(x2 - radius + dx), py(cy + dy)));
     }
-  const int n = static_cast<int>(verts_.size()) - 1;
-  for (int i = 1; i <= n; ++i) indices_.insert(indices_.end(), {0, i, i % n + 1});
+  }
+  const int levels = static_cast<int>(verts_.size()) / 2;
+  for (int k = 0; k + 1 < levels; ++k) {
+    const int l = 2 * k, r = l + 1;
+    indices_.insert(indices_.end(), {l, r, r + 2, l, r + 2, l + 2});
+  }
   fill(color, alpha);
   flush(0);
 }
