@@ -179,7 +179,6 @@ int run(const Options& o) {
           std::chrono::system_clock::now().time_since_epoch());
       game.log().line("first frame presented " + std::to_string(ms.count()));
       shown = true;
-      if (auto* r = dynamic_cast<platform::sdl::SdlRenderer*>(plat.renderer.get())) r->dropReadAhead();
     }
     if (scriptInput)
       for (const auto& file : scriptInput->screenshotsDue()) writeScreenshot(game, file);

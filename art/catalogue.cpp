@@ -31,6 +31,8 @@ bool pngSize(const fs::path& file, int& w, int& h) {
 void Catalogue::install(const std::string& contentDir) {
   contentDir_ = contentDir;
   game_.sprites().setProvider([this](const std::string& name) { return make(name); });
+  game_.sprites().setFileFinder(
+      [this](const std::string& name, int frame) { return fileOf(contentDir_, name, frame); });
   game_.sounds().setResolver([this](const std::string& name) { return soundFile(name); });
 }
 

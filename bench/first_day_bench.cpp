@@ -1,12 +1,14 @@
 // A child's first day (packaging/first_day.script: choose English, open A, meet it, go on into the
-// tracing) played through the real game, drawn in software: the slowest drawn frame is the figure
-// a child would feel, next to the median one.
+// tracing) played through the real game, drawn in software, at the pace of the screen (60 frames a
+// second, some 46 s), so that what is read ahead between frames is read as it is for a child: the
+// slowest drawn frame is the figure a child would feel, next to the median one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "app/game_setup.h"
 #include "bench/bench_game.h"
@@ -34,7 +36,9 @@ void BM_FirstDayDrawnFrames(benchmark::State& state) {
     config.headless = true;
     app::setupGame(*b.game, config);
     b.game->startScene(app::kFirstScene);
+    const auto start = std::chrono::steady_clock::now();
     for (long frame = 0; frame <= lastFrame + 60; ++frame) {
+      std::this_thread::sleep_until(start + frame * std::chrono::microseconds(1000000 / 60));
       const auto t0 = std::chrono::steady_clock::now();
       b.game->step();
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -53,4 +57,4 @@ void BM_FirstDayDrawnFrames(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FirstDayDrawnFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstDayDrawnFrames)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -28,7 +28,8 @@ void registerStartScene(engine::Game& game) {
                    room_goter(g, "newMainMenu");
                    if (!g.exists<analytics::obj_analytics>()) g.create<analytics::obj_analytics>(0, 0);
                    session(g).showrateus = true;
-                 }});
+                 },
+                 {}, [](engine::Game&) { return std::string("newMainMenu"); }});
 }
 
 }  // namespace core

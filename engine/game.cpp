@@ -51,6 +51,11 @@ void Game::addScene(SceneDef scene) { scenes_[scene.name] = std::move(scene); }
 
 bool Game::hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
 
+const SceneDef* Game::sceneDef(const std::string& name) const {
+  const auto it = scenes_.find(name);
+  return it == scenes_.end() ? nullptr : &it->second;
+}
+
 void Game::gotoScene(const std::string& name) {
   if (!hasScene(name)) {
     log_.line("no such scene: " + name);
@@ -110,7 +115,10 @@ void Game::step(bool draw) {
   ABC_EACH_ENTITY(onStep());
   ABC_EACH_ENTITY(advanceMotion());
   ABC_EACH_ENTITY(onEndStep());
-  if (config_.draw && draw) render();
+  if (config_.draw && draw) {
+    render();
+    if (!sceneShown_) readAheadNextScene();
+  }
   if (endRequested_) {
     ABC_EACH_ENTITY(onGameEnd());
     running_ = false;
@@ -217,8 +225,21 @@ void Game::changeScene() {
   previousScene_ = scene_.name;
   scene_ = scenes_.at(next);
   resetViews();
+  sceneShown_ = false;
   if (scene_.create) scene_.create(*this);
   ABC_EACH_ENTITY(onSceneStart());
+}
+
+// What was read ahead for this scene has been asked for by its first frame; what is left was a
+// guess that missed and goes. Now the guess for the scene after it.
+void Game::readAheadNextScene() {
+  sceneShown_ = true;
+  if (!platform_.renderer) return;
+  std::vector<Picture> pictures;
+  if (scene_.next)
+    if (const SceneDef* next = sceneDef(scene_.next(*this)); next && next->firstPictures)
+      pictures = next->firstPictures(*this);
+  sprites_.readAhead(pictures, *platform_.renderer);
 }
 
 void Game::purge() {

@@ -28,6 +28,11 @@ struct SceneDef {
   int width = 1024;
   int height = 576;
   std::function<void(Game&)> create;  // creates the scene's entities
+  // What it shows the moment it starts, read ahead while the scene before it plays.
+  std::function<std::vector<Picture>(Game&)> firstPictures;
+  // The scene most likely to follow it ("" for none): its first pictures are read ahead once this
+  // one's first frame is drawn.
+  std::function<std::string(Game&)> next;
 };
 
 // One frame of input in scene units, as view 0 maps it.
@@ -83,6 +88,7 @@ class Game {
   void gotoScene(const std::string& name);  // happens at the end of this frame
   void startScene(const std::string& name);  // happens now; for the first scene
   const std::string& sceneName() const { return scene_.name; }
+  const SceneDef* sceneDef(const std::string& name) const;  // nullptr when there is none
   const std::string& previousSceneName() const { return previousScene_; }
   int sceneWidth() const { return scene_.width; }
   int sceneHeight() const { return scene_.height; }
@@ -221,6 +227,7 @@ class Game {
   SceneDef scene_;
   std::string previousScene_;
   std::string pendingScene_;
+  bool sceneShown_ = false;  // the scene's first frame is drawn
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<Entity*> drawOrder_;
   DrawList drawList_, lastDrawList_;
@@ -247,6 +254,7 @@ class Game {
   void deliverAsync();
   void runTimers();
   void changeScene();
+  void readAheadNextScene();
   void purge();
   void sortDrawOrder();
   void recordDrawList();

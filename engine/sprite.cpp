@@ -125,6 +125,20 @@ std::size_t Sprite::bytesHeld(const platform::Renderer& renderer) const {
   return bytes;
 }
 
+void SpriteLibrary::readAhead(const std::vector<Picture>& pictures, platform::Renderer& renderer) {
+  std::vector<std::string> paths;
+  for (const auto& [name, frame] : pictures) {
+    if (const Sprite* s = made(name)) {
+      if (frame < 0 || frame >= s->frameCount()) continue;
+      const Sprite::Frame& f = s->frames[frame];
+      if (!f.image.pixels.empty() || (f.texture && renderer.textureValid(f.texture))) continue;
+    }
+    std::string path = files_ ? files_(name, frame) : std::string();
+    if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
+  }
+  renderer.readAhead(std::move(paths));
+}
+
 const Sprite* SpriteLibrary::find(const std::string& name) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
   if (missing_.count(name)) return nullptr;
@@ -141,6 +155,11 @@ const Sprite* SpriteLibrary::find(const std::string& name) {
 }
 
 bool SpriteLibrary::has(const std::string& name) { return find(name) != nullptr; }
+
+const Sprite* SpriteLibrary::made(const std::string& name) const {
+  const auto it = sprites_.find(name);
+  return it == sprites_.end() ? nullptr : it->second.get();
+}
 
 const Sprite* SpriteLibrary::add(std::unique_ptr<Sprite> sprite) {
   const std::string name = sprite->name;

@@ -11,6 +11,12 @@
 
 namespace engine {
 
+// One frame of a named picture, as a scene shows it.
+struct Picture {
+  std::string name;
+  int frame = 0;
+};
+
 class Sprite {
  public:
   struct Frame {
@@ -73,8 +79,15 @@ class SpriteLibrary {
 
   void setProvider(Provider provider) { provider_ = std::move(provider); }
   void setLogger(Logger logger) { log_ = std::move(logger); }
+  // The file a picture's frame is read from, "" for one painted (for reading ahead).
+  using FileFinder = std::function<std::string(const std::string& name, int frame)>;
+  void setFileFinder(FileFinder finder) { files_ = std::move(finder); }
+  // Has the renderer read the files of pictures soon shown meanwhile (ones held already are not),
+  // and let go of what it read ahead before for others.
+  void readAhead(const std::vector<Picture>& pictures, platform::Renderer& renderer);
   const Sprite* find(const std::string& name);  // nullptr (logged once) when nobody can make it
   bool has(const std::string& name);
+  const Sprite* made(const std::string& name) const;  // only if made already: nothing is read
   const Sprite* add(std::unique_ptr<Sprite> sprite);
   void remove(const std::string& name, platform::Renderer& renderer);
   void releaseTextures(platform::Renderer& renderer);
@@ -89,6 +102,7 @@ class SpriteLibrary {
  private:
   Provider provider_;
   Logger log_;
+  FileFinder files_;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
   std::map<std::string, bool, std::less<>> missing_;
   std::uint64_t uses_ = 0;

@@ -10,6 +10,9 @@ namespace learn {
 // to the stage its medals call for. The carousel and stage three call it.
 void goToLearnAndTrace(engine::Game& game, int index);
 
+// The scene the course would open the current letter in now ("" for a completed one).
+std::string courseScene(engine::Game& game);
+
 // Sets which case the tracing stage traces and changes to the tracing scene.
 void goToLearnAndTraceSecondRoom(engine::Game& game, bool uppercase);
 

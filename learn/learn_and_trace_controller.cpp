@@ -20,6 +20,16 @@ constexpr const char* kFirstStage = "learnAndTraceFirstStage";
 constexpr const char* kTraceScene = "room_trace_letter";
 constexpr const char* kThirdStage = "learnAndTraceThirdStage";
 constexpr double kOpenDelaySeconds = 0.5;
+
+// Where a letter's medals send it.
+enum class Step { FirstStage, TraceUpper, TraceLower, ThirdStage, Complete };
+Step stepFor(int medals) {
+  if (medals == 0) return Step::FirstStage;
+  if (medals <= 2) return Step::TraceUpper;
+  if (medals <= 6) return Step::TraceLower;
+  if (medals < core::kMedalSlots) return Step::ThirdStage;
+  return Step::Complete;
+}
 }  // namespace
 
 learnAndTraceController& router(engine::Game& game) {
@@ -59,21 +69,27 @@ void learnAndTraceController::route() {
     count = 0;
   }
   const bool fromMenu = g.sceneName() == kMainMenu;
-  if (count == 0) {
-    core::room_goter(g, kFirstStage);
-  } else if (count <= 2) {
-    if (!fromMenu) sendStageSuccess(g, "introduce_letter");
-    goToLearnAndTraceSecondRoom(g, true);
-    canSendFail = false;
-  } else if (count <= 6) {
-    goToLearnAndTraceSecondRoom(g, false);
-    canSendFail = false;
-  } else if (count < core::kMedalSlots) {
-    if (!fromMenu) sendStageSuccess(g, "draw_letter");
-    canSendFail = false;
-    core::room_goter(g, kThirdStage);
-  } else {
-    complete(s.currentLetter);
+  switch (stepFor(count)) {
+    case Step::FirstStage:
+      core::room_goter(g, kFirstStage);
+      break;
+    case Step::TraceUpper:
+      if (!fromMenu) sendStageSuccess(g, "introduce_letter");
+      goToLearnAndTraceSecondRoom(g, true);
+      canSendFail = false;
+      break;
+    case Step::TraceLower:
+      goToLearnAndTraceSecondRoom(g, false);
+      canSendFail = false;
+      break;
+    case Step::ThirdStage:
+      if (!fromMenu) sendStageSuccess(g, "draw_letter");
+      canSendFail = false;
+      core::room_goter(g, kThirdStage);
+      break;
+    case Step::Complete:
+      complete(s.currentLetter);
+      break;
   }
   core::saveSettings(g);
 }
@@ -145,6 +161,19 @@ void goToLearnAndTrace(engine::Game& game, int index) {
   s.isMenuButtonsBlocked = false;
   courseState(game).learnAndTraceAlphabetBubbles = false;
   router(game).setTimer(learnAndTraceController::kRouteTimer, game.frames(kOpenDelaySeconds));
+}
+
+std::string courseScene(engine::Game& game) {
+  const auto& s = core::session(game);
+  const core::LetterProgress* letter = core::gameProgress(game).letter(s.language, s.currentLetter);
+  switch (stepFor(letter ? letter->medalCount() : 0)) {
+    case Step::FirstStage: return kFirstStage;
+    case Step::TraceUpper:
+    case Step::TraceLower: return kTraceScene;
+    case Step::ThirdStage: return kThirdStage;
+    case Step::Complete: break;
+  }
+  return {};
 }
 
 void goToLearnAndTraceSecondRoom(engine::Game& game, bool uppercase) {

@@ -1,6 +1,8 @@
 #include "learn/learn_and_trace_scenes.h"
 
 #include "art/learn_art.h"
+#include "content/pictures.h"
+#include "core/session.h"
 #include "input/obj_mtPool.h"
 #include "learn/learn_and_trace_backdrop.h"
 #include "learn/learn_and_trace_duck.h"
@@ -51,6 +53,17 @@ void createFirstStage(engine::Game& g) {
   g.create<learnAndTraceFirstStageController>(0, 0);
 }
 
+// The backdrop, the letter and its word pictures (the menu button is the menu's own).
+std::vector<engine::Picture> firstStagePictures(engine::Game& g) {
+  const auto& s = core::session(g);
+  std::vector<engine::Picture> out{{art::kLearnBackdrop}, {art::kLettersPrefix + s.language, s.currentLetter - 1}};
+  const int pictures = content::getLetterPicturesNumber(s.language, s.currentLetter);
+  for (int slot = 1; slot <= pictures; ++slot)
+    if (std::string name = content::getPictureSprite(g, s.language, s.currentLetter, slot); !name.empty())
+      out.push_back({std::move(name)});
+  return out;
+}
+
 void createThirdStage(engine::Game& g) {
   thirdStage(g) = ThirdStageState{};
   g.create<learnAndTraceBackdrop>(0, 0, learnAndTraceBackdrop::kDepth);
@@ -79,7 +92,9 @@ void createMenuButton(engine::Game& game) {
 }
 
 void registerLearnAndTraceScenes(engine::Game& game) {
-  game.addScene({"learnAndTraceFirstStage", 1024, 576, createFirstStage});
+  // The tracing always follows: its board is read while the child listens.
+  game.addScene({"learnAndTraceFirstStage", 1024, 576, createFirstStage, firstStagePictures,
+                 [](engine::Game&) { return std::string("room_trace_letter"); }});
   game.addScene({"learnAndTraceThirdStage", 1024, 576, createThirdStage});
 }
 

@@ -4,11 +4,13 @@
 #include "core/session.h"
 #include "input/obj_mtPool.h"
 #include "languages/obj_lang.h"
+#include "learn/go_to_learn_and_trace.h"
 #include "menu/main_menu_backdrop.h"
 #include "menu/main_menu_configuration_button.h"
 #include "menu/main_menu_controller.h"
 #include "menu/main_menu_lamp.h"
 #include "menu/mode_buttons.h"
+#include "menu/start_pictures.h"
 #include "menu/obj_menu_carousel.h"
 #include "parents/obj_parental.h"
 
@@ -42,7 +44,8 @@ void createMenu(engine::Game& g) {
 
 void registerMainMenuScene(engine::Game& game) {
   art::addMenuArt(game);
-  game.addScene({"newMainMenu", 1024, 576, createMenu});
+  game.addScene({"newMainMenu", 1024, 576, createMenu,
+                 [](engine::Game& g) { return startPictures(core::session(g).language); }, learn::courseScene});
 }
 
 }  // namespace menu

@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/sprite.h"
+
 namespace menu {
 
-struct StartPicture {
-  std::string name;
-  int frame = 0;  // one it shows (what is read of a set read frame by frame)
-};
+using StartPicture = engine::Picture;
 
 // In a language (its code): the backdrop, the letter strips, the first letter's card and the next
 // two, the mode buttons in the language.

@@ -95,6 +95,9 @@ class Renderer {
   virtual Image readSurface() = 0;
 
   virtual bool loadImage(const std::string& path, Image& out) = 0;
+  // The picture files soon asked for, read meanwhile where the renderer can (a thread); loadImage
+  // takes them from there. Ones read ahead before and not among them are let go.
+  virtual void readAhead(std::vector<std::string> /*paths*/) {}
   // A picture of n frames of equal width side by side, cut into its frames as it is read.
   virtual bool loadFrames(const std::string& path, int n, std::vector<Image>& frames) = 0;
   virtual bool savePng(const Image& image, const std::string& path) = 0;

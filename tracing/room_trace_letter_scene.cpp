@@ -25,7 +25,8 @@ void createTraceLetter(engine::Game& g) {
 
 void registerTraceLetterScene(engine::Game& game) {
   addTraceArt(game);
-  game.addScene({"room_trace_letter", 1024, 576, createTraceLetter});
+  game.addScene({"room_trace_letter", 1024, 576, createTraceLetter,
+                 [](engine::Game&) { return std::vector<engine::Picture>{{kBoardSprite}}; }});
   registerStrokeEditorScene(game);
 }
 

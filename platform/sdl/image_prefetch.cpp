@@ -13,57 +13,82 @@ namespace {
 constexpr std::size_t kMostPictures = 16;
 }
 
-ImagePrefetch::ImagePrefetch(std::vector<std::string> paths) {
-  if (paths.size() > kMostPictures) paths.resize(kMostPictures);
-  for (auto& p : paths) items_.push_back({std::move(p)});
-  worker_ = std::thread([this] { readAll(); });
-}
+ImagePrefetch::ImagePrefetch() : worker_([this] { readAll(); }) {}
+
+ImagePrefetch::ImagePrefetch(std::vector<std::string> paths) : ImagePrefetch() { want(std::move(paths)); }
 
 ImagePrefetch::~ImagePrefetch() {
   {
     std::lock_guard lock(mutex_);
     stop_ = true;
   }
+  changed_.notify_all();
   worker_.join();
 }
 
-void ImagePrefetch::readAll() {
-  for (std::size_t i = 0;; ++i) {
-    std::string path;
-    {
-      std::lock_guard lock(mutex_);
-      if (stop_ || i >= items_.size()) return;
-      path = items_[i].path;
+void ImagePrefetch::want(std::vector<std::string> paths) {
+  {
+    std::lock_guard lock(mutex_);
+    auto wanted = [&](const Item& item) { return std::find(paths.begin(), paths.end(), item.path) != paths.end(); };
+    // One being read stays in the list until it is done (the worker still writes into it).
+    items_.remove_if([&](const Item& item) { return item.state != State::Reading && !wanted(item); });
+    for (auto& item : items_) item.dropped = item.dropped || !wanted(item);
+    for (auto& path : paths) {
+      if (items_.size() >= kMostPictures) break;
+      if (std::none_of(items_.begin(), items_.end(),
+                       [&](const Item& item) { return item.path == path && !item.dropped; }))
+        items_.push_back({std::move(path)});
     }
+  }
+  changed_.notify_all();
+}
+
+void ImagePrefetch::readAll() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    auto next = items_.end();
+    changed_.wait(lock, [&] {
+      next = std::find_if(items_.begin(), items_.end(), [](const Item& item) { return item.state == State::Waiting; });
+      return stop_ || next != items_.end();
+    });
+    if (stop_) return;
+    next->state = State::Reading;
+    const std::string path = next->path;
+    lock.unlock();
     Image image;
     if (SDL_Surface* s = IMG_Load(path.c_str())) {
       image = imageOf(s);
       SDL_FreeSurface(s);
     }
-    std::lock_guard lock(mutex_);
-    if (items_.empty()) return;  // dropped meanwhile
-    items_[i].image = std::move(image);
-    items_[i].done = true;
-    ready_.notify_all();
+    lock.lock();
+    if (next->dropped) {
+      items_.erase(next);
+    } else {
+      next->image = std::move(image);
+      next->state = State::Done;
+    }
+    changed_.notify_all();
   }
 }
 
 bool ImagePrefetch::take(const std::string& path, Image& out) {
   std::unique_lock lock(mutex_);
-  auto it = std::find_if(items_.begin(), items_.end(), [&](const Item& item) { return item.path == path; });
+  auto find = [&] {
+    return std::find_if(items_.begin(), items_.end(), [&](const Item& item) { return item.path == path && !item.dropped; });
+  };
+  auto it = items_.end();
+  changed_.wait(lock, [&] { return (it = find()) == items_.end() || it->state == State::Done; });
   if (it == items_.end()) return false;
-  const std::size_t at = static_cast<std::size_t>(it - items_.begin());
-  ready_.wait(lock, [&] { return items_.size() <= at || items_[at].done; });
-  if (items_.size() <= at || items_[at].image.w <= 0) return false;
-  out = std::move(items_[at].image);
-  items_[at].image = {};
-  return true;
+  const bool read = it->image.w > 0;
+  if (read) out = std::move(it->image);
+  items_.erase(it);
+  return read;
 }
 
-void ImagePrefetch::dropRest() {
+std::size_t ImagePrefetch::held() const {
   std::lock_guard lock(mutex_);
-  items_.clear();
-  ready_.notify_all();
+  return static_cast<std::size_t>(
+      std::count_if(items_.begin(), items_.end(), [](const Item& item) { return !item.dropped; }));
 }
 
 }  // namespace platform::sdl

@@ -1,7 +1,10 @@
 // Pictures read ahead on a thread of their own: the start reads the first screen's pictures while
-// SDL opens the display, which takes the main thread some 20 ms and leaves the processor idle.
+// SDL opens the display (some 20 ms of the main thread with the processor idle), and a scene reads
+// the big pictures of the one likely to follow while a child plays.
 #pragma once
 #include <condition_variable>
+#include <cstdint>
+#include <list>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -13,26 +16,34 @@ namespace platform::sdl {
 
 class ImagePrefetch {
  public:
+  ImagePrefetch();
   explicit ImagePrefetch(std::vector<std::string> paths);  // starts reading at once
   ~ImagePrefetch();
   ImagePrefetch(const ImagePrefetch&) = delete;
   ImagePrefetch& operator=(const ImagePrefetch&) = delete;
 
+  // What is to be read ahead from now on: pictures held or queued that are not among these go (one
+  // being read, once it is read), the others are kept; new ones are queued in order, up to a bound
+  // of pictures held (the rest are read when asked for).
+  void want(std::vector<std::string> paths);
   // The picture at path, once, waiting while it is being read; false when it was not asked for, is
   // taken already or could not be read.
   bool take(const std::string& path, Image& out);
   // Pictures never asked for go (a guess that missed): their memory is not held for nothing.
-  void dropRest();
+  void dropRest() { want({}); }
+  std::size_t held() const;  // pictures queued, being read or read, not yet taken
 
  private:
+  enum class State { Waiting, Reading, Done };
   struct Item {
     std::string path;
+    State state = State::Waiting;
+    bool dropped = false;  // let go while being read: forgotten once read
     Image image;
-    bool done = false;
   };
-  std::mutex mutex_;
-  std::condition_variable ready_;
-  std::vector<Item> items_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::list<Item> items_;  // a reading item keeps its place while others come and go
   bool stop_ = false;
   std::thread worker_;
 

@@ -515,8 +515,14 @@ Image SdlRenderer::readSurface() {
 
 void SdlRenderer::readAhead(std::unique_ptr<ImagePrefetch> ahead) { ahead_ = std::move(ahead); }
 
-void SdlRenderer::dropReadAhead() {
-  if (ahead_) ahead_->dropRest();
+std::size_t SdlRenderer::readAheadHeld() const { return ahead_ ? ahead_->held() : 0; }
+
+void SdlRenderer::readAhead(std::vector<std::string> paths) {
+#ifndef __EMSCRIPTEN__  // no threads in the browser build
+  if (!ahead_ && paths.empty()) return;
+  if (!ahead_) ahead_ = std::make_unique<ImagePrefetch>();
+  ahead_->want(std::move(paths));
+#endif
 }
 
 bool SdlRenderer::loadImage(const std::string& path, Image& out) {

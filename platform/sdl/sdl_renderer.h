@@ -44,9 +44,10 @@ class SdlRenderer : public Renderer {
   std::size_t scaledCopyBytes() const;  // what the kept stretched copies hold
   void targetsReset();  // every off-screen image's content is gone
   void frameLost() { kept_ = false; }  // the window was uncovered or resized: draw it all again
-  // Pictures read ahead are taken from there when asked for; dropReadAhead lets go of the rest.
+  // Pictures read ahead are taken from there when asked for.
   void readAhead(std::unique_ptr<ImagePrefetch> ahead);
-  void dropReadAhead();
+  void readAhead(std::vector<std::string> paths) override;
+  std::size_t readAheadHeld() const;  // pictures read ahead (or being read) and not asked for yet
 
   int outputWidth() const override;
   int outputHeight() const override;

@@ -1,8 +1,11 @@
-// What the start reads ahead is what a first run's menu draws first, in every language, each a file.
+// What the start reads ahead is what a first run's menu draws first, in every language, each a file;
+// what the course's scenes read ahead for the one that follows is what that one shows first.
 #include <gtest/gtest.h>
 
 #include "art/catalogue.h"
 #include "core/progress_store.h"
+#include "learn/go_to_learn_and_trace.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "menu/start_pictures.h"
 #include "tests/menu/menu_fixture.h"
 
@@ -28,5 +31,57 @@ TEST_P(StartPictures, AreDrawnOnTheFirstMenuFrameAndReadFromFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, StartPictures, testing::Values("en", "es", "ru", "pt", "de"),
                          [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+
+namespace {
+
+bool held(engine::Game& g, const engine::Picture& p) {
+  const engine::Sprite* s = g.sprites().made(p.name);
+  if (!s || p.frame >= s->frameCount()) return false;
+  const auto& f = s->frames[p.frame];
+  return !f.image.pixels.empty() || f.texture != 0;
+}
+
+std::vector<engine::Picture> firstPictures(engine::Game& g, const std::string& scene) {
+  const engine::SceneDef* def = g.sceneDef(scene);
+  return def && def->firstPictures ? def->firstPictures(g) : std::vector<engine::Picture>{};
+}
+
+void stepInto(menu_test::MenuGame& m, const std::string& scene) {
+  for (int k = 0; k < 120 && m.game().sceneName() != scene; ++k) m.step();
+  ASSERT_EQ(m.game().sceneName(), scene);
+  m.step();  // its first frame
+}
+
+// While the menu plays, stage one's pictures are read ahead; while stage one plays, the tracing's.
+// What a scene names as its first pictures is held once its first frame is drawn (a renamed
+// picture would be read for nothing), and nothing read ahead for it is left over.
+TEST(ReadAhead, EachCourseSceneFindsItsFirstPicturesReadWhileTheSceneBeforeItPlays) {
+  menu_test::MenuGame m({.draw = true});
+  engine::Game& g = m.game();
+  auto* renderer = dynamic_cast<platform::sdl::SdlRenderer*>(&g.renderer());
+  ASSERT_NE(renderer, nullptr);
+  m.step(2);
+  ASSERT_EQ(g.sceneName(), "newMainMenu");
+  std::size_t files = 0;
+  for (const auto& p : firstPictures(g, "learnAndTraceFirstStage"))
+    files += !held(g, p) && !art::Catalogue::fileOf(ABC_CONTENT_DIR, p.name, p.frame).empty();
+  EXPECT_GE(files, 3u) << "the backdrop, the letter and its pictures are files";
+  EXPECT_EQ(renderer->readAheadHeld(), files);
+
+  m.tap(512, 380);  // the centred card, A
+  stepInto(m, "learnAndTraceFirstStage");
+  for (const auto& p : firstPictures(g, "learnAndTraceFirstStage")) EXPECT_TRUE(held(g, p)) << p.name;
+  const auto tracing = firstPictures(g, "room_trace_letter");
+  ASSERT_EQ(tracing.size(), 1u);
+  EXPECT_FALSE(held(g, tracing[0]));
+  EXPECT_EQ(renderer->readAheadHeld(), 1u) << "only the board is left, read for the tracing";
+
+  learn::goToLearnAndTraceSecondRoom(g, true);
+  stepInto(m, "room_trace_letter");
+  EXPECT_TRUE(held(g, tracing[0]));
+  EXPECT_EQ(renderer->readAheadHeld(), 0u);
+}
 
 }  // namespace

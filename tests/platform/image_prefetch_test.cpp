@@ -60,4 +60,29 @@ TEST(ImagesReadAhead, AreTheFilesPicturesOnceEachAndGoWhenDropped) {
   EXPECT_FALSE(kept.take(left, b)) << "handed out once";
 }
 
+// A scene's guess replaces the last one's: what is still wanted stays, the rest goes, new ones come.
+TEST(ImagesReadAhead, ANewWishKeepsWhatIsStillWantedAndLetsTheRestGo) {
+  const auto dir = testing_support::freshDirectory("read-ahead-wish");
+  SdlRenderer r(16, 16);
+  std::vector<std::string> files;
+  for (int k = 0; k < 3; ++k) {
+    files.push_back((dir / (std::to_string(k) + ".png")).string());
+    ASSERT_TRUE(r.savePng(gradient(4 + k, 4), files.back()));
+  }
+  ImagePrefetch ahead({files[0], files[1]});
+  ahead.want({files[1], files[2], files[2]});
+  EXPECT_EQ(ahead.held(), 2u) << "asked twice, read once";
+  Image b;
+  EXPECT_FALSE(ahead.take(files[0], b)) << "no longer wanted";
+  ASSERT_TRUE(ahead.take(files[1], b));
+  EXPECT_EQ(b.w, 5);
+  ASSERT_TRUE(ahead.take(files[2], b));
+  EXPECT_EQ(b.w, 6);
+  EXPECT_EQ(ahead.held(), 0u);
+  ahead.want({files[0]});
+  ahead.dropRest();
+  EXPECT_FALSE(ahead.take(files[0], b));
+  EXPECT_EQ(ahead.held(), 0u);
+}
+
 }  // namespace
