@@ -154,12 +154,25 @@ double letterScale(const std::string& code, int figure) {
   return 1;
 }
 
-platform::Image paintLetter(const std::vector<Line>& lines, double scale, bool background, Rgba color) {
-  art::Canvas c(kLetterSpriteW, kLetterSpriteH);
+namespace {
+
+bool sameLines(const std::vector<Line>& a, const std::vector<Line>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Line& p, const Line& q) {
+    return std::equal(p.begin(), p.end(), q.begin(), q.end(),
+                      [](const Point& u, const Point& v) { return u.x == v.x && u.y == v.y; });
+  });
+}
+
+// The nearest squared distance from every pixel to the letter's lines, in sprite pixels. The
+// groove and the outline of a letter are painted one after the other from the same lines, so the
+// last field is kept for the second.
+const std::vector<float>& distanceField(const std::vector<Line>& lines, double scale, double reach) {
+  static std::vector<Line> lastLines;
+  static double lastScale = 0, lastReach = 0;
+  static std::vector<float> field;
+  if (!field.empty() && scale == lastScale && reach == lastReach && sameLines(lines, lastLines)) return field;
+  field.assign(static_cast<std::size_t>(kLetterSpriteW) * kLetterSpriteH, 1e18f);
   const double ox = kLetterSpriteW / 2.0, oy = kLetterSpriteH / 2.0;
-  // The nearest squared distance from every pixel to the letter's lines, in sprite pixels.
-  std::vector<float> field(static_cast<std::size_t>(kLetterSpriteW) * kLetterSpriteH, 1e18f);
-  const double radius = kGrooveRadius / scale, rim = kOutlineWidth / scale, reach = radius + 2;
   for (const Line& line : lines) {
     for (std::size_t i = 0; i < line.size(); ++i) {
       const Point a{line[i].x / scale + ox, line[i].y / scale + oy};
@@ -177,6 +190,16 @@ platform::Image paintLetter(const std::vector<Line>& lines, double scale, bool b
         }
     }
   }
+  lastLines = lines, lastScale = scale, lastReach = reach;
+  return field;
+}
+
+}  // namespace
+
+platform::Image paintLetter(const std::vector<Line>& lines, double scale, bool background, Rgba color) {
+  art::Canvas c(kLetterSpriteW, kLetterSpriteH);
+  const double radius = kGrooveRadius / scale, rim = kOutlineWidth / scale, reach = radius + 2;
+  const std::vector<float>& field = distanceField(lines, scale, reach);
   for (int y = 0; y < kLetterSpriteH; ++y)
     for (int x = 0; x < kLetterSpriteW; ++x) {
       const double d2 = field[static_cast<std::size_t>(y) * kLetterSpriteW + x];
