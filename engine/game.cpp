@@ -118,6 +118,8 @@ void Game::step(bool draw) {
   if (config_.draw && draw) {
     render();
     if (!sceneShown_) readAheadNextScene();
+    // A frame that drew nothing has its time free: the next scene's pictures are made ready then.
+    else if (drawnRects_.empty() && platform_.renderer) sprites_.prepareNext(*platform_.renderer);
   }
   if (endRequested_) {
     ABC_EACH_ENTITY(onGameEnd());
@@ -221,9 +223,13 @@ void Game::changeScene() {
   for (auto& owned : entities_)
     if (!owned->persistent) owned->destroyed_ = true;
   purge();
-  if (platform_.renderer) sprites_.trim(kSpriteBudgetBytes, *platform_.renderer);
+  const SceneDef& coming = scenes_.at(next);
+  if (platform_.renderer) {
+    if (coming.firstPictures) sprites_.touch(coming.firstPictures(*this));  // made ready for it: kept
+    sprites_.trim(kSpriteBudgetBytes, *platform_.renderer);
+  }
   previousScene_ = scene_.name;
-  scene_ = scenes_.at(next);
+  scene_ = coming;
   resetViews();
   sceneShown_ = false;
   if (scene_.create) scene_.create(*this);

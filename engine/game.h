@@ -29,10 +29,10 @@ struct SceneDef {
   int height = 576;
   std::function<void(Game&)> create;  // creates the scene's entities
   // What it shows the moment it starts, read ahead while the scene before it plays.
-  std::function<std::vector<Picture>(Game&)> firstPictures;
+  std::function<std::vector<Picture>(Game&)> firstPictures = nullptr;
   // The scene most likely to follow it ("" for none): its first pictures are read ahead once this
   // one's first frame is drawn.
-  std::function<std::string(Game&)> next;
+  std::function<std::string(Game&)> next = nullptr;
 };
 
 // One frame of input in scene units, as view 0 maps it.

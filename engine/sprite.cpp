@@ -125,18 +125,41 @@ std::size_t Sprite::bytesHeld(const platform::Renderer& renderer) const {
   return bytes;
 }
 
+namespace {
+bool onRenderer(const Sprite& s, int frame, platform::Renderer& renderer) {
+  if (frame < 0 || frame >= s.frameCount()) return true;  // nothing to make
+  const Sprite::Frame& f = s.frames[frame];
+  return f.texture && renderer.textureValid(f.texture);
+}
+}  // namespace
+
 void SpriteLibrary::readAhead(const std::vector<Picture>& pictures, platform::Renderer& renderer) {
   std::vector<std::string> paths;
-  for (const auto& [name, frame] : pictures) {
-    if (const Sprite* s = made(name)) {
-      if (frame < 0 || frame >= s->frameCount()) continue;
-      const Sprite::Frame& f = s->frames[frame];
-      if (!f.image.pixels.empty() || (f.texture && renderer.textureValid(f.texture))) continue;
-    }
-    std::string path = files_ ? files_(name, frame) : std::string();
+  upcoming_.clear();
+  for (const auto& picture : pictures) {
+    if (const Sprite* s = made(picture.name); s && onRenderer(*s, picture.frame, renderer)) continue;
+    upcoming_.push_back(picture);
+    std::string path = files_ ? files_(picture.name, picture.frame) : std::string();
     if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
   }
   renderer.readAhead(std::move(paths));
+}
+
+bool SpriteLibrary::prepareNext(platform::Renderer& renderer) {
+  for (auto it = upcoming_.begin(); it != upcoming_.end(); ++it) {
+    const std::string path = files_ ? files_(it->name, it->frame) : std::string();
+    if (!path.empty() && renderer.readingAhead(path)) continue;
+    const Picture picture = *it;
+    upcoming_.erase(it);
+    if (const Sprite* s = find(picture.name); s && !onRenderer(*s, picture.frame, renderer)) s->texture(picture.frame, renderer);
+    return true;
+  }
+  return false;
+}
+
+void SpriteLibrary::touch(const std::vector<Picture>& pictures) {
+  for (const auto& picture : pictures)
+    if (auto it = sprites_.find(picture.name); it != sprites_.end()) it->second->lastUse_ = nextUse();
 }
 
 const Sprite* SpriteLibrary::find(const std::string& name) {

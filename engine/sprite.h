@@ -83,8 +83,13 @@ class SpriteLibrary {
   using FileFinder = std::function<std::string(const std::string& name, int frame)>;
   void setFileFinder(FileFinder finder) { files_ = std::move(finder); }
   // Has the renderer read the files of pictures soon shown meanwhile (ones held already are not),
-  // and let go of what it read ahead before for others.
+  // and let go of what it read ahead before for others. They are the pictures prepareNext makes.
   void readAhead(const std::vector<Picture>& pictures, platform::Renderer& renderer);
+  // Makes one of those pictures ready to draw (made, painted, on the renderer) if its file is read
+  // already, for a frame with time to spare; false when none was.
+  bool prepareNext(platform::Renderer& renderer);
+  // Counts these as just drawn, so that a trim keeps them (the pictures a scene starting shows).
+  void touch(const std::vector<Picture>& pictures);
   const Sprite* find(const std::string& name);  // nullptr (logged once) when nobody can make it
   bool has(const std::string& name);
   const Sprite* made(const std::string& name) const;  // only if made already: nothing is read
@@ -103,6 +108,7 @@ class SpriteLibrary {
   Provider provider_;
   Logger log_;
   FileFinder files_;
+  std::vector<Picture> upcoming_;  // read ahead, not made ready yet
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
   std::map<std::string, bool, std::less<>> missing_;
   std::uint64_t uses_ = 0;

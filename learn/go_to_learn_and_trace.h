@@ -13,6 +13,9 @@ void goToLearnAndTrace(engine::Game& game, int index);
 // The scene the course would open the current letter in now ("" for a completed one).
 std::string courseScene(engine::Game& game);
 
+// The case the course's tracing would trace when it comes next, from where the child is now.
+bool nextTracingUppercase(engine::Game& game);
+
 // Sets which case the tracing stage traces and changes to the tracing scene.
 void goToLearnAndTraceSecondRoom(engine::Game& game, bool uppercase);
 

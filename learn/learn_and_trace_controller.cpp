@@ -163,10 +163,16 @@ void goToLearnAndTrace(engine::Game& game, int index) {
   router(game).setTimer(learnAndTraceController::kRouteTimer, game.frames(kOpenDelaySeconds));
 }
 
-std::string courseScene(engine::Game& game) {
+namespace {
+int medals(engine::Game& game) {
   const auto& s = core::session(game);
   const core::LetterProgress* letter = core::gameProgress(game).letter(s.language, s.currentLetter);
-  switch (stepFor(letter ? letter->medalCount() : 0)) {
+  return letter ? letter->medalCount() : 0;
+}
+}  // namespace
+
+std::string courseScene(engine::Game& game) {
+  switch (stepFor(medals(game))) {
     case Step::FirstStage: return kFirstStage;
     case Step::TraceUpper:
     case Step::TraceLower: return kTraceScene;
@@ -174,6 +180,11 @@ std::string courseScene(engine::Game& game) {
     case Step::Complete: break;
   }
   return {};
+}
+
+bool nextTracingUppercase(engine::Game& game) {
+  // Stage one ends with the medal that opens the tracing.
+  return stepFor(medals(game) + (game.sceneName() == kFirstStage ? 1 : 0)) != Step::TraceLower;
 }
 
 void goToLearnAndTraceSecondRoom(engine::Game& game, bool uppercase) {

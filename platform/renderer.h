@@ -98,6 +98,7 @@ class Renderer {
   // The picture files soon asked for, read meanwhile where the renderer can (a thread); loadImage
   // takes them from there. Ones read ahead before and not among them are let go.
   virtual void readAhead(std::vector<std::string> /*paths*/) {}
+  virtual bool readingAhead(const std::string& /*path*/) const { return false; }  // loadImage would wait
   // A picture of n frames of equal width side by side, cut into its frames as it is read.
   virtual bool loadFrames(const std::string& path, int n, std::vector<Image>& frames) = 0;
   virtual bool savePng(const Image& image, const std::string& path) = 0;

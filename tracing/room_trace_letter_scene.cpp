@@ -1,6 +1,8 @@
 #include "tracing/room_trace_letter_scene.h"
 
 #include "audio/sound_playback.h"
+#include "core/session.h"
+#include "learn/go_to_learn_and_trace.h"
 #include "input/obj_mtPool.h"
 #include "learn/learn_and_trace_scenes.h"
 #include "tracing/obj_board.h"
@@ -21,12 +23,19 @@ void createTraceLetter(engine::Game& g) {
   g.create<obj_fig_list>(0, 0, obj_fig_list::kDepth);
   audio::playSound(g, "outline_all_letters");
 }
+// The board and the letter, its groove and its outline.
+std::vector<engine::Picture> firstPictures(engine::Game& g) {
+  const auto& s = core::session(g);
+  const bool upper = learn::nextTracingUppercase(g);
+  return {{kBoardSprite},
+          {letterSpriteName(upper, true, s.language), s.currentLetter - 1},
+          {letterSpriteName(upper, false, s.language), s.currentLetter - 1}};
+}
 }  // namespace
 
 void registerTraceLetterScene(engine::Game& game) {
   addTraceArt(game);
-  game.addScene({"room_trace_letter", 1024, 576, createTraceLetter,
-                 [](engine::Game&) { return std::vector<engine::Picture>{{kBoardSprite}}; }});
+  game.addScene({"room_trace_letter", 1024, 576, createTraceLetter, firstPictures});
   registerStrokeEditorScene(game);
 }
 

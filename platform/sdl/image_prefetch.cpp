@@ -85,6 +85,12 @@ bool ImagePrefetch::take(const std::string& path, Image& out) {
   return read;
 }
 
+bool ImagePrefetch::pending(const std::string& path) const {
+  std::lock_guard lock(mutex_);
+  return std::any_of(items_.begin(), items_.end(),
+                     [&](const Item& item) { return item.path == path && !item.dropped && item.state != State::Done; });
+}
+
 std::size_t ImagePrefetch::held() const {
   std::lock_guard lock(mutex_);
   return static_cast<std::size_t>(

@@ -31,6 +31,7 @@ class ImagePrefetch {
   bool take(const std::string& path, Image& out);
   // Pictures never asked for go (a guess that missed): their memory is not held for nothing.
   void dropRest() { want({}); }
+  bool pending(const std::string& path) const;  // queued or being read: taking it would wait
   std::size_t held() const;  // pictures queued, being read or read, not yet taken
 
  private:

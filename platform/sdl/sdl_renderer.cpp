@@ -515,6 +515,8 @@ Image SdlRenderer::readSurface() {
 
 void SdlRenderer::readAhead(std::unique_ptr<ImagePrefetch> ahead) { ahead_ = std::move(ahead); }
 
+bool SdlRenderer::readingAhead(const std::string& path) const { return ahead_ && ahead_->pending(path); }
+
 std::size_t SdlRenderer::readAheadHeld() const { return ahead_ ? ahead_->held() : 0; }
 
 void SdlRenderer::readAhead(std::vector<std::string> paths) {

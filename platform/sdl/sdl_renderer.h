@@ -47,6 +47,7 @@ class SdlRenderer : public Renderer {
   // Pictures read ahead are taken from there when asked for.
   void readAhead(std::unique_ptr<ImagePrefetch> ahead);
   void readAhead(std::vector<std::string> paths) override;
+  bool readingAhead(const std::string& path) const override;
   std::size_t readAheadHeld() const;  // pictures read ahead (or being read) and not asked for yet
 
   int outputWidth() const override;

@@ -2,6 +2,8 @@
 // what the course's scenes read ahead for the one that follows is what that one shows first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "art/catalogue.h"
 #include "core/progress_store.h"
 #include "learn/go_to_learn_and_trace.h"
@@ -54,7 +56,8 @@ void stepInto(menu_test::MenuGame& m, const std::string& scene) {
   m.step();  // its first frame
 }
 
-// While the menu plays, stage one's pictures are read ahead; while stage one plays, the tracing's.
+// While the menu plays, stage one's pictures are read ahead; while stage one plays, the tracing's,
+// and in frames that draw nothing they are made ready to draw (the tracing's letters painted).
 // What a scene names as its first pictures is held once its first frame is drawn (a renamed
 // picture would be read for nothing), and nothing read ahead for it is left over.
 TEST(ReadAhead, EachCourseSceneFindsItsFirstPicturesReadWhileTheSceneBeforeItPlays) {
@@ -74,13 +77,17 @@ TEST(ReadAhead, EachCourseSceneFindsItsFirstPicturesReadWhileTheSceneBeforeItPla
   stepInto(m, "learnAndTraceFirstStage");
   for (const auto& p : firstPictures(g, "learnAndTraceFirstStage")) EXPECT_TRUE(held(g, p)) << p.name;
   const auto tracing = firstPictures(g, "room_trace_letter");
-  ASSERT_EQ(tracing.size(), 1u);
-  EXPECT_FALSE(held(g, tracing[0]));
-  EXPECT_EQ(renderer->readAheadHeld(), 1u) << "only the board is left, read for the tracing";
+  ASSERT_EQ(tracing.size(), 3u) << "the board, the letter's groove and outline";
+  for (const auto& p : tracing) EXPECT_FALSE(held(g, p)) << p.name;
+  EXPECT_EQ(renderer->readAheadHeld(), 1u) << "only the board is left, read for the tracing (a file)";
+  auto allHeld = [&] { return std::all_of(tracing.begin(), tracing.end(), [&](const auto& p) { return held(g, p); }); };
+  for (int k = 0; k < 3000 && !allHeld(); ++k) m.step();  // the board may still be being read
+  EXPECT_TRUE(allHeld()) << "made ready while stage one plays";
+  EXPECT_EQ(g.sceneName(), "learnAndTraceFirstStage");
 
-  learn::goToLearnAndTraceSecondRoom(g, true);
+  learn::goToLearnAndTraceSecondRoom(g, learn::nextTracingUppercase(g));
   stepInto(m, "room_trace_letter");
-  EXPECT_TRUE(held(g, tracing[0]));
+  for (const auto& p : firstPictures(g, "room_trace_letter")) EXPECT_TRUE(held(g, p)) << p.name;
   EXPECT_EQ(renderer->readAheadHeld(), 0u);
 }
 
