@@ -1,4 +1,5 @@
-// The carousel's pictures: the card the letter tile stands on and the play badge. The letter tiles
+// The carousel's pictures: the band of the letter strip, the card the letter tile stands on and the
+// play badge. The letter tiles
 // themselves come with the letter art.
 #include <cmath>
 
@@ -23,6 +24,16 @@ std::unique_ptr<engine::Sprite> card(const std::string& name) {
   return paint::sprite(name, {c.take()}, kCardW / 2.0, kCardH / 2.0);
 }
 
+// A picture, not shapes drawn each frame: the software renderer tests every pixel of a triangle's box.
+std::unique_ptr<engine::Sprite> band(const std::string& name) {
+  constexpr int kW = kCarouselBandW, kH = kCarouselBandH, kInset = 4;
+  Canvas c(kW, kH + st::kShadowOffset);
+  c.roundRect(0, st::kShadowOffset, kW, kH, 20, st::kShadow);
+  c.roundRect(0, 0, kW, kH, 20, st::kInk);
+  c.roundRect(kInset, kInset, kW - 2 * kInset, kH - 2 * kInset, 16, paint::withAlpha(st::kPaper, 235));
+  return paint::sprite(name, {c.take()}, kW / 2.0, (kH + st::kShadowOffset) / 2.0);
+}
+
 std::unique_ptr<engine::Sprite> playBadge(const std::string& name) {
   constexpr int kS = 100;
   Canvas c(kS, kS);
@@ -39,6 +50,7 @@ std::unique_ptr<engine::Sprite> playBadge(const std::string& name) {
 
 std::unique_ptr<engine::Sprite> carousel(engine::Game&, const std::string& name) {
   if (name == "spr_carousel_card") return card(name);
+  if (name == kCarouselBand) return band(name);
   if (name == "spr_new_buttonPlay") return playBadge(name);
   return nullptr;
 }

@@ -14,6 +14,9 @@ inline constexpr int kModeButtonW = 160, kModeButtonH = 124;
 inline constexpr int kCardW = 300, kCardH = 340;
 // A letter tile stands on the point this far below its card's middle, at the card's scale.
 inline constexpr int kCarouselLetterDrop = 145;
+// The band the carousel's letter strip lies on: a rounded shelf with its shadow below.
+inline constexpr const char* kCarouselBand = "spr_carousel_band";
+inline constexpr int kCarouselBandW = 1012, kCarouselBandH = 60;
 // The strip's scales (0.15 at rest) are those of a letter tile this wide; tiles of another size are
 // drawn to this width, so the strip fits the longest alphabet.
 inline constexpr int kStripLetterReferenceW = 200;

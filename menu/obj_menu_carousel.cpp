@@ -44,14 +44,9 @@ void obj_menuCarousel::onCreate() {
 }
 
 void obj_menuCarousel::onDraw() {
-  namespace st = art::style;
-  constexpr double kBandTop = 30, kBandBottom = 30, kBandInset = 6;  // the tiles stand centred on the strip
-  auto& d = game().draw();
-  const double left = kBandInset, right = game().sceneWidth() - kBandInset;
-  d.roundRect(left, scrollY - kBandTop + st::kShadowOffset, right, scrollY + kBandBottom + st::kShadowOffset, 20,
-              st::kShadow);
-  d.roundRect(left, scrollY - kBandTop, right, scrollY + kBandBottom, 20, st::kInk);
-  d.roundRect(left + 4, scrollY - kBandTop + 4, right - 4, scrollY + kBandBottom - 4, 16, st::kPaper, 0.92);
+  // The tiles stand centred on the band; its shadow hangs below it.
+  if (const engine::Sprite* band = game().sprites().find(art::kCarouselBand))
+    game().draw().sprite(band, 0, game().sceneWidth() / 2.0, scrollY + art::style::kShadowOffset / 2.0);
 }
 
 bool obj_menuCarousel::mtHit(double px, double py) const {

@@ -1,5 +1,6 @@
 #include "menu/start_pictures.h"
 
+#include "art/menu_art.h"
 #include "content/alphabet.h"
 #include "menu/carousel_letters.h"
 #include "menu/main_menu_backdrop.h"
@@ -11,6 +12,7 @@ std::vector<StartPicture> startPictures(const std::string& language) {
   const std::string alphabet = content::isBuiltIn(language) ? language : "en";
   // A first run opens on the first letter, in colour, with the next two in grey beside it.
   std::vector<StartPicture> out{{kMenuBackdrop},
+                                {art::kCarouselBand},
                                 {colourStripSet(alphabet), 0},
                                 {greyStripSet(alphabet), 1},
                                 {colourLetterSet(alphabet), 0},
