@@ -38,7 +38,7 @@ bool writeScreenshot(engine::Game& game, const std::string& file) {
 // run's: a settings file choosing another one costs only the reading.
 std::vector<std::string> startPictureFiles(const std::string& contentDir, const std::string& deviceLanguage) {
   std::vector<std::string> files;
-  for (const auto& [name, frame] : menu::startPictures(core::firstRunLanguage(deviceLanguage)))
+  for (const auto& [name, frame] : menu::startPictures(core::firstRunLanguage(deviceLanguage), true))
     if (std::string file = art::Catalogue::fileOf(contentDir, name, frame); !file.empty()) files.push_back(file);
   return files;
 }

@@ -30,7 +30,7 @@ class Catalogue {
   // or, in a folder of frames, the frame's own; "" when there is none (generated art).
   static std::string fileOf(const std::string& contentDir, const std::string& name, int frame);
   // Pictures read from files are placed by their middle, except these, placed by their top left
-  // corner (the language pills: the list lays them out by their corners).
+  // corner (the language pills and the frame round the current one: the list lays them out so).
   static bool placedByCorner(const std::string& name);
 
  private:

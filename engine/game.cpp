@@ -236,15 +236,17 @@ void Game::changeScene() {
   ABC_EACH_ENTITY(onSceneStart());
 }
 
-// What was read ahead for this scene has been asked for by its first frame; what is left was a
-// guess that missed and goes. Now the guess for the scene after it.
+// Its first frame is drawn: of what was read ahead for the scene, what it shows a moment later
+// stays wanted (and is made ready in frames that draw nothing), the rest was a guess that missed
+// and goes. Then the guess for the scene after it.
 void Game::readAheadNextScene() {
   sceneShown_ = true;
   if (!platform_.renderer) return;
   std::vector<Picture> pictures;
+  if (scene_.firstPictures) pictures = scene_.firstPictures(*this);
   if (scene_.next)
     if (const SceneDef* next = sceneDef(scene_.next(*this)); next && next->firstPictures)
-      pictures = next->firstPictures(*this);
+      for (auto& p : next->firstPictures(*this)) pictures.push_back(std::move(p));
   sprites_.readAhead(pictures, *platform_.renderer);
 }
 

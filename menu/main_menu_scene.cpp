@@ -3,6 +3,7 @@
 #include "art/menu_art.h"
 #include "core/session.h"
 #include "input/obj_mtPool.h"
+#include "languages/lang_markers.h"
 #include "languages/obj_lang.h"
 #include "learn/go_to_learn_and_trace.h"
 #include "menu/main_menu_backdrop.h"
@@ -45,7 +46,8 @@ void createMenu(engine::Game& g) {
 void registerMainMenuScene(engine::Game& game) {
   art::addMenuArt(game);
   game.addScene({"newMainMenu", 1024, 576, createMenu,
-                 [](engine::Game& g) { return startPictures(core::session(g).language); }, learn::courseScene});
+                 [](engine::Game& g) { return startPictures(core::session(g).language, !languages::langChosen(g)); },
+                 learn::courseScene});
 }
 
 }  // namespace menu

@@ -2,13 +2,15 @@
 
 #include "art/menu_art.h"
 #include "content/alphabet.h"
+#include "core/game_progress.h"
+#include "languages/language_label.h"
 #include "menu/carousel_letters.h"
 #include "menu/main_menu_backdrop.h"
 #include "menu/mode_buttons.h"
 
 namespace menu {
 
-std::vector<StartPicture> startPictures(const std::string& language) {
+std::vector<StartPicture> startPictures(const std::string& language, bool languageListOpens) {
   const std::string alphabet = content::isBuiltIn(language) ? language : "en";
   // A first run opens on the first letter, in colour, with the next two in grey beside it.
   std::vector<StartPicture> out{{kMenuBackdrop},
@@ -22,6 +24,13 @@ std::vector<StartPicture> startPictures(const std::string& language) {
   for (const char* mode : {mainMenuLearnAndTrace::kSprite, mainMenuLearn::kSprite, mainMenuPlay::kSprite,
                            mainMenuGuess::kSprite})
     out.push_back({mode, lang});
+  const std::string pill = languages::languageSpriteName(language);
+  out.push_back({pill, content::is_local_lng(language) ? lang : 0});
+  if (languageListOpens) {
+    for (const char* code : core::kStoreAlphabets)
+      if (code != language) out.push_back({languages::languageSpriteName(code), content::get_lng_numb(code)});
+    out.push_back({art::kCurrentLanguageFrameSprite});
+  }
   return out;
 }
 

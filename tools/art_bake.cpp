@@ -40,7 +40,7 @@ constexpr const char* kSharedArt[] = {"spr_menu_mode_trace", "spr_menu_mode_revi
                                       "spr_exit_window", "spr_exit_btn", "spr_exit_window_no", "spr_cross",
                                       "spr_rating_window", "spr_rating_yes", "spr_rating_no",
                                       "spr_learn_and_trace_bg", "spr_trace_board", "spr_lang",
-                                      "spr_lang_other", "spr_carousel_band"};
+                                      "spr_lang_other", "spr_lang_current", "spr_carousel_band"};
 
 bool readsBackTheSame(const engine::Sprite& s) {
   const bool corner = art::Catalogue::placedByCorner(s.name);

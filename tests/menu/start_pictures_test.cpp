@@ -15,12 +15,17 @@ namespace {
 
 class StartPictures : public testing::TestWithParam<const char*> {};
 
-TEST_P(StartPictures, AreDrawnOnTheFirstMenuFrameAndReadFromFiles) {
+// A first run's menu opens its language list a moment after its first frame; by the frame the list
+// is drawn, every picture named is on the renderer.
+TEST_P(StartPictures, AreDrawnAsAFirstRunsMenuOpensAndReadFromFiles) {
   const std::string device = GetParam();
   menu_test::MenuGame m({.deviceLanguage = device, .langChosen = false, .draw = true});
   m.step(2);
   ASSERT_EQ(m.scene(), "newMainMenu");
-  const auto pictures = menu::startPictures(core::firstRunLanguage(device));
+  for (int k = 0; k < 30 && !core::session(m.game()).isLanguageMenuOpen; ++k) m.step();
+  ASSERT_TRUE(core::session(m.game()).isLanguageMenuOpen);
+  m.step();
+  const auto pictures = menu::startPictures(core::firstRunLanguage(device), true);
   ASSERT_FALSE(pictures.empty());
   for (const auto& [name, frame] : pictures) {
     const engine::Sprite* s = m.game().sprites().find(name);
