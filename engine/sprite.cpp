@@ -137,8 +137,10 @@ void SpriteLibrary::readAhead(const std::vector<Picture>& pictures, platform::Re
   std::vector<std::string> paths;
   upcoming_.clear();
   for (const auto& picture : pictures) {
-    if (const Sprite* s = made(picture.name); s && onRenderer(*s, picture.frame, renderer)) continue;
+    const Sprite* s = made(picture.name);
+    if (s && onRenderer(*s, picture.frame, renderer)) continue;
     upcoming_.push_back(picture);
+    if (s && !s->frames[picture.frame].image.pixels.empty()) continue;  // read already
     std::string path = files_ ? files_(picture.name, picture.frame) : std::string();
     if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
   }

@@ -10,7 +10,7 @@
 namespace platform::sdl {
 
 namespace {
-constexpr std::size_t kMostPictures = 16;
+constexpr std::size_t kMostPictures = 24;
 }
 
 ImagePrefetch::ImagePrefetch() : worker_([this] { readAll(); }) {}
