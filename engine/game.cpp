@@ -6,6 +6,7 @@
 
 #include "engine/damage.h"
 #include "engine/surface_rects.h"
+#include "platform/memory.h"
 
 namespace engine {
 
@@ -118,8 +119,11 @@ void Game::step(bool draw) {
   if (config_.draw && draw) {
     render();
     if (!sceneShown_) readAheadNextScene();
-    // A frame that drew nothing has its time free: the next scene's pictures are made ready then.
-    else if (drawnRects_.empty() && platform_.renderer) sprites_.prepareNext(*platform_.renderer);
+    // A frame that drew nothing has its time free: the next scene's pictures are made ready then,
+    // and what the last scene and the pictures' reading freed goes back to the system.
+    else if (drawnRects_.empty() && platform_.renderer &&
+             (sprites_.prepareNext(*platform_.renderer) || std::exchange(memoryFreed_, false)))
+      platform::returnFreedMemory();
   }
   if (endRequested_) {
     ABC_EACH_ENTITY(onGameEnd());
@@ -232,6 +236,7 @@ void Game::changeScene() {
   scene_ = coming;
   resetViews();
   sceneShown_ = false;
+  memoryFreed_ = true;
   if (scene_.create) scene_.create(*this);
   ABC_EACH_ENTITY(onSceneStart());
 }

@@ -227,7 +227,8 @@ class Game {
   SceneDef scene_;
   std::string previousScene_;
   std::string pendingScene_;
-  bool sceneShown_ = false;  // the scene's first frame is drawn
+  bool sceneShown_ = false;   // the scene's first frame is drawn
+  bool memoryFreed_ = false;  // a scene ended: its pictures' memory may go back to the system
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<Entity*> drawOrder_;
   DrawList drawList_, lastDrawList_;

@@ -164,13 +164,14 @@ bool sameLines(const std::vector<Line>& a, const std::vector<Line>& b) {
 }
 
 // The nearest squared distance from every pixel to the letter's lines, in sprite pixels. The
-// groove and the outline of a letter are painted one after the other from the same lines, so the
-// last field is kept for the second.
-const std::vector<float>& distanceField(const std::vector<Line>& lines, double scale, double reach) {
+// groove and the outline of a letter are painted one after the other from the same lines, so a
+// field is kept for the second, and let go once it has served it (`reused`).
+std::vector<float>& distanceField(const std::vector<Line>& lines, double scale, double reach, bool& reused) {
   static std::vector<Line> lastLines;
   static double lastScale = 0, lastReach = 0;
   static std::vector<float> field;
-  if (!field.empty() && scale == lastScale && reach == lastReach && sameLines(lines, lastLines)) return field;
+  reused = !field.empty() && scale == lastScale && reach == lastReach && sameLines(lines, lastLines);
+  if (reused) return field;
   field.assign(static_cast<std::size_t>(kLetterSpriteW) * kLetterSpriteH, 1e18f);
   const double ox = kLetterSpriteW / 2.0, oy = kLetterSpriteH / 2.0;
   for (const Line& line : lines) {
@@ -199,7 +200,8 @@ const std::vector<float>& distanceField(const std::vector<Line>& lines, double s
 platform::Image paintLetter(const std::vector<Line>& lines, double scale, bool background, Rgba color) {
   art::Canvas c(kLetterSpriteW, kLetterSpriteH);
   const double radius = kGrooveRadius / scale, rim = kOutlineWidth / scale, reach = radius + 2;
-  const std::vector<float>& field = distanceField(lines, scale, reach);
+  bool reused = false;
+  std::vector<float>& field = distanceField(lines, scale, reach, reused);
   for (int y = 0; y < kLetterSpriteH; ++y)
     for (int x = 0; x < kLetterSpriteW; ++x) {
       const double d2 = field[static_cast<std::size_t>(y) * kLetterSpriteW + x];
@@ -208,6 +210,7 @@ platform::Image paintLetter(const std::vector<Line>& lines, double scale, bool b
       const double cover = background ? coverage(d, radius) : coverage(d, radius) - coverage(d, radius - rim);
       if (cover > 0) c.blendPixel(x, y, color, cover);
     }
+  if (reused) std::vector<float>().swap(field);
   return c.take();
 }
 
