@@ -1,6 +1,5 @@
 // The carousel's pictures: the band of the letter strip, the card the letter tile stands on and the
-// play badge. The letter tiles
-// themselves come with the letter art.
+// play badge. The letter tiles themselves come with the letter art.
 #include <cmath>
 
 #include "art/menu_art.h"

@@ -11,8 +11,8 @@
 #include "menu/main_menu_controller.h"
 #include "menu/main_menu_lamp.h"
 #include "menu/mode_buttons.h"
-#include "menu/start_pictures.h"
 #include "menu/obj_menu_carousel.h"
+#include "menu/start_pictures.h"
 #include "parents/obj_parental.h"
 
 namespace menu {
