@@ -125,10 +125,6 @@ std::unique_ptr<engine::Sprite> Catalogue::fromFile(const std::string& name) {
   return engine::Sprite::fromImages(name, std::move(frames), fw / 2.0, fh / 2.0);
 }
 
-bool Catalogue::placedByCorner(const std::string& name) {
-  return name == "spr_lang" || name == "spr_lang_other" || name == "spr_lang_current";
-}
-
 std::unique_ptr<engine::Sprite> Catalogue::make(const std::string& name) {
   if (auto s = fromFile(name)) {
     if (placedByCorner(name)) s->xorigin = s->yorigin = 0;

@@ -2,6 +2,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,14 +30,16 @@ class Catalogue {
   // The file frame `frame` of a picture is read from: its single file or strip (every frame at once)
   // or, in a folder of frames, the frame's own; "" when there is none (generated art).
   static std::string fileOf(const std::string& contentDir, const std::string& name, int frame);
-  // Pictures read from files are placed by their middle, except these, placed by their top left
-  // corner (the language pills and the frame round the current one: the list lays them out so).
-  static bool placedByCorner(const std::string& name);
+  // Pictures read from files are placed by their middle, except those whose art says they are
+  // placed by their top left corner (the language pills: the list lays them out so).
+  void placeByCorner(std::string name) { byCorner_.insert(std::move(name)); }
+  bool placedByCorner(const std::string& name) const { return byCorner_.count(name) > 0; }
 
  private:
   engine::Game& game_;
   std::string contentDir_;
   std::vector<Generator> generators_;
+  std::set<std::string, std::less<>> byCorner_;
   std::unique_ptr<engine::Sprite> fromFile(const std::string& name);
 };
 

@@ -92,6 +92,10 @@ std::unique_ptr<engine::Sprite> progressBar(const std::string& name) {
 
 }  // namespace
 
+void placeLanguagePicturesByCorner(Catalogue& catalogue) {
+  for (const char* name : {"spr_lang", "spr_lang_other", kCurrentLanguageFrameSprite}) catalogue.placeByCorner(name);
+}
+
 std::unique_ptr<engine::Sprite> languagePictures(engine::Game& game, const std::string& name) {
   if (name == "spr_lang") return languages(game, name);
   if (name == "spr_lang_other")

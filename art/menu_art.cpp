@@ -9,6 +9,7 @@ void addMenuArt(engine::Game& game) {
   auto& catalogue = game.service<Catalogue>();
   for (auto* generator : {parts::menuButtons, parts::windows, parts::hints, parts::carousel, parts::languagePictures})
     catalogue.addGenerator(generator);
+  parts::placeLanguagePicturesByCorner(catalogue);
 }
 
 }  // namespace art

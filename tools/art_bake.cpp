@@ -42,8 +42,8 @@ constexpr const char* kSharedArt[] = {"spr_menu_mode_trace", "spr_menu_mode_revi
                                       "spr_learn_and_trace_bg", "spr_trace_board", "spr_lang",
                                       "spr_lang_other", "spr_lang_current", "spr_carousel_band"};
 
-bool readsBackTheSame(const engine::Sprite& s) {
-  const bool corner = art::Catalogue::placedByCorner(s.name);
+bool readsBackTheSame(const art::Catalogue& catalogue, const engine::Sprite& s) {
+  const bool corner = catalogue.placedByCorner(s.name);
   return s.xorigin == (corner ? 0 : s.width() / 2.0) && s.yorigin == (corner ? 0 : s.height() / 2.0) &&
          s.bboxLeft == 0 && s.bboxTop == 0 && s.bboxRight == s.width() && s.bboxBottom == s.height();
 }
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    if (shared.count(name) && !readsBackTheSame(*sprite)) {
+    if (shared.count(name) && !readsBackTheSame(catalogue, *sprite)) {
       std::fprintf(stderr, "abc_art_bake: %s is not placed as the catalogue places its file, or its box is not full, so it would not read back the same\n",
                    name.c_str());
       ++failures;
