@@ -139,19 +139,18 @@ void SpriteLibrary::readAhead(const std::vector<Picture>& pictures, platform::Re
   for (const auto& picture : pictures) {
     const Sprite* s = made(picture.name);
     if (s && onRenderer(*s, picture.frame, renderer)) continue;
-    upcoming_.push_back(picture);
-    if (s && !s->frames[picture.frame].image.pixels.empty()) continue;  // read already
-    std::string path = files_ ? files_(picture.name, picture.frame) : std::string();
-    if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
+    const bool read = s && !s->frames[picture.frame].image.pixels.empty();
+    std::string path = files_ && !read ? files_(picture.name, picture.frame) : std::string();
+    if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+    upcoming_.push_back({picture, std::move(path)});
   }
   renderer.readAhead(std::move(paths));
 }
 
 bool SpriteLibrary::prepareNext(platform::Renderer& renderer) {
   for (auto it = upcoming_.begin(); it != upcoming_.end(); ++it) {
-    const std::string path = files_ ? files_(it->name, it->frame) : std::string();
-    if (!path.empty() && renderer.readingAhead(path)) continue;
-    const Picture picture = *it;
+    if (!it->path.empty() && renderer.readingAhead(it->path)) continue;
+    const Picture picture = it->picture;
     upcoming_.erase(it);
     if (const Sprite* s = find(picture.name); s && !onRenderer(*s, picture.frame, renderer)) s->texture(picture.frame, renderer);
     return true;

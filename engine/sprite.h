@@ -108,7 +108,11 @@ class SpriteLibrary {
   Provider provider_;
   Logger log_;
   FileFinder files_;
-  std::vector<Picture> upcoming_;  // read ahead, not made ready yet
+  struct Upcoming {
+    Picture picture;
+    std::string path;  // its file, being read ahead; "" for one painted or read already
+  };
+  std::vector<Upcoming> upcoming_;  // not made ready yet
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
   std::map<std::string, bool, std::less<>> missing_;
   std::uint64_t uses_ = 0;

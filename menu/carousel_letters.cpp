@@ -20,7 +20,6 @@ std::string greyStripSet(engine::Game& game) { return greyStripSet(carouselAlpha
 std::string colourStripSet(const std::string& alphabet) { return "spr_strip_letters_" + alphabet; }
 std::string greyStripSet(const std::string& alphabet) { return "spr_strip_letters_gray_" + alphabet; }
 
-
 bool letterOpen(engine::Game& game, int k) {
   if (!core::session(game).lck) return true;
   const auto* letter = core::gameProgress(game).letter(carouselAlphabet(game), k + 1);

@@ -10,10 +10,10 @@
 
 namespace menu {
 
-std::vector<StartPicture> startPictures(const std::string& language, bool languageListOpens) {
+std::vector<engine::Picture> startPictures(const std::string& language, bool languageListOpens) {
   const std::string alphabet = content::isBuiltIn(language) ? language : "en";
   // A first run opens on the first letter, in colour, with the next two in grey beside it.
-  std::vector<StartPicture> out{{kMenuBackdrop},
+  std::vector<engine::Picture> out{{kMenuBackdrop},
                                 {art::kCarouselBand},
                                 {colourStripSet(alphabet), 0},
                                 {greyStripSet(alphabet), 1},

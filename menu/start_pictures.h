@@ -7,11 +7,9 @@
 
 namespace menu {
 
-using StartPicture = engine::Picture;
-
 // In a language (its code): the backdrop, the carousel's band, the letter strips, the first letter's
 // card and the next two, the mode buttons and the language's pill; with the list of languages a
 // first run opens a moment later, every pill and the frame round the current one.
-std::vector<StartPicture> startPictures(const std::string& language, bool languageListOpens);
+std::vector<engine::Picture> startPictures(const std::string& language, bool languageListOpens);
 
 }  // namespace menu
