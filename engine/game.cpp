@@ -319,7 +319,7 @@ void Game::render() {
   if (whole)
     drawnRects_ = {surface};
   else
-    drawnRects_ = changedRects(lastDrawList_, drawList_, surface, &changed_);
+    drawnRects_ = changedRects(lastDrawList_, drawList_, surface, &changes_);
   if (whole) underlays_.clear(r);  // a new size, a window uncovered: what was kept may not fit
   lastDrawList_.swap(drawList_);
   if (drawnRects_.empty()) return;  // the screen already shows this frame
@@ -352,33 +352,51 @@ void Game::recordDrawList() {
   draw_.record(nullptr);
 }
 
-// Each rectangle is cleared and the commands reaching into it are drawn again, clipped to it.
-void Game::drawRects(const std::vector<platform::RectI>& rects, bool keepUnderlays) {
+// Each rectangle is cleared and the commands reaching into it are drawn again, clipped to it. While
+// the surface still shows the last frame (drawList_ now), what it shows is built on where it can be.
+void Game::drawRects(const std::vector<platform::RectI>& rects, bool lastFrameShown) {
   auto& r = *platform_.renderer;
-  const DrawList& list = lastDrawList_;
   const platform::RectI surface{0, 0, r.surfaceWidth(), r.surfaceHeight()};
   for (const auto& rect : rects) {
-    // What lies under the topmost picture or fill hiding the whole rectangle is never seen.
-    const auto& commands = list.commands();
-    std::size_t from = list.topCover(rect);
-    const bool covered = from < commands.size();
-    std::size_t next = 0;
-    if (keepUnderlays && covered && underlays_.draw(list, changed_, rect, surface, r, next)) from = std::max(from, next);
-    r.setViewport(surface.x, surface.y, surface.w, surface.h);
-    r.setClip(&rect);
-    if (!covered) {
-      r.clear({0, 0, 0, 255});
-      from = 0;
-    }
-    platform::RectI viewport = surface;
-    bool smooth = draw_.smoothing();
-    r.setSmoothing(smooth);
-    for (std::size_t i = from; i < commands.size(); ++i)
-      if (rects::overlap(commands[i].bounds, rect)) list.replay(commands[i], r, viewport, smooth);
+    const auto shown = lastFrameShown ? stillShown(drawList_, lastDrawList_, rect) : std::nullopt;
+    const auto parts = lastFrameShown && !shown ? splitUnderLayer(lastDrawList_, changes_, rect)
+                                                : std::vector<platform::RectI>{};
+    if (parts.empty()) drawRect(rect, lastFrameShown, shown);
+    for (const auto& part : parts)
+      drawRect(part, lastFrameShown, stillShown(drawList_, lastDrawList_, part));
   }
   r.setClip(nullptr);
   r.setViewport(surface.x, surface.y, surface.w, surface.h);
   r.setSmoothing(draw_.smoothing());
+}
+
+// shown: where the commands the surface still shows in rect end.
+void Game::drawRect(const platform::RectI& rect, bool lastFrameShown, std::optional<std::size_t> shown) {
+  auto& r = *platform_.renderer;
+  const DrawList& list = lastDrawList_;
+  const auto& commands = list.commands();
+  const platform::RectI surface{0, 0, r.surfaceWidth(), r.surfaceHeight()};
+  // What lies under the topmost picture or fill hiding the whole rectangle is never seen.
+  std::size_t from = list.topCover(rect);
+  bool covered = from < commands.size();
+  std::size_t next = 0;
+  if (shown) {
+    from = covered ? std::max(from, *shown) : *shown;
+    covered = true;  // by what the surface shows
+  } else if (lastFrameShown && covered && underlays_.draw(list, changes_.changedNow, rect, surface, r, next)) {
+    from = std::max(from, next);
+  }
+  r.setViewport(surface.x, surface.y, surface.w, surface.h);
+  r.setClip(&rect);
+  if (!covered) {
+    r.clear({0, 0, 0, 255});
+    from = 0;
+  }
+  platform::RectI viewport = surface;
+  bool smooth = draw_.smoothing();
+  r.setSmoothing(smooth);
+  for (std::size_t i = from; i < commands.size(); ++i)
+    if (rects::overlap(commands[i].bounds, rect)) list.replay(commands[i], r, viewport, smooth);
 }
 
 platform::Image Game::screenshot() {

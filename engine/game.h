@@ -6,12 +6,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <typeindex>
 #include <vector>
 
 #include "engine/async_event.h"
+#include "engine/damage.h"
 #include "engine/draw.h"
 #include "engine/entity.h"
 #include "engine/log.h"
@@ -233,7 +235,7 @@ class Game {
   std::vector<Entity*> drawOrder_;
   DrawList drawList_, lastDrawList_;
   std::vector<platform::RectI> drawnRects_;
-  std::vector<bool> changed_;  // which commands of the frame differ from the last one's
+  FrameChanges changes_;  // how the frame differs from the last one
   Underlays underlays_;
   bool drawOrderDirty_ = true;
   std::uint64_t entityListVersion_ = 0;
@@ -260,7 +262,8 @@ class Game {
   void sortDrawOrder();
   void recordDrawList();
   // keepUnderlays: what lies under a change may come from a kept picture (not when drawing all).
-  void drawRects(const std::vector<platform::RectI>& rects, bool keepUnderlays);
+  void drawRects(const std::vector<platform::RectI>& rects, bool lastFrameShown);
+  void drawRect(const platform::RectI& rect, bool lastFrameShown, std::optional<std::size_t> shown);
   void surfaceFit(double& scale, double& offX, double& offY) const;
 };
 

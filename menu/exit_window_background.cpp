@@ -29,7 +29,7 @@ void exitWindowBackground::onCreate() {
   xscale = kStretchX, yscale = kStretchY;
   track_back_key = true;
   x = g.sceneWidth() / 2.0 - width() / 2 - kLeftShift;
-  y = g.sceneHeight() / 2.0 - height() / 2;
+  followView();  // where every later frame puts it: a layer that moves is drawn again whole
 }
 
 void exitWindowBackground::onDestroy() { core::session(game()).isMenuButtonsBlocked = false; }

@@ -182,6 +182,52 @@ TEST(DrawingOnlyWhatChanged, APulseOverAStillStackShowsTheSamePixelsFromAKeptPic
   EXPECT_GT(partial->keptUnderlays(), 0);
 }
 
+// A dim coming over the whole screen while a badge beneath it still grows, as the first run's menu
+// has when its language list opens: away from the badge, the screen already shows what lies under
+// the dim, so only the dim and what is above it are drawn there, and the pixels stay exact.
+TEST(DrawingOnlyWhatChanged, ALayerComingOverAChangingFrameIsDrawnOverWhatTheScreenShows) {
+  TestGame partial({.draw = true});
+  TestGame whole({.draw = true, .drawAll = true});
+  TestGame* games[2] = {&partial, &whole};
+  Shape* badge[2];
+  const engine::Sprite* soft[2];
+  for (int g = 0; g < 2; ++g) {
+    engine::Game& game = games[g]->game();
+    const auto pictures = startWithPictures(game);
+    soft[g] = pictures.first;
+    auto* back = game.create<Shape>(512, 288, 20);
+    back->size = 600, back->colour = {90, 160, 220, 255};
+    for (int k = 0; k < 6; ++k) {  // stretched pictures spread over the screen, one beside the badge
+      auto* s = game.create<Shape>(120 + k * 160, k % 2 ? 150 : 420, 15);
+      s->kind = 2, s->soft = pictures.first, s->scaleX = 2.5, s->scaleY = 1.7;
+    }
+    badge[g] = game.create<Shape>(480, 420, 10);
+    badge[g]->kind = 3, badge[g]->solid = pictures.second, badge[g]->scaleX = badge[g]->scaleY = 0.3;
+  }
+  for (int frame = 0; frame < 12; ++frame) {
+    for (int g = 0; g < 2; ++g) {
+      badge[g]->scaleX = badge[g]->scaleY = 0.3 + frame * 0.2;
+      if (frame == 6) {
+        auto* dim = games[g]->game().create<Shape>(512, 288, 5);
+        dim->size = 700, dim->colour = {0, 0, 0, 255}, dim->alpha = 0.7;
+        auto* above = games[g]->game().create<Shape>(200, 150, 0);  // stretched too
+        above->kind = 2, above->soft = soft[g], above->scaleX = above->scaleY = 3;
+      }
+    }
+    partial.parts().renderer->recordDraws(frame == 6);  // the frame the dim comes in
+    partial.step();
+    whole.step();
+    const auto a = partial->screenshot(), b = whole->screenshot();
+    ASSERT_EQ(a.pixels, b.pixels) << "frame " << frame;
+  }
+  const platform::TextureId softTexture = soft[0]->texture(0, *partial.parts().renderer);
+  const auto& draws = partial.parts().renderer->draws();
+  const auto beneath = std::count_if(draws.begin(), draws.end(), [&](const platform::sdl::DrawRecord& d) {
+    return d.texture == softTexture && d.dest.w < 37 * 3 - 1;  // one of the six, not the one above the dim
+  });
+  EXPECT_LE(beneath, 1) << "only the picture beside the badge is drawn again beneath the dim";
+}
+
 class Mover : public engine::Entity {
  public:
   void onDraw() override { game().draw().rect(x, y, x + 10, y + 10, {0, 200, 0, 255}); }
