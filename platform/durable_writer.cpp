@@ -15,6 +15,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Every path here is made by the storage from its folder and a key, spelled the same way each
+// time: compared as text, which the game asks for every file it checks, not part by part.
+bool samePath(const fs::path& a, const fs::path& b) { return a.native() == b.native(); }
+
 bool syncFolder(const fs::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -89,7 +93,7 @@ void DurableWriter::submit(Job job) {
     // them touches the file. Writes that keep the old file are all done: each one's bytes become
     // the next one's copy.
     for (std::size_t i = 0; i < jobs_.size() && !job.oldCopy; ++i)
-      if (jobs_[i].path == job.path && !jobs_[i].oldCopy && !touchedAfter(i, job)) {
+      if (samePath(jobs_[i].path, job.path) && !jobs_[i].oldCopy && !touchedAfter(i, job)) {
         jobs_[i] = std::move(job);
         return;
       }
@@ -109,7 +113,7 @@ std::vector<DurableWriter::Failure> DurableWriter::takeFailures() {
 }
 
 bool DurableWriter::touchedAfter(std::size_t index, const Job& job) const {
-  auto touches = [](const Job& a, const fs::path& p) { return a.path == p || a.oldCopy == p; };
+  auto touches = [](const Job& a, const fs::path& p) { return samePath(a.path, p) || (a.oldCopy && samePath(*a.oldCopy, p)); };
   for (std::size_t i = index + 1; i < jobs_.size(); ++i)
     if (touches(jobs_[i], job.path) || (job.oldCopy && touches(jobs_[i], *job.oldCopy))) return true;
   return false;
@@ -119,8 +123,8 @@ DurableWriter::Pending DurableWriter::pending(const fs::path& path) {
   std::lock_guard lock(mutex_);
   Pending out;
   auto look = [&](const Job& job) {
-    if (job.path == path) out.bytes = job.bytes;
-    if (job.oldCopy == path) out.oldCopy = true;
+    if (samePath(job.path, path)) out.bytes = job.bytes;
+    if (job.oldCopy && samePath(*job.oldCopy, path)) out.oldCopy = true;
   };
   if (current_) look(*current_);
   for (const auto& job : jobs_) look(job);

@@ -20,7 +20,7 @@ std::optional<fs::path> FileStorage::resolve(std::string_view name) const {
   if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) return std::nullopt;
   for (const auto& part : rel)
     if (part == "..") return std::nullopt;
-  return root_ / rel;
+  return (root_ / rel).lexically_normal();  // one spelling per file: the writer compares them as text
 }
 
 FileRead FileStorage::readFile(std::string_view name, std::size_t maxBytes) const {

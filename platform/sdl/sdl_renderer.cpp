@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_renderer.h"
 
+#include "platform/sdl/blend_fill.h"
 #include "platform/sdl/image_prefetch.h"
 #include "platform/sdl/scaled_copies.h"
 #include "platform/sdl/surface_image.h"
@@ -268,13 +269,14 @@ void SdlRenderer::targetsReset() {
 
 void SdlRenderer::setTarget(TextureId target) {
   if (target == 0) {
-    intoSeeThrough_ = false;
+    intoSeeThrough_ = intoImage_ = false;
     return bindAppSurface();
   }
   auto it = textures_.find(target);
   if (it == textures_.end() || !it->second.target) return;
   it->second.lost = false;  // drawing into it again makes it whole
   intoSeeThrough_ = !it->second.opaque;
+  intoImage_ = true;
   SDL_SetRenderTarget(renderer_, it->second.texture);
 }
 
@@ -335,6 +337,9 @@ void SdlRenderer::fillRect(const RectF& rect, Rgba c) {
 // SDL blends a see-through fill pixel by pixel, where a tile of the colour is blended many pixels
 // at a time: the fill is laid as tiles, only over the part the clip lets through.
 void SdlRenderer::blendFill(const RectF& rect, Rgba c) {
+  // Whole pixels as SDL takes them, within the viewport and the clip (both in viewport terms).
+  SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
+  if (!visibleArea(area) || blendIntoPixels(area, c)) return;
   const std::uint32_t key = static_cast<std::uint32_t>(c.r) << 16 | c.g << 8 | c.b;
   SDL_Texture*& tile = fillTiles_[key];
   if (!tile) {
@@ -350,15 +355,36 @@ void SdlRenderer::blendFill(const RectF& rect, Rgba c) {
   }
   SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(tile, c.a);
-  // Whole pixels as SDL takes them, within the viewport and the clip (both in viewport terms).
-  SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
-  if (!visibleArea(area)) return;
   for (int y = area.y; y < area.y + area.h; y += kFillTile)
     for (int x = area.x; x < area.x + area.w; x += kFillTile) {
       const SDL_Rect dst{x, y, std::min(kFillTile, area.x + area.w - x), std::min(kFillTile, area.y + area.h - y)};
       const SDL_Rect src{0, 0, dst.w, dst.h};
       SDL_RenderCopy(renderer_, tile, &src, &dst);
     }
+}
+
+// Where the pixels drawn into are plain memory (the window in software, the headless surface), the
+// colour is laid over them directly, several pixels at a time, as SDL's blitter would have.
+bool SdlRenderer::blendIntoPixels(const SDL_Rect& area, Rgba c) {
+#ifdef __SSE2__
+  if (intoImage_ || appSurface_ || !software_) return false;
+  SDL_RenderFlush(renderer_);  // what was asked before is drawn first
+  SDL_Surface* s = surface_ ? surface_ : SDL_GetWindowSurface(window_);
+  if (!s || s->format->BytesPerPixel != 4) return false;
+  SDL_Rect at{area.x + viewportX_ - originX_, area.y + viewportY_ - originY_, area.w, area.h};
+  const SDL_Rect whole{0, 0, s->w, s->h};
+  if (!SDL_IntersectRect(&at, &whole, &at)) return true;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+  const SDL_PixelFormat* f = s->format;
+  auto* pixels = static_cast<std::uint32_t*>(s->pixels) + static_cast<long>(at.y) * (s->pitch / 4) + at.x;
+  platform::sdl::blendFill(pixels, s->pitch / 4, at.w, at.h, SDL_MapRGB(f, c.r, c.g, c.b), f->Rmask | f->Gmask | f->Bmask,
+                           c.a, f->Amask);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return true;
+#else
+  (void)area, (void)c;
+  return false;
+#endif
 }
 
 void SdlRenderer::drawTexture(TextureId texture, const RectI& source, const RectF& dest, double angle, float cx,

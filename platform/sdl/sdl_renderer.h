@@ -95,6 +95,7 @@ class SdlRenderer : public Renderer {
   int viewportX_ = 0, viewportY_ = 0, viewportW_ = 0, viewportH_ = 0;
   int originX_ = 0, originY_ = 0;
   bool intoSeeThrough_ = false;  // drawing into an off-screen image with see-through pixels
+  bool intoImage_ = false;       // drawing into an off-screen image
   bool clipped_ = false;
   RectI clip_;
   bool smooth_ = true;
@@ -129,6 +130,7 @@ class SdlRenderer : public Renderer {
   void applyClip();
   void blendFor(SDL_Texture* texture, bool opaque, std::uint8_t alpha);
   void blendFill(const RectF& rect, Rgba color);
+  bool blendIntoPixels(const SDL_Rect& area, Rgba color);
   bool drawTurnedQuad(const Tex& texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices);
   SDL_Texture* turnScratch(int w, int h);
   bool visibleArea(SDL_Rect& area) const;

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
+#include "platform/sdl/blend_fill.h"
 #include "platform/sdl/scaled_copies.h"
 #include "platform/sdl/sdl_renderer.h"
 
@@ -117,6 +120,42 @@ TEST(SeeThroughFill, BlendsInsideTheClipOnly) {
       ASSERT_NEAR(channel(x, y, 8), under.g * keep, 1.5) << x << "," << y;
       ASSERT_EQ(channel(x, y, 24), 255) << x << "," << y;
     }
+}
+
+// Laid straight over the window's pixels, a see-through colour must give what SDL's blitter gives,
+// since the parts of a frame kept as pictures of their own are blended by SDL: every alpha, over
+// random pixels, in the window's layout and in the off-screen images' one.
+TEST(SeeThroughFill, LaidOverPixelsRoundsAsSdlsBlitterDoes) {
+  for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+    constexpr int kW = 7, kH = 256;  // a width that leaves pixels past the last group of four
+    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
+    SDL_Surface* colour = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_TRUE(sdl && colour);
+    std::srand(5);
+    for (const Rgba c : {Rgba{0, 0, 0, 0}, Rgba{255, 255, 255, 0}, Rgba{250, 120, 3, 0}}) {
+      for (int alpha = 1; alpha < 255; ++alpha) {
+        std::vector<std::uint32_t> mine(kW * kH);
+        for (auto& p : mine) p = static_cast<std::uint32_t>(std::rand()) ^ static_cast<std::uint32_t>(std::rand()) << 16;
+        for (int y = 0; y < kH; ++y)
+          std::memcpy(static_cast<char*>(sdl->pixels) + y * sdl->pitch, &mine[y * kW], kW * 4);
+        SDL_FillRect(colour, nullptr, SDL_MapRGB(colour->format, c.r, c.g, c.b));
+        SDL_SetSurfaceBlendMode(colour, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceAlphaMod(colour, static_cast<Uint8>(alpha));
+        ASSERT_EQ(SDL_BlitSurface(colour, nullptr, sdl, nullptr), 0);
+        const SDL_PixelFormat* f = sdl->format;
+        platform::sdl::blendFill(mine.data(), kW, kW, kH, SDL_MapRGB(f, c.r, c.g, c.b), f->Rmask | f->Gmask | f->Bmask,
+                                 static_cast<std::uint8_t>(alpha), f->Amask);
+        const std::uint32_t meant = f->Rmask | f->Gmask | f->Bmask | f->Amask;  // not the padding byte
+        for (int y = 0; y < kH; ++y)
+          for (int x = 0; x < kW; ++x)
+            ASSERT_EQ(mine[y * kW + x] & meant,
+                      static_cast<const std::uint32_t*>(sdl->pixels)[y * sdl->pitch / 4 + x] & meant)
+                << SDL_GetPixelFormatName(format) << " alpha " << alpha << " at " << x << "," << y;
+      }
+    }
+    SDL_FreeSurface(colour);
+    SDL_FreeSurface(sdl);
+  }
 }
 
 // Blocks of colour, half of them see-through, and an opaque variant: a picture turned the wrong way
