@@ -124,6 +124,10 @@ void Game::step(bool draw) {
     else if (drawnRects_.empty() && platform_.renderer &&
              (sprites_.prepareNext(*platform_.renderer) || std::exchange(memoryFreed_, false)))
       platform::returnFreedMemory();
+    // One that drew little hands the renderer what is read already, up to a quarter of the screen
+    // with what it drew (a first run's language list opens while the menu's badge still grows).
+    else if (const long spare = quarterScreenLeft(); spare > 0 && platform_.renderer)
+      sprites_.prepareNext(*platform_.renderer, spare);
   }
   if (endRequested_) {
     ABC_EACH_ENTITY(onGameEnd());
@@ -239,6 +243,13 @@ void Game::changeScene() {
   memoryFreed_ = true;
   if (scene_.create) scene_.create(*this);
   ABC_EACH_ENTITY(onSceneStart());
+}
+
+long Game::quarterScreenLeft() const {
+  if (!platform_.renderer) return 0;
+  long left = static_cast<long>(platform_.renderer->surfaceWidth()) * platform_.renderer->surfaceHeight() / 8;
+  for (const auto& r : drawnRects_) left -= static_cast<long>(r.w) * r.h;
+  return left;
 }
 
 // Its first frame is drawn: of what was read ahead for the scene, what it shows a moment later

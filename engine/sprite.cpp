@@ -147,15 +147,30 @@ void SpriteLibrary::readAhead(const std::vector<Picture>& pictures, platform::Re
   renderer.readAhead(std::move(paths));
 }
 
-bool SpriteLibrary::prepareNext(platform::Renderer& renderer) {
-  for (auto it = upcoming_.begin(); it != upcoming_.end(); ++it) {
-    if (!it->path.empty() && renderer.readingAhead(it->path)) continue;
+bool SpriteLibrary::prepareNext(platform::Renderer& renderer, std::optional<long> quickPixels) {
+  bool madeOne = false;
+  for (auto it = upcoming_.begin(); it != upcoming_.end();) {
+    if ((!it->path.empty() && renderer.readingAhead(it->path)) || (quickPixels && !quick(*it))) {
+      ++it;
+      continue;
+    }
     const Picture picture = it->picture;
-    upcoming_.erase(it);
-    if (const Sprite* s = find(picture.name); s && !onRenderer(*s, picture.frame, renderer)) s->texture(picture.frame, renderer);
-    return true;
+    it = upcoming_.erase(it);
+    const Sprite* s = find(picture.name);
+    if (s && !onRenderer(*s, picture.frame, renderer)) s->texture(picture.frame, renderer);
+    madeOne = true;
+    if (!quickPixels) return true;
+    if (s) *quickPixels -= static_cast<long>(s->width()) * s->height();
+    if (*quickPixels <= 0) break;
   }
-  return false;
+  return madeOne;
+}
+
+// A sprite still to be made may be any size, a picture to be painted may take long: they wait for a
+// frame with nothing to draw.
+bool SpriteLibrary::quick(const Upcoming& u) const {
+  const Sprite* s = made(u.picture.name);
+  return s && (!u.path.empty() || !s->frames[u.picture.frame].image.pixels.empty());
 }
 
 void SpriteLibrary::touch(const std::vector<Picture>& pictures) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -86,8 +87,10 @@ class SpriteLibrary {
   // and let go of what it read ahead before for others. They are the pictures prepareNext makes.
   void readAhead(const std::vector<Picture>& pictures, platform::Renderer& renderer);
   // Makes one of those pictures ready to draw (made, painted, on the renderer) if its file is read
-  // already, for a frame with time to spare; false when none was.
-  bool prepareNext(platform::Renderer& renderer);
+  // already, for a frame with time to spare; false when none was. With quickPixels, for a frame
+  // with a little time to spare: only frames of sprites made already, as many as fit in that many
+  // pixels.
+  bool prepareNext(platform::Renderer& renderer, std::optional<long> quickPixels = std::nullopt);
   // Counts these as just drawn, so that a trim keeps them (the pictures a scene starting shows).
   void touch(const std::vector<Picture>& pictures);
   const Sprite* find(const std::string& name);  // nullptr (logged once) when nobody can make it
@@ -113,6 +116,7 @@ class SpriteLibrary {
     std::string path;  // its file, being read ahead; "" for one painted or read already
   };
   std::vector<Upcoming> upcoming_;  // not made ready yet
+  bool quick(const Upcoming& u) const;  // only to be handed to the renderer
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
   std::map<std::string, bool, std::less<>> missing_;
   std::uint64_t uses_ = 0;
