@@ -121,13 +121,15 @@ void Game::step(bool draw) {
     if (!sceneShown_) readAheadNextScene();
     // A frame that drew nothing has its time free: the next scene's pictures are made ready then,
     // and what the last scene and the pictures' reading freed goes back to the system.
-    else if (drawnRects_.empty() && platform_.renderer &&
-             (sprites_.prepareNext(*platform_.renderer) || std::exchange(memoryFreed_, false)))
-      platform::returnFreedMemory();
-    // One that drew little hands the renderer what is read already, up to a quarter of the screen
-    // with what it drew (a first run's language list opens while the menu's badge still grows).
-    else if (const long spare = quarterScreenLeft(); spare > 0 && platform_.renderer)
+    else if (drawnRects_.empty()) {
+      if (platform_.renderer && (sprites_.prepareNext(*platform_.renderer) || std::exchange(memoryFreed_, false)))
+        platform::returnFreedMemory();
+    }
+    // One that drew little hands the renderer the frames of sprites made already, up to an eighth
+    // of the screen with what it drew (a first run's language list opens while a badge still grows).
+    else if (const long spare = pixelsToSpare(); spare > 0) {
       sprites_.prepareNext(*platform_.renderer, spare);
+    }
   }
   if (endRequested_) {
     ABC_EACH_ENTITY(onGameEnd());
@@ -245,7 +247,7 @@ void Game::changeScene() {
   ABC_EACH_ENTITY(onSceneStart());
 }
 
-long Game::quarterScreenLeft() const {
+long Game::pixelsToSpare() const {
   if (!platform_.renderer) return 0;
   long left = static_cast<long>(platform_.renderer->surfaceWidth()) * platform_.renderer->surfaceHeight() / 8;
   for (const auto& r : drawnRects_) left -= static_cast<long>(r.w) * r.h;

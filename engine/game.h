@@ -258,7 +258,7 @@ class Game {
   void runTimers();
   void changeScene();
   void readAheadNextScene();
-  long quarterScreenLeft() const;  // what a quarter of the screen's pixels leaves of this frame's drawing
+  long pixelsToSpare() const;  // what an eighth of the screen leaves of this frame's drawing
   void purge();
   void sortDrawOrder();
   void recordDrawList();

@@ -15,24 +15,36 @@ namespace {
 
 class StartPictures : public testing::TestWithParam<const char*> {};
 
-// A first run's menu opens its language list a moment after its first frame; by the frame the list
-// is drawn, every picture named is on the renderer.
+// A first run's menu opens its language list a moment after its first frame, while the menu still
+// moves (its badge grows); by then the frames of the sprites made already (the pills) are on the
+// renderer, and by the frame the list is drawn, every picture named is.
 TEST_P(StartPictures, AreDrawnAsAFirstRunsMenuOpensAndReadFromFiles) {
   const std::string device = GetParam();
   menu_test::MenuGame m({.deviceLanguage = device, .langChosen = false, .draw = true});
   m.step(2);
   ASSERT_EQ(m.scene(), "newMainMenu");
-  for (int k = 0; k < 30 && !core::session(m.game()).isLanguageMenuOpen; ++k) m.step();
-  ASSERT_TRUE(core::session(m.game()).isLanguageMenuOpen);
-  m.step();
   const auto pictures = menu::startPictures(core::firstRunLanguage(device), true);
   ASSERT_FALSE(pictures.empty());
-  for (const auto& [name, frame] : pictures) {
-    const engine::Sprite* s = m.game().sprites().find(name);
-    ASSERT_NE(s, nullptr) << name;
-    ASSERT_LT(frame, s->frameCount()) << name;
-    EXPECT_NE(s->frames[frame].texture, 0u) << name << " frame " << frame << " is not drawn";
-    EXPECT_FALSE(art::Catalogue::fileOf(ABC_CONTENT_DIR, name, frame).empty()) << name << " " << frame;
+  auto onRenderer = [&m](const engine::Picture& p) {
+    const engine::Sprite* s = m.game().sprites().made(p.name);
+    return s && p.frame < s->frameCount() && s->frames[p.frame].texture != 0;
+  };
+  std::vector<std::string> missingBeforeOpening;
+  for (int k = 0; k < 30 && !core::session(m.game()).isLanguageMenuOpen; ++k) {
+    missingBeforeOpening.clear();
+    for (const auto& p : pictures)
+      if (m.game().sprites().made(p.name) && !onRenderer(p))
+        missingBeforeOpening.push_back(p.name + " " + std::to_string(p.frame));
+    m.step();
+  }
+  ASSERT_TRUE(core::session(m.game()).isLanguageMenuOpen);
+  EXPECT_TRUE(missingBeforeOpening.empty()) << missingBeforeOpening.front();
+  for (const auto& p : pictures) {
+    const engine::Sprite* s = m.game().sprites().find(p.name);
+    ASSERT_NE(s, nullptr) << p.name;
+    ASSERT_LT(p.frame, s->frameCount()) << p.name;
+    EXPECT_TRUE(onRenderer(p)) << p.name << " frame " << p.frame << " is not drawn";
+    EXPECT_FALSE(art::Catalogue::fileOf(ABC_CONTENT_DIR, p.name, p.frame).empty()) << p.name << " " << p.frame;
   }
 }
 
