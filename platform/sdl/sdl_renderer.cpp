@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_renderer.h"
 
-#include "platform/sdl/blend_fill.h"
+#include "platform/sdl/blend_in_place.h"
 #include "platform/sdl/image_prefetch.h"
 #include "platform/sdl/scaled_copies.h"
 #include "platform/sdl/surface_image.h"
@@ -377,8 +377,8 @@ bool SdlRenderer::blendIntoPixels(const SDL_Rect& area, Rgba c) {
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
   const SDL_PixelFormat* f = s->format;
   auto* pixels = static_cast<std::uint32_t*>(s->pixels) + static_cast<long>(at.y) * (s->pitch / 4) + at.x;
-  platform::sdl::blendFill(pixels, s->pitch / 4, at.w, at.h, SDL_MapRGB(f, c.r, c.g, c.b), f->Rmask | f->Gmask | f->Bmask,
-                           c.a, f->Amask);
+  blendInPlace(pixels, s->pitch / 4, at.w, at.h, SDL_MapRGB(f, c.r, c.g, c.b), f->Rmask | f->Gmask | f->Bmask, c.a,
+               f->Amask);
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   return true;
 #else

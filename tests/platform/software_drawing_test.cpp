@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/sdl/blend_fill.h"
+#include "platform/sdl/blend_in_place.h"
 #include "platform/sdl/scaled_copies.h"
 #include "platform/sdl/sdl_renderer.h"
 
@@ -143,7 +143,7 @@ TEST(SeeThroughFill, LaidOverPixelsRoundsAsSdlsBlitterDoes) {
         SDL_SetSurfaceAlphaMod(colour, static_cast<Uint8>(alpha));
         ASSERT_EQ(SDL_BlitSurface(colour, nullptr, sdl, nullptr), 0);
         const SDL_PixelFormat* f = sdl->format;
-        platform::sdl::blendFill(mine.data(), kW, kW, kH, SDL_MapRGB(f, c.r, c.g, c.b), f->Rmask | f->Gmask | f->Bmask,
+        platform::sdl::blendInPlace(mine.data(), kW, kW, kH, SDL_MapRGB(f, c.r, c.g, c.b), f->Rmask | f->Gmask | f->Bmask,
                                  static_cast<std::uint8_t>(alpha), f->Amask);
         const std::uint32_t meant = f->Rmask | f->Gmask | f->Bmask | f->Amask;  // not the padding byte
         for (int y = 0; y < kH; ++y)
