@@ -170,7 +170,8 @@ bool SpriteLibrary::prepareNext(platform::Renderer& renderer, std::optional<long
 // frame with nothing to draw.
 bool SpriteLibrary::quick(const Upcoming& u) const {
   const Sprite* s = made(u.picture.name);
-  return s && (!u.path.empty() || !s->frames[u.picture.frame].image.pixels.empty());
+  if (!s || u.picture.frame < 0 || u.picture.frame >= s->frameCount()) return false;
+  return !u.path.empty() || !s->frames[u.picture.frame].image.pixels.empty();
 }
 
 void SpriteLibrary::touch(const std::vector<Picture>& pictures) {

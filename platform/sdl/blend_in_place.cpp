@@ -21,7 +21,7 @@ std::uint32_t blendPixel(std::uint32_t d, std::uint32_t s, const unsigned alphas
 }  // namespace
 
 void blendInPlace(std::uint32_t* pixels, int pitchPixels, int w, int h, std::uint32_t colour, std::uint32_t channels,
-               std::uint8_t alpha, std::uint32_t setBits) {
+                  std::uint8_t alpha, std::uint32_t setBits) {
   unsigned alphas[4];
   for (int c = 0; c < 4; ++c) alphas[c] = (channels >> (8 * c) & 0xff) ? alpha : 0;
 #ifdef __SSE2__
