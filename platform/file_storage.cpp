@@ -8,8 +8,18 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+namespace {
+// One spelling for the folder and every file in it ("./data/" is "data"): the writer compares
+// paths as text.
+fs::path normalFolder(const fs::path& folder) {
+  fs::path p = folder.lexically_normal();
+  if (!p.has_filename() && p.has_relative_path()) p = p.parent_path();
+  return p;
+}
+}  // namespace
+
 FileStorage::FileStorage(fs::path root, bool durable)
-    : root_(std::move(root)), writer_(durable ? std::make_unique<DurableWriter>() : nullptr) {
+    : root_(normalFolder(root)), writer_(durable ? std::make_unique<DurableWriter>() : nullptr) {
   std::error_code ec;
   fs::create_directories(root_, ec);
 }

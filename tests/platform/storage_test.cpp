@@ -63,33 +63,40 @@ TEST(DurableStorage, ReadsSeeEveryEarlierWriteAndTheDiskEndsTheSame) {
       {"a file in a folder", [](platform::Storage& s) { s.write("fr/hello.ogg", "hi"); }},
       {"the same file again", [](platform::Storage& s) { s.writeKeepingOld("a.bin", "a.bin.prev", "three"); }},
       {"a plain write of the copy", [](platform::Storage& s) { s.write("a.bin.prev", "four"); }},
-      {"a keeping write with no old file", [](platform::Storage& s) { s.writeKeepingOld("b.bin", "b.bin.prev", "five"); }},
-      {"many writes of one file", [](platform::Storage& s) {
+      {"a keeping write with no old file",
+       [](platform::Storage& s) { s.writeKeepingOld("b.bin", "b.bin.prev", "five"); }},
+      {"many writes of one file",
+       [](platform::Storage& s) {
          for (int i = 0; i < 50; ++i) s.writeKeepingOld("c.bin", "c.bin.prev", std::to_string(i));
        }},
   };
-  platform::FileStorage plain(testing_support::freshDirectory("plain"));
-  platform::FileStorage durable(testing_support::freshDirectory("durable"), true);
-  const char* names[] = {"a.bin", "a.bin.prev", "fr/hello.ogg", "b.bin", "b.bin.prev", "c.bin", "c.bin.prev"};
-  for (const auto& step : steps) {
-    SCOPED_TRACE(step.name);
-    step.apply(plain);
-    step.apply(durable);
-    for (const char* name : names) {
-      EXPECT_EQ(durable.read(name), plain.read(name)) << name;
-      EXPECT_EQ(durable.exists(name), plain.exists(name)) << name;
+  // The folder as given, and spelled the long way: a file waiting to be written is its file all the same.
+  for (const bool longWay : {false, true}) {
+    SCOPED_TRACE(longWay ? "a folder spelled with ./ and a slash at the end" : "a folder as made");
+    platform::FileStorage plain(testing_support::freshDirectory("plain"));
+    const auto folder = testing_support::freshDirectory("durable");
+    platform::FileStorage durable(longWay ? folder / "." / "" : folder, true);
+    const char* names[] = {"a.bin", "a.bin.prev", "fr/hello.ogg", "b.bin", "b.bin.prev", "c.bin", "c.bin.prev"};
+    for (const auto& step : steps) {
+      SCOPED_TRACE(step.name);
+      step.apply(plain);
+      step.apply(durable);
+      for (const char* name : names) {
+        EXPECT_EQ(durable.read(name), plain.read(name)) << name;
+        EXPECT_EQ(durable.exists(name), plain.exists(name)) << name;
+      }
+      EXPECT_EQ(durable.list(""), plain.list(""));
+      EXPECT_EQ(durable.list("fr"), plain.list("fr"));
     }
-    EXPECT_EQ(durable.list(""), plain.list(""));
-    EXPECT_EQ(durable.list("fr"), plain.list("fr"));
+    durable.finishWrites();
+    for (const char* name : names) {
+      std::ifstream in(durable.root() / name, std::ios::binary);
+      std::stringstream bytes;
+      bytes << in.rdbuf();
+      EXPECT_EQ(plain.read(name).value_or("(none)"), in ? bytes.str() : "(none)") << name;
+    }
+    EXPECT_TRUE(durable.takeWriteFailures().empty());
   }
-  durable.finishWrites();
-  for (const char* name : names) {
-    std::ifstream in(durable.root() / name, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(plain.read(name).value_or("(none)"), in ? bytes.str() : "(none)") << name;
-  }
-  EXPECT_TRUE(durable.takeWriteFailures().empty());
 }
 
 // A write the disk refuses after it was taken is told, with the file's name, and never half done.
