@@ -262,7 +262,8 @@ class Game {
   void purge();
   void sortDrawOrder();
   void recordDrawList();
-  // keepUnderlays: what lies under a change may come from a kept picture (not when drawing all).
+  // lastFrameShown: the surface still shows the last frame (not when drawing all), so what it shows
+  // may be built on and what lies under a change may come from a kept picture.
   void drawRects(const std::vector<platform::RectI>& rects, bool lastFrameShown);
   void drawRect(const platform::RectI& rect, bool lastFrameShown, std::optional<std::size_t> shown);
   void surfaceFit(double& scale, double& offX, double& offY) const;

@@ -131,6 +131,10 @@ bool onRenderer(const Sprite& s, int frame, platform::Renderer& renderer) {
   const Sprite::Frame& f = s.frames[frame];
   return f.texture && renderer.textureValid(f.texture);
 }
+
+bool pixelsAtHand(const Sprite* s, int frame) {
+  return s && frame >= 0 && frame < s->frameCount() && !s->frames[frame].image.pixels.empty();
+}
 }  // namespace
 
 void SpriteLibrary::readAhead(const std::vector<Picture>& pictures, platform::Renderer& renderer) {
@@ -139,7 +143,7 @@ void SpriteLibrary::readAhead(const std::vector<Picture>& pictures, platform::Re
   for (const auto& picture : pictures) {
     const Sprite* s = made(picture.name);
     if (s && onRenderer(*s, picture.frame, renderer)) continue;
-    const bool read = s && !s->frames[picture.frame].image.pixels.empty();
+    const bool read = pixelsAtHand(s, picture.frame);
     std::string path = files_ && !read ? files_(picture.name, picture.frame) : std::string();
     if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
     upcoming_.push_back({picture, std::move(path)});
@@ -170,8 +174,7 @@ bool SpriteLibrary::prepareNext(platform::Renderer& renderer, std::optional<long
 // frame with nothing to draw.
 bool SpriteLibrary::quick(const Upcoming& u) const {
   const Sprite* s = made(u.picture.name);
-  if (!s || u.picture.frame < 0 || u.picture.frame >= s->frameCount()) return false;
-  return !u.path.empty() || !s->frames[u.picture.frame].image.pixels.empty();
+  return s && (!u.path.empty() || pixelsAtHand(s, u.picture.frame));
 }
 
 void SpriteLibrary::touch(const std::vector<Picture>& pictures) {

@@ -9,10 +9,12 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-// One spelling for the folder and every file in it ("./data/" is "data"): the writer compares
-// paths as text.
+// One spelling for the folder and every file in it ("./data/" and "data" alike, "." too): the
+// writer compares paths as text.
 fs::path normalFolder(const fs::path& folder) {
-  fs::path p = folder.lexically_normal();
+  std::error_code ec;
+  fs::path p = fs::absolute(folder, ec);
+  p = (ec ? folder : p).lexically_normal();
   if (!p.has_filename() && p.has_relative_path()) p = p.parent_path();
   return p;
 }
