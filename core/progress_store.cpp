@@ -128,11 +128,6 @@ std::string medalBody(const LetterProgress& letter) {
 std::optional<FlatMap> ProgressStore::readMap(const std::string& name) {
   fault_.clear();
   const auto file = game_.storage().readFile(name, platform::kStoreFileCap);
-  if (!file.bytes && file.error == platform::kMissing) {
-    written_.erase(name);
-    fault_ = name + " is missing";
-    return std::nullopt;
-  }
   if (file.bytes)
     if (auto map = decodeProtectedMap(*file.bytes)) {
       written_[name] = std::string(*checkedBody(*file.bytes));
@@ -140,14 +135,21 @@ std::optional<FlatMap> ProgressStore::readMap(const std::string& name) {
     }
   // The file on disk is not what was written: the next save writes it (and its copy) anew.
   written_.erase(name);
-  const std::string why = file.bytes ? "damaged" : file.error;
+  const bool missing = !file.bytes && file.error == platform::kMissing;
+  const std::string why = missing ? "missing" : file.bytes ? "damaged" : file.error;
   const std::string copyName = name + kCopySuffix;
-  if (const auto copy = game_.storage().read(copyName, platform::kStoreFileCap))
-    if (auto map = decodeProtectedMap(*copy)) {
+  // A missing file is read from its copy as a damaged one is: one lost file costs at most its last change.
+  const auto copy = game_.storage().readFile(copyName, platform::kStoreFileCap);
+  if (copy.bytes)
+    if (auto map = decodeProtectedMap(*copy.bytes)) {
       game_.log().line("store: " + name + " is " + why + "; read from " + copyName);
       return map;
     }
-  fault_ = name + " is " + why + ", and so is its copy";
+  const bool copyMissing = !copy.bytes && copy.error == platform::kMissing;
+  if (missing && copyMissing) fault_ = name + " is missing";
+  else if (missing) fault_ = name + " is missing, and its copy is damaged";
+  else if (copyMissing) fault_ = name + " is " + why + ", and its copy is missing";
+  else fault_ = name + " is " + why + ", and so is its copy";
   return std::nullopt;
 }
 

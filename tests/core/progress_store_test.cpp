@@ -73,7 +73,7 @@ TEST(ProgressStore, ShortLanguageCodesReadAsEnglish) {
   }
 }
 
-// Which part of a marked store survives when one of its files is missing.
+// Which part of a marked store survives when one of its files is missing, and its copy too.
 struct LostFile {
   std::string file;
   bool settingsFresh;
@@ -98,6 +98,7 @@ TEST(ProgressStore, AMissingFileResetsOnlyWhatTheReadingRulesSay) {
     TestGame next({.deviceLanguage = "es"});
     copyFiles(first.dir(), next.dir());
     fsys::remove(next.dir() / c.file);
+    fsys::remove(next.dir() / (c.file + core::kCopySuffix));
     startUp(next.game());
     const auto& p = core::gameProgress(next.game());
     if (c.settingsFresh) {
@@ -158,10 +159,11 @@ TEST(ProgressStore, AnOldRussianStoreOfEightLettersGrowsToTheWholeAlphabet) {
   core::saveSettings(first.game());
   TestGame next;
   copyFiles(first.dir(), next.dir());
-  for (int n = 9; n <= 33; ++n) {
-    fsys::remove(next.dir() / core::letterFileName("ru", n));
-    fsys::remove(next.dir() / core::medalFileName("ru", n));
-  }
+  for (int n = 9; n <= 33; ++n)  // an older store knew neither these letters nor copies
+    for (const auto& name : {core::letterFileName("ru", n), core::medalFileName("ru", n)}) {
+      fsys::remove(next.dir() / name);
+      fsys::remove(next.dir() / (name + core::kCopySuffix));
+    }
   ASSERT_EQ(core::loadMainSettings(next.game()), 0);
   ASSERT_EQ(core::loadProgressSettingsRU(next.game()), 0);
   const auto& p = core::gameProgress(next.game());
@@ -189,6 +191,7 @@ TEST(ProgressStore, ALostLaterRussianLetterFileRenewsLettersNineOnward) {
   TestGame next;
   copyFiles(first.dir(), next.dir());
   fsys::remove(next.dir() / "ru_20.bin");
+  fsys::remove(next.dir() / "ru_20.bin.prev");  // with its copy whole, nothing would be lost
   startUp(next.game());
   const auto& p = core::gameProgress(next.game());
   for (int n = 1; n <= 8; ++n) {

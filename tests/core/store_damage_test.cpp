@@ -114,18 +114,51 @@ TEST(StoreDamage, AFlippedBitInAMedalFileCostsAtMostItsLastChange) {
   EXPECT_EQ(p.getInt("startCounter"), 6);
 }
 
-TEST(StoreDamage, AMissingFileOrADanglingLinkIsNamedInTheLog) {
-  for (const bool link : {false, true}) {
-    SCOPED_TRACE(link ? "dangling link" : "missing");
+// A missing file (or a link to nothing) is read from its whole copy as a damaged one is: deleting
+// one medal file once cost the whole alphabet.
+TEST(StoreDamage, AMissingFileWithAWholeCopyCostsNothing) {
+  TestGame first;
+  writeMarkedStoreWithCopies(first);
+  for (const auto& f : kDamagedFiles)
+    for (const bool link : {false, true}) {
+      SCOPED_TRACE(std::string(f.file) + (link ? ", dangling link" : ", deleted"));
+      TestGame next;
+      copyFiles(first.dir(), next.dir());
+      fsys::remove(next.dir() / f.file);
+      if (link) fsys::create_symlink(next.dir() / "gone.bin", next.dir() / f.file);
+      startUp(next.game());
+      const auto& p = core::gameProgress(next.game());
+      EXPECT_EQ(p.getInt("startCounter"), 6);
+      EXPECT_EQ(p.getText("language"), "ru");
+      for (const char* code : core::kStoreAlphabets) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+      EXPECT_TRUE(next->log().contains("store: " + std::string(f.file) + " is missing; read from " + copyOf(f.file)));
+      if (!link) EXPECT_TRUE(core::decodeProtectedMap(readBytes(next.dir() / f.file))) << "written again";
+    }
+}
+
+// With its copy missing or damaged too, a missing file follows the reading rules, and the log names both.
+TEST(StoreDamage, AMissingFileWithoutAWholeCopyIsNamedInTheLog) {
+  const struct {
+    const char* what;
+    bool damageCopy;
+    const char* logged;
+  } cases[] = {
+      {"copy missing", false, "store: es_medals_5.bin is missing; alphabet es starts fresh"},
+      {"copy damaged", true, "store: es_medals_5.bin is missing, and its copy is damaged; alphabet es starts fresh"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     TestGame first;
     writeMarkedStoreWithCopies(first);
     TestGame next;
     copyFiles(first.dir(), next.dir());
     fsys::remove(next.dir() / "es_medals_5.bin");
-    if (link) fsys::create_symlink(next.dir() / "gone.bin", next.dir() / "es_medals_5.bin");
+    const auto copy = next.dir() / copyOf("es_medals_5.bin");
+    if (c.damageCopy) writeBytes(copy, flipOneByte(readBytes(copy)));
+    else fsys::remove(copy);
     startUp(next.game());
-    EXPECT_TRUE(isFreshAlphabet(core::gameProgress(next.game()), "es")) << "a missing file follows the reading rules";
-    EXPECT_TRUE(next->log().contains("store: es_medals_5.bin is missing; alphabet es starts fresh"));
+    EXPECT_TRUE(isFreshAlphabet(core::gameProgress(next.game()), "es"));
+    EXPECT_TRUE(next->log().contains(c.logged));
   }
 }
 
