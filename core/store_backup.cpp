@@ -125,22 +125,44 @@ std::string makeBackup(const platform::Storage& storage, BackupResult& result) {
          body;
 }
 
+namespace {
+using Contents = std::map<std::string, std::optional<std::string>>;  // nothing: no such file
+
+// Writes every file (removes those given as nothing); the first file the storage refuses, if any.
+// A restore stops there, so that less is to be put back; putting back goes on to the end.
+std::string writeAll(platform::Storage& storage, const Contents& files, bool stopAtRefusal) {
+  std::string refused;
+  for (const auto& [name, bytes] : files) {
+    const bool done = bytes ? storage.write(name, *bytes) : (storage.remove(name) || !storage.exists(name));
+    if (done || !refused.empty()) continue;
+    refused = name;
+    if (stopAtRefusal) break;
+  }
+  storage.finishWrites();
+  // A durable storage tells of a write the disk refused only once it is done.
+  for (const auto& failure : storage.takeWriteFailures())
+    if (refused.empty() && files.count(failure.name)) refused = failure.name;
+  return refused;
+}
+}  // namespace
+
 BackupResult restoreBackup(platform::Storage& storage, std::string_view bytes) {
   BackupResult result;
   const auto files = readBackup(bytes, result);
   if (!files) return result;
-  std::map<std::string, std::optional<std::string>> before;
-  for (const auto& [name, content] : *files) before[name] = storage.read(name);
+  // Each store file's copy is the backup's too: a copy still holding the progress from before
+  // would bring it back the first time its file is damaged.
+  Contents restored, before;
   for (const auto& [name, content] : *files) {
-    if (storage.write(name, content)) continue;
-    // Put back what was there, so a refused write leaves the old progress rather than a mixture.
-    for (const auto& [old, oldBytes] : before) {
-      if (oldBytes) storage.write(old, *oldBytes);
-      else storage.remove(old);
-    }
-    return fail(BackupError::WriteFailed, name);
+    restored[name] = content;
+    if (!isLockFile(name)) restored[name + kCopySuffix] = content;
   }
-  return {};
+  for (const auto& [name, content] : restored) before[name] = storage.read(name);
+  const std::string refused = writeAll(storage, restored, true);
+  if (refused.empty()) return {};
+  // Put back what was there, so a refused write leaves the old progress rather than a mixture.
+  writeAll(storage, before, false);
+  return fail(BackupError::WriteFailed, refused);
 }
 
 std::string backupErrorText(const BackupResult& result) {
@@ -193,6 +215,13 @@ std::string nextBackupName(const platform::Storage& storage) {
 std::string newestBackupName(const platform::Storage& storage) {
   const auto numbers = backupNumbers(storage);
   return numbers.empty() ? "" : backupName(numbers.back());
+}
+
+std::vector<std::string> backupNamesNewestFirst(const platform::Storage& storage) {
+  const auto numbers = backupNumbers(storage);
+  std::vector<std::string> names;
+  for (auto n = numbers.rbegin(); n != numbers.rend(); ++n) names.push_back(backupName(*n));
+  return names;
 }
 
 }  // namespace core

@@ -19,7 +19,7 @@ class FileStorage : public Storage {
   void setCapacity(long long bytes) { capacity_ = bytes; }
   int writeCount() const { return writes_; }
   // Returns once every write taken so far is on the disk (or failed); at once when not durable.
-  void finishWrites() const { settle(); }
+  void finishWrites() const override { settle(); }
 
   std::filesystem::path root() const override { return root_; }
   std::optional<std::filesystem::path> resolve(std::string_view name) const override;

@@ -32,6 +32,8 @@ class Storage {
   virtual bool writeKeepingOld(std::string_view name, std::string_view oldCopy, std::string_view bytes) = 0;
   // Writes that were taken but failed later on the disk (durable storage writes in the background).
   virtual std::vector<WriteFailure> takeWriteFailures() { return {}; }
+  // Returns once every write taken so far is on the disk (or failed).
+  virtual void finishWrites() const {}
   virtual bool exists(std::string_view name) const = 0;
   virtual bool remove(std::string_view name) = 0;
   virtual bool makeDirectory(std::string_view name) = 0;
