@@ -46,5 +46,6 @@ std::string backupErrorText(const BackupResult& result);
 // Numbered backups in the storage's backup folder: "backups/progress-0001.abcbackup", ...
 std::string nextBackupName(const platform::Storage& storage);
 std::string newestBackupName(const platform::Storage& storage);  // "" when there is none
+std::vector<std::string> backupNamesNewestFirst(const platform::Storage& storage);
 
 }  // namespace core

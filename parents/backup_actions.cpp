@@ -1,6 +1,7 @@
 #include "parents/backup_actions.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "core/helpers.h"
 #include "core/progress_store.h"
@@ -13,17 +14,22 @@
 namespace parents {
 
 namespace {
-// The newest backup's bytes, read only when it is a regular file of a sensible size.
-std::optional<std::string> readNewest(engine::Game& game, std::string& name) {
-  auto& storage = game.storage();
-  name = core::newestBackupName(storage);
-  if (name.empty()) return std::nullopt;
-  const auto path = storage.resolve(name);
-  std::error_code ec;
-  if (!path || !std::filesystem::is_regular_file(*path, ec)) return std::nullopt;
-  const auto size = std::filesystem::file_size(*path, ec);
-  if (ec || size > core::kMostBackupBytes) return std::string(core::kMostBackupBytes + 1, ' ');  // refused as too large
-  return storage.read(name);
+// A backup's bytes, read only when it is a regular file of a sensible size.
+std::optional<std::string> readBackupFile(engine::Game& game, const std::string& name) {
+  const auto file = game.storage().readFile(name, core::kMostBackupBytes);
+  if (!file.bytes && file.error.starts_with("larger than")) return std::string(core::kMostBackupBytes + 1, ' ');  // refused as too large
+  return file.bytes;
+}
+
+Notice noticeOf(core::BackupError error) {
+  switch (error) {
+    case core::BackupError::Newer:
+      return Notice::Newer;
+    case core::BackupError::WriteFailed:
+      return Notice::RestoreFailed;
+    default:
+      return Notice::Damaged;
+  }
 }
 
 std::string shownPath(engine::Game& game, const std::string& name) {
@@ -52,22 +58,36 @@ bool backupAvailable(engine::Game& game) {
 }
 
 void restoreNewestBackup(engine::Game& game) {
-  std::string name;
-  const auto bytes = readNewest(game, name);
-  if (!bytes) {
+  const auto names = core::backupNamesNewestFirst(game.storage());
+  if (names.empty()) {
     showNotice(game, Notice::NoBackup);
     return;
   }
-  const core::BackupResult result = core::restoreBackup(game.storage(), *bytes);
-  if (!result.ok()) {
-    core::sd(game, "restore " + name + ": " + core::backupErrorText(result));
-    showNotice(game, result.error == core::BackupError::Newer         ? Notice::Newer
-                     : result.error == core::BackupError::WriteFailed ? Notice::RestoreFailed
-                                                                      : Notice::Damaged);
+  auto& store = game.service<core::ProgressStore>();
+  std::string name;
+  core::BackupResult first;  // the newest one's refusal, told when none reads whole
+  for (const auto& candidate : names) {
+    const auto bytes = readBackupFile(game, candidate);
+    const core::BackupResult result =
+        bytes ? core::restoreBackup(game.storage(), *bytes) : core::BackupResult{core::BackupError::Damaged, ""};
+    if (result.ok()) {
+      name = candidate;
+      break;
+    }
+    core::sd(game, "restore " + candidate + ": " + core::backupErrorText(result));
+    if (candidate == names.front()) first = result;
+    // A write the disk refused is no fault of the backup: an older one would fare no better.
+    if (result.error == core::BackupError::WriteFailed) {
+      store.forgetWritten();
+      showNotice(game, Notice::RestoreFailed);
+      return;
+    }
+  }
+  if (name.empty()) {
+    showNotice(game, noticeOf(first.error));
     return;
   }
   // The files on disk are the backup's now; read them back as this run's progress.
-  auto& store = game.service<core::ProgressStore>();
   store.forgetWritten();
   core::loadStore(game);
   auto& progress = core::gameProgress(game);
@@ -75,7 +95,7 @@ void restoreNewestBackup(engine::Game& game) {
   core::session(game).lck = core::_real(core::read_file(game, core::kLetterLockFile)) != 0;
   core::session(game).letterToUnlock = -1;
   game.each<settingSwitch>([](settingSwitch& s) { s.setTimer(settingSwitch::kRefresh, 1); });
-  showNotice(game, Notice::Restored, shownPath(game, name));
+  showNotice(game, name == names.front() ? Notice::Restored : Notice::RestoredOlder, shownPath(game, name));
 }
 
 }  // namespace parents

@@ -9,7 +9,8 @@ namespace parents {
 void backupProgress(engine::Game& game);
 // Whether there is a backup to restore; shows the notice that there is none otherwise.
 bool backupAvailable(engine::Game& game);
-// Replaces the progress by the newest backup and reloads it; a refused backup changes nothing.
+// Replaces the progress by the newest backup that reads whole and reloads it, saying which (a
+// damaged newest one does not hide the good ones before it); a refused backup changes nothing.
 void restoreNewestBackup(engine::Game& game);
 
 }  // namespace parents

@@ -14,7 +14,7 @@ constexpr double kFadeStep = 0.05;
 constexpr double kShownSeconds = 5;
 
 using Texts = std::array<const char*, 4>;  // en, es, ru, pt
-constexpr std::array<Texts, 7> kTexts{{
+constexpr std::array<Texts, 8> kTexts{{
     {"Backup saved:", "Copia guardada:", "Копия сохранена:", "Cópia salva:"},
     {"Backup restored.", "Copia restaurada.", "Копия восстановлена.", "Cópia restaurada."},
     {"There is no backup yet.", "Todavía no hay ninguna copia.", "Копий пока нет.", "Ainda não há nenhuma cópia."},
@@ -28,6 +28,10 @@ constexpr std::array<Texts, 7> kTexts{{
      "Não foi possível salvar a cópia."},
     {"The backup could not be restored; the progress was kept.", "No se pudo restaurar la copia; el progreso se ha conservado.",
      "Не удалось восстановить копию; прогресс сохранён.", "Não foi possível restaurar a cópia; o progresso foi mantido."},
+    {"The newest backup could not be read; an older one was restored:",
+     "La copia más reciente no se pudo leer; se restauró una anterior:",
+     "Последнюю копию не удалось прочитать; восстановлена более ранняя:",
+     "A cópia mais recente não pôde ser lida; foi restaurada uma anterior:"},
 }};
 }  // namespace
 

@@ -7,7 +7,7 @@
 
 namespace parents {
 
-enum class Notice { Saved, Restored, NoBackup, Damaged, Newer, SaveFailed, RestoreFailed };
+enum class Notice { Saved, Restored, NoBackup, Damaged, Newer, SaveFailed, RestoreFailed, RestoredOlder };
 
 class backupNotice : public engine::Entity {
  public:
