@@ -1,13 +1,12 @@
 #include "app/backup_command.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "app/install_paths.h"
 #include "core/store_backup.h"
+#include "platform/bounded_read.h"
+#include "platform/durable_writer.h"
 #include "platform/file_storage.h"
 
 namespace app {
@@ -16,57 +15,44 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The data folder the game itself would use.
-std::string dataDirectory(const Options& o) {
-  if (!o.dataDir.empty()) return o.dataDir;
-  char* pref = SDL_GetPrefPath("Abecedary", "abecedary");
-  std::string dir = pref ? pref : "./abecedary-data";
-  SDL_free(pref);
-  return dir;
-}
+// The data folder the game itself reads (an older build's folder is moved there first).
+std::string dataDirectory(const Options& o) { return o.dataDir.empty() ? defaultDataDir() : o.dataDir; }
 
 int refuse(const std::string& what) {
   std::fprintf(stderr, "abecedary: %s\n", what.c_str());
   return 1;
 }
 
-// Written beside the target and renamed over it, so a failed write leaves no half backup.
-bool writeWhole(const fs::path& target, const std::string& bytes) {
-  const fs::path temporary = target.string() + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out || !out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
-      std::error_code ec;
-      fs::remove(temporary, ec);
-      return false;
-    }
-  }
+int exportTo(const fs::path& root, const std::string& file) {
   std::error_code ec;
-  fs::rename(temporary, target, ec);
-  if (ec) fs::remove(temporary, ec);
-  return !ec;
-}
-
-int exportTo(platform::FileStorage& storage, const std::string& file) {
+  // Looked at before the storage is made, which would make the folder.
+  if (!fs::is_directory(root, ec)) return refuse("there is no progress in " + root.string() + " yet; nothing was written");
+  platform::FileStorage storage(root);
   core::BackupResult result;
   const std::string bytes = core::makeBackup(storage, result);
   if (!result.ok()) return refuse("cannot back up " + storage.root().string() + ": " + core::backupErrorText(result));
-  if (!writeWhole(file, bytes)) return refuse("cannot write the backup " + file);
+  // Written beside the target, flushed and renamed over it, so a failed write leaves no half backup.
+  // Only a regular file is replaced: renaming over a device or a pipe would put the backup in its place.
+  const auto st = fs::status(file, ec);
+  if (st.type() == fs::file_type::directory) return refuse("cannot write the backup " + file + ": it is a folder");
+  if (!ec && st.type() != fs::file_type::not_found && st.type() != fs::file_type::regular)
+    return refuse("cannot write the backup " + file + ": it is not a regular file");
+  std::string why;
+  if (!platform::replaceFile(file, bytes, nullptr, true, why)) return refuse("cannot write the backup " + file + ": " + why);
   std::printf("abecedary: the progress in %s was written to %s\n", storage.root().string().c_str(), file.c_str());
   return 0;
 }
 
-int importFrom(platform::FileStorage& storage, const std::string& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return refuse("cannot read the backup " + file + ": not a file");
-  const auto size = fs::file_size(file, ec);
-  if (ec || size > core::kMostBackupBytes) return refuse(file + ": " + core::backupErrorText({core::BackupError::TooLarge, ""}));
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  if (!in && !in.eof()) return refuse("cannot read the backup " + file);
-  if (!fs::is_directory(storage.root(), ec)) fs::create_directories(storage.root(), ec);
-  const core::BackupResult result = core::restoreBackup(storage, bytes.str());
+int importFrom(const fs::path& root, const std::string& file) {
+  const auto read = platform::readRegularFile(file, core::kMostBackupBytes);
+  if (!read.bytes) {
+    if (read.error.starts_with("larger than"))
+      return refuse(file + ": " + core::backupErrorText({core::BackupError::TooLarge, ""}));
+    return refuse("cannot read the backup " + file + ": " + read.error);
+  }
+  // Durable, so that a write the disk refuses is known (and undone) before the import says it is done.
+  platform::FileStorage storage(root, true);
+  const core::BackupResult result = core::restoreBackup(storage, *read.bytes);
   if (!result.ok()) return refuse(file + ": " + core::backupErrorText(result));
   std::printf("abecedary: the progress in %s was restored from %s\n", storage.root().string().c_str(), file.c_str());
   return 0;
@@ -75,8 +61,9 @@ int importFrom(platform::FileStorage& storage, const std::string& file) {
 }  // namespace
 
 int runBackupCommand(const Options& o) {
-  platform::FileStorage storage(dataDirectory(o));
-  return o.exportFile.empty() ? importFrom(storage, o.importFile) : exportTo(storage, o.exportFile);
+  const std::string dir = dataDirectory(o);
+  if (dir.empty()) return refuse("no data folder is known (neither XDG_DATA_HOME nor HOME is set); name one with --data-dir");
+  return o.exportFile.empty() ? importFrom(dir, o.importFile) : exportTo(dir, o.exportFile);
 }
 
 }  // namespace app

@@ -1,7 +1,10 @@
 // Backups of the whole progress: taken, the store deleted, restored to identical files; every kind
 // of bad backup refused without a change; the corner's buttons and the command line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -10,6 +13,7 @@
 #include "parents/backup_notice.h"
 #include "parents/confirm_window.h"
 #include "parents/settings_buttons.h"
+#include "tests/core/store_support.h"
 #include "tests/parents/corner_fixture.h"
 
 namespace {
@@ -21,6 +25,14 @@ std::map<std::string, std::string> storeFiles(const platform::Storage& storage) 
   for (const auto& name : core::backupFileNames())
     if (auto bytes = storage.read(name)) files[name] = *bytes;
   return files;
+}
+
+// Every store file's copy beside it, by the file's name.
+std::map<std::string, std::string> storeCopies(const platform::Storage& storage) {
+  std::map<std::string, std::string> copies;
+  for (const auto& name : core::backupFileNames())
+    if (auto bytes = storage.read(name + core::kCopySuffix)) copies[name] = *bytes;
+  return copies;
 }
 
 // A game with some progress on disk: letters opened and medals earned in two alphabets.
@@ -159,10 +171,35 @@ TEST(Backup, ARefusedWriteLeavesTheOldProgress) {
   m.progress().letter("es", 1)->status = core::LetterStatus::Completed;
   core::saveSettings(m.game());
   const auto before = storeFiles(m.storage());
+  const auto copiesBefore = storeCopies(m.storage());
   m.t().storage().setCapacity(0);  // a full disk: every write fails
   EXPECT_EQ(core::restoreBackup(m.storage(), backup).error, core::BackupError::WriteFailed);
   m.t().storage().setCapacity(-1);
   EXPECT_EQ(storeFiles(m.storage()), before);
+  EXPECT_EQ(storeCopies(m.storage()), copiesBefore);
+}
+
+// The copies are the backup's too: one damaged file after a restore must not bring back the
+// progress from before it.
+TEST(Backup, ARestoreMakesEveryCopyTheBackups) {
+  BackupGame m;
+  core::BackupResult made;
+  const std::string backup = core::makeBackup(m.storage(), made);
+  const auto backedUp = storeFiles(m.storage());
+  for (int change = 0; change < 2; ++change) {  // twice, so every copy holds later progress
+    m.progress().letter("es", 1)->status = core::LetterStatus::Completed;
+    m.progress().letter("en", 1)->medal[5] = change;
+    core::saveSettings(m.game());
+  }
+  ASSERT_TRUE(core::restoreBackup(m.storage(), backup).ok());
+  auto wanted = backedUp;
+  wanted.erase(core::kLetterLockFile);  // a plain switch, without a copy
+  EXPECT_EQ(storeCopies(m.storage()), wanted);
+  m.storage().write("es_1.bin", "damaged");
+  testing_support::TestGame next;
+  store_test::copyFiles(m.t().dir(), next.dir());
+  store_test::startUp(next.game());
+  EXPECT_EQ(core::gameProgress(next.game()).letter("es", 1)->status, core::LetterStatus::JustUnlocked);
 }
 
 TEST(BackupButtons, SaveThenRestoreInTheCornerBringsTheProgressBack) {
@@ -214,6 +251,123 @@ TEST(BackupButtons, ADamagedNewestBackupIsRefusedOnScreen) {
   m.step(kSquash);
   EXPECT_EQ(m.first<parents::backupNotice>()->notice, parents::Notice::Damaged);
   EXPECT_EQ(storeFiles(m.storage()), before);
+}
+
+// A damaged newest backup does not hide the good one before it; the notice says an older one was used.
+TEST(BackupButtons, ADamagedNewestBackupRestoresTheOlderGoodOne) {
+  BackupGame m;
+  m.enterCorner();
+  m.press<parents::configBackupButton>();
+  const auto good = storeFiles(m.storage());
+  m.progress().letter("pt", 3)->status = core::LetterStatus::InProgress;
+  m.press<parents::configBackupButton>();
+  auto newest = *m.storage().read("backups/progress-0002.abcbackup");
+  newest[newest.size() / 2] ^= 1;
+  m.storage().write("backups/progress-0002.abcbackup", newest);
+
+  m.press<parents::configClearProgressButton>();
+  m.tapEntity(*m.first<parents::configClearProgressYes>());
+  m.step(kSquash);
+  m.press<parents::configRestoreButton>();
+  m.tapEntity(*m.first<parents::configClearProgressYes>());
+  m.step(kSquash);
+  auto* notice = m.first<parents::backupNotice>();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->notice, parents::Notice::RestoredOlder);
+  EXPECT_NE(notice->text().find("progress-0001.abcbackup"), std::string::npos) << notice->text();
+  EXPECT_EQ(storeFiles(m.storage()), good);
+  EXPECT_EQ(m.progress().letter("en", 1)->status, core::LetterStatus::Completed);
+  EXPECT_EQ(m.progress().letter("pt", 3)->status, core::LetterStatus::Locked) << "the older backup's progress";
+}
+
+// The binary run with a fresh HOME, XDG_DATA_HOME set or not, and the environment put back after.
+class FreshHome {
+ public:
+  FreshHome(const std::filesystem::path& dir, bool withXdg) : home_(dir / "home"), xdg_(dir / "xdg") {
+    for (const char* name : {"HOME", "XDG_DATA_HOME"})
+      if (const char* v = std::getenv(name)) saved_[name] = v;
+    ::setenv("HOME", home_.c_str(), 1);
+    if (withXdg) ::setenv("XDG_DATA_HOME", xdg_.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
+    gameFolder_ = (withXdg ? xdg_ : home_ / ".local/share") / "abecedary";
+  }
+  ~FreshHome() {
+    for (const char* name : {"HOME", "XDG_DATA_HOME"})
+      if (saved_.count(name)) ::setenv(name, saved_[name].c_str(), 1);
+      else ::unsetenv(name);
+  }
+  // Where the windowed game keeps its progress in this home.
+  const std::filesystem::path& gameFolder() const { return gameFolder_; }
+  const std::filesystem::path& home() const { return home_; }
+
+ private:
+  std::filesystem::path home_, xdg_, gameFolder_;
+  std::map<std::string, std::string> saved_;
+};
+
+// With no --data-dir, export and import use the folder the game reads, never an older one.
+TEST(BackupCommandLine, WithoutADataDirTheGamesOwnFolderIsUsed) {
+  BackupGame m;
+  for (const bool withXdg : {true, false}) {
+    SCOPED_TRACE(withXdg ? "XDG_DATA_HOME set" : "XDG_DATA_HOME unset");
+    const auto dir = testing_support::freshDirectory("home");
+    const auto file = (dir / "progress.abcbackup").string();
+    std::string errors;
+    ASSERT_EQ(testing_support::runBinary("--export " + file + " --data-dir " + m.t().dir().string(), &errors), 0) << errors;
+    FreshHome home(dir, withXdg);
+    EXPECT_EQ(testing_support::runBinary("--export " + (dir / "none.abcbackup").string(), &errors), 1);
+    EXPECT_NE(errors.find("no progress"), std::string::npos) << errors;
+    ASSERT_EQ(testing_support::runBinary("--import " + file, &errors), 0) << errors;
+    platform::FileStorage restored(home.gameFolder());
+    EXPECT_EQ(storeFiles(restored), storeFiles(m.storage()));
+    EXPECT_FALSE(std::filesystem::exists(home.home() / ".local/share/Abecedary")) << "the older folder is left alone";
+    const auto again = (dir / "again.abcbackup").string();
+    ASSERT_EQ(testing_support::runBinary("--export " + again, &errors), 0) << errors;
+    const auto target = dir / "elsewhere";
+    ASSERT_EQ(testing_support::runBinary("--import " + again + " --data-dir " + target.string(), &errors), 0) << errors;
+    platform::FileStorage elsewhere(target);
+    EXPECT_EQ(storeFiles(elsewhere), storeFiles(m.storage()));
+  }
+}
+
+// A backup that was not written says so, and what stood there stays: an empty folder, a full
+// one, a pipe (never replaced by a file), a folder that cannot be written in.
+TEST(BackupCommandLine, AnExportThatCannotBeWrittenExitsOne) {
+  BackupGame m;
+  const auto dir = testing_support::freshDirectory("unwritable");
+  std::filesystem::create_directory(dir / "empty");
+  std::filesystem::create_directories(dir / "full");
+  std::ofstream(dir / "full" / "x") << "x";
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  for (const char* target : {"empty", "full", "pipe"}) {
+    SCOPED_TRACE(target);
+    const auto type = std::filesystem::status(dir / target).type();
+    std::string errors;
+    EXPECT_EQ(testing_support::runBinary("--export " + (dir / target).string() + " --data-dir " + m.t().dir().string(),
+                                         &errors),
+              1);
+    EXPECT_NE(errors.find("cannot write the backup"), std::string::npos) << errors;
+    EXPECT_EQ(std::filesystem::status(dir / target).type(), type);
+  }
+}
+
+// An import writes each file's copy from the backup as well.
+TEST(BackupCommandLine, AfterAnImportEveryCopyMatchesTheBackup) {
+  BackupGame m;
+  const auto dir = testing_support::freshDirectory("copies");
+  const auto file = (dir / "progress.abcbackup").string();
+  std::string errors;
+  ASSERT_EQ(testing_support::runBinary("--export " + file + " --data-dir " + m.t().dir().string(), &errors), 0) << errors;
+  const auto backedUp = storeFiles(m.storage());
+  m.progress().letter("es", 2)->status = core::LetterStatus::Completed;
+  core::saveSettings(m.game());
+  core::saveSettings(m.game());
+  ASSERT_EQ(testing_support::runBinary("--import " + file + " --data-dir " + m.t().dir().string(), &errors), 0) << errors;
+  platform::FileStorage after(m.t().dir());
+  auto wanted = backedUp;
+  wanted.erase(core::kLetterLockFile);
+  EXPECT_EQ(storeFiles(after), backedUp);
+  EXPECT_EQ(storeCopies(after), wanted);
 }
 
 TEST(BackupCommandLine, ExportThenImportIntoAnEmptyFolderGivesIdenticalFiles) {
