@@ -52,12 +52,15 @@ void AnalyticsClient::deliver(const ReportedEvent& event) {
     line["time"] = time;
     line["name"] = event.name;
     if (event.hasAttributes) line["attributes"] = event.attributes;
+    bool written = false;
     if (std::FILE* f = std::fopen(eventsFile_.c_str(), "a")) {
       const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-      std::fwrite(text.data(), 1, text.size(), f);
-      std::fclose(f);
-    } else {
-      game_.log().line("analytics: cannot write " + eventsFile_);
+      written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+      written = std::fclose(f) == 0 && written;  // a full disk shows only when the buffer is written
+    }
+    if (!written) {
+      if (!eventsFileFailed_) game_.log().line("analytics: cannot write " + eventsFile_);
+      eventsFileFailed_ = true;
     }
   }
   if (!endpoint_.empty()) {

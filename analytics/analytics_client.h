@@ -26,6 +26,8 @@ class AnalyticsClient {
   // Takes the events file and the endpoint from the app's configuration.
   void initialise();
   bool initialised() const { return initialised_; }
+  // An event could not be written whole to the events file in this run.
+  bool eventsFileFailed() const { return eventsFileFailed_; }
   void report(const std::string& name);
   void report(const std::string& name, const std::string& attributes);
 
@@ -36,6 +38,7 @@ class AnalyticsClient {
   engine::Game& game_;
   bool initialised_ = false;
   std::string eventsFile_;
+  bool eventsFileFailed_ = false;
   std::string endpoint_;
   std::vector<ReportedEvent> reported_;
   void deliver(const ReportedEvent& event);

@@ -1,5 +1,11 @@
 #include "app/options.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -181,15 +187,57 @@ std::string folderFault(const std::string& option, const std::string& dir) {
   return "";
 }
 
-// A file that can be written: not a folder, in a folder that exists.
-std::string outputFault(const std::string& option, const std::string& file) {
+// A file that can be written: not a folder, in a folder that exists, and writable. With
+// regularOnly it must also be a regular file or none yet, so a device like /dev/full is refused
+// before the run rather than failing unnoticed at its end.
+std::string outputFault(const std::string& option, const std::string& file, bool regularOnly) {
   const fs::path path = fs::absolute(file);
-  if (whatIs(path) == Found::Folder) return option + " " + file + " is a folder";
+  const Found found = whatIs(path);
+  if (found == Found::Folder) return option + " " + file + " is a folder";
   if (whatIs(path.parent_path()) != Found::Folder) return option + " " + file + ": no folder " + path.parent_path().string();
+  std::error_code ec;
+  if (regularOnly && found == Found::Other && !fs::is_regular_file(path, ec))
+    return option + " " + file + " is not a regular file";
+  // Opened as the run will write it (access() says yes to root even where nothing can be made);
+  // a file made only to be sure is removed again. Nothing is written or cut.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | (found == Found::Nothing ? O_CREAT | O_EXCL : 0), 0644);
+  if (fd < 0) return option + " " + file + " cannot be written: " + std::strerror(errno);
+  ::close(fd);
+  if (found == Found::Nothing) ::unlink(path.c_str());
+  return "";
+}
+
+// An http(s) address with a host; nothing else can serve as a server.
+bool webAddress(const std::string& text) {
+  std::string_view rest = text;
+  for (std::string_view scheme : {"http://", "https://"})
+    if (rest.substr(0, scheme.size()) == scheme) {
+      rest.remove_prefix(scheme.size());
+      const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+      if (host.empty() || host.front() == ':' || host.front() == '@') return false;
+      for (const char c : host)
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\\') return false;
+      return true;
+    }
+  return false;
+}
+
+std::string remoteConfigFault(const std::string& source) {
+  const std::string option = "--remote-config " + source;
+  if (source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0)
+    return webAddress(source) ? "" : option + " is not a whole http(s) address";
+  if (source.find("://") != std::string::npos) return option + ": only a JSON file or an http(s) address can serve";
+  std::error_code ec;
+  const auto st = fs::status(source, ec);
+  if (ec || st.type() == fs::file_type::not_found) return option + ": no such file";
+  if (st.type() == fs::file_type::directory) return option + " is a folder";
+  if (st.type() != fs::file_type::regular) return option + " is not a regular file";
   return "";
 }
 
 }  // namespace
+
+std::string outputFileFault(const std::string& what, const std::string& file) { return outputFault(what, file, true); }
 
 std::string pathFault(const Options& o) {
   std::vector<std::string> faults;
@@ -197,10 +245,16 @@ std::string pathFault(const Options& o) {
   if (!o.contentDir.empty() && whatIs(o.contentDir) != Found::Folder)
     faults.push_back("--content-dir " + o.contentDir + " is not a folder");
   if (!o.script.empty() && whatIs(o.script) == Found::Folder) faults.push_back("--script " + o.script + " is a folder");
-  const std::pair<const char*, const std::string*> outputs[] = {
-      {"--log", &o.log}, {"--events", &o.events}, {"--screenshot", &o.screenshot}};
+  if (!o.strokesDir.empty() && whatIs(o.strokesDir) != Found::Folder)
+    faults.push_back("--strokes-dir " + o.strokesDir + " is not a folder");
+  if (!o.server.empty() && !webAddress(o.server))
+    faults.push_back("--server " + o.server + " is not an http(s) address with a host");
+  if (!o.remoteConfig.empty()) faults.push_back(remoteConfigFault(o.remoteConfig));
+  // A log may go to a terminal or a pipe; the run's results must land in files.
+  if (!o.log.empty()) faults.push_back(outputFault("--log", o.log, false));
+  const std::pair<const char*, const std::string*> outputs[] = {{"--events", &o.events}, {"--screenshot", &o.screenshot}};
   for (const auto& [option, file] : outputs)
-    if (!file->empty()) faults.push_back(outputFault(option, *file));
+    if (!file->empty()) faults.push_back(outputFault(option, *file, true));
   for (auto& f : faults)
     if (!f.empty()) return f;
   return "";

@@ -38,6 +38,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv);
 // The first path of the options that cannot serve (a data folder under a file, a log in a missing
 // folder, a content folder that is not one, ...), named; empty when all can.
 std::string pathFault(const Options& options);
+// The same check for one more output file of the run (a script's screenshot), named by what.
+std::string outputFileFault(const std::string& what, const std::string& file);
 std::string helpText();
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "app/backup_command.h"
 #include "app/game_setup.h"
 #include "app/install_paths.h"
+#include "analytics/analytics_client.h"
 #include "art/catalogue.h"
 #include "art/content_sheet.h"
 #include "core/progress_store.h"
@@ -87,6 +88,12 @@ int run(const Options& o) {
       return 2;
     }
     script = std::move(parsed.events);
+    for (const auto& e : script)
+      if (e.kind == platform::headless::ScriptEvent::Kind::Screenshot)
+        if (const std::string fault = outputFileFault("script " + o.script + ", screenshot", e.file); !fault.empty()) {
+          std::fprintf(stderr, "abecedary: %s\n", fault.c_str());
+          return 2;
+        }
   }
 
   RunFolder runFolder;  // outlives the game, which writes into it until its end
@@ -163,6 +170,7 @@ int run(const Options& o) {
   const Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 next = SDL_GetPerformanceCounter(), last = next;
   bool shown = false;
+  std::string unwritten;  // the first of the script's screenshots that could not be written
   for (long frame = 0; game.running() && !game.os().quitRequested(); ++frame) {
     if (lastFrame > 0 && frame >= lastFrame) break;
     const bool pastStart = game.sceneName() != kFirstScene;  // the start scene only leads to the menu
@@ -181,12 +189,19 @@ int run(const Options& o) {
       shown = true;
     }
     if (scriptInput)
-      for (const auto& file : scriptInput->screenshotsDue()) writeScreenshot(game, file);
+      for (const auto& file : scriptInput->screenshotsDue())
+        if (!writeScreenshot(game, file) && unwritten.empty()) unwritten = file;
     if (wait) pace(next, game.fps());
   }
-  if (!o.screenshot.empty() && !writeScreenshot(game, o.screenshot)) {
-    std::fprintf(stderr, "abecedary: cannot write screenshot %s\n", o.screenshot.c_str());
-    return 2;
+  // What the run was asked to leave behind and could not is a failure, not a quiet success.
+  if (!o.screenshot.empty() && !writeScreenshot(game, o.screenshot)) unwritten = o.screenshot;
+  if (!unwritten.empty()) {
+    std::fprintf(stderr, "abecedary: cannot write screenshot %s\n", unwritten.c_str());
+    return 1;
+  }
+  if (game.service<analytics::AnalyticsClient>().eventsFileFailed()) {
+    std::fprintf(stderr, "abecedary: cannot write the events to %s\n", o.events.c_str());
+    return 1;
   }
   return 0;
 }

@@ -1,9 +1,11 @@
 // The binary as a parent or CI runs it: headless screenshots and clear refusals of bad input.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "app/options.h"
@@ -57,6 +59,7 @@ TEST(Binary, RefusesBadOptionsAndScriptLinesNamingTheFault) {
   std::ofstream(dir / "wiggle.txt") << "# a comment\n\n12 wiggle 1 2\n";
   std::ofstream(dir / "a_file") << "x";
   std::filesystem::create_directory(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
   const std::string d = dir.string();
   const std::string run = "--headless --frames 1 --data-dir " + d + "/data ";
   auto script = [&](const std::string& name, const std::string& line) {
@@ -93,6 +96,21 @@ TEST(Binary, RefusesBadOptionsAndScriptLinesNamingTheFault) {
       {run + "--content-dir " + d + "/nowhere", "--content-dir"},
       {run + "--screenshot " + d + "/nowhere/x.png", "--screenshot"},
       {run + "--screenshot /proc/abecedary.png", "screenshot"},
+      // Values that cannot serve: not a web address, a remote source that is no file, outputs that take no bytes.
+      {run + "--server notaurl", "--server notaurl"},
+      {run + "--server ftp://127.0.0.1/", "--server ftp://"},
+      {run + "--server file:///etc/passwd", "--server file://"},
+      {run + "--server http://", "--server http://"},
+      {run + "--remote-config " + d + "/missing.json", "--remote-config"},
+      {run + "--remote-config " + d + "/folder", "--remote-config"},
+      {run + "--remote-config " + d + "/fifo", "--remote-config"},
+      {run + "--remote-config ftp://127.0.0.1/r.json", "--remote-config ftp://"},
+      {run + "--strokes-dir " + d + "/nowhere", "--strokes-dir"},
+      {run + "--strokes-dir " + d + "/a_file", "--strokes-dir"},
+      {run + "--screenshot /dev/full", "--screenshot /dev/full"},
+      {run + "--events /dev/full", "--events /dev/full"},
+      {run + "--screenshot " + d + "/fifo", "--screenshot"},
+      {script("full.txt", "1 screenshot /dev/full"), "screenshot /dev/full"},
   };
   for (const auto& c : cases) {
     std::string errors;
