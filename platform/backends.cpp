@@ -69,6 +69,16 @@ bool Backend::makeWindowed(const WindowOptions& o, Platform& out, std::string& e
     error = std::string("cannot start the video: ") + SDL_GetError();
     return false;
   }
+  // With no display SDL falls back to drawing nowhere, and the game would run on unseen for ever.
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+      !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+            "use --headless to run without one";
+    return false;
+  }
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

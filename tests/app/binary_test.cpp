@@ -119,6 +119,21 @@ TEST(Binary, RefusesBadOptionsAndScriptLinesNamingTheFault) {
   }
 }
 
+// With no display SDL would draw nowhere and the game run on unseen; it says so and stops.
+TEST(Binary, WithoutADisplayTheWindowedGameExitsSayingSo) {
+  std::map<std::string, std::string> saved;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    if (const char* v = std::getenv(name)) saved[name] = v;
+    ::unsetenv(name);
+  }
+  const auto dir = freshDirectory("no-display");
+  std::string errors;
+  const int code = runBinary("--fast --frames 600 --data-dir " + (dir / "data").string(), &errors);
+  for (const auto& [name, value] : saved) ::setenv(name.c_str(), value.c_str(), 1);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(errors.find("no display"), std::string::npos) << errors;
+}
+
 TEST(Options, ParseEveryOption) {
   const char* argv[] = {"abecedary", "--data-dir", "d", "--content-dir", "c", "--headless", "--frames", "9",
                         "--fast", "--seed", "7", "--device-language", "ru", "--window", "800x600", "--fullscreen",
