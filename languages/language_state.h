@@ -15,6 +15,7 @@ struct LanguageState {
   // The loading scene's downloads.
   bool error = false;   // a download of the language being loaded failed or was cancelled
   bool dl_all = false;  // the whole file list of the language is being fetched
+  bool unloadable = false;  // a file kept arriving with bytes that are not what its name says
 };
 
 inline LanguageState& languageState(engine::Game& game) { return game.service<LanguageState>(); }

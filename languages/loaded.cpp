@@ -1,6 +1,7 @@
 #include "languages/loaded.h"
 
 #include "content/alphabet.h"
+#include "languages/pack_check.h"
 
 namespace languages {
 
@@ -17,8 +18,9 @@ bool safePathPart(const std::string& name) {
 bool loaded(engine::Game& game, const std::string& code, const std::vector<std::string>& files) {
   if (content::is_local_lng(code)) return true;
   if (!safePathPart(code)) return false;
+  // A file an older build kept whatever its bytes (a login page's HTML) does not make a language ready.
   for (const auto& name : files)
-    if (!safePathPart(name) || !game.storage().exists(code + "/" + name)) return false;
+    if (!storedPackFileFits(game, code, name)) return false;
   return true;
 }
 

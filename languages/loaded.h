@@ -1,5 +1,5 @@
 // Whether a language can be used without downloading: built in, or every voice file of its list
-// present as code/name in the app's storage.
+// present as code/name in the app's storage, its bytes what its name says (languages/pack_check.h).
 #pragma once
 #include <string>
 #include <vector>

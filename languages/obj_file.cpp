@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "languages/content_server.h"
 #include "languages/language_state.h"
+#include "languages/pack_check.h"
 #include "languages/pack_format.h"
 
 namespace languages {
@@ -28,6 +29,7 @@ bool obj_file::startDownload(const std::string& code) {
   const auto target = g.storage().resolve(storageName(code));
   if (!safePathPart(code) || !safePathPart(name) || !target) return false;
   g.storage().makeDirectory(code);
+  forgetPackFileCheck(g, code, name);
   const std::string url = contentBase(g) + storageName(code);
   file_get = g.http().download(url, target->string());
   got_packet = false;
@@ -82,26 +84,45 @@ void obj_file::completed(const platform::HttpResult&) {
     g.storage().remove(stored);
     if (err_cnt < kMaxRetries) {
       ++err_cnt;
-      core::sd(g, "LOADING AGAIN: ERR_CNT=" + std::to_string(err_cnt) + ":FILE NAME=" + storageName(state.to_load));
-      if (!g.storage().exists(storageName(state.to_load))) {
-        retried = startDownload(state.to_load);
-        if (retried) core::sd(g, contentBase(g) + storageName(state.to_load));
-      }
+      retried = retry("LOADING AGAIN: ERR_CNT=" + std::to_string(err_cnt) + ":FILE NAME=" + storageName(state.to_load));
     } else if (state.dl_all) {
       state.error = true;
     } else {
       core::sd(g, "Разрыв соединения");
+    }
+  } else if (!storedPackFileFits(g, state.current_mod, name)) {
+    // Whole, but not what its name says: fetched once more, then the language cannot be loaded.
+    g.storage().remove(stored);
+    if (wrong_bytes < kMaxWrongBytes) {
+      ++wrong_bytes;
+      retried = retry("LOADING AGAIN: WRONG BYTES:FILE NAME=" + storageName(state.to_load));
+    } else {
+      state.unloadable = true;
+      if (state.dl_all) state.error = true;
     }
   }
   got_packet = false, need_size = 0;
   if (!retried) file_get = -1;
 }
 
+bool obj_file::retry(const std::string& why) {
+  auto& g = game();
+  const std::string code = languageState(g).to_load;
+  core::sd(g, why);
+  if (g.storage().exists(storageName(code))) return false;
+  const bool started = startDownload(code);
+  if (started) core::sd(g, contentBase(g) + storageName(code));
+  return started;
+}
+
 void startDownloads(engine::Game& game) {
   auto& state = languageState(game);
   game.each<obj_file>([&](obj_file& f) {
     state.error = false;
-    if (!game.storage().exists(f.storageName(state.to_load)) && !f.startDownload(state.to_load)) state.error = true;
+    const std::string stored = f.storageName(state.to_load);
+    // A file an older build kept whatever its bytes is fetched again.
+    if (game.storage().exists(stored) && !storedPackFileFits(game, state.to_load, f.name)) game.storage().remove(stored);
+    if (!game.storage().exists(stored) && !f.startDownload(state.to_load)) state.error = true;
   });
   state.dl_all = true;
 }

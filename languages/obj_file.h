@@ -1,6 +1,7 @@
 // obj_file: one voice file of a language pack. In the loading scene it downloads its file into the
 // language's folder, checks the size against the announced length (and the pack's size limit) and
-// tries a bad arrival again, at most three times. Not drawn.
+// tries a bad arrival again, at most three times; bytes that are not what the name says
+// (languages/pack_check.h) are fetched again once, then the language counts as unloadable. Not drawn.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,6 +13,8 @@ namespace languages {
 class obj_file : public engine::Entity {
  public:
   static constexpr int kMaxRetries = 3;
+  // Bytes that are not what the name says (a login page's HTML) are fetched again only once.
+  static constexpr int kMaxWrongBytes = 1;
 
   explicit obj_file(std::string fileName) : name(std::move(fileName)) {}
 
@@ -20,6 +23,7 @@ class obj_file : public engine::Entity {
   bool got_packet = false;
   std::int64_t need_size = -1;
   int err_cnt = 0;
+  int wrong_bytes = 0;  // arrivals whose bytes were not what the name says
 
   void onCreate() override { visible = false; }
   void onAsync(const engine::AsyncEvent& event) override;
@@ -32,6 +36,7 @@ class obj_file : public engine::Entity {
  private:
   void failed();
   void completed(const platform::HttpResult& result);
+  bool retry(const std::string& why);
 };
 
 // Every file entity starts fetching its file of the language to load unless it is already there.

@@ -27,6 +27,7 @@ void obj_loading::onSceneStart() {
   state.current_mod = state.to_load;
   state.error = false;
   state.dl_all = false;
+  state.unloadable = false;
   press();
 }
 
@@ -39,6 +40,7 @@ double obj_loading::progress() {
 
 void obj_loading::onStep() {
   auto& g = game();
+  if (couldNotLoad_) return;
   if (!g.exists<obj_file>()) {
     // A reply without files would leave the child waiting for ever: back to the menu as on failure.
     if (list) giveUp();
@@ -48,7 +50,8 @@ void obj_loading::onStep() {
   if (get_mod_loaded_cnt(g, state.to_load) == g.count<obj_file>()) return switchLanguage();
   if (state.dl_all && dl_finished(g)) {
     state.dl_all = false;
-    if (state.error) giveUp();
+    if (state.error && state.unloadable) tellCouldNotLoad();
+    else if (state.error) giveUp();
     state.error = false;
   }
 }
@@ -72,8 +75,22 @@ void obj_loading::giveUp() {
   core::room_goter(g, kMainMenu);
 }
 
+void obj_loading::tellCouldNotLoad() {
+  auto& g = game();
+  couldNotLoad_ = true;
+  languageState(g).current_mod = pre_mod;  // nothing of the pack is used meanwhile
+  g.each<obj_file>([](obj_file& f) { f.destroy(); });
+  core::sd(g, std::string(kCouldNotLoad) + ": " + languageState(g).to_load);
+  setTimer(kLeaveTimer, g.frames(kFailureSeconds));
+}
+
+void obj_loading::onTimer(int index) {
+  if (index == kLeaveTimer) giveUp();
+}
+
 void obj_loading::onBackKey() {
   auto& g = game();
+  if (couldNotLoad_) return giveUp();
   if (!g.exists<obj_file>()) {
     // Still waiting for the list: the child is not kept waiting on a slow server.
     if (list_handle != -1) g.http().cancel(list_handle), list_handle = -1;
@@ -95,6 +112,10 @@ void obj_loading::onDraw() {
     const double left = cx - pill->width() / 2.0;
     d.sprite(pill, content::get_lng_numb(code), left, kPillY);
     drawLanguageCode(g, *pill, code, left, kPillY);
+  }
+  if (couldNotLoad_) {
+    d.text(cx, kTextY, kCouldNotLoad, kLook);
+    return;
   }
   if (!g.exists<obj_file>()) {
     d.text(cx, kTextY, "loading", kLook);

@@ -64,7 +64,7 @@ struct Hostile {
   }
 };
 
-Reply good(const std::string&) { return {200, std::string(2000, 'v')}; }
+Reply good(const std::string& name) { return {200, packBytes(name)}; }
 
 TEST(HostileServer, EveryBadAnswerLeavesThePreviousLanguageAndKeepsCompleteFiles) {
   struct Case {
@@ -120,11 +120,14 @@ TEST(HostileServer, ListsThatAreNotListsAreRefused) {
 }
 
 TEST(HostileServer, ALongerBodyThanAnnouncedStoresOnlyWhatWasAnnounced) {
-  Hostile h([](const std::string&) { return Reply{200, std::string(3000, 'v'), "", 2000}; });
+  const std::string voice = packBytes("great.ogg");
+  Hostile h([&](const std::string&) {
+    return Reply{200, voice + std::string(1000, 'v'), "", static_cast<std::int64_t>(voice.size())};
+  });
   h.choose();
   ASSERT_TRUE(h.until([&] { return h.inMenu(); }));
   EXPECT_EQ(h.m.progress().getText("language"), "fr");
-  for (const auto& f : kFiles) EXPECT_EQ(h.m.t().storage().read("fr/" + f)->size(), 2000u) << f;
+  for (const auto& f : kFiles) EXPECT_EQ(h.m.t().storage().read("fr/" + f)->size(), voice.size()) << f;
 }
 
 TEST(HostileServer, ARedirectOnTheSameServerIsFollowed) {
@@ -150,6 +153,42 @@ TEST(HostileServer, ADrippingServerShowsProgressAndTheBackKeyAlwaysWorks) {
   h.m.back();
   h.until([&] { return h.inMenu(); }, 3);
   h.expectPreviousLanguage();
+}
+
+// A hotel Wi-Fi's login page answers every address with 200 and HTML: once fetched again, the
+// scene says the language could not be loaded, the game stays in English, nothing of it is kept,
+// and French is not shown as ready afterwards.
+TEST(HostileServer, ALoginPageForEveryFileLeavesEnglishAndNoPackReady) {
+  const std::string page = "<!DOCTYPE html><html><body>Please log in to the Wi-Fi</body></html>";
+  Hostile h([&](const std::string&) { return Reply{200, page}; });
+  h.choose();
+  ASSERT_TRUE(h.until([&] { return h.m.first<languages::obj_loading>() && h.m.first<languages::obj_loading>()->couldNotLoad(); }));
+  EXPECT_EQ(languages::languageState(h.m.game()).current_mod, "en") << "nothing of the pack is used meanwhile";
+  h.m.step(10);
+  EXPECT_EQ(h.m.scene(), "room_loading") << "the failure stays on the screen a while";
+  ASSERT_TRUE(h.until([&] { return h.inMenu(); }, 600));
+  h.expectPreviousLanguage();
+  for (const auto& f : kFiles) EXPECT_FALSE(h.m.stored("fr/" + f)) << f;
+  int requests = 0;
+  for (const auto& t : h.server.targets()) requests += t.find("/primer_loc/fr/") != std::string::npos;
+  EXPECT_EQ(requests, 2 * static_cast<int>(kFiles.size())) << "each file fetched again once";
+  openList(h.m);
+  ASSERT_TRUE(h.until([&] { return entry(h.m, "fr") != nullptr; }));
+  EXPECT_FALSE(entry(h.m, "fr")->ready);
+}
+
+// Only one file of the pack is a login page: fetched again once, and when it comes right the
+// second time the language loads.
+TEST(HostileServer, AWrongFileThatComesRightTheSecondTimeLoads) {
+  int wrong = 1;
+  Hostile h([&](const std::string& name) {
+    if (name == "great.ogg" && wrong-- > 0) return Reply{200, "<html>later</html>"};
+    return good(name);
+  });
+  h.choose();
+  ASSERT_TRUE(h.until([&] { return h.inMenu(); }));
+  EXPECT_EQ(h.m.progress().getText("language"), "fr");
+  EXPECT_EQ(*h.m.t().storage().read("fr/great.ogg"), packBytes("great.ogg"));
 }
 
 TEST(HostileServer, ADrippingListNeverTrapsTheLoadingScene) {

@@ -3,6 +3,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,5 +56,18 @@ inline std::string listReply(const std::vector<std::string>& files) {
 }
 
 inline void useServer(MenuGame& m) { m.game().service<core::AppConfig>().server = kServer; }
+
+// Bytes a pack's file of this name may hold, taken from the French pack of the built server tree:
+// a real voice for .ogg, a real picture for .png, its word table for words.tsv; any bytes else.
+inline std::string packBytes(const std::string& name) {
+  const std::filesystem::path fr = std::filesystem::path(ABC_SERVER_DIR) / "loc" / "primer_loc" / "fr";
+  const char* source = name.ends_with(".ogg") ? "great.ogg" : name.ends_with(".png") ? "pic_1_1.png"
+                       : name == "words.tsv" ? "words.tsv" : nullptr;
+  if (!source) return "x";
+  std::ifstream in(fr / source, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
 
 }  // namespace language_test

@@ -53,8 +53,8 @@ TEST(Loaded, BuiltInOrEveryFilePresentAndOnlyPlainNames) {
   MenuGame m;
   auto& storage = m.t().storage();
   storage.makeDirectory("fr");
-  storage.write("fr/a.ogg", "x");
-  storage.write("fr/b.ogg", "x");
+  storage.write("fr/a.ogg", packBytes("a.ogg"));
+  storage.write("fr/b.ogg", packBytes("b.ogg"));
   auto& g = m.game();
   EXPECT_TRUE(languages::loaded(g, "RU", {"missing.ogg"}));
   EXPECT_TRUE(languages::loaded(g, "fr", {"a.ogg", "b.ogg"}));
@@ -153,7 +153,7 @@ TEST(Offline, ListsOnlyReadyLanguagesFromTheSavedLists) {
   languages::saveLangs(m.game(), {"en", "es", "fr", "de"});
   languages::saveFiles(m.game(), {"a.ogg"});
   m.t().storage().makeDirectory("de");
-  m.t().storage().write("de/a.ogg", "x");
+  m.t().storage().write("de/a.ogg", packBytes("a.ogg"));
   openList(m);
   // fr comes first but is not downloaded: it is skipped, and en stands in its old place; the
   // built-in languages the saved list lacks come last.

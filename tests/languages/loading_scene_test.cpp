@@ -26,14 +26,14 @@ struct Loading {
     useServer(m);
     m.t().http().answer(std::string(kBase) + "get_list.php?ln=en&mode=1", {200, listReply(files)});
     m.t().http().answer(std::string(kBase) + "get_list.php?ln=fr&mode=2", {200, listReply(files), listDelay});
-    for (const auto& f : files) serve(f, {200, std::string(100, 'v'), 10});
+    for (const auto& f : files) serve(f, {200, packBytes(f), 10});
   }
   void serve(const std::string& file, platform::headless::FakeHttp::Fixture fixture) {
     m.t().http().answer(std::string(kBase) + "fr/" + file, std::move(fixture));
   }
   void present(const std::string& file) {
     m.t().storage().makeDirectory("fr");
-    m.t().storage().write("fr/" + file, std::string(100, 'v'));
+    m.t().storage().write("fr/" + file, packBytes(file));
   }
   // From the menu, through the list, into the loading scene.
   void choose() {
@@ -127,7 +127,7 @@ TEST(LoadingScene, FailuresReturnToTheMenuWithThePreviousLanguage) {
 
 TEST(LoadingScene, TheBackKeyReturnsAtOnceAndFilesArrivingLaterStay) {
   Loading l(names(3));
-  l.serve("letter_3.ogg", {200, std::string(100, 'v'), 60});
+  l.serve("letter_3.ogg", {200, packBytes("letter_3.ogg"), 60});
   l.choose();
   l.m.step(20);  // two files are in, the third is on its way
   ASSERT_EQ(l.m.scene(), "room_loading");
