@@ -55,8 +55,9 @@ std::optional<long> numberAfter(std::string_view line, std::string_view prefix, 
 
 BackupResult fail(BackupError error, std::string detail = "") { return {error, std::move(detail)}; }
 
-// The files of a backup's bytes, every one checked; nothing when any check fails.
-std::optional<std::map<std::string, std::string>> readBackup(std::string_view bytes, BackupResult& result) {
+}  // namespace
+
+std::optional<std::map<std::string, std::string>> readBackupFiles(std::string_view bytes, BackupResult& result) {
   if (bytes.size() > kMostBackupBytes) return result = fail(BackupError::TooLarge), std::nullopt;
   std::string_view rest = bytes;
   const auto tag = takeLine(rest);
@@ -91,8 +92,6 @@ std::optional<std::map<std::string, std::string>> readBackup(std::string_view by
   return out;
 }
 
-}  // namespace
-
 const std::vector<std::string>& backupFileNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> n{kConfigFileName};
@@ -109,20 +108,27 @@ const std::vector<std::string>& backupFileNames() {
   return names;
 }
 
+std::string encodeBackup(const std::map<std::string, std::string>& files) {
+  nlohmann::json entries = nlohmann::json::object();
+  for (const auto& [name, bytes] : files) entries[name] = {{"crc", hex8(crc32(bytes))}, {"bytes", bytes}};
+  // Later formats add sections beside "files"; this one's readers look only at it.
+  const std::string body = nlohmann::json{{"files", entries}}.dump();
+  return std::string(kBackupTag) + "\nformat " + std::to_string(kBackupFormat) + "\ncrc " + hex8(crc32(body)) + "\n" +
+         body;
+}
+
 std::string makeBackup(const platform::Storage& storage, BackupResult& result) {
-  nlohmann::json files = nlohmann::json::object();
+  std::map<std::string, std::string> files;
   for (const auto& name : backupFileNames()) {
     auto bytes = storage.read(name);
     if (!bytes) return result = fail(BackupError::Incomplete, name), "";
     // The lock is read as start-up reads it: any number but 0 is on.
     if (isLockFile(name)) *bytes = _real(*bytes) != 0 ? "1" : "0";
     if (bytes->size() > kMostFileBytes || !wellFormed(name, *bytes)) return result = fail(BackupError::Incomplete, name), "";
-    files[name] = {{"crc", hex8(crc32(*bytes))}, {"bytes", *bytes}};
+    files[name] = std::move(*bytes);
   }
-  const std::string body = nlohmann::json{{"files", files}}.dump();
   result = {};
-  return std::string(kBackupTag) + "\nformat " + std::to_string(kBackupFormat) + "\ncrc " + hex8(crc32(body)) + "\n" +
-         body;
+  return encodeBackup(files);
 }
 
 namespace {
@@ -148,7 +154,7 @@ std::string writeAll(platform::Storage& storage, const Contents& files, bool sto
 
 BackupResult restoreBackup(platform::Storage& storage, std::string_view bytes) {
   BackupResult result;
-  const auto files = readBackup(bytes, result);
+  const auto files = readBackupFiles(bytes, result);
   if (!files) return result;
   // Each store file's copy is the backup's too: a copy still holding the progress from before
   // would bring it back the first time its file is damaged.

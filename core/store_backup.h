@@ -2,6 +2,8 @@
 // CRC-32, under a tag, a format number and a checksum of the whole. Reading a backup checks all of
 // it before anything is written, so a damaged, foreign or newer backup changes nothing.
 #pragma once
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +39,10 @@ const std::vector<std::string>& backupFileNames();
 
 // The backup's bytes of the storage's current files; empty with an error when one is missing or damaged.
 std::string makeBackup(const platform::Storage& storage, BackupResult& result);
+// The files a backup's bytes hold, by name, every one checked; nothing (and why in result) when
+// any check fails. encodeBackup gives the bytes of such files.
+std::optional<std::map<std::string, std::string>> readBackupFiles(std::string_view bytes, BackupResult& result);
+std::string encodeBackup(const std::map<std::string, std::string>& files);
 // Checks a backup's bytes whole, then replaces the storage's files by its own.
 BackupResult restoreBackup(platform::Storage& storage, std::string_view bytes);
 
