@@ -75,7 +75,8 @@ Usage: abecedary [options]
                           tracing) write them there, e.g. the project's assets/strokes
   --trace-sheet CODE      draw the tracing lines of every letter of a language, numbered and with
                           their direction, instead of playing; with --screenshot FILE to save it
-  --export FILE           write a backup of the whole progress to FILE, then exit
+  --export FILE           write a backup of the whole progress to FILE, then exit (from
+                          --data-dir, or the folder the game keeps its progress in)
   --import FILE           replace the progress by the backup in FILE, then exit; a damaged,
                           foreign or newer backup is refused and changes nothing
   --help                  show this text
