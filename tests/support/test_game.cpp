@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,15 @@
 namespace testing_support {
 
 namespace {
+// Every test process draws off-screen and plays silence unless told otherwise. CTest's ENVIRONMENT
+// property reaches the tests cut at its ";", so the video driver never arrived through it, and a
+// window test ran only because SDL fell back to drawing nowhere, which the game now refuses.
+const bool kQuietDrivers = [] {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  return true;
+}();
+
 platform::Backend& backend() {
   static platform::Backend b;  // SDL starts once per test process
   return b;
