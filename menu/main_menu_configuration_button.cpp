@@ -47,9 +47,10 @@ void mainMenuConfigurationButton::onTimer(int index) {
         g.each<obj_hold1>([](obj_hold1& h) { h.destroy(); });
       break;
     case kOpen:
-      core::room_goter(g, "pc_andr");
-      audio::playSound(g, "parents_corner");
-      sendMenuExitEvent(g, "Parent_corner");
+      // A child can hold a button as long as a grown-up: the hold asks for the gate's sum.
+      g.each<obj_hold1>([](obj_hold1& h) { h.destroy(); });
+      if (exitWindowUp(g) || parentalGateUp(g) || languageListUp(g) || dimLayerUp(g)) break;
+      if (const auto& open = overlayHooks(g).openParentalGate) open(g);
       break;
     case kAnchor: {
       const auto& v = g.views()[0];

@@ -1,5 +1,6 @@
-// mainMenuConfigurationButton: the parents' corner button. Held for 60 frames it opens the parents'
-// corner; a press shows the hold hint, and lifting the finger over the button cancels the hold.
+// mainMenuConfigurationButton: the parents' corner button. Held for 60 frames it opens the parental
+// gate, whose sum leads on to the corner; a press shows the hold hint, and lifting the finger over
+// the button cancels the hold.
 #pragma once
 #include "input/obj_press.h"
 

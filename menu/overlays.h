@@ -11,6 +11,8 @@ namespace menu {
 struct OverlayHooks {
   // Whether the parental gate (obj_captcha) is up; none until the parents' corner registers it.
   std::function<bool(engine::Game&)> parentalGateUp;
+  // Opens the parental gate, whose right answer enters the parents' corner.
+  std::function<void(engine::Game&)> openParentalGate;
 };
 inline OverlayHooks& overlayHooks(engine::Game& game) { return game.service<OverlayHooks>(); }
 

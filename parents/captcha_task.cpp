@@ -6,13 +6,21 @@ namespace parents {
 
 namespace {
 constexpr int kChoices = 4;
-}
+constexpr int kMinAnswer = 2, kMaxAnswer = 9;
+}  // namespace
 
 CaptchaTask makeCaptchaTask(engine::Game& game) {
   CaptchaTask t;
+  // No task is answered by tapping the first keys (0 or 1) or by copying the first number: the
+  // second operand is never 0 and the answer is at least 2.
   t.plus = game.irandom(1) == 0;
-  t.ar1 = game.irandomRange(1, 9);
-  t.ar2 = t.plus ? game.irandomRange(0, 9 - t.ar1) : game.irandomRange(0, t.ar1);
+  if (t.plus) {
+    t.ar1 = game.irandomRange(1, kMaxAnswer - 1);
+    t.ar2 = game.irandomRange(1, kMaxAnswer - t.ar1);
+  } else {
+    t.ar1 = game.irandomRange(kMinAnswer + 1, kMaxAnswer);
+    t.ar2 = game.irandomRange(1, t.ar1 - kMinAnswer);
+  }
   t.res = t.plus ? t.ar1 + t.ar2 : t.ar1 - t.ar2;
   return t;
 }
@@ -34,6 +42,8 @@ std::vector<int> captchaAnswers(engine::Game& game, CaptchaKind kind, int res) {
     const int w = game.irandomRange(0, 9);
     if (std::find(values.begin(), values.end(), w) == values.end()) values.push_back(w);
   }
+  // The right answer takes a random place, so "always the left one" passes no more often than chance.
+  std::swap(values[0], values[static_cast<std::size_t>(game.irandom(kChoices - 1))]);
   return values;
 }
 

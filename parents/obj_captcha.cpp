@@ -23,9 +23,20 @@ constexpr double kTaskPitch = 96;     // between the task's pictures
 constexpr double kDigitPitch = 76;    // ten digit buttons
 constexpr double kChoicePitch = 130;  // four choices
 constexpr double kCloseInset = 34;    // the close button's centre inside the panel's top-right corner
+constexpr const char* kAskForGrownUp = "for_grown_ups";  // the child cannot read the panel
 }  // namespace
 
 obj_captcha* openGate(engine::Game& game) { return game.first<obj_captcha>(); }
+
+obj_captcha* openParentalGate(engine::Game& game, std::function<void(engine::Game&)> solved) {
+  if (openGate(game)) return nullptr;
+  const double cx = game.sceneWidth() / 2.0, cy = game.sceneHeight() / 2.0;
+  auto* gate = game.create<obj_captcha>(cx, cy, obj_captcha::kDepth);
+  gate->solved = std::move(solved);
+  game.create<obj_captcha_exit>(cx, cy, obj_captcha::kCatcherDepth);
+  audio::playSound(game, kAskForGrownUp);
+  return gate;
+}
 
 void obj_captcha::onCreate() {
   auto& g = game();
@@ -74,11 +85,18 @@ void obj_captcha::onUser(int index) {
     closeBy("test_solve_fail");
     return;
   }
+  if (solved) {
+    analytics::send_event(g, strCap, "test_exit", "test_solve_success");
+    auto next = std::move(solved);
+    destroy();
+    next(g);
+    return;
+  }
   g.audio().stopAll();
-  audio::playSound(g, "parents_corner");
   menu::sendMenuExitEvent(g, "Parent_corner");
   analytics::send_event(g, strCap, "test_exit", "test_solve_success");
   core::room_goter(g, "pc_andr");
+  audio::playSound(g, "parents_corner");
   destroy();
 }
 

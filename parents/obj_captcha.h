@@ -2,6 +2,7 @@
 // small child cannot. The right answer opens the parents' corner; a wrong answer, the close button,
 // a tap beside the panel and the back key close it, each counted in gameProgress, saved and reported.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/entity.h"
@@ -24,6 +25,8 @@ class obj_captcha : public engine::Entity {
   int res = 1;
   int pv = -1;  // the last answer given
   bool track_back_key = true;
+  // What a right answer opens; none: the parents' corner.
+  std::function<void(engine::Game&)> solved;
 
   void onCreate() override;
   void onDestroy() override;
@@ -41,5 +44,8 @@ class obj_captcha : public engine::Entity {
 
 // The open gate, or null.
 obj_captcha* openGate(engine::Game& game);
+// Opens a gate with its outside catcher at the scene's centre, unless one is open; a right answer
+// runs `solved`, or enters the parents' corner when it is empty. The gate asks for a grown-up aloud.
+obj_captcha* openParentalGate(engine::Game& game, std::function<void(engine::Game&)> solved = {});
 
 }  // namespace parents

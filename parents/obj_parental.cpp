@@ -5,7 +5,6 @@
 #include "engine/game.h"
 #include "menu/overlays.h"
 #include "parents/obj_captcha.h"
-#include "parents/obj_captcha_exit.h"
 
 namespace parents {
 
@@ -26,9 +25,7 @@ void obj_parental::onUser(int index) {
   if (index != input::kButtonAction) return;
   auto& g = game();
   if (openGate(g)) return;
-  const double cx = g.sceneWidth() / 2.0, cy = g.sceneHeight() / 2.0;
-  g.create<obj_captcha>(cx, cy, obj_captcha::kDepth);
-  g.create<obj_captcha_exit>(cx, cy, obj_captcha::kCatcherDepth);
+  openParentalGate(g);
   core::session(g).isMenuButtonsBlocked = false;
 }
 

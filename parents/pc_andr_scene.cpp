@@ -31,6 +31,7 @@ void createCorner(engine::Game& g) {
 void registerParentsCornerScene(engine::Game& game) {
   art::addParentsArt(game);
   menu::overlayHooks(game).parentalGateUp = [](engine::Game& g) { return openGate(g) != nullptr; };
+  menu::overlayHooks(game).openParentalGate = [](engine::Game& g) { openParentalGate(g); };
   game.addScene({"pc_andr", 1024, 576, createCorner});
 }
 

@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "parents/backup_actions.h"
 #include "parents/confirm_window.h"
+#include "parents/obj_captcha.h"
 
 namespace parents {
 
@@ -14,6 +15,14 @@ template <class Window>
 void openWindow(engine::Game& g) {
   if (g.exists<confirmWindow>()) return;
   g.create<Window>(g.sceneWidth() / 2.0, g.sceneHeight() / 2.0, confirmWindow::kDepth);
+}
+
+// A step that cannot be undone asks a fresh sum first: a child may reach the corner with a parent
+// and stay behind.
+template <class Window>
+void openWindowBehindGate(engine::Game& g) {
+  if (g.exists<confirmWindow>() || openGate(g)) return;
+  openParentalGate(g, [](engine::Game& solvedIn) { openWindow<Window>(solvedIn); });
 }
 }  // namespace
 
@@ -25,7 +34,7 @@ void settingsButton::onCreate() {
 
 void configClearProgressButton::onPressed() {
   audio::playClick(game());
-  openWindow<configClearProgressWindow>(game());
+  openWindowBehindGate<configClearProgressWindow>(game());
 }
 const char* configClearProgressButton::pictureName() const { return art::kClearButton; }
 
@@ -37,7 +46,7 @@ const char* configBackupButton::pictureName() const { return art::kBackupButton;
 
 void configRestoreButton::onPressed() {
   audio::playClick(game());
-  if (backupAvailable(game())) openWindow<configRestoreWindow>(game());
+  if (backupAvailable(game())) openWindowBehindGate<configRestoreWindow>(game());
 }
 const char* configRestoreButton::pictureName() const { return art::kRestoreButton; }
 

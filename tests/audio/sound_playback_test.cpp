@@ -280,7 +280,7 @@ TEST(PauseButton, EachCompletedPressTogglesPauseAndResume) {
 TEST(Prompts, EveryIdIsKnownOnceAndTheReplacementsAreSix) {
   const auto& ids = audio::promptIds();
   EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
-  EXPECT_EQ(ids.size(), 25u);
+  EXPECT_EQ(ids.size(), 26u);  // with the gate's spoken request
   EXPECT_EQ(audio::russianReplacementSounds().size(), 6u);
 }
 

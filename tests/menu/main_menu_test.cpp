@@ -12,6 +12,8 @@
 #include "menu/obj_hold1.h"
 #include "menu/rating_window.h"
 #include "menu/rating_window_buttons.h"
+#include "parents/obj_captBtn.h"
+#include "parents/obj_captcha.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace {
@@ -240,7 +242,7 @@ TEST(Breathing, TheButtonsPulseOneAfterAnotherForEver) {
   EXPECT_NEAR(lowest, 0.97, 1e-9);
 }
 
-TEST(ParentsCorner, HeldForSixtyFramesOpens) {
+TEST(ParentsCorner, HeldForSixtyFramesAsksTheGateWhoseSumOpensIt) {
   MenuGame m;
   m.markEvents();
   m.clearPlays();
@@ -248,8 +250,20 @@ TEST(ParentsCorner, HeldForSixtyFramesOpens) {
   m.step(1);
   ASSERT_TRUE(m.first<menu::obj_hold1>());
   m.step(59);
-  EXPECT_EQ(m.scene(), "newMainMenu") << "a hold of 60 frames after the press frame";
+  EXPECT_FALSE(m.first<parents::obj_captcha>()) << "a hold of 60 frames after the press frame";
   m.step(1);
+  auto* gate = m.first<parents::obj_captcha>();
+  ASSERT_TRUE(gate) << "the hold asks for a grown-up";
+  m.t().up(0, kParentsX, kParentsY);
+  m.step(2);
+  EXPECT_EQ(m.scene(), "newMainMenu") << "no corner without the sum";
+  EXPECT_EQ(m.playCount("en_for_grown_ups"), 1) << "the request is said aloud";
+  EXPECT_EQ(m.playCount("en_parents_corner"), 0);
+  EXPECT_FALSE(m.reported("first_session_start_session", R"({"main_menu":{"exit":{"en":"Parent_corner"}}})"));
+
+  for (auto* b : m.game().all<parents::obj_captBtn>())
+    if (b->val == gate->res) m.tap(b->x, b->y);
+  m.step(12);
   EXPECT_EQ(m.scene(), "pc_andr");
   EXPECT_EQ(m.playCount("en_parents_corner"), 1);
   EXPECT_TRUE(m.reported("first_session_start_session", R"({"main_menu":{"exit":{"en":"Parent_corner"}}})"));
@@ -265,7 +279,7 @@ TEST(ParentsCorner, LiftedOverItEarlyNothingOpensAndTheHintFades) {
   EXPECT_FALSE(m.first<menu::obj_hold1>()) << "the hint goes once the finger is seen lifted";
 }
 
-TEST(ParentsCorner, AFingerThatSlidesOffStillOpensIt) {
+TEST(ParentsCorner, AFingerThatSlidesOffStillAsksTheGate) {
   MenuGame m;
   m.t().down(0, kParentsX, kParentsY);
   m.step(10);
@@ -273,9 +287,11 @@ TEST(ParentsCorner, AFingerThatSlidesOffStillOpensIt) {
   m.step(10);
   m.t().up(0, 600, 400);
   m.step(40);
-  EXPECT_EQ(m.scene(), "newMainMenu");
+  EXPECT_FALSE(m.first<parents::obj_captcha>());
   m.step(1);
-  EXPECT_EQ(m.scene(), "pc_andr");
+  EXPECT_TRUE(m.first<parents::obj_captcha>());
+  m.step(60);
+  EXPECT_EQ(m.scene(), "newMainMenu");
 }
 
 TEST(ParentsCorner, HoldHintStandsUnderTheButtonWhileTheFingerStays) {

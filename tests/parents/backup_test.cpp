@@ -218,11 +218,11 @@ TEST(BackupButtons, SaveThenRestoreInTheCornerBringsTheProgressBack) {
   const auto saved = storeFiles(m.storage());
 
   // Clear everything, then restore the newest backup.
-  m.press<parents::configClearProgressButton>();
+  m.pressBehindGate<parents::configClearProgressButton>();
   m.tapEntity(*m.first<parents::configClearProgressYes>());
   m.step(kSquash);
   ASSERT_EQ(m.progress().letter("en", 1)->status, core::LetterStatus::JustUnlocked);
-  m.press<parents::configRestoreButton>();
+  m.pressBehindGate<parents::configRestoreButton>();
   ASSERT_TRUE(m.first<parents::configRestoreWindow>());
   m.tapEntity(*m.first<parents::configClearProgressYes>());
   m.step(kSquash);
@@ -246,7 +246,7 @@ TEST(BackupButtons, ADamagedNewestBackupIsRefusedOnScreen) {
   bytes[bytes.size() - 10] ^= 1;
   m.storage().write("backups/progress-0001.abcbackup", bytes);
   const auto before = storeFiles(m.storage());
-  m.press<parents::configRestoreButton>();
+  m.pressBehindGate<parents::configRestoreButton>();
   m.tapEntity(*m.first<parents::configClearProgressYes>());
   m.step(kSquash);
   EXPECT_EQ(m.first<parents::backupNotice>()->notice, parents::Notice::Damaged);

@@ -60,6 +60,19 @@ class CornerGame : public MenuGame {
     tapEntity(*first<T>());
     step(2);
   }
+  // Answers the open gate rightly and lets the answer's squash end.
+  void solveGate() {
+    auto* gate = first<parents::obj_captcha>();
+    ASSERT_TRUE(gate) << "a gate asks first";
+    tapEntity(*answer(gate->res));
+    step(kSquash);
+  }
+  // Presses a button that asks the gate first, and solves it.
+  template <class T>
+  void pressBehindGate() {
+    press<T>();
+    solveGate();
+  }
 
   // What the disk holds under a key of "config_new.bin".
   std::optional<core::Setting> storedSetting(const std::string& key) {

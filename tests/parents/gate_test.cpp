@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "parents/captcha_task.h"
@@ -15,7 +16,7 @@ namespace {
 
 using namespace corner_test;
 
-TEST(CaptchaTask, AnswersAreSingleDigitsAndTheFirstOperandIsNeverZero) {
+TEST(CaptchaTask, AnswersAreDigitsNoFirstKeyReachesAndNoOperandIsZero) {
   testing_support::TestGame t;
   std::set<int> answers;
   int plus = 0;
@@ -23,27 +24,31 @@ TEST(CaptchaTask, AnswersAreSingleDigitsAndTheFirstOperandIsNeverZero) {
     const auto task = parents::makeCaptchaTask(t.game());
     ASSERT_GE(task.ar1, 1);
     ASSERT_LE(task.ar1, 9);
-    ASSERT_GE(task.ar2, 0);
+    ASSERT_GE(task.ar2, 1) << "no \"1 + 0\": the answer is never the first number copied";
     ASSERT_EQ(task.res, task.plus ? task.ar1 + task.ar2 : task.ar1 - task.ar2);
-    ASSERT_GE(task.res, 0) << "no negative differences";
+    ASSERT_GE(task.res, 2) << "the first keys, 0 and 1, never answer";
     ASSERT_LE(task.res, 9) << "no sums above nine";
     answers.insert(task.res);
     plus += task.plus;
   }
-  EXPECT_EQ(answers.size(), 10u);
+  EXPECT_EQ(answers.size(), 8u) << "every answer from 2 to 9 occurs";
   EXPECT_NEAR(plus, 2000, 200) << "plus and minus with equal chance";
 }
 
-TEST(CaptchaTask, ChoicesLeadWithTheAnswerAndNeverRepeat) {
+TEST(CaptchaTask, ChoicesHoldTheAnswerAtAnyPlaceAndNeverRepeat) {
   testing_support::TestGame t;
-  for (int res = 0; res <= 9; ++res)
+  std::array<int, 4> places{};
+  for (int res = 2; res <= 9; ++res)
     for (int i = 0; i < 200; ++i) {
       const auto values = parents::captchaAnswers(t.game(), parents::CaptchaKind::Choices, res);
       ASSERT_EQ(values.size(), 4u);
-      EXPECT_EQ(values[0], res);
+      const auto at = std::find(values.begin(), values.end(), res);
+      ASSERT_NE(at, values.end());
+      ++places[static_cast<std::size_t>(at - values.begin())];
       EXPECT_EQ(std::set<int>(values.begin(), values.end()).size(), 4u);
       for (int v : values) EXPECT_TRUE(v >= 0 && v <= 9);
     }
+  for (int place : places) EXPECT_NEAR(place, 400, 80) << "\"always the left one\" wins only by chance";
   EXPECT_EQ(parents::captchaAnswers(t.game(), parents::CaptchaKind::Digits, 4),
             (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
@@ -91,6 +96,7 @@ TEST_P(GateWayOut, IsCountedSavedAndReported) {
   EXPECT_EQ(gate->strCap, strCap);
   EXPECT_EQ(m.count<parents::obj_captBtn>(), c.kind == 2 ? 4 : 10);
   EXPECT_EQ(gate->imageIndex, m.session().languageIndex) << "the panel speaks the game's language";
+  EXPECT_EQ(m.playCount(std::string(c.language) + "_for_grown_ups"), 1) << "and says its request aloud";
   m.clearPlays();
 
   const char* counter = nullptr;

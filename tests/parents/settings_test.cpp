@@ -130,7 +130,7 @@ TEST(ClearProgress, CancellingRemovesTheWindowItsLayerAndButtonsAndChangesNothin
   CornerGame m;
   m.progress().letter("en", 1)->status = core::LetterStatus::Completed;
   m.enterCorner();
-  m.press<parents::configClearProgressButton>();
+  m.pressBehindGate<parents::configClearProgressButton>();
   ASSERT_TRUE(m.first<parents::configClearProgressWindow>());
   EXPECT_EQ(m.count<menu::exitWindowBackground>(), 1);
   m.tap(300, 480);  // on the dim layer, beside the window
@@ -149,7 +149,7 @@ TEST(ClearProgress, CancellingRemovesTheWindowItsLayerAndButtonsAndChangesNothin
 TEST(ClearProgress, TheBackKeyClosesTheWindowLikeNo) {
   CornerGame m;
   m.enterCorner();
-  m.press<parents::configClearProgressButton>();
+  m.pressBehindGate<parents::configClearProgressButton>();
   m.back();
   m.step(4);
   EXPECT_FALSE(m.first<parents::configClearProgressWindow>());
@@ -178,7 +178,7 @@ TEST_P(ClearInEveryLanguage, YesEmptiesEveryAlphabetAndKeepsTheSettings) {
   m.press<parents::configSoundButton>();  // sound off
   m.press<parents::obj_btn_unlock>();     // lock off
 
-  m.press<parents::configClearProgressButton>();
+  m.pressBehindGate<parents::configClearProgressButton>();
   m.tapEntity(*m.first<parents::configClearProgressYes>());
   m.step(kSquash);
   EXPECT_FALSE(m.first<parents::configClearProgressWindow>());
@@ -213,5 +213,75 @@ TEST_P(ClearInEveryLanguage, YesEmptiesEveryAlphabetAndKeepsTheSettings) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ClearInEveryLanguage, testing::ValuesIn(kLanguages),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
+
+namespace {
+
+// The steps that cannot be undone, each behind a fresh gate.
+struct GuardedCase {
+  const char* name;
+  void (*press)(CornerGame&);
+  bool (*windowUp)(CornerGame&);
+};
+
+const GuardedCase kGuarded[] = {
+    {"ClearProgress", [](CornerGame& m) { m.press<parents::configClearProgressButton>(); },
+     [](CornerGame& m) { return m.first<parents::configClearProgressWindow>() != nullptr; }},
+    {"Restore",
+     [](CornerGame& m) {
+       m.press<parents::configBackupButton>();
+       m.step(200);  // the backup's notice goes
+       m.press<parents::configRestoreButton>();
+     },
+     [](CornerGame& m) { return m.first<parents::configRestoreWindow>() != nullptr; }},
+};
+
+class BehindTheGate : public testing::TestWithParam<GuardedCase> {};
+
+TEST_P(BehindTheGate, AWrongAnswerOrTheBackKeyOpensNothingAndOnlyTheSumOpensTheWindow) {
+  const GuardedCase c = GetParam();
+  CornerGame m;
+  m.enterCorner();
+  m.progress().letter("en", 1)->status = core::LetterStatus::Completed;
+  m.clearPlays();
+  c.press(m);
+  auto* gate = m.first<parents::obj_captcha>();
+  ASSERT_TRUE(gate) << "the corner asks again";
+  EXPECT_FALSE(c.windowUp(m));
+  EXPECT_EQ(m.playCount("en_for_grown_ups"), 1);
+
+  // A child tapping on: the switches below the gate do not answer, a wrong answer closes it.
+  const bool lockBefore = m.session().lck;
+  m.press<parents::obj_btn_unlock>();
+  EXPECT_EQ(m.session().lck, lockBefore) << "the gate's catcher takes the tap";
+  gate = m.first<parents::obj_captcha>();
+  if (gate) {
+    for (auto* b : m.game().all<parents::obj_captBtn>())
+      if (b->val != gate->res) {
+        m.tapEntity(*b);
+        break;
+      }
+    m.step(kSquash);
+  }
+  EXPECT_FALSE(m.first<parents::obj_captcha>());
+  EXPECT_FALSE(c.windowUp(m));
+  EXPECT_EQ(m.progress().letter("en", 1)->status, core::LetterStatus::Completed);
+  EXPECT_EQ(m.scene(), "pc_andr");
+
+  c.press(m);
+  m.back();
+  m.step(kSquash);
+  EXPECT_FALSE(m.first<parents::obj_captcha>());
+  EXPECT_FALSE(c.windowUp(m));
+
+  c.press(m);
+  m.solveGate();
+  EXPECT_TRUE(c.windowUp(m)) << "a solved gate opens the window";
+  EXPECT_EQ(m.scene(), "pc_andr");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, BehindTheGate, testing::ValuesIn(kGuarded),
+                         [](const testing::TestParamInfo<GuardedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
