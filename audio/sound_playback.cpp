@@ -4,6 +4,7 @@
 #include "audio/prompts.h"
 #include "audio/sound_debug.h"
 #include "audio/stream_cache.h"
+#include "audio/voice_rule.h"
 #include "content/pack_words.h"
 
 namespace audio {
@@ -22,6 +23,14 @@ int playAsset(engine::Game& game, const std::string& name, int priority, double 
   return frames;
 }
 
+// A spoken asset: under the voice rule, so asked again while it plays it goes on and is not doubled.
+int speakAsset(engine::Game& game, const std::string& name, int priority) {
+  return startVoice(game, name, game.sounds().lengthFrames(name), [&] {
+    dbg_sound(game, name);
+    return game.sounds().play(name, 1, priority, false);
+  });
+}
+
 int orNothing(int frames) { return frames < 0 ? kNothingPlayed : frames; }
 
 }  // namespace
@@ -32,16 +41,30 @@ std::string getLocalSound(const std::string& id) {
   return isPromptId(id) ? "es_" + id : std::string(kBorrowedLetterSound);
 }
 
+namespace {
+// What a prompt plays in the stored language: a stream's path, an asset's name, or "" for none.
+std::string promptVoice(engine::Game& game, const std::string& id) {
+  const std::string code = context::storedLanguage(game);
+  if (!isBuiltInVoice(code)) return code + "/" + id + ".ogg";
+  if (!isPromptId(id)) return "";
+  if (code == "ru" && game.sceneName() != kReviewRoom) {
+    if (auto special = russianReplacement(id, context::currentLetter(game)); !special.empty()) return special;
+  }
+  return code + "_" + id;
+}
+}  // namespace
+
 int playSound(engine::Game& game, const std::string& id) {
   if (!context::soundOn(game)) return kNothingPlayed;
-  const std::string code = context::storedLanguage(game);
-  if (!isBuiltInVoice(code)) return orNothing(streamFile(game, code + "/" + id + ".ogg"));
-  if (!isPromptId(id)) return kNothingPlayed;
-  std::string asset = code + "_" + id;
-  if (code == "ru" && game.sceneName() != kReviewRoom) {
-    if (auto special = russianReplacement(id, context::currentLetter(game)); !special.empty()) asset = special;
-  }
-  return orNothing(playAsset(game, asset, kPriorityPrompt));
+  const std::string voice = promptVoice(game, id);
+  if (voice.empty()) return kNothingPlayed;
+  if (!isBuiltInVoice(context::storedLanguage(game))) return orNothing(streamFile(game, voice));
+  return orNothing(speakAsset(game, voice, kPriorityPrompt));
+}
+
+bool promptPlaying(engine::Game& game, const std::string& id) {
+  const std::string voice = promptVoice(game, id);
+  return !voice.empty() && voicePlaying(game, voice);
 }
 
 int playLetterSound(engine::Game& game, int letter) {
@@ -49,11 +72,14 @@ int playLetterSound(engine::Game& game, int letter) {
   if (!isBuiltInVoice(context::storedLanguage(game))) return playSound(game, "letter_" + std::to_string(letter));
   const std::string name = context::letterSound(game, letter);
   if (name.empty()) return kNothingPlayed;
-  return orNothing(playAsset(game, name, kPriorityWord));
+  return orNothing(speakAsset(game, name, kPriorityWord));
 }
 
 int playPictureSound(engine::Game& game, int letter, int slot) {
   if (!context::soundOn(game)) return kNothingPlayed;
+  const std::string name = isBuiltInVoice(context::storedLanguage(game)) ? context::pictureSound(game, letter, slot) : "";
+  // The same word asked again goes on uncut; any other sound gives way to it.
+  if (!name.empty() && voicePlaying(game, name)) return speakAsset(game, name, kPriorityWord);
   game.audio().stopAll();
   if (const std::string code = context::storedLanguage(game); !isBuiltInVoice(code)) {
     // A pack's own word, when it brought one; otherwise the pause the Part gives a silent word.
@@ -61,9 +87,8 @@ int playPictureSound(engine::Game& game, int letter, int slot) {
       if (const int frames = streamFile(game, code + "/" + stem + ".ogg"); frames > 0) return frames;
     return game.frames(kStreamedWordSeconds);
   }
-  const std::string name = context::pictureSound(game, letter, slot);
   if (name.empty()) return kNothingPlayed;
-  return orNothing(playAsset(game, name, kPriorityWord));
+  return orNothing(speakAsset(game, name, kPriorityWord));
 }
 
 int playInspirationSound(engine::Game& game) {
@@ -92,10 +117,14 @@ int streamFile(engine::Game& game, const std::string& path) {
   auto& cache = game.service<StreamCache>();
   const platform::SoundId sound = cache.open(path, full->string());
   if (sound < 0) return -1;
-  cache.played(sound, game.sounds().playLoaded(sound, path, 1, kPriorityStream, false));
-  dbg_sound(game, path);
   // The file's own length, so the next prompt waits for this one.
-  return std::max(1, game.frames(game.audio().lengthSeconds(sound)));
+  const int frames = std::max(1, game.frames(game.audio().lengthSeconds(sound)));
+  return startVoice(game, path, frames, [&] {
+    const platform::VoiceId voice = game.sounds().playLoaded(sound, path, 1, kPriorityStream, false);
+    cache.played(sound, voice);
+    dbg_sound(game, path);
+    return voice;
+  });
 }
 
 void dbg_sound(engine::Game& game, const std::string& name) {

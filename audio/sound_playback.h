@@ -21,6 +21,8 @@ inline constexpr double kClickGain = 0.5;
 
 // A voice prompt by id (see prompts.h) in the stored language; honours the sound switch.
 int playSound(engine::Game& game, const std::string& id);
+// Whether the prompt `id` is still speaking.
+bool promptPlaying(engine::Game& game, const std::string& id);
 // The spoken name of a letter (1-based) of the current alphabet.
 int playLetterSound(engine::Game& game, int letter);
 // The word of a letter's picture slot (1..3); stops every other sound first.

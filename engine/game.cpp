@@ -228,7 +228,10 @@ void Game::deliverAsync() {
 void Game::changeScene() {
   const std::string next = pendingScene_;
   pendingScene_.clear();
-  if (!scene_.name.empty()) ABC_EACH_ENTITY(onSceneEnd());
+  if (!scene_.name.empty()) {
+    for (const auto& listener : sceneLeftListeners_) listener(*this);
+    ABC_EACH_ENTITY(onSceneEnd());
+  }
   // Non-persistent entities leave without their destroyed hook, as a scene ending is not a destruction.
   for (auto& owned : entities_)
     if (!owned->persistent) owned->destroyed_ = true;

@@ -89,6 +89,9 @@ class Game {
   bool hasScene(const std::string& name) const;
   void gotoScene(const std::string& name);  // happens at the end of this frame
   void startScene(const std::string& name);  // happens now; for the first scene
+  bool sceneChangePending() const { return !pendingScene_.empty(); }
+  // Run as a scene ends, before its entities' scene-end hooks; for subsystems without entities.
+  void onSceneLeft(std::function<void(Game&)> listener) { sceneLeftListeners_.push_back(std::move(listener)); }
   const std::string& sceneName() const { return scene_.name; }
   const SceneDef* sceneDef(const std::string& name) const;  // nullptr when there is none
   const std::string& previousSceneName() const { return previousScene_; }
@@ -229,6 +232,7 @@ class Game {
   SceneDef scene_;
   std::string previousScene_;
   std::string pendingScene_;
+  std::vector<std::function<void(Game&)>> sceneLeftListeners_;
   bool sceneShown_ = false;   // the scene's first frame is drawn
   bool memoryFreed_ = false;  // a scene ended: its pictures' memory may go back to the system
   std::vector<std::unique_ptr<Entity>> entities_;

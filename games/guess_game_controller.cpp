@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audio/sound_playback.h"
+#include "audio/voice_rule.h"
 #include "content/alphabet.h"
 #include "content/pictures.h"
 #include "core/session.h"
@@ -52,6 +53,9 @@ void guessGameController::onTimer(int index) {
     case kFirstRound:
       firstRound();
       break;
+    case kFirstPrompt:
+      askForThePicture();
+      break;
     case kRoundSetup:
       roundSetup();
       break;
@@ -79,13 +83,22 @@ void guessGameController::onTimer(int index) {
 void guessGameController::firstRound() {
   auto& g = game();
   auto& state = guessState(g);
-  for (int t : {kRoundSetup, kRoundEnd, kVictory}) setTimer(t, -1);
+  for (int t : {kRoundSetup, kRoundEnd, kVictory, kFirstPrompt}) setTimer(t, -1);
   g.each<answerMark>([](answerMark& m) { m.destroy(); });
   if (auto* door = g.first<guessGameDoor>()) door->setTimer(guessGameDoor::kClose, -1);
   roundSetup();
+  state.isCorrectLetterChecked = state.picturesBlocked = state.isWinningState = false;
+  // Praise of the round dropped is let finish before the new round is asked for.
+  if (const int wait = audio::framesUntilVoicesEnd(g); wait > 0)
+    setTimer(kFirstPrompt, wait);
+  else
+    askForThePicture();
+}
+
+void guessGameController::askForThePicture() {
+  auto& g = game();
   const int prompt = audio::playSound(g, "guess_the_picture_that_starts");
   if (auto* letter = g.first<guessGameActiveLetter>()) letter->setTimer(guessGameActiveLetter::kGrow, prompt);
-  state.isCorrectLetterChecked = state.picturesBlocked = state.isWinningState = false;
 }
 
 void guessGameController::roundSetup() {

@@ -1,4 +1,5 @@
-// The guess game's controller: the first round with its prompt (timer 3), the setup of a round behind
+// The guess game's controller: the first round (timer 3) with its prompt (timer 4, once a voice
+// still speaking has ended), the setup of a round behind
 // the closed door (timer 0: a new letter after a win, two distractors in neither of its cases, three
 // pictures), the end of a round (timer 1: marks go; timer 2: the victory sound), and the visit's events.
 #pragma once
@@ -8,7 +9,7 @@ namespace games {
 
 class guessGameController : public engine::Entity {
  public:
-  static constexpr int kRoundSetup = 0, kRoundEnd = 1, kVictory = 2, kFirstRound = 3;
+  static constexpr int kRoundSetup = 0, kRoundEnd = 1, kVictory = 2, kFirstRound = 3, kFirstPrompt = 4;
   static constexpr double kMissingVictorySeconds = 2, kQuietVictorySeconds = 1;
 
   void onCreate() override;
@@ -20,6 +21,7 @@ class guessGameController : public engine::Entity {
  private:
   void firstRound();
   void roundSetup();
+  void askForThePicture();
   void drawDistractors(const std::vector<int>& candidates, int c, int& a, int& b);
 };
 

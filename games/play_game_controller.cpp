@@ -23,6 +23,7 @@ constexpr const char* kActivity = "match_letter";
 constexpr const char* kPraise[] = {"great", "how_clever", "i_am_impressed", "outstanding", "wonderful",
                                    "you_are_the_best"};
 constexpr const char* kShuffle = "snd_learn_and_trace_shuffle";
+constexpr const char* kIntroSecondPrompt = "connect_the_letters_with_their";
 constexpr double kPouringX = 535, kPouringYShare = 1 / 1.8;  // of the scene height
 constexpr double kPouringDepth = -5;
 }  // namespace
@@ -48,10 +49,15 @@ void playGameController::onTimer(int index) {
     case kIntro:
       // The round's outlines stand while the intro speaks, so it never plays over an empty scene.
       newRound(false);
+      // An intro asked for again while its second half speaks goes on from there, not from the top.
+      if (audio::promptPlaying(g, kIntroSecondPrompt)) {
+        setTimer(kNextLetter, audio::playSound(g, kIntroSecondPrompt));
+        break;
+      }
       setTimer(kIntroSecond, audio::playSound(g, "lets_play_with_the_letters"));
       break;
     case kIntroSecond:
-      setTimer(kNextLetter, audio::playSound(g, "connect_the_letters_with_their"));
+      setTimer(kNextLetter, audio::playSound(g, kIntroSecondPrompt));
       break;
     case kNewRound:
       newRound(true);

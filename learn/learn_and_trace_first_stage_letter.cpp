@@ -5,6 +5,7 @@
 #include "art/learn_art.h"
 #include "audio/sound_playback.h"
 #include "audio/speech_pacing.h"
+#include "audio/voice_rule.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/course_state.h"
@@ -47,13 +48,30 @@ void learnAndTraceFirstStageLetter::onTimer(int index) {
     setScale(state.minScale);
     s.isInterfaceLocked = false;
     if (s.isFirstRun) {
-      const int length = audio::playSound(g, "repeat_after_me");
-      if (auto* first = g.first<learnAndTracePictureFirst>())
-        first->setTimer(learnAndTracePicture::kFadeInTimer, length);
+      // The letter's name ends before the child is asked to repeat it.
+      setTimer(kRepeatTimer, std::max(1, audio::framesUntilVoicesEnd(g)));
     } else {
-      audio::playLetterSound(g, s.currentLetter);
+      sayLetter();
     }
+  } else if (index == kSayTimer) {
+    sayLetter();
+  } else if (index == kRepeatTimer) {
+    const int length = audio::playSound(g, "repeat_after_me");
+    // Time to repeat: the first picture speaks a pause after the request ends.
+    const int untilWord = length + (length > audio::kNothingPlayed ? g.frames(kRepeatPauseSeconds) : 0);
+    if (auto* first = g.first<learnAndTracePictureFirst>())
+      first->setTimer(learnAndTracePicture::kFadeInTimer, std::max(1, untilWord - learnAndTracePicture::kFadeInToWord));
   }
+}
+
+// Its name, once any word still speaking has ended: it neither doubles itself nor talks over a word.
+void learnAndTraceFirstStageLetter::sayLetter() {
+  auto& g = game();
+  if (const int wait = audio::framesUntilVoicesEnd(g); wait > 0) {
+    setTimer(kSayTimer, wait);
+    return;
+  }
+  audio::playLetterSound(g, core::session(g).currentLetter);
 }
 
 void learnAndTraceFirstStageLetter::md_handle() {

@@ -18,8 +18,10 @@ class learnAndTraceFirstStageLetter : public input::obj_press {
   void md_handle() override;
 
  private:
-  static constexpr int kSettleTimer = 2;
+  static constexpr int kSettleTimer = 2, kRepeatTimer = 3, kSayTimer = 4;
+  static constexpr double kRepeatPauseSeconds = 1.5;
   void setScale(double s) { xscale = yscale = s; }
+  void sayLetter();
 };
 
 }  // namespace learn

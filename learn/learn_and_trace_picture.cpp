@@ -2,6 +2,7 @@
 
 #include "audio/sound_playback.h"
 #include "audio/speech_pacing.h"
+#include "audio/voice_rule.h"
 #include "content/pictures.h"
 #include "core/session.h"
 #include "engine/game.h"
@@ -43,6 +44,11 @@ void learnAndTracePicture::onTimer(int index) {
       break;
     }
     case kSayTimer:
+      // A word still speaking is let finish: picture words never cut each other.
+      if (const int wait = audio::framesUntilVoicesEnd(g); wait > 0) {
+        setTimer(kSayTimer, wait);
+        break;
+      }
       if (slot_ > 1) s.isInterfaceLocked = true;
       audio::noteWord(g, audio::playPictureSound(g, s.currentLetter, slot_));
       break;

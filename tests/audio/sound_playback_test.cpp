@@ -8,6 +8,7 @@
 #include "audio/object176.h"
 #include "audio/prompts.h"
 #include "audio/stream_cache.h"
+#include "audio/voice_rule.h"
 #include "input/obj_mtPool.h"
 #include "platform/headless/headless_audio.h"
 #include "tests/audio/audio_fixture.h"
@@ -186,6 +187,7 @@ TEST(StreamCache, HoldsAtMostElevenStreamsAndDropsTheLeastRecentlyUsed) {
   EXPECT_TRUE(cache.contains("fr/sb.ogg")) << "not the first in path order";
   EXPECT_EQ(g.played().size(), 12u);
 
+  g.game().audio().stopAll();               // all said: sk may speak again
   audio::play_file(g.game(), "fr/sk.ogg");  // cached: played again without reopening, and now recent
   EXPECT_EQ(g.logCount("Stream created for fr/sk.ogg"), 1);
   EXPECT_EQ(g.played().back(), "fr/sk.ogg");
@@ -237,6 +239,7 @@ TEST(Inspiration, PicksEachOfTheThreeEncouragements) {
   std::map<std::string, int> seen;
   for (int i = 0; i < 300; ++i) {
     g.clearPlays();
+    g.game().audio().stopAll();  // the last one has been said: the same one may come again
     audio::playInspirationSound(g.game());
     ASSERT_EQ(g.played().size(), 1u);
     ++seen[g.played()[0]];
@@ -275,6 +278,68 @@ TEST(PauseButton, EachCompletedPressTogglesPauseAndResume) {
   EXPECT_EQ(g.logCount("resume audio"), 1);
   button->userEvent(0);  // other user events are not presses
   EXPECT_FALSE(headless.paused());
+}
+
+// A voice asked for again while it plays: a built-in prompt and a downloaded language's stream.
+struct AgainCase {
+  const char* name;
+  const char* language;
+  const char* voice;  // what plays
+};
+
+class VoiceAskedAgain : public testing::TestWithParam<AgainCase> {};
+
+TEST_P(VoiceAskedAgain, GoesOnUncutAndTheCallerWaitsForWhatIsLeft) {
+  const AgainCase c = GetParam();
+  AudioGame g;
+  g.settings().set("language", c.language);
+  g.sound("en_great", 30);
+  g.stored("fr/great.ogg", 30);
+  auto& headless = *g.test().parts().audio;
+  EXPECT_EQ(audio::playSound(g.game(), "great"), 30);
+  const auto first = static_cast<platform::VoiceId>(headless.played().size() - 1);
+  g.test().step(12);
+  EXPECT_EQ(audio::playSound(g.game(), "great"), 18) << "the rest of the one that speaks";
+  EXPECT_EQ(audio::playSound(g.game(), "great"), 18);
+  EXPECT_EQ(headless.played().size(), 1u) << "never doubled";
+  EXPECT_TRUE(headless.isPlaying(first)) << "never cut";
+  EXPECT_TRUE(audio::promptPlaying(g.game(), "great"));
+  g.test().step(19);
+  EXPECT_FALSE(audio::promptPlaying(g.game(), "great"));
+  EXPECT_EQ(audio::playSound(g.game(), "great"), 30) << "once it has ended it speaks again";
+  EXPECT_EQ(headless.played().size(), 2u);
+  EXPECT_EQ(g.played(), (std::vector<std::string>{c.voice, c.voice}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, VoiceAskedAgain,
+                         testing::Values(AgainCase{"BuiltInPrompt", "en", "en_great"},
+                                         AgainCase{"DownloadedStream", "fr", "fr/great.ogg"}),
+                         [](const testing::TestParamInfo<AgainCase>& info) { return std::string(info.param.name); });
+
+TEST(VoiceRule, LeavingASceneStopsItsVoicesButNotTheComingScenesNorLoops) {
+  AudioGame g;
+  g.sound("en_hello_baby", 120);
+  g.sound("en_parents_corner", 120);
+  g.sound("snd_magic", 120);
+  for (const char* scene : {"menu", "corner"}) g.game().addScene({scene, 1024, 576, nullptr});
+  g.game().startScene("menu");
+  auto& headless = *g.test().parts().audio;
+  audio::playSound(g.game(), "hello_baby");
+  const auto loop = g.game().sounds().play("snd_magic", 1, 0, true);
+  g.test().step(10);
+  g.game().gotoScene("corner");
+  audio::playSound(g.game(), "parents_corner");  // the welcome of the scene that comes
+  g.test().step(1);
+  ASSERT_EQ(g.game().sceneName(), "corner");
+  EXPECT_FALSE(headless.isPlaying(0)) << "the greeting of the menu ended with it";
+  EXPECT_TRUE(headless.isPlaying(2)) << "the corner's welcome speaks on";
+  EXPECT_TRUE(headless.isPlaying(loop)) << "loops and music are the scenes' own to stop";
+  EXPECT_TRUE(audio::anyVoicePlaying(g.game()));
+
+  g.game().gotoScene("menu");
+  g.test().step(1);
+  EXPECT_FALSE(headless.isPlaying(2)) << "and ends with the corner in turn";
+  EXPECT_FALSE(audio::anyVoicePlaying(g.game()));
 }
 
 TEST(Prompts, EveryIdIsKnownOnceAndTheReplacementsAreSix) {

@@ -2,6 +2,7 @@
 // one; the marks, the encouragement and the cheering, the rules of the letters shown, and the events.
 #include <gtest/gtest.h>
 
+#include "audio/voice_rule.h"
 #include "content/alphabet.h"
 #include "content/pictures.h"
 #include "games/answer_marks.h"
@@ -144,7 +145,8 @@ TEST(GuessGame, TheHandPointsAtTheRightPictureAndGoesWhenAPictureIsTapped) {
 
 TEST(GuessGame, TheLetterTappedWhilePickingIsSaidAgainButNotWhileItSpeaks) {
   MiniGame m("en", "guessGame");
-  ASSERT_TRUE(m.stepUntil([&] { return picking(m); }, 900));
+  // Once the round's own words have ended: a name asked for while it speaks is not said twice.
+  ASSERT_TRUE(m.stepUntil([&] { return picking(m) && !audio::anyVoicePlaying(m.game()); }, 900));
   auto* letter = m.first<games::guessGameActiveLetter>();
   const std::string name = content::getLetterSound("en", m.session().currentLetter);
   const int before = m.timesSaid(name);

@@ -1,4 +1,7 @@
 // Stage one, meet the letter: the first showing, free play and its end, driven frame by frame.
+#include <algorithm>
+
+#include "audio/voice_rule.h"
 #include "content/pictures.h"
 #include "learn/click_again.h"
 #include "learn/course_state.h"
@@ -91,8 +94,12 @@ TEST(FirstStage, TheFirstShowingSpeaksInOrderAndHandsOverToTheNextButton) {
   EXPECT_EQ(t.frameOf("en_this_picture_starts_with"), 1);
   // The letter is said 15 frames after the intro ends.
   EXPECT_NEAR(t.frameOf("en_a") - 1, kIntro + 15, 1);
+  // The child is asked to repeat once the letter's name has ended, and has a second and a half to
+  // do it after the request before the first picture speaks.
+  EXPECT_GE(t.frameOf("en_repeat_after_me") - t.frameOf("en_a"), kLetterName);
+  EXPECT_LE(t.frameOf("en_repeat_after_me") - t.frameOf("en_a"), kLetterName + 2);
+  EXPECT_NEAR(t.frameOf(w1) - t.frameOf("en_repeat_after_me"), kRepeat + 90, 1);
   // Each picture fades in over 10 frames after the one before has settled (8 frames) and waited 15.
-  EXPECT_NEAR(t.frameOf(w1) - t.frameOf("en_repeat_after_me"), kRepeat + 11, 1);
   EXPECT_NEAR(t.frameOf(w2) - t.frameOf(w1), 8 + 15 + 11, 1);
   EXPECT_NEAR(t.frameOf(w3) - t.frameOf(w2), 8 + 15 + 11, 1);
   // Three seconds after the last picture: praise, the letter, the candy; the button three seconds later.
@@ -204,11 +211,13 @@ TEST(FirstStage, AfterTheFirstShowingTheLetterAndPicturesAnswerPresses) {
   speakEnglish(c, 1);
   open(c, 1);
   c.stepUntil([&] { return firstShowingOver(c); });
+  const auto silent = [&] { return !audio::anyVoicePlaying(c.game()); };
   auto* hint = c->first<learn::ClickAgain>();
   ASSERT_NE(hint, nullptr) << "free play begins with a hint on the first picture";
   EXPECT_GT(hint->x, picture(c, 1)->x);
   const std::string w1 = content::getPictureSound(c.game(), "en", 1, 1),
                     w2 = content::getPictureSound(c.game(), "en", 1, 2);
+  c.stepUntil(silent);  // the last picture's word is let finish
   c.clearPlays();
 
   // The letter pops and says itself when it has settled.
@@ -219,6 +228,7 @@ TEST(FirstStage, AfterTheFirstShowingTheLetterAndPicturesAnswerPresses) {
   c.stepUntil([&] { return !c.session().isInterfaceLocked; });
   EXPECT_NEAR(letterEntity(c)->xscale, 0.9, 1e-9);
   EXPECT_EQ(c.played(), (std::vector<std::string>{"en_a"}));
+  c.stepUntil(silent);
 
   // Two pictures pressed one after the other bounce together; a bouncing one ignores more presses.
   c.clearPlays();
@@ -230,11 +240,19 @@ TEST(FirstStage, AfterTheFirstShowingTheLetterAndPicturesAnswerPresses) {
   EXPECT_GT(picture(c, 2)->scale(), 1);
   c.tap(picture(c, 1)->x, picture(c, 1)->y);
   c.stepUntil([&] { return picture(c, 1)->scale() == 1 && picture(c, 2)->scale() == 1; });
+  // The second word waits for the first: neither is cut, and each is said once.
+  c.stepUntil([&] { return c.timesPlayed(w2) > 0; }, 200);
   EXPECT_EQ(c.timesPlayed(w1), 1);
   EXPECT_EQ(c.timesPlayed(w2), 1);
+  const auto& plays = c->sounds().plays();
+  const auto at = [&](const std::string& name) {
+    return std::find_if(plays.begin(), plays.end(), [&](const auto& p) { return p.name == name; }) - plays.begin();
+  };
+  EXPECT_LT(at(w1), at(w2));
   EXPECT_FALSE(learn::courseState(c.game()).pictureBlocked[0]);
 
   // A finger held on a picture bounces it again each time it has settled.
+  c.stepUntil(silent);
   c.clearPlays();
   c.down(picture(c, 3)->x, picture(c, 3)->y);
   c.step(60);
