@@ -1,6 +1,7 @@
 #include "art/games_art.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "art/catalogue.h"
 #include "art/learn_paint.h"
@@ -83,8 +84,9 @@ void paintCheckMark(Canvas& c, double cx, double cy, double r) {
 }
 
 
-// The help tips of the three games: what to do, shown with a hand doing it. Frames en, es, ru, pt.
-enum class Tip { Review, Play, Guess };
+// The help tips of the three games and the pick grid: what to do, shown with a hand doing it.
+// Frames en, es, ru, pt.
+enum class Tip { Review, Play, Guess, Pick };
 constexpr int kTipLanguages = 4;
 struct TipText {
   const char* title[kTipLanguages];
@@ -98,6 +100,8 @@ constexpr TipText kTipTexts[] = {
     {{"Find the picture", "Busca el dibujo", "Найди картинку", "Encontre a figura"},
      {"that starts with the letter!", "¡que empieza con la letra!", "которая начинается с буквы!",
       "que começa com a letra!"}},
+    {{"Tap a letter", "Toca una letra", "Нажми на букву", "Toque em uma letra"},
+     {"and learn to write it!", "¡y aprende a escribirla!", "и научись её писать!", "e aprenda a escrevê-la!"}},
 };
 constexpr int kTipW = 600, kTipH = 360;
 
@@ -123,6 +127,8 @@ void ball(Canvas& c, double cx, double cy, double r) {
 
 // The first letter of "ball" in each tip language, so that the guess tip shows a right answer.
 constexpr const char* kBallLetter[kTipLanguages] = {"B", "P", "М", "B"};
+// The pick tip's locked and open letters in each tip language.
+constexpr const char* kPickLetters[kTipLanguages][2] = {{"C", "B"}, {"C", "B"}, {"В", "Б"}, {"C", "B"}};
 
 void tipScene(Canvas& c, platform::Renderer& r, Tip tip, int frame) {
   const double cy = 118;
@@ -151,6 +157,23 @@ void tipScene(Canvas& c, platform::Renderer& r, Tip tip, int frame) {
       paintCheckMark(c, 505, cy - 46, 22);
       paint::pointingHand(c, 474, cy + 20, 0.85, true, true);
       break;
+    case Tip::Pick: {
+      // A locked tile beside an open one that bubbles, and the hand tapping the open one.
+      card(c, 200, cy, 110);
+      paint::outlinedText(c, r, kPickLetters[frame][0], 64, 200, cy, mix(st::kInk, st::kWhite, 0.55), 100);
+      c.roundRect(218, cy + 14, 30, 24, 6, st::kOrange);
+      c.line(224, cy + 14, 224, cy + 4, 5, st::kInk), c.line(242, cy + 14, 242, cy + 4, 5, st::kInk);
+      c.line(224, cy + 4, 242, cy + 4, 5, st::kInk);
+      card(c, 380, cy, 130);
+      paint::outlinedText(c, r, kPickLetters[frame][1], 80, 380, cy, st::kRed, 120);
+      for (const auto& [bx, by, br] : {std::tuple{318.0, cy - 58, 10.0}, {450.0, cy - 48, 13.0}, {458.0, cy + 30, 8.0},
+                                        {330.0, cy + 56, 7.0}, {398.0, cy - 74, 6.0}}) {
+        c.circle(bx, by, br, withAlpha(st::kSky, 200));
+        c.circle(bx - br * 0.35, by - br * 0.35, br * 0.3, withAlpha(st::kWhite, 220));
+      }
+      paint::pointingHand(c, 400, cy + 24, 0.9, true, true);
+      break;
+    }
   }
 }
 
@@ -175,6 +198,7 @@ std::unique_ptr<engine::Sprite> generate(engine::Game& game, const std::string& 
   if (name == kReviewHelpTip) return helpTip(game, name, Tip::Review);
   if (name == kPlayHelpTip) return helpTip(game, name, Tip::Play);
   if (name == kGuessHelpTip) return helpTip(game, name, Tip::Guess);
+  if (name == kPickHelpTip) return helpTip(game, name, Tip::Pick);
   if (name == kReviewNextButton) return stepButton(name, +1);
   if (name == kReviewPrevButton) return stepButton(name, -1);
   if (name == kGuessDoor) return door(name);

@@ -12,6 +12,7 @@ void addGamesArt(engine::Game& game);
 inline constexpr const char* kReviewHelpTip = "spr_games_help_tip_reviewRoom";
 inline constexpr const char* kPlayHelpTip = "spr_games_help_tip_playGame";
 inline constexpr const char* kGuessHelpTip = "spr_games_help_tip_guessGame";
+inline constexpr const char* kPickHelpTip = "spr_games_help_tip_room_trace_pick_letter";
 inline constexpr const char* kReviewNextButton = "spr_review_room_next_button";
 inline constexpr const char* kReviewPrevButton = "spr_review_room_prev_button";
 inline constexpr const char* kGuessDoor = "spr_guess_game_door";  // six frames, 0 closed to 5 open

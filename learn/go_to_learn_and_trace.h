@@ -4,10 +4,10 @@
 
 namespace learn {
 
-// Opens letter `index` (0-based) of the current alphabet in the course: from the main menu it
-// becomes the carousel's start and the store is saved; the letter is marked in progress (a
+// Opens letter `index` (0-based) of the current alphabet in the course: from the main menu or the
+// pick grid it becomes the carousel's start and the store is saved; the letter is marked in progress (a
 // completed letter with all ten medals starts over) and, half a second later, the router sends it
-// to the stage its medals call for. The carousel and stage three call it.
+// to the stage its medals call for. The carousel, the pick grid's tiles and stage three call it.
 void goToLearnAndTrace(engine::Game& game, int index);
 
 // The scene the course would open the current letter in now ("" for a completed one).

@@ -16,6 +16,9 @@ namespace learn {
 
 namespace {
 constexpr const char* kMainMenu = "newMainMenu";
+constexpr const char* kPickGrid = "room_trace_pick_letter";
+// The scenes a letter is chosen in: the course starts there afresh.
+bool choosingScene(const std::string& scene) { return scene == kMainMenu || scene == kPickGrid; }
 constexpr const char* kFirstStage = "learnAndTraceFirstStage";
 constexpr const char* kTraceScene = "room_trace_letter";
 constexpr const char* kThirdStage = "learnAndTraceThirdStage";
@@ -68,7 +71,7 @@ void learnAndTraceController::route() {
     if (letter) letter->medal = core::LetterProgress::emptyMedals();
     count = 0;
   }
-  const bool fromMenu = g.sceneName() == kMainMenu;
+  const bool fromMenu = choosingScene(g.sceneName());
   switch (stepFor(count)) {
     case Step::FirstStage:
       core::room_goter(g, kFirstStage);
@@ -139,7 +142,8 @@ void goToLearnAndTrace(engine::Game& game, int index) {
   auto& s = core::session(game);
   auto& progress = core::gameProgress(game);
   const bool fromMenu = game.sceneName() == kMainMenu;
-  if (fromMenu) {
+  // Chosen in the menu or the grid, it is the carousel's centre card on the way back.
+  if (choosingScene(game.sceneName())) {
     progress.set(s.language + "_last_letter", index);
     core::saveSettings(game);
   }

@@ -36,6 +36,13 @@ case "$name" in
     sox -n "${r[@]}" "$tmp/n1.wav" synth 0.18 triangle 440-415 fade q 0.01 0.18 0.06
     sox -n "${r[@]}" "$tmp/n2.wav" synth 0.32 triangle 349-311 fade q 0.01 0.32 0.2
     sox "$tmp/n1.wav" "$tmp/n2.wav" "$tmp/fx.wav" lowpass 2000 norm -6 ;;
+  snd_lock_rattle)  # a small padlock jiggled: three soft metallic ticks
+    i=0
+    for p in 2400 2150 2300; do
+      sox -n "${r[@]}" "$tmp/t$i.wav" synth 0.05 square "$p" fade q 0.001 0.05 0.04 lowpass 3500 gain -14
+      sox "$tmp/t$i.wav" "$tmp/d$i.wav" pad "$(awk "BEGIN{print $i * 0.08}")"; i=$((i + 1))
+    done
+    sox -m "$tmp"/d*.wav "$tmp/fx.wav" norm -8 ;;
   snd_learn_and_trace_applause)  # a few people clapping at their own pace; loops without a seam
     k=0
     for claps in 9 10 11 12 13 14; do  # claps in the 2-second loop, one clapper each

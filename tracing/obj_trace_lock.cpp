@@ -1,5 +1,9 @@
 #include "tracing/obj_trace_lock.h"
 
+#include <iterator>
+
+#include "audio/sound_playback.h"
+#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/learn_and_trace_bubble_effect.h"
@@ -9,12 +13,20 @@ namespace tracing {
 
 namespace {
 constexpr double kBubbleDepth = -15;  // in front of the lock
-}
+constexpr const char* kRattleSound = "snd_lock_rattle";
+}  // namespace
 
 // Hidden until its tile appears.
 void obj_trace_lock::onCreate() {
   imageSpeed = 0;
   visible = false;
+}
+
+void obj_trace_lock::rattle() {
+  if (rattling() || timerRunning(kShakeTimer)) return;
+  rattleStep_ = 0;
+  setTimer(kRattleTimer, 1);
+  if (core::gameProgress(game()).getBool("sound")) game().sounds().play(kRattleSound, 1, audio::kPriorityClick);
 }
 
 void obj_trace_lock::onTimer(int index) {
@@ -29,6 +41,12 @@ void obj_trace_lock::onTimer(int index) {
       g.create<learn::learnAndTraceBubbleEffect>(b.left + g.random(b.right - b.left), b.top + g.random(b.bottom - b.top),
                                                  kBubbleDepth);
       setTimer(kBubbleTimer, kBubbleFrames);
+      break;
+    }
+    case kRattleTimer: {
+      constexpr double kSwing[] = {-5, 5, -4, 4, -3, 3, -2, 2, -1, 1, 0};
+      x = xstart + kSwing[rattleStep_++];
+      if (rattleStep_ < static_cast<int>(std::size(kSwing))) setTimer(kRattleTimer, 1);
       break;
     }
     case kVanishTimer:

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/sound_playback.h"
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/course_state.h"
+#include "learn/go_to_learn_and_trace.h"
+#include "learn/learn_and_trace_controller.h"
 #include "learn/learn_and_trace_bubble_effect.h"
+#include "menu/overlays.h"
 #include "tracing/obj_trace_lock.h"
 
 namespace tracing {
@@ -88,6 +92,23 @@ void obj_trace_selector::onStep() {
   if (timerRunning(kShrinkTimer) || timerRunning(kGrowTimer)) return;
   if (std::abs(xscale - target_size) <= kTolerance) return;
   setScale(xscale < target_size ? std::min(target_size, xscale + inc) : std::max(target_size, xscale - inc));
+}
+
+void obj_trace_selector::onReleased() {
+  auto& g = game();
+  const auto& s = core::session(g);
+  if (!visible || s.isInterfaceLocked || menu::dimLayerUp(g)) return;
+  auto& router = learn::router(g);
+  if (router.timerRunning(learn::learnAndTraceController::kRouteTimer)) return;  // a letter is on its way
+  if (locked) {
+    g.each<obj_trace_lock>([this](obj_trace_lock& l) {
+      if (l.tile == id()) l.rattle();
+    });
+    return;
+  }
+  audio::playClick(g);
+  setScale(kChosenScale);  // settles back while the course opens
+  learn::goToLearnAndTrace(g, frame());
 }
 
 void obj_trace_selector::onDraw() {

@@ -1,7 +1,7 @@
 // The letter pick grid, room_trace_pick_letter: the whole alphabet of the current language as
 // tiles, with a lock over every locked letter, bubbles and a pulse on letters that are open but not
-// completed, and a flying key that unlocks a letter that has just opened. It only shows states:
-// letters are chosen in the main menu's carousel.
+// completed, and a flying key that unlocks a letter that has just opened. A tap on an open
+// letter's tile starts its course; a locked tile rattles its lock.
 #pragma once
 #include "engine/game.h"
 

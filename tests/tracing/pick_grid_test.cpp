@@ -1,11 +1,16 @@
 // The letter pick grid: its tiles, their locks and effects, and the key that unlocks a letter that
 // has just opened.
+#include <algorithm>
+
 #include "content/alphabet.h"
 #include "core/game_controller.h"
+#include "core/protected_map.h"
 #include "learn/course_state.h"
 #include "learn/learn_and_trace_bubble_effect.h"
 #include "learn/learn_and_trace_key.h"
+#include "engine/sprite.h"
 #include "menu/exit_window_background.h"
+#include "menu/games_help_tip.h"
 #include "menu/main_menu_button.h"
 #include "progress/letter_locks.h"
 #include "tests/menu/menu_fixture.h"
@@ -188,6 +193,101 @@ TEST(PickGridUnlock, TheFirstTimeTheHelpComesFirstAndClosingItBringsTheKey) {
   EXPECT_EQ(m.count<learn::learnAndTraceKey>(), 1);
   EXPECT_TRUE(m.progress().getBool("mainGameHelpEn"));
   EXPECT_EQ(m.playCount("en_choose_a_letter"), 1) << "the prompt comes with the key, not before";
+}
+
+// A tap on a tile: an open letter starts its course, as the carousel's centre card does.
+struct TapCase {
+  const char* name;
+  const char* language;
+  bool lck;
+  LetterStatus status;  // of letter 2, the tile tapped
+  const char* opens;    // the scene it leads to, or "" for none
+};
+
+class PickGridTap : public testing::TestWithParam<TapCase> {};
+
+TEST_P(PickGridTap, AnOpenTileStartsItsCourseALockedOneRattlesItsLock) {
+  const TapCase c = GetParam();
+  MenuGame m = grid(c.language, [&](core::GameProgress& p) {
+    setStatus(p, c.language, 1, 1, LetterStatus::Completed);
+    setStatus(p, c.language, 2, 2, c.status);
+    setStatus(p, c.language, 3, 3, LetterStatus::Locked);
+  });
+  m.session().lck = c.lck;
+  openGrid(m);
+  m.step(60);  // every tile has appeared and the prompt is said
+  m.clearPlays();
+  auto* b = tiles(m)[1];
+  obj_trace_lock* lock = nullptr;
+  m.game().each<obj_trace_lock>([&](obj_trace_lock& l) {
+    if (l.tile == b->id()) lock = &l;
+  });
+  m.tap(b->x, b->y);
+  if (*c.opens) {
+    m.step(40);
+    EXPECT_EQ(m.scene(), c.opens);
+    EXPECT_EQ(m.session().currentLetter, 2);
+    EXPECT_EQ(m.progress().getInt(std::string(c.language) + "_last_letter"), 1)
+        << "the carousel shows it on the way back";
+    const auto stored = core::decodeProtectedMap(*m.t().storage().read(core::kConfigFileName));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(std::get<int>(stored->at(std::string(c.language) + "_last_letter")), 1) << "saved with the choice";
+    return;
+  }
+  ASSERT_TRUE(lock);
+  std::vector<double> xs;
+  for (int f = 0; f < 14; ++f) m.step(1), xs.push_back(lock->x);
+  EXPECT_GT(*std::max_element(xs.begin(), xs.end()) - *std::min_element(xs.begin(), xs.end()), 4)
+      << "the lock rattles where the child can see it";
+  EXPECT_DOUBLE_EQ(lock->x, lock->xstart) << "and comes to rest where it was";
+  EXPECT_EQ(m.playCount("snd_lock_rattle"), 1);
+  m.step(40);
+  EXPECT_EQ(m.scene(), "room_trace_pick_letter");
+  EXPECT_TRUE(b->locked);
+  EXPECT_EQ(m.progress().letter(c.language, 2)->status, LetterStatus::Locked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiles, PickGridTap,
+    testing::Values(TapCase{"OpenB_en", "en", true, LetterStatus::Unlocked, "learnAndTraceFirstStage"},
+                    TapCase{"OpenB_ru", "ru", true, LetterStatus::InProgress, "learnAndTraceFirstStage"},
+                    TapCase{"LockedB_es", "es", true, LetterStatus::Locked, ""},
+                    TapCase{"LockedB_pt", "pt", true, LetterStatus::Locked, ""},
+                    TapCase{"LockOff_LockedBOpens_en", "en", false, LetterStatus::Locked, "learnAndTraceFirstStage"}),
+    [](const testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+
+TEST(PickGridTap, TilesWaitWhileTheHelpIsUpAndOneChoiceIsAllThatCounts) {
+  MenuGame m = grid(
+      "en", [](core::GameProgress& p) { setStatus(p, "en", 1, 3, LetterStatus::Unlocked); }, false);
+  openGrid(m);
+  m.step(60);
+  auto all = tiles(m);
+  ASSERT_EQ(m.count<menu::exitWindowBackground>(), 1);
+  m.tap(all[1]->x, all[1]->y);  // the tap closes the help, it chooses nothing
+  m.step(40);
+  EXPECT_EQ(m.scene(), "room_trace_pick_letter");
+  m.step(60);
+  m.tap(all[2]->x, all[2]->y);
+  m.step(2);
+  m.tap(all[1]->x, all[1]->y);  // a second finger while C is on its way
+  m.step(40);
+  EXPECT_EQ(m.session().currentLetter, 3);
+}
+
+TEST(PickGridHelp, TheFirstTimeTheGridShowsItsOwnTipInTheChildsLanguage) {
+  const std::pair<const char*, int> cases[] = {{"en", 0}, {"es", 1}, {"ru", 2}, {"pt", 3}};
+  for (const auto& [language, frame] : cases) {
+    SCOPED_TRACE(language);
+    MenuGame m = grid(language, nullptr, false);
+    openGrid(m);
+    m.step(2);
+    const auto* tip = m.first<menu::GamesHelpTip>();
+    ASSERT_TRUE(tip);
+    ASSERT_TRUE(tip->sprite);
+    EXPECT_EQ(tip->sprite->name, "spr_games_help_tip_room_trace_pick_letter");
+    EXPECT_EQ(tip->sprite->frameCount(), 4);
+    EXPECT_EQ(static_cast<int>(tip->imageIndex), frame) << "Portuguese has words of its own";
+  }
 }
 
 }  // namespace
