@@ -14,6 +14,11 @@ void obj_parental::onCreate() {
   imageIndex = core::session(game()).languageIndex;
 }
 
+void obj_parental::onStep() {
+  obj_btn::onStep();
+  imageIndex = core::session(game()).languageIndex;
+}
+
 void obj_parental::onPressed() {
   auto& g = game();
   if (menu::exitWindowUp(g) || openGate(g) || menu::languageListUp(g) || menu::dimLayerUp(g)) return;

@@ -17,9 +17,12 @@
 #include "menu/exit_window.h"
 #include "platform/bounded_read.h"
 #include "menu/exit_window_background.h"
+#include "menu/main_menu_configuration_button.h"
 #include "menu/main_menu_controller.h"
+#include "menu/mode_buttons.h"
 #include "menu/obj_carousel_button.h"
 #include "menu/obj_menu_carousel.h"
+#include "parents/obj_parental.h"
 #include "tests/languages/language_fixture.h"
 
 namespace {
@@ -391,6 +394,30 @@ TEST(ListFaults, TheCurrentLanguageIsMarked) {
   MenuGame m({.store = [](core::GameProgress& p) { p.set("language", "ru"); }});
   openList(m);
   for (const auto& code : entries(m)) EXPECT_EQ(entry(m, code)->current, code == "ru") << code;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace language_test;
+
+TEST(Choice, RussianChosenInTheMenuRelabelsEveryMenuButton) {
+  MenuGame m;
+  m.step(5);
+  std::vector<engine::Entity*> labelled;
+  for (auto* b : m.game().all<menu::mainMenuModeButton>()) labelled.push_back(b);
+  labelled.push_back(m.first<menu::mainMenuConfigurationButton>());
+  labelled.push_back(m.first<parents::obj_parental>());
+  ASSERT_EQ(labelled.size(), 6u) << "four games, the Parents button and the gate button";
+  for (auto* e : labelled) ASSERT_EQ(static_cast<int>(e->imageIndex), 0);
+  openList(m);
+  tapEntry(m, "ru");
+  m.step(3);
+  for (auto* e : labelled) {
+    ASSERT_TRUE(m.game().isAlive(e));
+    EXPECT_EQ(static_cast<int>(e->imageIndex), 2) << typeid(*e).name() << " speaks Russian";
+  }
 }
 
 }  // namespace
