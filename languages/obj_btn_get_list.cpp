@@ -4,6 +4,7 @@
 #include "engine/game.h"
 #include "languages/content_server.h"
 #include "languages/create_buttons.h"
+#include "languages/language_label.h"
 #include "languages/language_state.h"
 #include "languages/obj_file.h"
 #include "languages/pack_format.h"
@@ -120,6 +121,7 @@ void obj_btn_get_list::keepLists(const nlohmann::json& reply) {
   auto& g = game();
   const bool loadingScene = g.sceneName() != kMainMenu;
   langs.clear();
+  std::vector<std::pair<std::string, std::string>> named;
   for (const auto& element : reply) {
     if (!element.is_array() || element.empty()) continue;
     if (itemText(element[0]) == "f") {
@@ -128,10 +130,16 @@ void obj_btn_get_list::keepLists(const nlohmann::json& reply) {
         if (auto name = itemText(element[i]); name.size() <= platform::kNameCap) files.push_back(std::move(name));
       saveFiles(g, files);
     } else if (!loadingScene && element.size() >= 3 && langs.size() < platform::kListCap) {
-      if (auto code = itemText(element[2]); code.size() <= platform::kNameCap) langs.push_back(std::move(code));
+      if (auto code = itemText(element[2]); code.size() <= platform::kNameCap) {
+        named.emplace_back(code, element[1].is_string() ? element[1].get<std::string>() : std::string());
+        langs.push_back(std::move(code));
+      }
     }
   }
-  if (!loadingScene) saveLangs(g, langs);
+  if (!loadingScene) {
+    saveLangs(g, langs);
+    keepLanguageNames(g, named);
+  }
 }
 
 void obj_btn_get_list::load_lang_list(const nlohmann::json& reply) {

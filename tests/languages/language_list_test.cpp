@@ -8,6 +8,7 @@
 #include "core/app_config.h"
 #include "languages/create_buttons.h"
 #include "languages/lang_markers.h"
+#include "languages/language_label.h"
 #include "languages/language_state.h"
 #include "languages/loaded.h"
 #include "languages/obj_btn_get_list.h"
@@ -401,6 +402,23 @@ TEST(ListFaults, TheCurrentLanguageIsMarked) {
 namespace {
 
 using namespace language_test;
+
+TEST(Server, ADownloadedLanguageIsNamedAsTheListReplyNamesIt) {
+  MenuGame m;
+  useServer(m);
+  const std::string tooLong(platform::kNameCap + 1, 'x');
+  m.t().http().answer(std::string(kBase) + "get_list.php?ln=en&mode=1",
+                      {200, R"([[1,"English","en"],[5,"Français","fr"],[6,")" + tooLong + R"(","de"],[7,null,"it"]])", 1});
+  openList(m);
+  m.step(3);
+  EXPECT_EQ(languages::languageName(m.game(), "fr"), "Français");
+  EXPECT_EQ(languages::languageName(m.game(), "de"), "") << "an unbounded name is refused, the code stands";
+  EXPECT_EQ(languages::languageName(m.game(), "it"), "") << "no name given";
+  const auto kept = platform::parseJson(*m.t().storage().read("langs.names"));
+  ASSERT_TRUE(kept && kept->is_object());
+  EXPECT_EQ(kept->value("fr", ""), "Français") << "kept for the offline list";
+  EXPECT_FALSE(kept->contains("de"));
+}
 
 TEST(Choice, RussianChosenInTheMenuRelabelsEveryMenuButton) {
   MenuGame m;
