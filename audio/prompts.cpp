@@ -17,6 +17,7 @@ const std::vector<std::string>& promptIds() {
                                                "you_want_to_play_with_letters",
                                                "parents_corner",
                                                "for_grown_ups",
+                                               "loading",
                                                "bye_bye_come_back_soon",
                                                "choose_a_letter",
                                                "choose_the_next_letter",

@@ -1,8 +1,12 @@
 #include "languages/obj_loading.h"
 
+#include <map>
+
+#include "audio/sound_playback.h"
 #include "content/alphabet.h"
 #include "core/helpers.h"
 #include "core/progress_store.h"
+#include "core/session.h"
 #include "engine/game.h"
 #include "input/obj_mtPool.h"
 #include "languages/language_label.h"
@@ -19,7 +23,23 @@ constexpr const char* kMainMenu = "newMainMenu";
 constexpr const char* kLangIni = "lang.ini";
 constexpr double kTextY = 330, kPillY = 90;
 const engine::TextLook kLook{40, true, false, {58, 46, 84, 255}};
+constexpr const char* kLoadingPrompt = "loading";
+
+// The word "loading" in the languages the game knows a word for.
+std::string loadingWord(const std::string& code) {
+  static const std::map<std::string, std::string> words = {
+      {"en", "loading"},    {"es", "cargando"},      {"ru", "загрузка"},    {"pt", "carregando"},
+      {"fr", "chargement"}, {"de", "wird geladen"}, {"it", "caricamento"}};
+  const auto it = words.find(code);
+  return it == words.end() ? std::string() : it->second;
+}
 }  // namespace
+
+std::string loadingText(engine::Game& game) {
+  if (auto word = loadingWord(languageState(game).to_load); !word.empty()) return word;
+  if (auto word = loadingWord(core::session(game).language); !word.empty()) return word;
+  return loadingWord("en");
+}
 
 void obj_loading::onSceneStart() {
   auto& state = languageState(game());
@@ -29,6 +49,11 @@ void obj_loading::onSceneStart() {
   state.dl_all = false;
   state.unloadable = false;
   press();
+  // Said in the language being loaded when its voice is here already, in the current one otherwise.
+  const std::string own = state.to_load + "/" + kLoadingPrompt + ".ogg";
+  if (!core::gameProgress(game()).getBool("sound")) return;
+  if (game().storage().exists(own) && audio::streamFile(game(), own) > 0) return;
+  audio::playSound(game(), kLoadingPrompt);
 }
 
 double obj_loading::progress() {
@@ -118,7 +143,7 @@ void obj_loading::onDraw() {
     return;
   }
   if (!g.exists<obj_file>()) {
-    d.text(cx, kTextY, "loading", kLook);
+    d.text(cx, kTextY, loadingText(g), kLook);
     return;
   }
   const engine::Sprite* bar = g.sprites().find("spr_progress_bar");

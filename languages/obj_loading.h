@@ -2,8 +2,11 @@
 // file list of the language to load; once the file entities exist it draws the progress bar, and
 // when every file is present it switches the game to the language and returns to the menu. A
 // failed or cancelled download (the back key) returns to the menu with the previous language; a
-// pack whose files are not what their names say is told on the screen first.
+// pack whose files are not what their names say is told on the screen first. The word "loading" is
+// said and written in the language being loaded where the game can.
 #pragma once
+#include <string>
+
 #include "languages/obj_btn_get_list.h"
 
 namespace languages {
@@ -36,6 +39,9 @@ class obj_loading : public obj_btn_get_list {
   void tellCouldNotLoad();
   bool couldNotLoad_ = false;
 };
+
+// The word "loading" in the language being loaded, else in the current one, else in English.
+std::string loadingText(engine::Game& game);
 
 // Registers the loading scene.
 void registerLoadingScene(engine::Game& game);

@@ -345,7 +345,7 @@ TEST(VoiceRule, LeavingASceneStopsItsVoicesButNotTheComingScenesNorLoops) {
 TEST(Prompts, EveryIdIsKnownOnceAndTheReplacementsAreSix) {
   const auto& ids = audio::promptIds();
   EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
-  EXPECT_EQ(ids.size(), 26u);  // with the gate's spoken request
+  EXPECT_EQ(ids.size(), 27u);  // with the gate's spoken request and the loading scene's word
   EXPECT_EQ(audio::russianReplacementSounds().size(), 6u);
 }
 

@@ -71,7 +71,7 @@ int packSize(const std::string& code = "fr") {
 TEST(DownloadCourse, FrenchFromTheServerThenStageOneOfAWithItsMedalStored) {
   if (!std::filesystem::exists(kTree + "/loc/primer_loc/fr")) GTEST_SKIP() << "no baked server tree in " << kTree;
   const int files = packSize();
-  ASSERT_EQ(files, 26 + 26 + 1 + 2 * 76) << "every prompt and letter name, the words with their voices and pictures";
+  ASSERT_EQ(files, 27 + 26 + 1 + 2 * 76) << "every prompt and letter name, the words with their voices and pictures";
   Parent p;
   p.whole = 10;
   p.startServer();

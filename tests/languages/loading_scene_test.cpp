@@ -2,6 +2,7 @@
 // retries, the back key, and every failure back to the menu with the previous language.
 #include <gtest/gtest.h>
 
+#include "core/session.h"
 #include "languages/language_state.h"
 #include "languages/obj_file.h"
 #include "languages/obj_loading.h"
@@ -147,6 +148,31 @@ TEST(LoadingScene, TheBackKeyWorksWhileTheListIsStillOnItsWay) {
   l.m.step(3);
   EXPECT_EQ(l.m.scene(), "newMainMenu") << "a slow server never traps the child";
   EXPECT_EQ(languages::languageState(l.m.game()).current_mod, "en");
+}
+
+TEST(LoadingScene, LoadingIsSaidAndWrittenInTheLanguageBeingLoadedElseInTheCurrentOne) {
+  {
+    Loading l(names(3), 1000);
+    l.m.clearPlays();
+    l.choose();
+    l.m.step(3);
+    EXPECT_EQ(languages::loadingText(l.m.game()), "chargement") << "French is being loaded";
+    EXPECT_EQ(l.m.playCount("en_loading"), 1) << "no French voice yet: said in the current language";
+  }
+  {
+    Loading l(names(3), 1000);
+    l.m.t().storage().makeDirectory("fr");
+    l.m.t().storage().write("fr/loading.ogg", *l.m.t().storage().read("gruns.dat"));  // not a voice
+    l.m.clearPlays();
+    l.choose();
+    l.m.step(3);
+    EXPECT_EQ(l.m.playCount("en_loading"), 1) << "an undecodable file is no voice either";
+  }
+  MenuGame m;
+  m.step(2);
+  languages::languageState(m.game()).to_load = "xx";
+  m.session().language = "ru";
+  EXPECT_EQ(languages::loadingText(m.game()), "загрузка") << "no word for the language: the current one";
 }
 
 }  // namespace
