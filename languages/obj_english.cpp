@@ -1,5 +1,7 @@
 #include "languages/obj_english.h"
 
+#include <cmath>
+
 #include "analytics/send_event.h"
 #include "art/menu_art.h"
 #include "analytics/time_helpers.h"
@@ -27,6 +29,9 @@ namespace languages {
 namespace {
 constexpr double kPulseTop = 1.1, kPulseStep = 0.01, kTolerance = 0.00001;
 constexpr int kChooseDelay = 2;
+constexpr double kWobbleSwing = 9, kWobblePace = 0.8;  // units, radians per frame
+constexpr const char* kWobbleSound = "snd_button_click";
+constexpr double kWobbleGain = 0.35;  // softer than a press
 }  // namespace
 
 void obj_english::onCreate() {
@@ -37,7 +42,23 @@ void obj_english::onCreate() {
   track_back_key = true;
 }
 
+double obj_english::wobbleOffset() const {
+  if (wobbleLeft_ <= 0) return 0;
+  const double t = static_cast<double>(kWobbleFrames - wobbleLeft_);
+  return kWobbleSwing * (static_cast<double>(wobbleLeft_) / kWobbleFrames) * std::sin(t * kWobblePace);
+}
+
+void wobbleLanguageList(engine::Game& game) {
+  bool any = false, still = false;
+  game.each<obj_english>([&](obj_english& e) { any = true, still |= e.wobbling(); });
+  if (!any || still) return;
+  game.each<obj_english>([](obj_english& e) { e.wobble(); });
+  if (core::gameProgress(game).getBool("sound"))
+    game.sounds().play(kWobbleSound, kWobbleGain, audio::kPriorityClick);
+}
+
 void obj_english::onStep() {
+  if (wobbleLeft_ > 0) --wobbleLeft_;
   if (!pulsing_) return;
   if (growing_) {
     pulseScale = std::min(kPulseTop, pulseScale + kPulseStep);
@@ -122,7 +143,7 @@ void obj_english::onDraw() {
   // Pulse about the entry's middle; its position is its top-left corner.
   const double w = sprite->width(), h = sprite->height();
   auto& d = game().draw();
-  const double left = x - (pulseScale - 1) * w / 2, top = y - (pulseScale - 1) * h / 2;
+  const double left = x - (pulseScale - 1) * w / 2 + wobbleOffset(), top = y - (pulseScale - 1) * h / 2;
   if (current)
     if (const engine::Sprite* frame = game().sprites().find(art::kCurrentLanguageFrameSprite)) {
       // A gold frame round the language in use, as wide whatever the pulse.

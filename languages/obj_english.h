@@ -1,6 +1,7 @@
 // obj_english: one entry of the language list. Choosing a ready language switches the game to it
 // at once; any other is downloaded first in the loading scene. The device language's entry pulses
-// until the first choice has been made.
+// until the first choice has been made. A tap beside the first run's list, which only a choice
+// closes, makes every entry wobble once (wobbleLanguageList), so the child sees where to tap.
 #pragma once
 #include <string>
 
@@ -30,13 +31,22 @@ class obj_english : public input::mtObj {
 
   void startPulse() { pulsing_ = true; }
   bool pulsing() const { return pulsing_; }
+  static constexpr int kWobbleFrames = 24;
+  void wobble() { wobbleLeft_ = kWobbleFrames; }
+  bool wobbling() const { return wobbleLeft_ > 0; }
+  // Sideways, in scene units, while it wobbles: a swing that dies away.
+  double wobbleOffset() const;
 
  private:
   bool pulsing_ = false;
   bool growing_ = true;
+  int wobbleLeft_ = 0;
   void choose();
   void chooseReady();
   void chooseDownload();
 };
+
+// Every entry wobbles once, with one soft sound; nothing while they still wobble.
+void wobbleLanguageList(engine::Game& game);
 
 }  // namespace languages

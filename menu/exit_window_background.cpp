@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "languages/lang_list_closing.h"
 #include "languages/obj_btn_get_list.h"
+#include "languages/obj_english.h"
 #include "menu/exit_window.h"
 #include "menu/first_time_help.h"
 #include "menu/games_help_tip.h"
@@ -56,6 +57,8 @@ void exitWindowBackground::press(bool fromBackKey) {
   if (waiting && !waiting->requestPending()) waiting = nullptr;
   if (!langChosen(g)) {
     if (waiting) waiting->showSavedInstead();
+    // Only a choice closes the first run's list: it shows the child where to tap instead.
+    if (!fromBackKey) languages::wobbleLanguageList(g);
     return;
   }
   if (auto* window = g.first<exitWindow>()) {

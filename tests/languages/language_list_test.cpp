@@ -3,8 +3,10 @@
 // the server.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
+#include "audio/sound_playback.h"
 #include "core/app_config.h"
 #include "languages/create_buttons.h"
 #include "languages/lang_markers.h"
@@ -106,15 +108,27 @@ TEST(FirstRun, TheListOpensByItselfAndOnlyAChoiceClosesIt) {
   EXPECT_TRUE(m.session().isMenuButtonsBlocked);
   EXPECT_TRUE(m.reported("first_session_start_session", R"({"language_selection":"enter"})"));
 
-  // Nothing else closes it: not the dim layer, not the back key; and there is no greeting.
+  // Nothing else closes it: not the dim layer, not the back key; and there is no greeting. A tap
+  // beside it makes every entry wobble once with one soft sound, however many taps come.
+  m.clearPlays();
   m.tap(900, 500);
-  m.step(20);
+  m.step(2);
+  for (const auto& code : entries(m)) EXPECT_TRUE(entry(m, code)->wobbling()) << code;
+  double swing = 0;
+  for (int f = 0; f < 6; ++f) m.step(1), swing = std::max(swing, std::abs(entry(m, "en")->wobbleOffset()));
+  EXPECT_GT(swing, 3) << "a wobble a child can see";
+  m.tap(880, 480);
+  m.step(languages::obj_english::kWobbleFrames);
+  EXPECT_EQ(m.played(), (std::vector<std::string>{"snd_button_click"}));
+  EXPECT_LT(m.game().sounds().plays().back().gain, audio::kClickGain) << "softer than a press";
+  for (const auto& code : entries(m)) EXPECT_FALSE(entry(m, code)->wobbling()) << "once: " << code;
+  EXPECT_DOUBLE_EQ(entry(m, "en")->wobbleOffset(), 0);
   m.back();
   m.step(20);
   EXPECT_EQ(entries(m).size(), 4u);
   EXPECT_FALSE(m.first<menu::exitWindow>());
   m.step(100);
-  EXPECT_TRUE(m.played().empty());
+  EXPECT_EQ(m.played(), (std::vector<std::string>{"snd_button_click"})) << "no greeting, and the key wobbles nothing";
   double high = 1;
   for (int f = 0; f < 30; ++f) m.step(1), high = std::max(high, entry(m, "es")->pulseScale);
   EXPECT_NEAR(high, 1.1, 1e-9);
