@@ -6,6 +6,7 @@
 #include "engine/sprite.h"
 #include "games/mini_games_state.h"
 #include "games/play_game_controller.h"
+#include "menu/main_menu_button.h"
 #include "menu/obj_hand_drag.h"
 
 namespace games {
@@ -31,6 +32,8 @@ void playGamePouring::setLetter(int v) {
 void playGamePouring::onPressed() {
   auto& g = game();
   md = true;
+  if (slideLeft_ == 0) pick_x = x, pick_y = y;  // caught while sliding back: it still belongs there
+  slideLeft_ = 0;
   md_x = x - mt_mouse_x;
   md_y = y - mt_mouse_y;
   if (auto* controller = g.first<playGameController>()) controller->setTimer(playGameController::kHint, -1);
@@ -39,12 +42,26 @@ void playGamePouring::onPressed() {
 
 void playGamePouring::onGlobalRelease() {
   auto& g = game();
+  if (md && overMenuButton()) slideLeft_ = kSlideBackFrames;
   md = false;
   if (auto* controller = g.first<playGameController>())
     controller->setTimer(playGameController::kHint, g.frames(playGameController::kHintFirstSeconds));
 }
 
+bool playGamePouring::overMenuButton() const {
+  auto* button = game().first<menu::mainMenuButton>();
+  if (!button) return false;
+  const Box b = button->bounds();
+  return x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;
+}
+
 void playGamePouring::onStep() {
+  if (slideLeft_ > 0) {
+    x += (pick_x - x) / slideLeft_;
+    y += (pick_y - y) / slideLeft_;
+    --slideLeft_;
+    return;
+  }
   if (!md) return;
   x = mt_mouse_x + md_x;
   y = mt_mouse_y + md_y;

@@ -8,6 +8,7 @@
 #include "games/play_game_controller.h"
 #include "games/play_game_outline.h"
 #include "games/play_game_pouring.h"
+#include "menu/main_menu_button.h"
 #include "menu/obj_hand_drag.h"
 #include "tests/games/mini_game_fixture.h"
 
@@ -111,6 +112,34 @@ TEST(OutlineGame, TheDraggedLetterStaysInsideTheScreen) {
     m.menu().t().up(0, static_cast<float>(x + p.dx), static_cast<float>(y + p.dy));
     m.step(1);
     if (!m.first<games::playGamePouring>()) break;  // matched on the way
+  }
+}
+
+TEST(OutlineGame, ALetterDroppedOnTheMenuButtonSlidesBackWhereItWasPickedUp) {
+  MiniGame m("en", "playGame");
+  ASSERT_TRUE(m.stepUntil([&] { return m.first<games::playGamePouring>() != nullptr; }, 600));
+  m.step(30);
+  auto* letter = m.first<games::playGamePouring>();
+  const auto* button = m.first<menu::mainMenuButton>();
+  ASSERT_TRUE(button);
+  const double x = letter->x, y = letter->y;
+  // Onto the button's corner nearest the play area, so the drag keeps clear of the outlines.
+  const auto box = button->bounds();
+  const double tx = box.left + 6, ty = box.top + 6;
+  m.drag(x, y, tx, ty, 12);
+  ASSERT_TRUE(m.game().isAlive(letter));
+  EXPECT_TRUE(letter->slidingBack());
+  m.step(games::playGamePouring::kSlideBackFrames + 1);
+  EXPECT_NEAR(letter->x, x, 1e-6);
+  EXPECT_NEAR(letter->y, y, 1e-6);
+  EXPECT_EQ(m.game().sceneName(), "playGame") << "the drop pressed nothing";
+
+  // Dropped beside the button, it stays where the child left it.
+  m.drag(x, y, x + 60, y, 6);
+  m.step(games::playGamePouring::kSlideBackFrames + 1);
+  if (m.game().isAlive(letter)) {
+    EXPECT_FALSE(letter->slidingBack());
+    EXPECT_NEAR(letter->x, x + 60, 1) << "left where it was dropped";
   }
 }
 
