@@ -19,6 +19,7 @@ void exitWindowQuitButton::onPressed() {
   leaving_ = true;
   auto& progress = core::gameProgress(g);
   if (progress.getInt("exit") != kAnswered) progress.set("exit", progress.getInt("exit") + 1);
+  g.audio().stopAll();  // the child is leaving: the farewell speaks alone, as the window's own leave
   setTimer(kEnd, audio::playSound(g, "bye_bye_come_back_soon"));
   core::saveSettings(g);
 }
