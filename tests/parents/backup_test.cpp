@@ -265,10 +265,10 @@ TEST(BackupButtons, ADamagedNewestBackupRestoresTheOlderGoodOne) {
   newest[newest.size() / 2] ^= 1;
   m.storage().write("backups/progress-0002.abcbackup", newest);
 
-  m.press<parents::configClearProgressButton>();
+  m.pressBehindGate<parents::configClearProgressButton>();
   m.tapEntity(*m.first<parents::configClearProgressYes>());
   m.step(kSquash);
-  m.press<parents::configRestoreButton>();
+  m.pressBehindGate<parents::configRestoreButton>();
   m.tapEntity(*m.first<parents::configClearProgressYes>());
   m.step(kSquash);
   auto* notice = m.first<parents::backupNotice>();
