@@ -5,6 +5,7 @@
 #   loc/primer_loc/{code}/words.tsv     optional: the pack's words, in the content tables' word format,
 #                                       with their voices word_{letter}_{slot}.ogg and pictures
 #                                       pic_{letter}_{slot}.png, so every pack holds the same names
+#                                       (a word's voice says its said-as field where one is given)
 # A pack's table is assets/packs/{code}.tsv (<file stem> <text>), its words assets/packs/{code}_words.tsv,
 # spoken with the code's voice of assets/voice/voices.tsv through the same bake as the built-in
 # voices, pictures drawn from the same Twemoji. Included by tools/bake.cmake.
@@ -51,6 +52,11 @@ foreach(code ${pack_codes})
       bake_field("${line}" 4 sound)
       bake_field("${line}" 5 picture)
       bake_field("${line}" 6 source)
+      # As in the content tables, the eighth field is what the voice says in place of the word.
+      bake_field("${line}" 7 said)
+      if(NOT said STREQUAL "")
+        set(text "${said}")
+      endif()
       bake_voice(pack_${code}_${sound} "${voice}" "${text}" ${PACK_BASE}/${code}/${sound}.ogg)
       bake_picture(pack_${code}_${picture} "${source}" ${PACK_BASE}/${code}/${picture}.png
                    ${ABC_SERVER_DIR}/.stamps/pack_${code}_${picture}.done)
