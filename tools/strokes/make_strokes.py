@@ -20,8 +20,12 @@ HALF_WIDTH = 135.0                      # widest ink from the centre, so three c
 HALF_HEIGHT = 205.0
 DOT = 3.0                               # a dot's two points, in scene units (a dot is < 5 apart)
 ARC_STEP = 15.0                         # degrees between arc points
-# Letters drawn smaller by the tracing stage (1-based); their points are stored as drawn.
+# Letters drawn smaller by the tracing stage (1-based); their points are stored as drawn. They show
+# their lower-case art in both cases, so both stroke files hold the lower-case form, at x-height on
+# the baseline like every small letter; the art is painted at 1 / scale, so they must stay narrow.
 DRAWN_SCALE = {("ru", 28): 0.55, ("ru", 29): 0.55, ("ru", 30): 0.5}
+SPRITE_HALF_WIDTH, SPRITE_HALF_HEIGHT = 190.0, 240.0   # the tracing art's picture, in its own pixels
+GROOVE_RADIUS = 26.0                     # tracing/trace_art.h
 
 
 def parse_font(path):
@@ -156,7 +160,7 @@ def form_lines(form, forms, glyphs, depth=0):
     return out
 
 
-def to_scene(lines, case, drawn):
+def to_scene(lines, case):
     cy = CENTRE_Y[case]
     plain = [p for l in lines for p in l if p[0] != "dot"]
     widest = max(abs(p[0]) for p in plain) * SCALE
@@ -169,7 +173,7 @@ def to_scene(lines, case, drawn):
             pts = [(x, y - DOT / 2), (x, y + DOT / 2)]
         else:
             pts = [(x * SCALE * squeeze, (y - cy) * SCALE) for x, y in l]
-        pts = [(round(x * drawn, 1), round(y * drawn, 1)) for x, y in pts]
+        pts = [(round(x, 1), round(y, 1)) for x, y in pts]
         clean = [pts[0]]
         for p in pts[1:]:
             if p != clean[-1]:
@@ -178,13 +182,15 @@ def to_scene(lines, case, drawn):
     return out
 
 
-def check(where, lines):
+def check(where, lines, drawn):
     for i, l in enumerate(lines):
         if len(l) < 2:
             raise ValueError(f"{where}: line {i} has fewer than two points")
         for x, y in l:
             if abs(x) > HALF_WIDTH + 0.5 or abs(y) > HALF_HEIGHT:
                 raise ValueError(f"{where}: line {i} leaves the letter at {x},{y}")
+            if (abs(x) + GROOVE_RADIUS) / drawn > SPRITE_HALF_WIDTH or (abs(y) + GROOVE_RADIUS) / drawn > SPRITE_HALF_HEIGHT:
+                raise ValueError(f"{where}: line {i} leaves the picture painted at 1/{drawn} at {x},{y}")
 
 
 def number(v):
@@ -213,10 +219,11 @@ def main():
         for case in ("1", "0"):
             figures = []
             for number_, upper, lower in read_letters(code):
-                form = upper if case == "1" else lower
                 drawn = DRAWN_SCALE.get((code, number_), 1.0)
-                lines = to_scene(form_lines(form, forms, glyphs), case, drawn)
-                check(f"{code} {form}", lines)
+                small = case == "0" or (code, number_) in DRAWN_SCALE
+                form = lower if small else upper
+                lines = to_scene(form_lines(form, forms, glyphs), "0" if small else "1")
+                check(f"{code} {form}", lines, drawn)
                 figures.append(lines)
             write_file(os.path.join(args.out, f"{code}lines{case}.ini"), figures)
     return 0
