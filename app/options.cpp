@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -69,8 +70,9 @@ Usage: abecedary [options]
   --server URL            the content server for downloadable languages
   --remote-config SOURCE  remote settings: a JSON file or an http(s) address
   --log FILE              write debug log lines to FILE instead of stderr
-  --content-sheet CODE    draw every letter and picture of a language (en, es, ru, pt) on one
-                          tall sheet instead of playing; with --screenshot FILE to save it
+  --content-sheet CODE    draw every letter and picture of a language (en, es, ru, pt, or a pack
+                          such as fr downloaded into --data-dir) on one tall sheet instead of
+                          playing; with --screenshot FILE to save it
   --strokes-dir DIR       read the tracing strokes from DIR and let the stroke editor (F5 while
                           tracing) write them there, e.g. the project's assets/strokes
   --trace-sheet CODE      draw the tracing lines of every letter of a language, numbered and with
@@ -119,7 +121,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       {"--content-sheet",
        [&o](const std::string& v) {
          o.contentSheet = v;
-         return content::isBuiltIn(v);
+         // A built-in alphabet, or a pack's code (two small letters), drawn from its download.
+         return content::isBuiltIn(v) || (v.size() == 2 && std::islower(static_cast<unsigned char>(v[0])) &&
+                                          std::islower(static_cast<unsigned char>(v[1])));
        }},
       {"--strokes-dir", text(o.strokesDir)},
       {"--trace-sheet",

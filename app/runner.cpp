@@ -13,6 +13,8 @@
 #include "analytics/analytics_client.h"
 #include "art/catalogue.h"
 #include "art/content_sheet.h"
+#include "content/alphabet.h"
+#include "content/pack_words.h"
 #include "core/progress_store.h"
 #include "menu/start_pictures.h"
 #include "engine/frame_clock.h"
@@ -21,6 +23,7 @@
 #include "platform/bounded_read.h"
 #include "platform/headless/script.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "languages/pack_content.h"
 
 namespace app {
 
@@ -69,6 +72,22 @@ void pace(Uint64& next, int fps) {
   const Uint64 now = SDL_GetPerformanceCounter();
   if (now + freq / 4 < next || now > next + freq / 4) next = now;  // resync after a stall
   else if (now < next) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / freq));
+}
+
+// A built-in language's sheet, or a pack's drawn from its download in the data folder; false
+// (and a message) for a pack that is not there.
+bool startSheet(engine::Game& game, const std::string& code) {
+  if (!content::isBuiltIn(code)) {
+    languages::usePackWords(game, code);
+    if (content::packWords(game).code.empty()) {
+      std::fprintf(stderr, "abecedary: no %s pack in the data folder: download it, or copy its files into %s/\n",
+                   code.c_str(), code.c_str());
+      return false;
+    }
+    languages::addPackPictures(game);
+  }
+  art::startContentSheet(game, code);
+  return true;
 }
 
 }  // namespace
@@ -158,10 +177,10 @@ int run(const Options& o) {
   setupGame(game, appConfig);
   if (!o.traceSheet.empty())
     tracing::startTraceSheet(game, o.traceSheet);
-  else if (sheet)
-    art::startContentSheet(game, o.contentSheet);
-  else
+  else if (!sheet)
     game.startScene(kFirstScene);
+  else if (!startSheet(game, o.contentSheet))
+    return 1;
 
   const bool wait = !o.headless && !o.fast;
   const long lastFrame = sheet && o.headless && o.frames < 0 ? 2 : o.frames;  // a sheet needs one drawn frame

@@ -4,6 +4,7 @@
 
 #include "art/style.h"
 #include "content/alphabet.h"
+#include "content/pack_words.h"
 #include "content/pictures.h"
 #include "core/session.h"
 
@@ -21,14 +22,15 @@ constexpr double kPictureRow = 142, kPictureBox = 100;
 
 class ContentSheet : public engine::Entity {
  public:
-  explicit ContentSheet(std::string code) : code_(std::move(code)) {}
+  // code: the language named on the sheet; shown: the alphabet it shows (a pack's built-in one).
+  ContentSheet(std::string code, std::string shown) : code_(std::move(code)), shown_(std::move(shown)) {}
 
   void onDraw() override {
     auto& d = game().draw();
     d.rect(0, 0, kSheetWidth, kSheetHeight, {214, 236, 250, 255});
-    const int letters = content::isBuiltIn(code_) ? content::getAlphabetSize(code_) : 0;
+    const int letters = content::isBuiltIn(shown_) ? content::getAlphabetSize(shown_) : 0;
     int pictures = 0;
-    for (int i = 1; i <= letters; ++i) pictures += content::getLetterPicturesNumber(code_, i);
+    for (int i = 1; i <= letters; ++i) pictures += content::getLetterPicturesNumber(shown_, i);
     text(kMargin, 30, code_ + ": " + std::to_string(letters) + " letters, " + std::to_string(pictures) + " pictures",
          style::kLabelSize, true);
     text(kSheetWidth - kMargin, 30, "orange frame: the picture only stands in for its word (\u2248 what it shows)",
@@ -40,7 +42,7 @@ class ContentSheet : public engine::Entity {
   }
 
  private:
-  std::string code_;
+  std::string code_, shown_;
 
   void text(double x, double y, const std::string& s, int size, bool bold = false,
             engine::HAlign align = engine::HAlign::Left, platform::Rgba colour = style::kInk) {
@@ -69,11 +71,11 @@ class ContentSheet : public engine::Entity {
       const int row = (i - 1) % std::max(1, rows), column = (i - 1) / std::max(1, rows);
       const double x = kMargin + column * columnWidth, y = top + row * kLetterRow + kLetterRow / 2;
       text(x + 26, y, std::to_string(i), style::kSmallSize, false, engine::HAlign::Right);
-      text(x + 34, y, content::getLetterEvent(code_, i), style::kBodySize, true);
+      text(x + 34, y, content::getLetterEvent(shown_, i), style::kBodySize, true);
       double cx = x + 110;
       for (bool upper : {true, false})
         for (int kind = 1; kind <= 3; ++kind, cx += kLetterCell)
-          fit(content::getLetter(code_, i, upper, kind), 0, cx, y, kLetterCell - 4);
+          fit(content::getLetter(shown_, i, upper, kind), 0, cx, y, kLetterCell - 4);
     }
     return top + rows * kLetterRow;
   }
@@ -83,7 +85,7 @@ class ContentSheet : public engine::Entity {
                           "spr_trace_lock_"};
     double y = top;
     for (const char* set : sets) {
-      const std::string name = set + code_;
+      const std::string name = set + shown_;
       const engine::Sprite* s = game().sprites().find(name);
       text(kMargin, y + 10, name, style::kSmallSize);
       const int frames = s ? s->frameCount() : 0;
@@ -99,25 +101,25 @@ class ContentSheet : public engine::Entity {
     const double cell = (kSheetWidth - 2 * kMargin) / kPictureColumns;
     int k = 0;
     for (int i = 1; i <= letters; ++i)
-      for (int slot = 1, n = content::getLetterPicturesNumber(code_, i); slot <= n; ++slot, ++k) {
+      for (int slot = 1, n = content::getLetterPicturesNumber(shown_, i); slot <= n; ++slot, ++k) {
         const double x = kMargin + (k % kPictureColumns + 0.5) * cell;
         const double y = top + (k / kPictureColumns) * kPictureRow;
         // A picture that only stands in for its word is framed in orange and says what it shows.
-        const std::string standsIn = content::pictureStandsIn(game(), code_, i, slot);
+        const std::string standsIn = content::pictureStandsIn(game(), shown_, i, slot);
         if (!standsIn.empty())
           game().draw().roundRect(x - cell / 2, y - 3, x + cell / 2, y + kPictureRow - 3, style::kCardRadius / 2,
                                   style::kOrange);
         game().draw().roundRect(x - cell / 2 + 3, y, x + cell / 2 - 3, y + kPictureRow - 6, style::kCardRadius / 2,
                                 style::kPaper);
-        fit(content::getPictureSprite(game(), code_, i, slot), 0, x, y + 8 + kPictureBox / 2, kPictureBox);
+        fit(content::getPictureSprite(game(), shown_, i, slot), 0, x, y + 8 + kPictureBox / 2, kPictureBox);
         if (!standsIn.empty()) {
           const double tag = y + kPictureBox + 2;
           game().draw().roundRect(x - cell / 2 + 6, tag - 10, x + cell / 2 - 6, tag + 10, 9, style::kOrange);
           text(x, tag, "\u2248 " + standsIn, 14, true, engine::HAlign::Centre, style::kWhite);
         }
-        text(x, y + kPictureBox + 24, content::pictureWord(game(), code_, i, slot), style::kSmallSize, true,
+        text(x, y + kPictureBox + 24, content::pictureWord(game(), shown_, i, slot), style::kSmallSize, true,
              engine::HAlign::Centre);
-        text(x - cell / 2 + 8, y + 12, content::letterText(code_, i, true) + std::to_string(slot), 14);
+        text(x - cell / 2 + 8, y + 12, content::letterText(shown_, i, true) + std::to_string(slot), 14);
       }
   }
 };
@@ -125,9 +127,10 @@ class ContentSheet : public engine::Entity {
 }  // namespace
 
 void startContentSheet(engine::Game& game, const std::string& code) {
-  core::session(game).language = code;
-  game.addScene(
-      {kSheetScene, kSheetWidth, kSheetHeight, [code](engine::Game& g) { g.create<ContentSheet>(0, 0, 0, code); }});
+  const std::string shown = content::isBuiltIn(code) ? code : content::packWords(game).alphabet;
+  core::session(game).language = shown;
+  game.addScene({kSheetScene, kSheetWidth, kSheetHeight,
+                 [code, shown](engine::Game& g) { g.create<ContentSheet>(0, 0, 0, code, shown); }});
   game.startScene(kSheetScene);
 }
 

@@ -11,7 +11,8 @@ namespace art {
 inline constexpr int kSheetWidth = 1600;
 inline constexpr int kSheetHeight = 2880;
 
-// Makes the language current for the content look-ups and starts the sheet scene.
+// Makes the language current for the content look-ups and starts the sheet scene; a pack's code
+// shows its words over the alphabet it uses (the pack's words taken into use first).
 void startContentSheet(engine::Game& game, const std::string& code);
 
 }  // namespace art

@@ -98,6 +98,8 @@ std::string pictureWord(engine::Game& game, const std::string& code, int letter,
 }
 
 std::string pictureStandsIn(engine::Game& game, const std::string& code, int letter, int slot) {
+  if (!cellExists(code, letter, slot)) return {};
+  if (const WordLine* pack = packWords(game).word(code, letter, slot)) return pack->standsIn;
   const WordLine* w = cell(game, code, letter, slot);
   return w ? w->standsIn : std::string();
 }
