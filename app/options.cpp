@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -121,9 +121,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       {"--content-sheet",
        [&o](const std::string& v) {
          o.contentSheet = v;
-         // A built-in alphabet, or a pack's code (two small letters), drawn from its download.
-         return content::isBuiltIn(v) || (v.size() == 2 && std::islower(static_cast<unsigned char>(v[0])) &&
-                                          std::islower(static_cast<unsigned char>(v[1])));
+         // A built-in alphabet, or a pack's code (two or three small letters), drawn from its download.
+         return content::isBuiltIn(v) || ((v.size() == 2 || v.size() == 3) &&
+                                          std::all_of(v.begin(), v.end(), [](unsigned char c) { return c >= 'a' && c <= 'z'; }));
        }},
       {"--strokes-dir", text(o.strokesDir)},
       {"--trace-sheet",

@@ -4,6 +4,7 @@
 // language, so the whole check stays quick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -19,7 +20,18 @@ namespace {
 
 const std::filesystem::path kSource = ABC_SOURCE_DIR;
 const std::vector<std::string> kBuiltIn{"en", "es", "ru", "pt"};
-const std::vector<std::string> kPacks{"fr", "de", "it"};
+
+// The voice packs: every table of assets/packs but the packs' word tables.
+std::vector<std::string> packCodes() {
+  std::vector<std::string> out;
+  for (const auto& entry : std::filesystem::directory_iterator(kSource / "assets" / "packs")) {
+    const std::string stem = entry.path().stem().string();
+    if (entry.path().extension() == ".tsv" && stem.find('_') == std::string::npos) out.push_back(stem);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+const std::vector<std::string> kPacks = packCodes();
 // Spoken between two items, so their phonemes can be told apart; no item says it.
 const char* kSeparator = "1234";
 
