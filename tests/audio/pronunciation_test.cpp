@@ -14,6 +14,8 @@
 #include <set>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "content/content_tables.h"
 
 namespace {
@@ -110,7 +112,9 @@ bool haveEspeak() { return run("command -v espeak-ng").find("espeak-ng") != std:
 // The phonemes espeak-ng gives each text, in one call: read from standard input line by line, with
 // the separator between the items; the clauses of one item (split at its commas) joined by " | ".
 std::vector<std::string> phonemesOf(const std::string& voice, const std::vector<std::string>& texts) {
-  const auto file = std::filesystem::temp_directory_path() / ("abc_pronunciation_" + voice + ".txt");
+  // Named for this process: the cases of one language may run in processes of their own at once.
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("abc_pronunciation_" + std::to_string(getpid()) + "_" + voice + ".txt");
   {
     std::ofstream out(file);
     out << kSeparator << "\n";
