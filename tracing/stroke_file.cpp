@@ -1,5 +1,6 @@
 #include "tracing/stroke_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -49,6 +50,12 @@ bool pointKey(std::string_view k) {
   };
   return number("line") && number("_point") && (k == "_x" || k == "_y");
 }
+
+// Further out a point is no part of the letter, and huge values would overflow the drawing.
+bool insideBox(std::string_view key, double v) {
+  const double half = (key.ends_with("_x") ? kLetterSpriteW : kLetterSpriteH) / 2.0;
+  return v >= -half && v <= half;
+}
 }  // namespace
 
 int onIniValue(void* user, const char* section, const char* name, const char* value) {
@@ -56,7 +63,7 @@ int onIniValue(void* user, const char* section, const char* name, const char* va
   auto& sections = file.sections_;
   if (!name) return 1;
   double v = 0;
-  if (!pointKey(name) || !value || !StrokeFile::number(value, v)) {
+  if (!pointKey(name) || !value || !StrokeFile::number(value, v) || !insideBox(name, v)) {
     file.skipped_.push_back(std::string(section) + "/" + name + "=" + (value ? value : ""));
     return 1;
   }
@@ -128,8 +135,11 @@ void StrokeFile::setFigure(int figure, const std::vector<Line>& lines) {
   Section fresh{sectionName(figure), {}};
   for (std::size_t i = 0; i < lines.size(); ++i)
     for (std::size_t k = 0; k < lines[i].size(); ++k) {
-      fresh.keys.emplace_back(key(static_cast<int>(i), static_cast<int>(k), "x"), numberText(lines[i][k].x));
-      fresh.keys.emplace_back(key(static_cast<int>(i), static_cast<int>(k), "y"), numberText(lines[i][k].y));
+      // Kept inside the letter's box, where the reader takes them back.
+      const double x = std::clamp(lines[i][k].x, -kLetterSpriteW / 2.0, kLetterSpriteW / 2.0);
+      const double y = std::clamp(lines[i][k].y, -kLetterSpriteH / 2.0, kLetterSpriteH / 2.0);
+      fresh.keys.emplace_back(key(static_cast<int>(i), static_cast<int>(k), "x"), numberText(x));
+      fresh.keys.emplace_back(key(static_cast<int>(i), static_cast<int>(k), "y"), numberText(y));
     }
   for (auto& s : sections_)
     if (s.name == fresh.name) {

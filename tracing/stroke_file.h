@@ -18,12 +18,15 @@ using Line = std::vector<Point>;
 
 inline constexpr int kMaxPoints = 1000;  // per line; a traced line holds no more
 inline constexpr int kMaxLines = 100;    // per figure
+// The letter's box: a point lies within half of it either way of the letter's centre; the letter
+// pictures have its size.
+inline constexpr int kLetterSpriteW = 380, kLetterSpriteH = 480;
 
 // One stroke file as read: its sections and their keys in file order.
 class StrokeFile {
  public:
   // Reads a regular file of at most a megabyte; nothing when it is missing or too big. What is not
-  // a point's coordinate is skipped, and kept in skipped().
+  // a point's coordinate inside the letter's box is skipped, and kept in skipped().
   static std::optional<StrokeFile> read(const std::string& path);
   static StrokeFile parse(const std::string& text);
   const std::vector<std::string>& skipped() const { return skipped_; }

@@ -10,7 +10,6 @@
 
 namespace tracing {
 
-inline constexpr int kLetterSpriteW = 380, kLetterSpriteH = 480;
 // As drawn, whatever the letter's scale: half the width of the groove the child paints in, its rim.
 inline constexpr double kGrooveRadius = 26;
 inline constexpr double kOutlineWidth = 4;

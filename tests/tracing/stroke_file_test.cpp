@@ -55,6 +55,14 @@ const ReadCase kReads[] = {
     {"a_y_without_its_x_ends_the_line", "[figure0]\nline0_point0_x=1\nline0_point1_y=2\n", 0, "[(1,0)]"},
     {"a_value_that_is_not_a_number_ends_the_line", "[figure0]\nline0_point0_x=1\nline0_point1_x=abc\n", 0,
      "[(1,0)]"},
+    {"a_huge_value_ends_the_line", "[figure0]\nline0_point0_x=1\nline0_point1_x=1e308\nline0_point2_x=3\n", 0,
+     "[(1,0)]"},
+    {"an_infinite_value_ends_the_line", "[figure0]\nline0_point0_x=1\nline0_point1_x=-inf\n", 0, "[(1,0)]"},
+    {"x_beyond_the_letter_box_ends_the_line", "[figure0]\nline0_point0_x=190\nline0_point1_x=-190.5\n", 0,
+     "[(190,0)]"},
+    {"a_huge_y_reads_zero", "[figure0]\nline0_point0_x=1\nline0_point0_y=-1e308\nline0_point1_x=2\n"
+                            "line0_point1_y=240\nline0_point2_x=3\nline0_point2_y=241\n",
+     0, "[(1,0)(2,240)(3,0)]"},
     {"junk_lines_are_skipped", "[figure0]\nline0_point0_x=1\nthis is no key\nline0_point1_x=2\nline0_point1_y=3\n", 0,
      "[(1,0)(2,3)]"},
 };
@@ -102,6 +110,12 @@ TEST(StrokeFileRead, NamesWhatItSkipped) {
   EXPECT_EQ(file.skipped(), (std::vector<std::string>{"figure0/line0_point0_z=4", "figure0/line00_point1_x=2",
                                                       "figure0/line0_point1_x=2.5cm", "line 6 of the file"}));
   EXPECT_EQ(shape(file.figure(0)), "[(1,0)]");
+}
+
+TEST(StrokeFileWrite, KeepsPointsInsideTheLetterBoxSoTheyReadBack) {
+  StrokeFile file;
+  file.setFigure(0, {{{-500, 300}, {10, -1e9}}});
+  EXPECT_EQ(shape(StrokeFile::parse(file.text()).figure(0)), "[(-190,240)(10,-240)]");
 }
 
 }  // namespace
