@@ -46,7 +46,7 @@ double obj_active_line::copyX() const { return bm_get_shift(my_fig, game().scene
 
 void obj_active_line::load_active_line(const StrokeFile& file, int figure) {
   points.clear();
-  const double ox = copyX(), oy = game().sceneHeight() / 2.0;
+  const double ox = copyX(), oy = copyCentreY(game().sceneHeight());
   for (const Point& p : file.line(figure, numb)) {
     const Point placed{p.x + ox, p.y + oy};
     // Two equal points in a row would make a segment that can never be traced.
@@ -76,9 +76,16 @@ double obj_active_line::get_active(int axis) const {
   return axis == 1 ? g.x : g.y;
 }
 
-int obj_active_line::is_in_area() const {
-  return in_area({mt_mouse_x, mt_mouse_y}, {get_active(1), get_active(2)}) ? 0 : -1;
+double obj_active_line::reach() const {
+  const std::size_t a = static_cast<std::size_t>(active_point);
+  const Point finger{mt_mouse_x, mt_mouse_y};
+  if (a + 1 >= points.size()) return std::hypot(finger.x - get_active(1), finger.y - get_active(2));
+  std::optional<Point> after;
+  if (a + 2 < points.size()) after = points[a + 2];
+  return tracing::reach(points[a], points[a + 1], after, fixed_pos, finger);
 }
+
+int obj_active_line::is_in_area() const { return reach() < kTraceRadius ? 0 : -1; }
 
 void obj_active_line::onStep() {
   if (star_pos > -1) burst_stars();
@@ -194,7 +201,7 @@ void obj_active_line::renderCompleted() {
     completed_ = r.createTarget(w, h);
     if (!completed_) return;
   }
-  const double dx = w / 2.0 - copyX(), dy = h / 2.0 - g.sceneHeight() / 2.0;
+  const double dx = w / 2.0 - copyX(), dy = h / 2.0 - copyCentreY(g.sceneHeight());
   g.draw().beginTarget(completed_);
   for (int i = 0; i < active_point && i + 1 < static_cast<int>(points.size()); ++i)
     dottedFill(points[i], points[i + 1], segmentLength(points[i], points[i + 1]), dx, dy);
@@ -224,7 +231,7 @@ void obj_active_line::onDraw() {
   if (completed_) {
     const engine::Sprite* spr = figList(g) ? figList(g)->let_spr : nullptr;
     const int w = spr ? spr->width() : 0, h = spr ? spr->height() : 0;
-    d.texture(completed_, std::floor(copyX() - w / 2.0), std::floor(g.sceneHeight() / 2.0 - h / 2.0), w, h);
+    d.texture(completed_, std::floor(copyX() - w / 2.0), std::floor(copyCentreY(g.sceneHeight()) - h / 2.0), w, h);
   }
   const auto a = static_cast<std::size_t>(active_point);
   if (fixed_pos > 0 && a + 1 < points.size())

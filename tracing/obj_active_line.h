@@ -49,7 +49,9 @@ class obj_active_line : public input::mtObj {
   void load_active_line(const StrokeFile& file, int figure);
   double current_pos() const;
   double get_active(int axis) const;  // 1: x of the progress point, otherwise y
-  int is_in_area() const;             // 0 on the line, -1 off it
+  // The finger's distance from the traced end, measured along its own parallel (tracing::reach).
+  double reach() const;
+  int is_in_area() const;  // 0 on the line (reach below the tracing radius), -1 off it
   bool isDot() const;
   // The star run's points from star_pos on, each at a tenth of the star's speed.
   void make_path(struct engine::Path& path);

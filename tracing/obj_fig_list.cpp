@@ -118,7 +118,7 @@ void obj_fig_list::drawCopies(const engine::Sprite* sprite) const {
   auto& g = game();
   const int frame = core::session(g).current_letter;
   for (int k = 0; k < kCopies; ++k)
-    g.draw().sprite(sprite, frame, bm_get_shift(k, g.sceneWidth()), shift_y, xs, ys);
+    g.draw().sprite(sprite, frame, bm_get_shift(k, g.sceneWidth()), copyCentreY(g.sceneHeight()), xs, ys);
 }
 
 void obj_fig_list::onDraw() {

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "learn/go_to_learn_and_trace.h"
 #include "input/obj_mtPool.h"
+#include "learn/learn_and_trace_menu_button.h"
 #include "learn/learn_and_trace_scenes.h"
 #include "tracing/obj_board.h"
 #include "tracing/obj_border.h"
@@ -14,11 +15,14 @@
 namespace tracing {
 
 namespace {
+// In the corner, well away from every stroke of the copies below it.
+constexpr double kMenuButtonX = 52, kMenuButtonY = 52, kMenuButtonDepth = -10;
+
 void createTraceLetter(engine::Game& g) {
   g.create<obj_board>(0, 0, obj_board::kDepth);
   g.create<input::obj_mtPool>(0, 0);
   learn::createMedalRow(g);
-  learn::createMenuButton(g);
+  g.create<learn::learnAndTraceMenuButton>(kMenuButtonX, kMenuButtonY, kMenuButtonDepth);
   g.create<obj_border>(0, 0, obj_border::kDepth);
   g.create<obj_fig_list>(0, 0, obj_fig_list::kDepth);
   audio::playSound(g, "outline_all_letters");

@@ -1,11 +1,14 @@
 // Every letter form of the four alphabets can be traced to the end by a finger that follows its
 // stored lines, and its stroke data is sound: at least two points a line, no point twice in a row,
 // no hairpin a finger cannot follow, every point inside the letter's picture.
+#include <algorithm>
 #include <cmath>
 
 #include "content/alphabet.h"
+#include "learn/learn_and_trace_menu_button.h"
 #include "tests/tracing/trace_fixture.h"
 #include "tracing/stroke_file.h"
+#include "tracing/stroke_geometry.h"
 #include "tracing/trace_art.h"
 
 namespace {
@@ -16,6 +19,7 @@ struct Form {
   std::string code;
   bool uppercase;
 };
+void PrintTo(const Form& f, std::ostream* os) { *os << f.code << (f.uppercase ? " upper" : " lower"); }
 std::string formName(const testing::TestParamInfo<Form>& info) {
   return info.param.code + (info.param.uppercase ? "_upper" : "_lower");
 }
@@ -68,6 +72,59 @@ TEST_P(EveryLetter, IsTracedToTheEndAndEarnsThreeCandies) {
   }
 }
 
+// A child tracing near the top of copy 0 never taps the way back to the menu.
+TEST_P(EveryLetter, KeepsEveryStrokeWellAwayFromTheMenuButton) {
+  const Form f = GetParam();
+  CourseGame c({.language = f.code});
+  openStage(c, 1, f.uppercase, f.uppercase ? 1 : 4);
+  c.step(2);
+  const auto* menu = c->first<learn::learnAndTraceMenuButton>();
+  ASSERT_NE(menu, nullptr);
+  const auto box = menu->bounds();
+  const auto file = tracing::StrokeFile::read(std::string(ABC_SOURCE_DIR) + "/assets/strokes/" +
+                                              tracing::strokeFileName(f.code, f.uppercase));
+  ASSERT_TRUE(file);
+  for (int i = 0; i < content::getAlphabetSize(f.code); ++i)
+    for (const auto& line : file->figure(i))
+      for (const auto& p : line)
+        for (int copy = 0; copy < 3; ++copy) {
+          const double x = p.x + tracing::bm_get_shift(copy, 1024), y = p.y + tracing::copyCentreY(576);
+          const double dx = std::max({box.left - x, 0.0, x - box.right}), dy = std::max({box.top - y, 0.0, y - box.bottom});
+          EXPECT_GE(std::hypot(dx, dy), 60) << content::letterText(f.code, i + 1, f.uppercase) << " copy " << copy;
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, EveryLetter, testing::ValuesIn(kForms), formName);
+
+// A finger held 20 units to one side of every line still passes every corner, turning either way.
+struct Beside {
+  Form form;
+  double side;  // units to the left of the line, negative to the right
+};
+void PrintTo(const Beside& b, std::ostream* os) { *os << b.form.code << (b.form.uppercase ? " upper " : " lower ") << b.side; }
+
+class EveryLetterBeside : public testing::TestWithParam<Beside> {};
+
+TEST_P(EveryLetterBeside, IsTracedToTheEnd) {
+  const auto& [f, side] = GetParam();
+  CourseGame c({.language = f.code});
+  c.settings().set("sound", false);
+  const int before = f.uppercase ? 1 : 4;
+  for (int n = 1; n <= content::getAlphabetSize(f.code); ++n) {
+    openStage(c, n, f.uppercase, before);
+    Tracer finger(c, 8, side);
+    EXPECT_GE(finger.untilNextButton(), 0) << content::letterText(f.code, n, f.uppercase);
+  }
+}
+
+std::vector<Beside> besides() {
+  std::vector<Beside> out;
+  for (const Form& f : kForms)
+    for (double side : {20.0, -20.0}) out.push_back({f, side});
+  return out;
+}
+INSTANTIATE_TEST_SUITE_P(Forms, EveryLetterBeside, testing::ValuesIn(besides()), [](const auto& info) {
+  return formName({info.param.form, info.index}) + (info.param.side > 0 ? "_left" : "_right");
+});
 
 }  // namespace

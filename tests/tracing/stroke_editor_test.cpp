@@ -13,6 +13,7 @@
 #include "tracing/stroke_editor.h"
 #include "tracing/stroke_file.h"
 #include "tracing/stroke_geometry.h"
+#include "tracing/stroke_geometry.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ TEST(StrokeEditor, ALetterRedrawnIsTracedAlongItsNewLines) {
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->points.size(), 1u + 8u);
   EXPECT_DOUBLE_EQ(line->points.front().x, tracing::bm_get_shift(0, 1024) - 50);
-  EXPECT_DOUBLE_EQ(line->points.back().y, 288 + 120);
+  EXPECT_DOUBLE_EQ(line->points.back().y, tracing::copyCentreY(576) + 120);
   Tracer finger(e.c);
   EXPECT_GE(finger.untilNextButton(), 0);
 }

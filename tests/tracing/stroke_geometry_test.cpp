@@ -23,6 +23,8 @@ struct PosCase {
   double progress;
 };
 
+void PrintTo(const PosCase& c, std::ostream* os) { *os << c.name; }
+
 class Progress : public testing::TestWithParam<PosCase> {};
 
 TEST_P(Progress, IsMeasuredOnTheParallelThroughTheFinger) {
@@ -36,9 +38,20 @@ const PosCase kCases[] = {
     {"beside_a_straight_line_the_end_shifts_with_the_finger", {0, 0}, {100, 0}, std::nullopt, {30, 20}, 0.3},
     {"behind_the_start_counts_positive", {0, 0}, {100, 0}, std::nullopt, {-20, 0}, 0.2},
     {"past_the_end_exceeds_one", {0, 0}, {100, 0}, std::nullopt, {150, 0}, 1.5},
-    // A right turn downwards: inside the corner (below) the segment ends 10 units early.
-    {"inside_a_corner_the_segment_is_shorter", {0, 0}, {100, 0}, Point{100, 100}, {45, 10}, 0.5},
-    {"outside_a_corner_the_segment_is_longer", {0, 0}, {100, 0}, Point{100, 100}, {55, -10}, 0.5},
+    // A right turn (downwards on the screen): inside the corner (below) the segment ends 10 units
+    // early, outside it 10 units late.
+    {"inside_a_right_turn_the_segment_is_shorter", {0, 0}, {100, 0}, Point{100, 100}, {45, 10}, 0.5},
+    {"outside_a_right_turn_the_segment_is_longer", {0, 0}, {100, 0}, Point{100, 100}, {55, -10}, 0.5},
+    // The same corner turning left (upwards): the inside is above.
+    {"inside_a_left_turn_the_segment_is_shorter", {0, 0}, {100, 0}, Point{100, -100}, {45, -10}, 0.5},
+    {"outside_a_left_turn_the_segment_is_longer", {0, 0}, {100, 0}, Point{100, -100}, {55, 10}, 0.5},
+    // A sharp corner of 60 degrees: the bisector cuts the parallel 10 * cot 30 from the corner.
+    {"inside_a_sharp_right_turn", {0, 0}, {100, 0}, Point{50, 86.6025403784}, {41.3397459622, 10}, 0.5},
+    {"outside_a_sharp_right_turn", {0, 0}, {100, 0}, Point{50, 86.6025403784}, {58.6602540378, -10}, 0.5},
+    {"inside_a_sharp_left_turn", {0, 0}, {100, 0}, Point{50, -86.6025403784}, {41.3397459622, -10}, 0.5},
+    {"outside_a_sharp_left_turn", {0, 0}, {100, 0}, Point{50, -86.6025403784}, {58.6602540378, 10}, 0.5},
+    // Turning left at the end of a slanted segment, finger inside: its end is on the bisector too.
+    {"inside_a_left_turn_of_a_slanted_segment", {0, 0}, {0, 100}, Point{100, 100}, {10, 45}, 0.5},
     {"a_straight_continuation_is_no_corner", {0, 0}, {100, 0}, Point{200, 0}, {25, 15}, 0.25},
     {"a_zero_length_segment_is_done", {5, 5}, {5, 5}, std::nullopt, {30, 30}, 1},
     {"at_a_hairpin_the_line_itself_still_measures", {0, 0}, {100, 0}, Point{0, 0}, {60, 0}, 0.6},

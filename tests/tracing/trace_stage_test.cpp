@@ -10,7 +10,8 @@ namespace {
 
 using namespace trace_testing;
 
-// A: a straight line (81,288) -> (281,288) on copy 0, then a corner (181,188) -> (181,288) -> (281,288).
+// A: a straight line (81,0) -> (281,0) on copy 0, then a corner (181,-100) -> (181,0) -> (281,0), y
+// from the copies' middle.
 // B: a dot. C: a line of one point, then a straight line. D: no lines.
 constexpr const char* kStrokes =
     "[figure0]\n"
@@ -21,7 +22,7 @@ constexpr const char* kStrokes =
     "[figure2]\nline0_point0_x=5\nline0_point0_y=5\n"
     "line1_point0_x=-100\nline1_point0_y=0\nline1_point1_x=100\nline1_point1_y=0\n";
 
-constexpr double kY = 288;           // the scene's middle
+const double kY = tracing::copyCentreY(576);  // the copies' middle
 constexpr double kCopy0 = 181;       // centre of copy 0
 constexpr double kStart = kCopy0 - 100, kLength = 200;
 
