@@ -23,7 +23,7 @@ void learnAndTraceFlyingMedal_2::onCreate() {
   const int waiting = game().count<learnAndTraceFlyingMedal_2>();
   setTimer(1, game().frames(waiting));
   setTimer(2, game().frames(waiting));
-  setTimer(3, game().frames(kChainDelaySeconds));
+  setTimer(kChainTimer, game().frames(kChainDelaySeconds));
 }
 
 void learnAndTraceFlyingMedal_2::onTimer(int index) {
@@ -55,7 +55,7 @@ void learnAndTraceFlyingMedal_2::onTimer(int index) {
     case 2:
       if (core::gameProgress(g).getBool("sound")) g.sounds().play("snd_learn_and_trace_candy_fly", 0.3);
       break;
-    case 3:
+    case kChainTimer:
       progress::fly_candy(g, cnt);
       break;
     default:

@@ -14,6 +14,7 @@ class learnAndTraceFlyingMedal_2 : public engine::Entity {
   static constexpr double kGrow = 0.05, kShrink = 0.05;            // per frame
   static constexpr double kCentreReach = 30;                       // close enough to the centre in x and in y
   static constexpr double kChainDelaySeconds = 0.5;
+  static constexpr int kChainTimer = 3;  // starts the next medal of the chain
 
   int cnt = 0;  // medals this one still starts after itself
 

@@ -37,6 +37,11 @@ void pulse(double& v, bool& down, double low, double high, double step) {
 
 void obj_active_line::onCreate() { mt_global = true; }
 
+void obj_active_line::onGlobalPress() {
+  md = true;
+  press_frame = game().frame();
+}
+
 void obj_active_line::onDestroy() {
   if (completed_) game().renderer().destroyTexture(completed_);
   completed_ = 0;
@@ -121,6 +126,7 @@ void obj_active_line::completeLine() {
     return;
   }
   if (core::gameProgress(g).getBool("sound")) g.sounds().play("snd_magic");
+  if (list) list->copyDone();
   go_stars(0);
 }
 

@@ -2,6 +2,7 @@
 // direction, one segment after another, only while the finger stays within reach of the traced end.
 // Traced segments are painted once into an image of their own; the active one is painted dot by dot.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "input/mtObj.h"
@@ -28,6 +29,7 @@ class obj_active_line : public input::mtObj {
   bool ready = false;
 
   bool md = false;
+  std::uint64_t press_frame = 0;  // when the finger last went down
   bool drawing = false;
   bool finished = false;
   double star_pos = -1;  // -1 none, 0 asked for, 2 or more running, -2 done
@@ -38,7 +40,7 @@ class obj_active_line : public input::mtObj {
 
   void onCreate() override;
   void onDestroy() override;
-  void onGlobalPress() override { md = true; }
+  void onGlobalPress() override;
   void onGlobalRelease() override { md = false; }
   void onStep() override;
   void onTimer(int index) override;

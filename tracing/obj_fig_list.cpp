@@ -4,9 +4,12 @@
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/course_events.h"
+#include "core/progress_store.h"
 #include "learn/learn_and_trace_controller.h"
+#include "learn/learn_and_trace_flying_medal.h"
 #include "learn/learn_and_trace_next_button.h"
 #include "progress/medal_row.h"
+#include "progress/medals.h"
 #include "tracing/obj_active_line.h"
 #include "tracing/obj_let_bg.h"
 #include "tracing/stroke_editor.h"
@@ -25,6 +28,9 @@ constexpr int kNextButtonStart = 30;
 obj_fig_list* figList(engine::Game& game) { return game.first<obj_fig_list>(); }
 
 void finishStage(engine::Game& game, engine::Entity& owner, int timer) {
+  // Medals only for what was traced: a letter whose copies had no usable line earns none.
+  const obj_fig_list* list = figList(game);
+  if (list && list->copies_traced == 0) return owner.setTimer(timer, 1);
   progress::fly_candy(game, kCandies);
   owner.setTimer(timer, game.frames(obj_active_line::kNextButtonSeconds));
 }
@@ -61,12 +67,30 @@ void obj_fig_list::onCreate() {
 void obj_fig_list::trace_start_over() {
   ++current_fig;
   current_line = 0;
-  if (startLine(0)) return;
-  // A letter without lines: its copy is over at once, so the stage still ends.
+  if (obj_active_line* line = startLine(0)) return holdPress(*line);
+  // A copy without a usable line is skipped; a letter without any goes straight to the next button.
+  if (current_fig == 0) current_fig = kCopies - 1;
   if (current_fig < kCopies - 1)
     setTimer(kNextCopyTimer, kNextCopyFrames);
   else
     finishStage(game(), *this, kNextButtonTimer);
+}
+
+void obj_fig_list::copyDone() {
+  ++copies_traced;
+  copy_done_frame = game().frame();
+}
+
+void obj_fig_list::holdPress(obj_active_line& line) {
+  if (current_fig == 0) return;  // a finger down before the stage began waits for a new press
+  // A press that landed since the last copy was done counts for this one, without lifting.
+  game().each<obj_active_line>([&](obj_active_line& other) {
+    if (&other == &line || !other.md || other.press_frame < copy_done_frame) return;
+    line.md = true;
+    line.mt_globalDevId = other.mt_globalDevId;
+    line.mt_mouse_x = other.mt_mouse_x, line.mt_mouse_y = other.mt_mouse_y;
+    line.press_frame = other.press_frame;
+  });
 }
 
 obj_active_line* obj_fig_list::startLine(int from) {
@@ -78,22 +102,36 @@ obj_active_line* obj_fig_list::startLine(int from) {
     if (current_fig == 0) g.log().line("trace: no stroke file " + path);
     return nullptr;
   }
+  const bool firstLook = from == 0 && current_fig == 0;
+  if (firstLook && !file->skipped().empty())
+    g.log().line("trace: " + path + ": refused " + std::to_string(file->skipped().size()) +
+                 " keys that are no point inside the letter");
+  std::string skipped;
   for (int n = from; n < kMaxLines && file->hasPoint(figure, n, 0); ++n) {
     auto* line = g.create<obj_active_line>(0, 0, obj_active_line::kDepth);
     line->numb = n;
     line->my_fig = current_fig;
     line->load_active_line(*file, figure);
     if (line->points.size() >= 2) {
+      if (current_fig == 0 && !skipped.empty())
+        g.log().line("trace: figure " + std::to_string(figure) + " lines" + skipped + " have fewer than two points; skipped");
       current_line = n;
       return line;
     }
-    if (current_fig == 0)
-      g.log().line("trace: figure " + std::to_string(figure) + " line " + std::to_string(n) +
-                   " has fewer than two points; skipped");
+    skipped += " " + std::to_string(n);
     line->destroy();
   }
-  if (from == 0 && current_fig == 0) g.log().line("trace: figure " + std::to_string(figure) + " has no lines");
+  if (firstLook) g.log().line("trace: figure " + std::to_string(figure) + " has no usable lines; no medals");
   return nullptr;
+}
+
+int obj_fig_list::medalsInTheAir() {
+  int owed = 0;
+  game().each<learn::learnAndTraceFlyingMedal_2>([&](learn::learnAndTraceFlyingMedal_2& m) {
+    // One that has not yet started the next of its chain owes those too.
+    owed += 1 + (m.timerRunning(learn::learnAndTraceFlyingMedal_2::kChainTimer) ? m.cnt : 0);
+  });
+  return owed;
 }
 
 void obj_fig_list::onStep() {
@@ -110,7 +148,14 @@ void obj_fig_list::onTimer(int index) {
 void obj_fig_list::onSceneStart() { learn::sendCourseEvent(game(), kStage, "enter"); }
 
 void obj_fig_list::onSceneEnd() {
-  if (learn::router(game()).canSendFail) learn::sendCourseEvent(game(), kStage, "exit", "fail");
+  auto& g = game();
+  // Candies still flying were earned: they land in the record even when the child leaves.
+  if (const int owed = medalsInTheAir(); owed > 0) {
+    const auto& s = core::session(g);
+    for (int k = 0; k < owed; ++k) progress::addMedal(g, s.language, s.currentLetter);
+    core::saveSettings(g);
+  }
+  if (learn::router(g).canSendFail) learn::sendCourseEvent(g, kStage, "exit", "fail");
 }
 
 void obj_fig_list::drawCopies(const engine::Sprite* sprite) const {

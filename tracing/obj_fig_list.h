@@ -2,6 +2,8 @@
 // by line. It draws the letter outlines and starts each copy; it reports the stage's start and an
 // unfinished end.
 #pragma once
+#include <cstdint>
+
 #include "engine/entity.h"
 
 namespace engine {
@@ -26,6 +28,8 @@ class obj_fig_list : public engine::Entity {
   double xs = 1, ys = 1;
   double shift_x = 300, shift_y = 0;
   double but_size = 50;  // the editor's letter buttons
+  int copies_traced = 0;
+  std::uint64_t copy_done_frame = 0;  // when the last copy was traced to its end
 
   // Whether this is the stroke editor's controller rather than the tracing stage's.
   bool editor() const;
@@ -45,6 +49,15 @@ class obj_fig_list : public engine::Entity {
   // Creates the traced line of the current copy with the first traceable line number from `from`
   // on (lines of fewer than two points are skipped), or returns null when the copy has no more.
   obj_active_line* startLine(int from);
+  // A copy's every line is traced: its star run starts.
+  void copyDone();
+  // Medals flying or still to start in their chain.
+  int medalsInTheAir();
+
+ private:
+  void holdPress(obj_active_line& line);
+
+ public:
   // Draws a letter sprite frame at the three copy centres.
   void drawCopies(const engine::Sprite* sprite) const;
 };

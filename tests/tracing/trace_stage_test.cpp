@@ -1,6 +1,7 @@
 // The tracing stage driven frame by frame on a small stroke file: what a finger must do to trace,
 // the star runs, the copies one after another, the candies, the next button and the reports.
 #include "learn/learn_and_trace_flying_medal.h"
+#include "core/progress_store.h"
 #include "learn/learn_and_trace_menu_button.h"
 #include "tests/tracing/trace_fixture.h"
 #include "tracing/obj_start_for_line.h"
@@ -147,7 +148,8 @@ TEST(Tracing, ALineOfOnePointIsSkippedAndALetterWithoutLinesStillEnds) {
   Stage s(4);
   EXPECT_EQ(waitingLine(s.c), nullptr);
   ASSERT_GE(s.c.stepUntil([&] { return shownNextButton(s.c) != nullptr; }, 1500), 0);
-  EXPECT_EQ(s.c.medals(4), 4) << "three candies";
+  EXPECT_EQ(s.c.medals(4), 1) << "no medals for what was not traced";
+  EXPECT_FALSE(s.c->exists<learn::learnAndTraceFlyingMedal_2>());
 }
 
 // The stage's whole course, frame by frame: the star on each line in turn, the copies 30 frames
@@ -202,6 +204,79 @@ TEST(Tracing, EachCopyEndsWithAStarRunAndTheThirdWithCandiesAndTheNextButton) {
   s.c.tap(shownNextButton(s.c)->x, shownNextButton(s.c)->y);
   ASSERT_GE(s.c.stepUntil([&] { return !s.c.session().uppercase; }, 200), 0);
   EXPECT_EQ(s.c->sceneName(), "room_trace_letter");
+}
+
+// Copy 1 traced by a finger that goes down on its first start dot `early` (while copy 0's star
+// still runs) or once the line is there; what the copy's lines were at each frame from then on.
+std::vector<std::string> traceCopyOne(bool early) {
+  Stage s;
+  Tracer finger(s.c);
+  while (!s.c->exists<tracing::obj_start_for_line>()) finger.frame();
+  finger.frame();  // lifts: copy 0 is done
+  const double start = tracing::bm_get_shift(1, 1024) - 100;
+  if (early) {
+    s.c.down(start, kY);
+    s.c.step(5);
+    s.c.test().move(0, float(start + 1), float(kY));
+  }
+  EXPECT_GE(s.c.stepUntil([&] { return waitingLine(s.c) != nullptr; }), 0);
+  if (!early) s.c.down(start + 1, kY);
+  std::vector<std::string> frames;
+  auto record = [&] {
+    std::string f;
+    s.c->each<obj_active_line>([&](obj_active_line& l) {
+      if (l.my_fig == 1) f += std::to_string(l.numb) + ":" + std::to_string(l.active_point) + "/" + std::to_string(l.fixed_pos) + " ";
+    });
+    frames.push_back(f);
+  };
+  // Line 0 along, then line 1 down and along.
+  for (double x = start + 1; x <= start + 200; x += 5) s.move(x), record();
+  s.c.up(start + 200, kY);
+  s.c.step();
+  s.c.down(start + 100, kY - 100);
+  s.c.step();
+  for (double y = kY - 100; y <= kY; y += 5) s.move(start + 100, y), record();
+  for (double x = start + 100; x <= start + 200; x += 5) s.move(x), record();
+  EXPECT_TRUE(s.c->exists<tracing::obj_start_for_line>()) << "copy 1 is done";
+  return frames;
+}
+
+TEST(Tracing, APressDuringTheStarRunCountsForTheNextCopyWithoutLifting) {
+  const auto waited = traceCopyOne(false);
+  const auto early = traceCopyOne(true);
+  EXPECT_EQ(early, waited);
+  ASSERT_FALSE(early.empty());
+  EXPECT_NE(early.front().find("0:0/0.0"), std::string::npos) << "traced from the first frame: " << early.front();
+}
+
+TEST(Tracing, AFingerDownBeforeTheCopyWasDoneWaitsForANewPress) {
+  Stage s;
+  Tracer finger(s.c);
+  while (!s.c->exists<tracing::obj_start_for_line>()) finger.touch(), s.c.step();
+  // The finger that finished copy 0 stays down and slides onto copy 1's start.
+  const double start = tracing::bm_get_shift(1, 1024) - 100;
+  s.c.test().move(0, float(start), float(kY));
+  ASSERT_GE(s.c.stepUntil([&] { return waitingLine(s.c) != nullptr; }), 0);
+  for (double x = start; x <= start + 50; x += 5) s.move(x);
+  EXPECT_EQ(waitingLine(s.c)->fixed_pos, 0);
+}
+
+// Leaving by the menu while the candies fly: every one of them is in the record, on disk too.
+TEST(Tracing, CandiesInTheAirLandTheirMedalsWhenTheChildLeaves) {
+  Stage s;
+  Tracer finger(s.c);
+  ASSERT_GE(s.c.stepUntil([&] {
+    finger.touch();
+    return s.c->exists<learn::learnAndTraceFlyingMedal_2>();
+  }, 20000), 0);
+  EXPECT_EQ(s.c.medals(1), 1);
+  auto* menu = s.c->first<learn::learnAndTraceMenuButton>();
+  s.c.tap(menu->x, menu->y);
+  ASSERT_GE(s.c.stepUntil([&] { return s.c->sceneName() == "newMainMenu"; }, 120), 0);
+  EXPECT_EQ(s.c.medals(1), 4);
+  s.c.setMedals(1, 0, core::LetterStatus::InProgress);
+  core::loadProgressSettings(s.c.game(), "en");
+  EXPECT_EQ(s.c.medals(1), 4) << "saved";
 }
 
 TEST(Tracing, OpensWithItsPromptAndReportsAnUnfinishedStageOnly) {
