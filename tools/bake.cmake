@@ -33,7 +33,7 @@ set(BAKE_SPRITES ${ABC_CONTENT_DIR}/sprites)
 set(BAKE_STAMPS ${ABC_CONTENT_DIR}/.stamps)
 set(BAKE_LANGUAGES en es ru pt)
 # Effects every language shares, and the fanfare named after each language.
-set(BAKE_EFFECTS snd_button_click snd_magic snd_yra snd_fail snd_learn_and_trace_applause
+set(BAKE_EFFECTS snd_button_click snd_magic snd_yra snd_fail snd_boop snd_learn_and_trace_applause
     snd_learn_and_trace_bubble_mass snd_learn_and_trace_candy_arrive snd_learn_and_trace_candy_fly
     snd_learn_and_trace_duck snd_learn_and_trace_shuffle snd_lock_rattle)
 foreach(code ${BAKE_LANGUAGES})

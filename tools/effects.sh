@@ -32,6 +32,8 @@ case "$name" in
   snd_yra)  # a happy little "ta-da"
     note "$tmp/n1.wav" 0.12 G5; note "$tmp/n2.wav" 0.12 C6; note "$tmp/n3.wav" 0.5 E6
     sox "$tmp/n1.wav" "$tmp/n2.wav" "$tmp/n3.wav" "$tmp/fx.wav" reverb 30 norm -3 ;;
+  snd_boop)  # a soft, low "boop" that asks to look again, never a buzz
+    sox -n "${r[@]}" "$tmp/fx.wav" synth 0.2 sine 392-262 fade q 0.02 0.2 0.12 lowpass 1200 norm -14 ;;
   snd_fail)  # a gentle "uh-oh", two soft falling notes
     sox -n "${r[@]}" "$tmp/n1.wav" synth 0.18 triangle 440-415 fade q 0.01 0.18 0.06
     sox -n "${r[@]}" "$tmp/n2.wav" synth 0.32 triangle 349-311 fade q 0.01 0.32 0.2
