@@ -26,6 +26,7 @@ inline constexpr const char* kParentalButton = "spr_parental";
 inline constexpr const char* kSoundSwitch = "spr_config_sound";
 inline constexpr const char* kVibrationSwitch = "spr_config_vibration";
 inline constexpr const char* kLockSwitch = "spr_config_unlock";
+inline constexpr const char* kTracingHelpSwitch = "spr_config_tracing_help";
 inline constexpr const char* kClearButton = "spr_config_clear";
 inline constexpr const char* kBackupButton = "spr_config_backup";
 inline constexpr const char* kRestoreButton = "spr_config_restore";

@@ -67,4 +67,15 @@ void boxArrow(Canvas& c, double cx, double cy, double s, bool into) {
   c.polygon(head, 3, st::kInk);
 }
 
+void tracingHelp(Canvas& c, double cx, double cy, double s, bool on) {
+  const Rgba stroke = on ? st::kOrange : st::kGrey;
+  // A dotted arc, as a traced stroke, with a chevron showing its way.
+  for (double a = 3.6; a < 6.0; a += 0.32) c.circle(cx - 4 * s + 18 * s * std::cos(a), cy + 8 * s + 18 * s * std::sin(a), 3.2 * s, stroke);
+  const double hx = cx + 4 * s, hy = cy - 14 * s;
+  c.line(hx - 6 * s, hy - 6 * s, hx, hy, 3 * s, st::kInk);
+  c.line(hx, hy, hx - 6 * s, hy + 6 * s, 3 * s, st::kInk);
+  paint::pointingHand(c, cx + 10 * s, cy + 2 * s, 0.4 * s, true);
+  if (!on) c.line(cx - 24 * s, cy + 22 * s, cx + 24 * s, cy - 22 * s, 5 * s, st::kRed);
+}
+
 }  // namespace art::icons

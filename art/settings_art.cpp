@@ -1,4 +1,4 @@
-// The settings screen's pictures: the three switches, the clear-progress and backup buttons, the
+// The settings screen's pictures: the four switches, the clear-progress and backup buttons, the
 // confirming windows and their answers.
 #include "art/menu_paint.h"
 #include "art/parents_art.h"
@@ -16,6 +16,7 @@ namespace st = art::style;
 constexpr Localised kSound{{"Sound", "Sonido", "Звук", "Som"}};
 constexpr Localised kVibration{{"Vibration", "Vibración", "Вибрация", "Vibração"}};
 constexpr Localised kLock{{"Letters in order", "Letras en orden", "Буквы по порядку", "Letras em ordem"}};
+constexpr Localised kTracingHelp{{"Tracing help", "Ayuda al trazar", "Помощь в обводке", "Ajuda no traçado"}};
 constexpr Localised kOn{{"On", "Sí", "Вкл", "Sim"}};
 constexpr Localised kOff{{"Off", "No", "Выкл", "Não"}};
 constexpr Localised kClear{{"Clear progress", "Borrar progreso", "Сбросить прогресс", "Apagar progresso"}};
@@ -124,6 +125,7 @@ std::unique_ptr<engine::Sprite> settingsPictures(engine::Game& game, const std::
   if (name == kSoundSwitch) return switchCard(game, name, kSound, icons::speaker, kPlainOrder, true);
   if (name == kVibrationSwitch) return switchCard(game, name, kVibration, icons::vibratingPhone, kPlainOrder, true);
   if (name == kLockSwitch) return switchCard(game, name, kLock, icons::padlock, kLockOrder, false);
+  if (name == kTracingHelpSwitch) return switchCard(game, name, kTracingHelp, icons::tracingHelp, kPlainOrder, true);
   if (name == kClearButton) return actionCard(game, name, kClear, icons::restartArrow, st::kRed);
   if (name == kBackupButton) return actionCard(game, name, kBackup, backupIcon, st::kBlue);
   if (name == kRestoreButton) return actionCard(game, name, kRestore, restoreIcon, st::kTeal);

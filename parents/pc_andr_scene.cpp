@@ -11,20 +11,29 @@
 namespace parents {
 
 namespace {
-// Two columns of cards under the title.
-constexpr double kLeftX = 300, kRightX = 724;
-constexpr double kFirstRowY = 200, kRowSpace = 124;
+// Two columns of cards under the title: the switches, the backups, and apart at the bottom the
+// clearing of all progress. Drawn a little smaller than painted, so that four rows fit.
+constexpr double kLeftX = 300, kRightX = 724, kMiddleX = 512;
+constexpr double kFirstRowY = 188, kRowSpace = 98;
+constexpr double kCardScale = 0.86;
 constexpr double kCardDepth = 20;
+
+template <class Card>
+void card(engine::Game& g, double x, int row) {
+  auto* c = g.create<Card>(x, kFirstRowY + row * kRowSpace, kCardDepth);
+  c->xscale = c->yscale = kCardScale;
+}
 
 void createCorner(engine::Game& g) {
   menu::createPlaceholderScene<menu::BackgroundLearn_2>(
       g, {"Parents' corner", "Rincón de padres", "Уголок родителей", "Cantinho dos pais"});
-  g.create<configSoundButton>(kLeftX, kFirstRowY, kCardDepth);
-  g.create<configVibrationButton>(kRightX, kFirstRowY, kCardDepth);
-  g.create<obj_btn_unlock>(kLeftX, kFirstRowY + kRowSpace, kCardDepth);
-  g.create<configClearProgressButton>(kRightX, kFirstRowY + kRowSpace, kCardDepth);
-  g.create<configBackupButton>(kLeftX, kFirstRowY + 2 * kRowSpace, kCardDepth);
-  g.create<configRestoreButton>(kRightX, kFirstRowY + 2 * kRowSpace, kCardDepth);
+  card<configSoundButton>(g, kLeftX, 0);
+  card<configVibrationButton>(g, kRightX, 0);
+  card<obj_btn_unlock>(g, kLeftX, 1);
+  card<configTracingHelpButton>(g, kRightX, 1);
+  card<configBackupButton>(g, kLeftX, 2);
+  card<configRestoreButton>(g, kRightX, 2);
+  card<configClearProgressButton>(g, kMiddleX, 3);
 }
 }  // namespace
 

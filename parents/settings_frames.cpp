@@ -14,6 +14,7 @@ int pairOf(const std::string& code) {
 
 int soundFrame(const std::string& code, bool on) { return pairOf(code) + (on ? 0 : 1); }
 int vibrationFrame(const std::string& code, bool on) { return pairOf(code) + (on ? 0 : 1); }
+int tracingHelpFrame(const std::string& code, bool on) { return pairOf(code) + (on ? 0 : 1); }
 
 int lockFrame(const std::string& code, bool on) {
   // Russian keeps the pair after English; Spanish and Portuguese follow.

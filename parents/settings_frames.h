@@ -5,9 +5,10 @@
 
 namespace parents {
 
-// Sound and vibration: en (and any other code) 0, es 2, ru 4, pt 6; the off frame is one more.
+// Sound, vibration and tracing help: en (and any other code) 0, es 2, ru 4, pt 6; the off frame is one more.
 int soundFrame(const std::string& code, bool on);
 int vibrationFrame(const std::string& code, bool on);
+int tracingHelpFrame(const std::string& code, bool on);
 // The letter lock: on ru 3, en and other codes 1, es 5, pt 7; the off frame is one less.
 int lockFrame(const std::string& code, bool on);
 

@@ -8,6 +8,7 @@
 #include "core/obj_ads_push_new.h"
 #include "core/progress_store.h"
 #include "core/session.h"
+#include "core/tracing_help.h"
 #include "engine/game.h"
 #include "menu/overlays.h"
 #include "parents/settings_frames.h"
@@ -72,6 +73,27 @@ void configVibrationButton::onPressed() {
   if (menu::exitWindowUp(g)) return;
   auto& progress = core::gameProgress(g);
   progress.set("vibration", !progress.getBool("vibration"));
+  core::saveSettings(g);
+  setTimer(kRefresh, 1);
+}
+
+// Tracing help.
+
+void configTracingHelpButton::onCreate() {
+  setSprite(art::kTracingHelpSwitch);
+  imageSpeed = 0;
+  showState();
+}
+
+int configTracingHelpButton::frameNow() {
+  return tracingHelpFrame(core::session(game()).language, core::tracingHelpOn(game()));
+}
+
+void configTracingHelpButton::onPressed() {
+  auto& g = game();
+  if (menu::exitWindowUp(g)) return;
+  core::setTracingHelp(g, !core::tracingHelpOn(g));
+  audio::playClick(g);
   core::saveSettings(g);
   setTimer(kRefresh, 1);
 }

@@ -3,6 +3,7 @@
 //   configSoundButton      sound on or off; it also reports the visit of the parents' corner
 //   configVibrationButton  vibration on or off
 //   obj_btn_unlock         the letter lock ("global.lck"): letters open one after another, or all
+//   configTracingHelpButton  tracing shows how each letter is written, its way and a cue, or not
 #pragma once
 #include "input/mtObj.h"
 
@@ -40,6 +41,15 @@ class configVibrationButton : public settingSwitch {
 };
 
 class obj_btn_unlock : public settingSwitch {
+ public:
+  void onCreate() override;
+  void onPressed() override;
+
+ protected:
+  int frameNow() override;
+};
+
+class configTracingHelpButton : public settingSwitch {
  public:
   void onCreate() override;
   void onPressed() override;

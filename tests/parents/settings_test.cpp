@@ -2,6 +2,7 @@
 // it was left after a restart; clearing the progress.
 #include <gtest/gtest.h>
 
+#include "core/tracing_help.h"
 #include "menu/carousel_letters.h"
 #include "menu/exit_window_background.h"
 #include "parents/confirm_window.h"
@@ -29,6 +30,8 @@ TEST_P(SwitchFrames, ShowTheLanguagesPictureAndTheState) {
   EXPECT_EQ(parents::vibrationFrame(c.language, false), c.vibrationOn + 1);
   EXPECT_EQ(parents::lockFrame(c.language, true), c.lockOn);
   EXPECT_EQ(parents::lockFrame(c.language, false), c.lockOn - 1);
+  EXPECT_EQ(parents::tracingHelpFrame(c.language, true), c.soundOn);
+  EXPECT_EQ(parents::tracingHelpFrame(c.language, false), c.soundOn + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SwitchFrames,
@@ -77,6 +80,17 @@ TEST_P(SettingsInEveryLanguage, SwitchesFlipAtOnceAndAreSaved) {
   m.press<parents::obj_btn_unlock>();
   EXPECT_EQ(m.t().storage().read("global.lck"), "1");
   EXPECT_EQ(lock->imageIndex, parents::lockFrame(lang, true));
+
+  // Tracing help, on until a parent turns it off; saved at once.
+  auto* help = m.first<parents::configTracingHelpButton>();
+  EXPECT_EQ(help->imageIndex, parents::tracingHelpFrame(lang, true));
+  m.press<parents::configTracingHelpButton>();
+  EXPECT_FALSE(core::tracingHelpOn(m.game()));
+  EXPECT_EQ(help->imageIndex, parents::tracingHelpFrame(lang, false));
+  EXPECT_EQ(std::get<bool>(*m.storedSetting(core::kTracingHelpOffKey)), true) << "saved at once";
+  m.press<parents::configTracingHelpButton>();
+  EXPECT_TRUE(core::tracingHelpOn(m.game()));
+  EXPECT_EQ(std::get<bool>(*m.storedSetting(core::kTracingHelpOffKey)), false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsInEveryLanguage, testing::ValuesIn(kLanguages),
