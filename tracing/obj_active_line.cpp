@@ -1,8 +1,10 @@
 #include "tracing/obj_active_line.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/progress_store.h"
+#include "core/tracing_help.h"
 #include "engine/game.h"
 #include "engine/path.h"
 #include "engine/sprite.h"
@@ -17,6 +19,13 @@ constexpr platform::Rgba kHint{255, 255, 0, 255};
 constexpr double kPulseRadiusHigh = 14, kPulseRadiusLow = 10, kPulseRadiusStep = 0.5;
 constexpr double kPulseAlphaHigh = 1, kPulseAlphaLow = 0.5, kPulseAlphaStep = 0.05;
 constexpr double kTolerance = 1e-6;
+constexpr double kCueSwell = 14;  // how much larger the cue's pulse grows
+// The way of the line being traced: chevrons along what is left of it, and the line's number.
+constexpr platform::Rgba kChevron{255, 255, 255, 255};
+constexpr double kChevronSpacing = 34, kChevronFirst = 26, kChevronArm = 8, kChevronWidth = 3.5;
+constexpr double kChevronAlpha = 0.85;
+constexpr platform::Rgba kNumberDisc{0x80, 0x4C, 0x08, 255};
+constexpr double kNumberRadius = 14, kNumberGap = 32;
 constexpr double kLightRadius = 8;
 constexpr double kLightStepMicros = 125000;
 constexpr int kLightPause = 3;
@@ -96,13 +105,49 @@ void obj_active_line::onStep() {
   if (star_pos > -1) burst_stars();
   pulse(rcur, rcurDown_, kPulseRadiusLow, kPulseRadiusHigh, kPulseRadiusStep);
   pulse(alphaCur, alphaDown_, kPulseAlphaLow, kPulseAlphaHigh, kPulseAlphaStep);
+  if (cuePulse_ > 0) --cuePulse_;
   if (finished || points.size() < 2) return;
   drawing = md && is_in_area() == 0;
+  if (core::tracingHelpOn(game())) watchStray();
   if (!drawing) return;
   const double p = current_pos();
   if (p > fixed_pos) fixed_pos = p;
   const bool last = active_point == static_cast<int>(points.size()) - 2;
   if (fixed_pos >= kSegmentDone || (last && fixed_pos >= kLastSegmentDone)) advance();
+}
+
+void obj_active_line::watchStray() {
+  auto& g = game();
+  const auto a = static_cast<std::size_t>(active_point);
+  const Point p1 = points[a], p2 = points[std::min(a + 1, points.size() - 1)];
+  const double len = std::max(1e-9, segmentLength(p1, p2));
+  const double along = ((mt_mouse_x - p1.x) * (p2.x - p1.x) + (mt_mouse_y - p1.y) * (p2.y - p1.y)) / len;
+  if (!md) {
+    strayFrames_ = 0, backwards_ = 0, cuedThisStray_ = false;
+  } else if (!drawing) {
+    if (++strayFrames_ >= g.frames(kStraySeconds) && !cuedThisStray_) cue();
+  } else {
+    strayFrames_ = 0;
+    cuedThisStray_ = false;
+    if (along < lastAlong_)
+      backwards_ += lastAlong_ - along;
+    else
+      backwards_ = 0;
+    if (backwards_ >= kBackwards) cue(), backwards_ = 0;
+  }
+  lastAlong_ = along;
+}
+
+void obj_active_line::cue() {
+  auto& g = game();
+  cuedThisStray_ = true;
+  obj_fig_list* list = figList(g);
+  if (!list) return;
+  const auto quiet = static_cast<std::uint64_t>(g.frames(kCueSeconds));
+  if (list->last_cue_frame != 0 && g.frame() < list->last_cue_frame + quiet) return;
+  list->last_cue_frame = std::max<std::uint64_t>(g.frame(), 1);
+  cuePulse_ = kCueFrames;
+  if (core::gameProgress(g).getBool("sound")) g.sounds().play("snd_boop", kCueGain);
 }
 
 void obj_active_line::advance() {
@@ -187,6 +232,46 @@ void obj_start_for_line::endRun() {
 
 // Drawing.
 
+std::vector<obj_active_line::Chevron> obj_active_line::chevrons() const {
+  // From the traced end on, one chevron every so often, each pointing along its segment.
+  std::vector<Chevron> out;
+  if (isDot() || finished || !core::tracingHelpOn(game())) return out;
+  const auto a = static_cast<std::size_t>(active_point);
+  double walked = 0, next = kChevronFirst;
+  Point from{get_active(1), get_active(2)};
+  for (std::size_t k = a; k + 1 < points.size(); ++k) {
+    const Point to = points[k + 1];
+    const double len = segmentLength(from, to);
+    const double ux = len > 0 ? (to.x - from.x) / len : 0, uy = len > 0 ? (to.y - from.y) / len : 0;
+    for (; len > 0 && next < walked + len; next += kChevronSpacing)
+      out.push_back({{from.x + ux * (next - walked), from.y + uy * (next - walked)}, ux, uy});
+    walked += len;
+    from = to;
+  }
+  return out;
+}
+
+void obj_active_line::drawWay() {
+  auto& g = game();
+  auto& d = g.draw();
+  for (const Chevron& c : chevrons())
+    for (int side : {-1, 1})
+      d.line(c.at.x - kChevronArm * (c.dx - side * c.dy), c.at.y - kChevronArm * (c.dy + side * c.dx), c.at.x, c.at.y,
+             kChevronWidth, kChevron, kChevronAlpha);
+  // The line's number beside its start dot, behind it, when the letter has more than one line.
+  const obj_fig_list* list = figList(g);
+  if (!list || list->usable_lines < 2) return;
+  const double len = segmentLength(points[0], points[1]);
+  const double bx = len > 0 ? (points[0].x - points[1].x) / len : -1, by = len > 0 ? (points[0].y - points[1].y) / len : 0;
+  const double nx = points[0].x + bx * kNumberGap, ny = points[0].y + by * kNumberGap;
+  d.circle(nx, ny, kNumberRadius, kNumberDisc, 0.9);
+  engine::TextLook look;
+  look.size = 20;
+  look.bold = true;
+  look.color = kChevron;
+  d.text(nx, ny, std::to_string(order), look);
+}
+
 void obj_active_line::dottedFill(Point a, Point b, double len, double dx, double dy) const {
   const double full = segmentLength(a, b);
   if (full <= 0) return;
@@ -218,7 +303,15 @@ void obj_active_line::renderCompleted() {
 void obj_active_line::drawHints() {
   auto& g = game();
   const int n = static_cast<int>(points.size());
-  if (active_point == 0) g.draw().circle(points[0].x, points[0].y, rcur, kHint, alphaCur);
+  if (core::tracingHelpOn(g)) drawWay();
+  // The cue: the start dot, or the traced end, swells once.
+  const double swell = cuePulse_ > 0 ? kCueSwell * std::sin(M_PI * cuePulse_ / kCueFrames) : 0;
+  if (active_point == 0 && fixed_pos == 0)
+    g.draw().circle(points[0].x, points[0].y, rcur + swell, kHint, alphaCur);
+  else if (active_point == 0)
+    g.draw().circle(points[0].x, points[0].y, rcur, kHint, alphaCur);
+  if (swell > 0 && (active_point > 0 || fixed_pos > 0))
+    g.draw().ring(get_active(1), get_active(2), diam + swell, 4, kHint, 0.9);
   if (isDot()) return;
   const double micros = static_cast<double>(g.frame()) * 1e6 / g.fps();
   const int t = static_cast<int>(std::llround(micros / kLightStepMicros) % (n + kLightPause));

@@ -19,6 +19,11 @@ class obj_active_line : public input::mtObj {
   static constexpr double kSegmentDone = 0.98, kLastSegmentDone = 0.6;
   static constexpr double kDotSpacing = 5;  // the painted dots of a traced segment stand this far apart
   static constexpr double kDotLine = 5;     // a two-point line shorter than this is a dot
+  // The stray cue: a finger down but off the line this long, or running back this far along it.
+  static constexpr double kStraySeconds = 0.3, kBackwards = 20;
+  static constexpr double kCueSeconds = 1.5;  // heard at most so often
+  static constexpr int kCueFrames = 24;       // the pulse of the start dot or the progress point
+  static constexpr double kCueGain = 0.35;
 
   // The line in scene coordinates, and how far it is traced.
   std::vector<Point> points;
@@ -26,6 +31,7 @@ class obj_active_line : public input::mtObj {
   double fixed_pos = 0;
   int my_fig = 0;
   int numb = 0;
+  int order = 1;  // the line's place among the copy's traceable lines, shown beside its start
   bool ready = false;
 
   bool md = false;
@@ -55,6 +61,14 @@ class obj_active_line : public input::mtObj {
   double reach() const;
   int is_in_area() const;  // 0 on the line (reach below the tracing radius), -1 off it
   bool isDot() const;
+  // The way of the untraced part, shown while the tracing help is on: where a chevron stands and
+  // the direction it points.
+  struct Chevron {
+    Point at;
+    double dx, dy;
+  };
+  std::vector<Chevron> chevrons() const;
+  int cuePulse() const { return cuePulse_; }  // frames left of the cue's swell
   // The star run's points from star_pos on, each at a tenth of the star's speed.
   void make_path(struct engine::Path& path);
   void burst_stars();
@@ -64,6 +78,14 @@ class obj_active_line : public input::mtObj {
   platform::TextureId completed_ = 0;
   bool completedDirty_ = false;
   bool rcurDown_ = true, alphaDown_ = true;
+  int strayFrames_ = 0;     // off the line with the finger down
+  double lastAlong_ = 0;    // where along the active segment the finger was last frame
+  double backwards_ = 0;    // how far it has run back since
+  bool cuedThisStray_ = false;
+  int cuePulse_ = 0;        // frames left of the cue's pulse
+  void watchStray();
+  void cue();
+  void drawWay();
   void advance();
   void completeLine();
   void renderCompleted();

@@ -1,10 +1,13 @@
 #include "tracing/obj_fig_list.h"
 
+#include <algorithm>
+
 #include "core/app_config.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/course_events.h"
 #include "core/progress_store.h"
+#include "core/tracing_help.h"
 #include "learn/learn_and_trace_controller.h"
 #include "learn/learn_and_trace_flying_medal.h"
 #include "learn/learn_and_trace_next_button.h"
@@ -12,6 +15,7 @@
 #include "progress/medals.h"
 #include "tracing/obj_active_line.h"
 #include "tracing/obj_let_bg.h"
+#include "tracing/obj_trace_demo.h"
 #include "tracing/stroke_editor.h"
 #include "tracing/stroke_geometry.h"
 #include "tracing/trace_art.h"
@@ -20,6 +24,18 @@ namespace tracing {
 
 namespace {
 constexpr const char* kStage = "draw_letter";
+constexpr double kIdleSeconds = 8;  // without progress, the hand shows the way again
+constexpr int kRepeats = 3;         // so often in a row at most: a device left alone comes to rest
+
+// The lines a child can trace: at least two distinct points.
+int usableLines(const StrokeFile& file, int figure) {
+  int n = 0;
+  for (int i = 0; i < kMaxLines && file.hasPoint(figure, i, 0); ++i) {
+    const Line l = file.line(figure, i);
+    n += std::adjacent_find(l.begin(), l.end(), [](Point a, Point b) { return a.x != b.x || a.y != b.y; }) != l.end();
+  }
+  return n;
+}
 constexpr int kCopies = 3;
 constexpr int kCandies = 3;
 constexpr int kNextButtonStart = 30;
@@ -67,7 +83,12 @@ void obj_fig_list::onCreate() {
 void obj_fig_list::trace_start_over() {
   ++current_fig;
   current_line = 0;
-  if (obj_active_line* line = startLine(0)) return holdPress(*line);
+  copy_lines = 0;
+  if (obj_active_line* line = startLine(0)) {
+    // Before the first copy the hand shows how the letter is written.
+    if (current_fig == 0 && core::tracingHelpOn(game())) obj_trace_demo::show(game(), 0, 0, 1);
+    return holdPress(*line);
+  }
   // A copy without a usable line is skipped; a letter without any goes straight to the next button.
   if (current_fig == 0) current_fig = kCopies - 1;
   if (current_fig < kCopies - 1)
@@ -106,6 +127,7 @@ obj_active_line* obj_fig_list::startLine(int from) {
   if (firstLook && !file->skipped().empty())
     g.log().line("trace: " + path + ": refused " + std::to_string(file->skipped().size()) +
                  " keys that are no point inside the letter");
+  if (firstLook) usable_lines = usableLines(*file, figure);
   std::string skipped;
   for (int n = from; n < kMaxLines && file->hasPoint(figure, n, 0); ++n) {
     auto* line = g.create<obj_active_line>(0, 0, obj_active_line::kDepth);
@@ -113,6 +135,7 @@ obj_active_line* obj_fig_list::startLine(int from) {
     line->my_fig = current_fig;
     line->load_active_line(*file, figure);
     if (line->points.size() >= 2) {
+      line->order = ++copy_lines;
       if (current_fig == 0 && !skipped.empty())
         g.log().line("trace: figure " + std::to_string(figure) + " lines" + skipped + " have fewer than two points; skipped");
       current_line = n;
@@ -137,7 +160,31 @@ int obj_fig_list::medalsInTheAir() {
 void obj_fig_list::onStep() {
   auto& g = game();
   if (g.input().keyPressed(platform::Key::F5) && g.service<core::AppConfig>().strokeEditor && !editor())
-    g.gotoScene(kEditorScene);
+    return g.gotoScene(kEditorScene);
+  if (!editor() && core::tracingHelpOn(g)) watchProgress();
+}
+
+void obj_fig_list::watchProgress() {
+  auto& g = game();
+  obj_active_line* waiting = nullptr;
+  double traced = current_fig * 1e6 + current_line * 1e3;
+  g.each<obj_active_line>([&](obj_active_line& l) {
+    if (l.my_fig != current_fig) return;
+    traced += l.active_point + l.fixed_pos;
+    if (l.ready && !l.finished) waiting = &l;
+  });
+  const bool progressed = traced != traced_;
+  traced_ = traced;
+  if (progressed) repeats_ = 0;
+  // Only a child at rest is shown again: no finger down, no star running, no hand already showing.
+  if (progressed || !waiting || waiting->md || g.exists<obj_trace_demo>()) {
+    idle_from_ = g.frame();
+    return;
+  }
+  if (repeats_ >= kRepeats || g.frame() - idle_from_ < static_cast<std::uint64_t>(g.frames(kIdleSeconds))) return;
+  ++repeats_;
+  idle_from_ = g.frame();
+  obj_trace_demo::show(g, current_fig, current_line, 1);
 }
 
 void obj_fig_list::onTimer(int index) {

@@ -29,6 +29,9 @@ class obj_fig_list : public engine::Entity {
   double shift_x = 300, shift_y = 0;
   double but_size = 50;  // the editor's letter buttons
   int copies_traced = 0;
+  int usable_lines = 0;  // of the letter, as the first copy found them
+  int copy_lines = 0;    // lines started in the current copy
+  std::uint64_t last_cue_frame = 0;  // the last stray cue, heard at most so often
   std::uint64_t copy_done_frame = 0;  // when the last copy was traced to its end
 
   // Whether this is the stroke editor's controller rather than the tracing stage's.
@@ -55,7 +58,12 @@ class obj_fig_list : public engine::Entity {
   int medalsInTheAir();
 
  private:
+  double traced_ = -1;
+  std::uint64_t idle_from_ = 0;
+  int repeats_ = 0;
   void holdPress(obj_active_line& line);
+  // Shows the hand again when the child has made no progress for a while.
+  void watchProgress();
 
  public:
   // Draws a letter sprite frame at the three copy centres.

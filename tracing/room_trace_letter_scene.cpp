@@ -1,5 +1,7 @@
 #include "tracing/room_trace_letter_scene.h"
 
+#include <algorithm>
+
 #include "audio/sound_playback.h"
 #include "core/session.h"
 #include "learn/go_to_learn_and_trace.h"
@@ -9,6 +11,7 @@
 #include "tracing/obj_board.h"
 #include "tracing/obj_border.h"
 #include "tracing/obj_fig_list.h"
+#include "tracing/obj_trace_demo.h"
 #include "tracing/stroke_editor.h"
 #include "tracing/trace_art.h"
 
@@ -25,7 +28,9 @@ void createTraceLetter(engine::Game& g) {
   g.create<learn::learnAndTraceMenuButton>(kMenuButtonX, kMenuButtonY, kMenuButtonDepth);
   g.create<obj_border>(0, 0, obj_border::kDepth);
   g.create<obj_fig_list>(0, 0, obj_fig_list::kDepth);
-  audio::playSound(g, "outline_all_letters");
+  const int prompt = audio::playSound(g, "outline_all_letters");
+  // The hand shows the letter once the prompt is said, with the letter's name.
+  if (auto* demo = g.first<obj_trace_demo>()) demo->setTimer(obj_trace_demo::kStartTimer, std::max(1, prompt));
 }
 // The board and the letter, its groove and its outline.
 std::vector<engine::Picture> firstPictures(engine::Game& g) {
