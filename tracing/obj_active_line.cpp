@@ -22,7 +22,7 @@ constexpr double kTolerance = 1e-6;
 constexpr double kCueSwell = 14;  // how much larger the cue's pulse grows
 // The way of the line being traced: chevrons along what is left of it, and the line's number.
 constexpr platform::Rgba kChevron{255, 255, 255, 255};
-constexpr double kChevronSpacing = 34, kChevronFirst = 26, kChevronArm = 8, kChevronWidth = 3.5;
+constexpr double kChevronSpacing = 34, kChevronFirst = 26, kChevronArm = 9, kChevronWidth = 4;
 constexpr double kChevronAlpha = 0.85;
 constexpr platform::Rgba kNumberDisc{0x80, 0x4C, 0x08, 255};
 constexpr double kNumberRadius = 14, kNumberGap = 32;
@@ -311,7 +311,7 @@ void obj_active_line::drawHints() {
   else if (active_point == 0)
     g.draw().circle(points[0].x, points[0].y, rcur, kHint, alphaCur);
   if (swell > 0 && (active_point > 0 || fixed_pos > 0))
-    g.draw().ring(get_active(1), get_active(2), diam + swell, 4, kHint, 0.9);
+    g.draw().ring(get_active(1), get_active(2), diam + swell, 6, kHint, 0.9);
   if (isDot()) return;
   const double micros = static_cast<double>(g.frame()) * 1e6 / g.fps();
   const int t = static_cast<int>(std::llround(micros / kLightStepMicros) % (n + kLightPause));
