@@ -1,13 +1,18 @@
 // The tracing stage: the progress measure run every frame a finger traces, painting one letter
-// frame from its strokes (the cost of a letter's first showing), and a whole drawn frame of the
-// stage while a finger traces the first line.
+// frame from its strokes (the cost of a letter's first showing), a whole drawn frame of the stage
+// while a finger traces the first line, and with the tracing help the frame while the hand shows
+// the letter, while a finger moves, and at rest (help on against off: no more drawn at rest).
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include "app/game_setup.h"
 #include "bench/bench_game.h"
 #include "core/app_config.h"
 #include "core/session.h"
+#include "core/tracing_help.h"
 #include "tracing/obj_active_line.h"
+#include "tracing/obj_trace_demo.h"
 #include "tracing/stroke_geometry.h"
 #include "tracing/trace_art.h"
 
@@ -53,8 +58,75 @@ void BM_TraceStageFrameDrawn(benchmark::State& state) {
   }
 }
 
+// The tracing stage of the widest letter, Russian Zhe, with the tracing help on or off.
+void openZhe(BenchGame& b, bool help) {
+  core::AppConfig config;
+  config.contentDir = ABC_CONTENT_DIR;
+  config.headless = true;
+  app::setupGame(*b.game, config);
+  auto& s = core::session(*b.game);
+  s.language = "ru";
+  s.uppercase = true;
+  s.currentLetter = 8;
+  s.current_letter = 7;
+  core::setTracingHelp(*b.game, help);
+  b.game->startScene("room_trace_letter");
+  b.game->step();
+}
+
+// The hand drawing the letter, shown again whenever it ends.
+void demoFrames(benchmark::State& state, bool draw) {
+  BenchGame b("trace-demo", draw);
+  openZhe(b, true);
+  for (auto _ : state) {
+    if (!b.game->exists<tracing::obj_trace_demo>()) tracing::obj_trace_demo::show(*b.game, 0, 0, 1);
+    b.game->step();
+  }
+}
+
+// A finger on the first line sliding to and fro along it, now and then running off and back: the
+// progress, the chevrons ahead of it and the stray watch.
+void fingerFrames(benchmark::State& state, bool draw) {
+  BenchGame b("trace-finger", draw);
+  openZhe(b, true);
+  b.game->each<tracing::obj_trace_demo>([](tracing::obj_trace_demo& d) { d.destroy(); });
+  auto* line = b.game->first<tracing::obj_active_line>();
+  line->md = true;
+  const auto p0 = line->points.front(), p1 = line->points.back();
+  double t = 0, dt = 0.004;
+  for (auto _ : state) {
+    t += dt;
+    if (t > 0.55 || t < 0) dt = -dt;
+    line->fixed_pos = std::min(t, 0.5);
+    line->mt_mouse_x = p0.x + t * (p1.x - p0.x) + (t > 0.5 ? 60 : 0);
+    line->mt_mouse_y = p0.y + t * (p1.y - p0.y);
+    b.game->step();
+  }
+}
+
+// The stage at rest, once the hand has shown the letter and come back its few times.
+void restFrames(benchmark::State& state, bool help) {
+  BenchGame b("trace-rest", true);
+  openZhe(b, help);
+  for (int k = 0; k < 3000; ++k) b.game->step();
+  for (auto _ : state) b.game->step();
+}
+
+void BM_TraceDemoFrameLogic(benchmark::State& state) { demoFrames(state, false); }
+void BM_TraceDemoFrameDrawn(benchmark::State& state) { demoFrames(state, true); }
+void BM_TraceFingerFrameLogic(benchmark::State& state) { fingerFrames(state, false); }
+void BM_TraceFingerFrameDrawn(benchmark::State& state) { fingerFrames(state, true); }
+void BM_TraceAtRestDrawnHelpOn(benchmark::State& state) { restFrames(state, true); }
+void BM_TraceAtRestDrawnHelpOff(benchmark::State& state) { restFrames(state, false); }
+
 }  // namespace
 
+BENCHMARK(BM_TraceDemoFrameLogic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TraceDemoFrameDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TraceFingerFrameLogic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TraceFingerFrameDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TraceAtRestDrawnHelpOn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TraceAtRestDrawnHelpOff)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TraceProgressMeasure);
 BENCHMARK(BM_TraceLetterPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TraceStageFrameDrawn)->Unit(benchmark::kMillisecond);
