@@ -22,10 +22,10 @@ constexpr double kTolerance = 1e-6;
 constexpr double kCueSwell = 14;  // how much larger the cue's pulse grows
 // The way of the line being traced: chevrons along what is left of it, and the line's number.
 constexpr platform::Rgba kChevron{255, 255, 255, 255};
-constexpr double kChevronSpacing = 34, kChevronFirst = 26, kChevronArm = 9, kChevronWidth = 4;
+constexpr double kChevronSpacing = 34, kChevronFirst = 36, kChevronArm = 9, kChevronWidth = 4;
 constexpr double kChevronAlpha = 0.85;
 constexpr platform::Rgba kNumberDisc{0x80, 0x4C, 0x08, 255};
-constexpr double kNumberRadius = 14, kNumberGap = 32;
+constexpr double kNumberRadius = 14, kNumberGap = 36;
 constexpr double kLightRadius = 8;
 constexpr double kLightStepMicros = 125000;
 constexpr int kLightPause = 3;
@@ -254,10 +254,23 @@ std::vector<obj_active_line::Chevron> obj_active_line::chevrons() const {
 void obj_active_line::drawWay() {
   auto& g = game();
   auto& d = g.draw();
-  for (const Chevron& c : chevrons())
-    for (int side : {-1, 1})
-      d.line(c.at.x - kChevronArm * (c.dx - side * c.dy), c.at.y - kChevronArm * (c.dy + side * c.dx), c.at.x, c.at.y,
-             kChevronWidth, kChevron, kChevronAlpha);
+  // One shape a chevron, fanned out from the notch inside its point: half the draws of two strokes.
+  std::vector<platform::Vertex> fan(6);
+  const auto at = [](Point p, double along, double across, double dx, double dy) {
+    platform::Vertex v;
+    v.x = static_cast<float>(p.x + along * dx - across * dy);
+    v.y = static_cast<float>(p.y + along * dy + across * dx);
+    return v;
+  };
+  for (const Chevron& c : chevrons()) {
+    fan[0] = at(c.at, -kChevronWidth, 0, c.dx, c.dy);                                  // the notch
+    fan[1] = at(c.at, -kChevronArm - kChevronWidth, kChevronArm, c.dx, c.dy);           // one arm, inside
+    fan[2] = at(c.at, -kChevronArm, kChevronArm + kChevronWidth * 0.7, c.dx, c.dy);     // its outside
+    fan[3] = at(c.at, kChevronWidth * 0.7, 0, c.dx, c.dy);                              // the point
+    fan[4] = at(c.at, -kChevronArm, -kChevronArm - kChevronWidth * 0.7, c.dx, c.dy);    // the other arm, outside
+    fan[5] = at(c.at, -kChevronArm - kChevronWidth, -kChevronArm, c.dx, c.dy);          // its inside
+    d.polygon(fan, kChevron, kChevronAlpha);
+  }
   // The line's number beside its start dot, behind it, when the letter has more than one line.
   const obj_fig_list* list = figList(g);
   if (!list || list->usable_lines < 2) return;

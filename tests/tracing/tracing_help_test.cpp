@@ -125,7 +125,7 @@ TEST(TracingHelp, ChevronsPointTheWayOfWhatIsLeftOfTheLine) {
   h.c.step();
   obj_active_line& first = h.line();
   auto chevrons = first.chevrons();
-  ASSERT_EQ(chevrons.size(), 6u) << "every 34 units from 26 on a line of 200";
+  ASSERT_EQ(chevrons.size(), 5u) << "every 34 units from 36 on a line of 200";
   for (const auto& c : chevrons) {
     EXPECT_EQ(c.at.y, kY);
     EXPECT_EQ(std::make_pair(c.dx, c.dy), std::make_pair(1.0, 0.0));
@@ -135,7 +135,7 @@ TEST(TracingHelp, ChevronsPointTheWayOfWhatIsLeftOfTheLine) {
   h.c.step();
   for (double x = kStart; x <= kStart + 100; x += 5) h.move(x, kY);
   for (const auto& c : first.chevrons()) EXPECT_GT(c.at.x, kStart + 100);
-  EXPECT_EQ(first.chevrons().size(), 3u);
+  EXPECT_EQ(first.chevrons().size(), 2u);
   // The corner line: down, then to the right; the first line, finished, shows none.
   for (double x = kStart + 100; x <= kStart + 130; x += 5) h.move(x, kY);
   h.c.up(kStart + 130, kY);
