@@ -28,10 +28,10 @@ class obj_fig_list : public engine::Entity {
   double xs = 1, ys = 1;
   double shift_x = 300, shift_y = 0;
   double but_size = 50;  // the editor's letter buttons
-  int copies_traced = 0;
-  int usable_lines = 0;  // of the letter, as the first copy found them
-  int copy_lines = 0;    // lines started in the current copy
-  std::uint64_t last_cue_frame = 0;  // the last stray cue, heard at most so often
+  int copies_traced = 0;              // copies traced to their end: no candies without one
+  int usable_lines = 0;               // of the letter, as the first copy found them
+  int copy_lines = 0;                 // lines started in the current copy
+  std::uint64_t last_cue_frame = 0;   // the last stray cue, heard at most so often
   std::uint64_t copy_done_frame = 0;  // when the last copy was traced to its end
 
   // Whether this is the stroke editor's controller rather than the tracing stage's.
@@ -56,18 +56,17 @@ class obj_fig_list : public engine::Entity {
   void copyDone();
   // Medals flying or still to start in their chain.
   int medalsInTheAir();
+  // Draws a letter sprite frame at the three copy centres.
+  void drawCopies(const engine::Sprite* sprite) const;
 
  private:
-  double traced_ = -1;
+  double traced_ = -1;  // how far the current copy is traced, as last seen
   std::uint64_t idle_from_ = 0;
-  int repeats_ = 0;
+  int repeats_ = 0;  // times the hand came back since the last progress
+  // A press that landed since the last copy was done counts for the new copy's first line.
   void holdPress(obj_active_line& line);
   // Shows the hand again when the child has made no progress for a while.
   void watchProgress();
-
- public:
-  // Draws a letter sprite frame at the three copy centres.
-  void drawCopies(const engine::Sprite* sprite) const;
 };
 
 // The stage's controller, or null outside the tracing scene.
