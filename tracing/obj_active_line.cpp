@@ -124,11 +124,16 @@ void obj_active_line::watchStray() {
   const double along = ((mt_mouse_x - p1.x) * (p2.x - p1.x) + (mt_mouse_y - p1.y) * (p2.y - p1.y)) / len;
   if (!md) {
     strayFrames_ = 0, backwards_ = 0, cuedThisStray_ = false;
+    alongSegment_ = -1;
   } else if (!drawing) {
     if (++strayFrames_ >= g.frames(kStraySeconds) && !cuedThisStray_) cue();
+    alongSegment_ = -1;  // coming back onto the line is no running back
   } else {
     strayFrames_ = 0;
     cuedThisStray_ = false;
+    // A new segment measures from its own start: no running back in the step to it, nor in the
+    // return onto the line.
+    if (alongSegment_ != active_point) lastAlong_ = along, alongSegment_ = active_point;
     if (along < lastAlong_)
       backwards_ += lastAlong_ - along;
     else

@@ -20,7 +20,7 @@ class obj_active_line : public input::mtObj {
   static constexpr double kDotSpacing = 5;  // the painted dots of a traced segment stand this far apart
   static constexpr double kDotLine = 5;     // a two-point line shorter than this is a dot
   // The stray cue: a finger down but off the line this long, or running back this far along it.
-  static constexpr double kStraySeconds = 0.3, kBackwards = 20;
+  static constexpr double kStraySeconds = 0.3, kBackwards = 30;
   static constexpr double kCueSeconds = 1.5;  // heard at most so often
   static constexpr int kCueFrames = 24;       // the pulse of the start dot or the progress point
   static constexpr double kCueGain = 0.35;
@@ -80,6 +80,7 @@ class obj_active_line : public input::mtObj {
   bool rcurDown_ = true, alphaDown_ = true;
   int strayFrames_ = 0;     // off the line with the finger down
   double lastAlong_ = 0;    // where along the active segment the finger was last frame
+  int alongSegment_ = -1;   // the segment it was measured on, -1 while off the line
   double backwards_ = 0;    // how far it has run back since
   bool cuedThisStray_ = false;
   int cuePulse_ = 0;        // frames left of the cue's pulse

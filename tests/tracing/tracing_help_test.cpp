@@ -193,11 +193,22 @@ TEST(TracingHelp, RunningBackAlongTheLineHearsTheCue) {
     h.c.step();
     for (double x = kStart; x <= kStart + 60; x += 4) h.move(x, kY);
     EXPECT_EQ(h.c.timesPlayed("snd_boop"), 0);
-    for (double x = kStart + 60; x >= kStart + 42; x -= 4) h.move(x, kY);
-    EXPECT_EQ(h.c.timesPlayed("snd_boop"), 0) << "16 units back is no stray yet";
-    h.move(kStart + 38, kY);
+    for (double x = kStart + 60; x >= kStart + 32; x -= 4) h.move(x, kY);
+    EXPECT_EQ(h.c.timesPlayed("snd_boop"), 0) << "28 units back is a wobble, no stray yet";
+    h.move(kStart + 28, kY);
     EXPECT_EQ(h.c.timesPlayed("snd_boop"), sound ? 1 : 0);
     EXPECT_GT(h.line().cuePulse(), 0) << "the traced end swells, with or without sound";
+  }
+}
+
+// A careful finger, or one a little beside the line, hears no cue all through the stage.
+TEST(TracingHelp, TracingAlongTheLinesHearsNoCue) {
+  for (double side : {0.0, 20.0, -20.0}) {
+    Helped h;
+    h.c.step(kPrompt + 1);
+    Tracer finger(h.c, 8, side);
+    ASSERT_GE(finger.untilNextButton(), 0);
+    EXPECT_EQ(h.c.timesPlayed("snd_boop"), 0) << side;
   }
 }
 
