@@ -1,11 +1,10 @@
 #include "platform/sdl/curl_http.h"
 
-#include <curl/curl.h>
-
 #include <cstdio>
 #include <filesystem>
 
 #include "platform/bounded_read.h"
+#include "platform/sdl/curl_library.h"
 
 namespace platform::sdl {
 
@@ -37,16 +36,16 @@ size_t toBody(char* data, size_t size, size_t count, void* user) {
 }
 
 // A redirect is followed only to the same scheme, host and port (so never to file: or elsewhere).
-bool sameOrigin(const std::string& a, const std::string& b) {
-  auto part = [](const std::string& url, CURLUPart which) {
+bool sameOrigin(const CurlLibrary& lib, const std::string& a, const std::string& b) {
+  auto part = [&lib](const std::string& url, CURLUPart which) {
     std::string out;
-    CURLU* u = curl_url();
+    CURLU* u = lib.url();
     char* text = nullptr;
-    if (u && curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(u, which, &text, CURLU_DEFAULT_PORT) == CURLUE_OK && text)
+    if (u && lib.url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        lib.url_get(u, which, &text, CURLU_DEFAULT_PORT) == CURLUE_OK && text)
       out = text;
-    curl_free(text);
-    curl_url_cleanup(u);
+    lib.free(text);
+    lib.url_cleanup(u);
     return out;
   };
   for (const CURLUPart which : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
@@ -67,20 +66,24 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
 
 CurlHttp::Limits::Limits() : getBytes(kSettingsCap), downloadBytes(kVoiceFileCap) {}
 
-CurlHttp::CurlHttp(Limits limits) : limits_(limits) {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  multi_ = curl_multi_init();
-  if (multi_) curl_multi_setopt(static_cast<CURLM*>(multi_), CURLMOPT_MAX_HOST_CONNECTIONS, kMaxHostConnections);
+CurlHttp::CurlHttp(Limits limits) : limits_(limits) {}
+
+bool CurlHttp::ready() const {
+  if (multi_ || tried_) return multi_ != nullptr;
+  tried_ = true;
+  lib_ = CurlLibrary::open();
+  if (lib_) multi_ = lib_->multi_init();
+  if (multi_) lib_->multi_setopt(static_cast<CURLM*>(multi_), CURLMOPT_MAX_HOST_CONNECTIONS, kMaxHostConnections);
+  return multi_ != nullptr;
 }
 
 CurlHttp::~CurlHttp() {
   for (auto& [id, t] : transfers_) {
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
-    curl_easy_cleanup(t->easy);
+    lib_->multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+    lib_->easy_cleanup(t->easy);
     if (t->out) std::fclose(t->out), std::remove(t->part.c_str());
   }
-  if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
-  curl_global_cleanup();
+  if (multi_) lib_->multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 int CurlHttp::get(const std::string& url) { return start(url, ""); }
@@ -88,12 +91,13 @@ int CurlHttp::get(const std::string& url) { return start(url, ""); }
 int CurlHttp::download(const std::string& url, const std::string& file) { return start(url, file); }
 
 int CurlHttp::start(const std::string& url, const std::string& file) {
+  if (!ready()) return -1;
   auto t = std::make_unique<Transfer>();
   t->id = next_++;
   t->url = url;
   t->file = file;
-  t->easy = curl_easy_init();
-  if (!multi_ || !t->easy) return -1;
+  t->easy = lib_->easy_init();
+  if (!t->easy) return -1;
   if (!file.empty()) {
     // Written beside the target and renamed on success, so a broken download leaves no half file.
     t->part = file + ".part";
@@ -101,28 +105,28 @@ int CurlHttp::start(const std::string& url, const std::string& file) {
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
     t->out = std::fopen(t->part.c_str(), "wb");
     if (!t->out) {
-      curl_easy_cleanup(t->easy);
+      lib_->easy_cleanup(t->easy);
       return -1;
     }
   }
   const bool get = file.empty();
   t->cap = get ? limits_.getBytes : limits_.downloadBytes;
-  curl_easy_setopt(t->easy, CURLOPT_URL, url.c_str());
+  lib_->easy_setopt(t->easy, CURLOPT_URL, url.c_str());
   // Redirects are followed by hand, after a check of where they lead (redirect()).
-  curl_easy_setopt(t->easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(t->easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(t->easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->cap));
-  curl_easy_setopt(t->easy, CURLOPT_TIMEOUT_MS, get ? limits_.getMillis : limits_.downloadMillis);
-  curl_easy_setopt(t->easy, CURLOPT_WRITEFUNCTION, toBody);
-  curl_easy_setopt(t->easy, CURLOPT_WRITEDATA, t.get());
-  curl_easy_setopt(t->easy, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(t->easy, CURLOPT_XFERINFOFUNCTION, onProgress);
-  curl_easy_setopt(t->easy, CURLOPT_XFERINFODATA, t.get());
-  curl_easy_setopt(t->easy, CURLOPT_CONNECTTIMEOUT, 15L);
-  curl_easy_setopt(t->easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(t->easy, CURLOPT_LOW_SPEED_TIME, 30L);
-  curl_easy_setopt(t->easy, CURLOPT_PRIVATE, t.get());
-  curl_multi_add_handle(static_cast<CURLM*>(multi_), t->easy);
+  lib_->easy_setopt(t->easy, CURLOPT_FOLLOWLOCATION, 0L);
+  lib_->easy_setopt(t->easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib_->easy_setopt(t->easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->cap));
+  lib_->easy_setopt(t->easy, CURLOPT_TIMEOUT_MS, get ? limits_.getMillis : limits_.downloadMillis);
+  lib_->easy_setopt(t->easy, CURLOPT_WRITEFUNCTION, toBody);
+  lib_->easy_setopt(t->easy, CURLOPT_WRITEDATA, t.get());
+  lib_->easy_setopt(t->easy, CURLOPT_NOPROGRESS, 0L);
+  lib_->easy_setopt(t->easy, CURLOPT_XFERINFOFUNCTION, onProgress);
+  lib_->easy_setopt(t->easy, CURLOPT_XFERINFODATA, t.get());
+  lib_->easy_setopt(t->easy, CURLOPT_CONNECTTIMEOUT, 15L);
+  lib_->easy_setopt(t->easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  lib_->easy_setopt(t->easy, CURLOPT_LOW_SPEED_TIME, 30L);
+  lib_->easy_setopt(t->easy, CURLOPT_PRIVATE, t.get());
+  lib_->multi_add_handle(static_cast<CURLM*>(multi_), t->easy);
   const int id = t->id;
   transfers_[id] = std::move(t);
   return id;
@@ -131,8 +135,8 @@ int CurlHttp::start(const std::string& url, const std::string& file) {
 void CurlHttp::cancel(int id) {
   auto it = transfers_.find(id);
   if (it == transfers_.end()) return;
-  curl_multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
-  curl_easy_cleanup(it->second->easy);
+  lib_->multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
+  lib_->easy_cleanup(it->second->easy);
   if (it->second->out) std::fclose(it->second->out), std::remove(it->second->part.c_str());
   transfers_.erase(it);
 }
@@ -140,8 +144,8 @@ void CurlHttp::cancel(int id) {
 bool CurlHttp::redirect(Transfer& t, long status) {
   if (status < 300 || status >= 400 || t.redirects >= limits_.redirects) return false;
   char* next = nullptr;
-  curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &next);
-  if (!next || !sameOrigin(t.url, next)) return false;
+  lib_->easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &next);
+  if (!next || !sameOrigin(*lib_, t.url, next)) return false;
   const std::string target = next;  // owned by the handle, which is about to be reused
   ++t.redirects;
   t.body.clear();
@@ -151,15 +155,15 @@ bool CurlHttp::redirect(Transfer& t, long status) {
     t.out = std::fopen(t.part.c_str(), "wb");
     if (!t.out) return false;
   }
-  curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
-  curl_easy_setopt(t.easy, CURLOPT_URL, target.c_str());
-  curl_multi_add_handle(static_cast<CURLM*>(multi_), t.easy);
+  lib_->multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
+  lib_->easy_setopt(t.easy, CURLOPT_URL, target.c_str());
+  lib_->multi_add_handle(static_cast<CURLM*>(multi_), t.easy);
   return true;
 }
 
 void CurlHttp::finish(Transfer& t, bool curlOk, std::vector<HttpResult>& out) {
   long status = 0;
-  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  lib_->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
   HttpResult r;
   r.id = t.id;
   r.finished = true;
@@ -184,7 +188,7 @@ void CurlHttp::finish(Transfer& t, bool curlOk, std::vector<HttpResult>& out) {
 void CurlHttp::poll(std::vector<HttpResult>& out) {
   if (!multi_ || transfers_.empty()) return;
   int running = 0;
-  curl_multi_perform(static_cast<CURLM*>(multi_), &running);
+  lib_->multi_perform(static_cast<CURLM*>(multi_), &running);
   // Progress first, so even a download that ends within one frame reports its length.
   for (auto& [id, t] : transfers_)
     if (!t->file.empty() && t->received != t->reported) {
@@ -194,17 +198,17 @@ void CurlHttp::poll(std::vector<HttpResult>& out) {
       out.push_back(std::move(r));
     }
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
+  while (CURLMsg* msg = lib_->multi_info_read(static_cast<CURLM*>(multi_), &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
     Transfer* t = nullptr;
-    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+    lib_->easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
     if (!t) continue;
     long status = 0;
-    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+    lib_->easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
     if (msg->data.result == CURLE_OK && redirect(*t, status)) continue;
     finish(*t, msg->data.result == CURLE_OK, out);
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
-    curl_easy_cleanup(t->easy);
+    lib_->multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+    lib_->easy_cleanup(t->easy);
     transfers_.erase(t->id);
   }
 }

@@ -1,5 +1,6 @@
 // HTTP through libcurl's multi interface, advanced once per frame by poll(); no threads. Bodies
-// and whole requests are bounded, and redirects stay on the same origin, at most three.
+// and whole requests are bounded, and redirects stay on the same origin, at most three. The
+// library is opened at the first request (or question whether there is a network), not before.
 #pragma once
 #include <cstddef>
 #include <map>
@@ -8,6 +9,8 @@
 #include "platform/http.h"
 
 namespace platform::sdl {
+
+struct CurlLibrary;
 
 class CurlHttp : public Http {
  public:
@@ -28,13 +31,16 @@ class CurlHttp : public Http {
   int download(const std::string& url, const std::string& file) override;
   void cancel(int id) override;
   void poll(std::vector<HttpResult>& out) override;
-  bool connected() const override { return multi_ != nullptr; }
+  bool connected() const override { return ready(); }
 
   struct Transfer;
 
  private:
   Limits limits_;
-  void* multi_ = nullptr;
+  mutable const CurlLibrary* lib_ = nullptr;
+  mutable void* multi_ = nullptr;
+  mutable bool tried_ = false;
+  bool ready() const;  // opens the library and the multi handle the first time; false without them
   int next_ = 1;
   std::map<int, std::unique_ptr<Transfer>> transfers_;
   int start(const std::string& url, const std::string& file);
