@@ -38,7 +38,7 @@ bool writeScreenshot(engine::Game& game, const std::string& file) {
   return true;
 }
 
-// The files of what the menu first shows, read while the window opens. The alphabet is a first
+// The files of what the menu first shows, read ahead once the window is open. The alphabet is a first
 // run's: a settings file choosing another one costs only the reading.
 std::vector<std::string> startPictureFiles(const std::string& contentDir, const std::string& deviceLanguage) {
   std::vector<std::string> files;

@@ -61,10 +61,6 @@ Backend::~Backend() {
 
 bool Backend::makeWindowed(const WindowOptions& o, Platform& out, std::string& error) {
   out.os = deviceOs(o.deviceLanguage, o.log);
-  std::unique_ptr<sdl::ImagePrefetch> ahead;
-#ifndef __EMSCRIPTEN__
-  if (o.startPictures) ahead = std::make_unique<sdl::ImagePrefetch>(o.startPictures(out.os->deviceLanguage()));
-#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start the video: ") + SDL_GetError();
     return false;
@@ -93,6 +89,12 @@ bool Backend::makeWindowed(const WindowOptions& o, Platform& out, std::string& e
   }
   SDL_SetWindowMinimumSize(w, 320, 240);
   window_ = w;
+  // Read ahead only once the window is open: while the process has one thread, the display's
+  // set-up reads its tables through stdio without taking a lock per character.
+  std::unique_ptr<sdl::ImagePrefetch> ahead;
+#ifndef __EMSCRIPTEN__
+  if (o.startPictures) ahead = std::make_unique<sdl::ImagePrefetch>(o.startPictures(out.os->deviceLanguage()));
+#endif
   auto renderer = std::make_unique<sdl::SdlRenderer>(w, false);
   if (!renderer->ok()) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();

@@ -26,8 +26,8 @@ struct WindowOptions {
   std::string deviceLanguage;    // empty: the system's locale
   std::vector<headless::ScriptEvent>* script = nullptr;  // scripted fingers over the real window
   std::function<void(const std::string&)> log;
-  // The files of the pictures the first screen shows in a device language, read while the display
-  // opens.
+  // The files of the pictures the first screen shows in a device language, read ahead once the
+  // window is open.
   std::function<std::vector<std::string>(const std::string& deviceLanguage)> startPictures;
 };
 

@@ -1,5 +1,5 @@
 // Pictures read ahead on a thread of their own: the start reads the first screen's pictures while
-// SDL opens the display (some 20 ms of the main thread with the processor idle), and a scene reads
+// the renderer, the sound and the store are set up, and a scene reads
 // the big pictures of the one likely to follow while a child plays.
 #pragma once
 #include <condition_variable>
