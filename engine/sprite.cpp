@@ -69,7 +69,10 @@ bool Sprite::opaqueAt(int frame, int px, int py) const {
   const platform::Image& img = f.image;
   if (px < 0 || py < 0 || px >= img.w || py >= img.h) return false;
   if (f.opaque) return true;
-  if (img.pixels.empty() && f.mask.empty()) readFrame(f, frame);
+  // A mask let go: read again, or painted again and kept as a mask only.
+  if (img.pixels.empty() && f.mask.empty() && !readFrame(f, frame) && library_ && !source_ &&
+      library_->repaintPixels(*this, frame))
+    letPixelsGo(f, false);
   if (!img.pixels.empty()) return img.alphaAt(px, py) >= kOpaqueAlpha;
   return !f.mask.empty() && f.mask[static_cast<std::size_t>(py) * img.w + px] >= kOpaqueAlpha;
 }
@@ -232,21 +235,44 @@ void SpriteLibrary::remove(const std::string& name, platform::Renderer& renderer
   }
 }
 
-void SpriteLibrary::trim(std::size_t budgetBytes, platform::Renderer& renderer) {
+void SpriteLibrary::trim(std::size_t budgetBytes, platform::Renderer& renderer, std::size_t maskBudgetBytes) {
   std::vector<Sprite*> remakeable;
   for (auto& [name, sprite] : sprites_)
     if (sprite->library_) remakeable.push_back(sprite.get());
   std::sort(remakeable.begin(), remakeable.end(), [](Sprite* a, Sprite* b) { return a->lastUse_ > b->lastUse_; });
-  std::size_t kept = 0;
+  std::size_t kept = 0, masks = 0;
   for (Sprite* s : remakeable) {
     const std::size_t bytes = s->bytesHeld(renderer);
     if (kept + bytes <= budgetBytes) {
       kept += bytes;
-      continue;
+    } else {
+      for (auto& f : s->frames) Sprite::letPixelsGo(f, false);
+      s->releaseTextures(renderer);
     }
-    for (auto& f : s->frames) Sprite::letPixelsGo(f, false);
-    s->releaseTextures(renderer);
+    std::size_t mask = 0;
+    for (const auto& f : s->frames) mask += f.mask.size();
+    if (masks + mask <= maskBudgetBytes) masks += mask;
+    else
+      for (const auto& f : s->frames) std::vector<std::uint8_t>().swap(f.mask);
   }
+}
+
+std::size_t SpriteLibrary::maskBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [name, sprite] : sprites_)
+    for (const auto& f : sprite->frames) bytes += f.mask.capacity();
+  return bytes;
+}
+
+bool SpriteLibrary::repaintPixels(const Sprite& sprite, int frame) {
+  if (!provider_) return false;
+  auto again = provider_(sprite.name);
+  if (!again || again->frameCount() != sprite.frameCount()) return false;
+  const Sprite::Frame& f = sprite.frames[frame];
+  platform::Image& painted = again->frames[frame].image;
+  if (painted.w != f.image.w || painted.h != f.image.h) return false;
+  f.image.pixels = std::move(painted.pixels);
+  return !f.image.pixels.empty();
 }
 
 void SpriteLibrary::releaseTextures(platform::Renderer& renderer) {

@@ -70,6 +70,9 @@ class Sprite {
 
 // What the pictures of sprites not drawn lately may hold when a scene ends (textures and pixels).
 inline constexpr std::size_t kSpriteBudgetBytes = 8u << 20;
+// What the touch masks of sprites may hold then, the most recently drawn kept: a child who visits
+// every scene in every alphabet would otherwise keep a mask of every picture ever shown.
+inline constexpr std::size_t kMaskBudgetBytes = 4u << 20;
 
 // The catalogue the runtime draws from: sprites made on first use; at a scene's end the big ones
 // of the scene before let their pictures go.
@@ -102,9 +105,13 @@ class SpriteLibrary {
   std::size_t size() const { return sprites_.size(); }
   // Paints a sprite's frames again after the renderer lost its textures.
   bool repaint(const Sprite& sprite, platform::Renderer& renderer);
-  // Lets go of the pictures of all but the most recently drawn sprites that fit in the budget;
-  // a sprite let go keeps its size, origin and mask, and is painted again when next drawn.
-  void trim(std::size_t budgetBytes, platform::Renderer& renderer);
+  // Paints one frame's pixels again for a touch, once its mask went; false when it cannot.
+  bool repaintPixels(const Sprite& sprite, int frame);
+  // Lets go of the pictures of all but the most recently drawn sprites that fit in the budget,
+  // and of the masks of all but those that fit in the mask budget; a sprite let go keeps its size
+  // and origin, is painted again when next drawn, and read or painted again when next touched.
+  void trim(std::size_t budgetBytes, platform::Renderer& renderer, std::size_t maskBudgetBytes = kMaskBudgetBytes);
+  std::size_t maskBytes() const;  // the touch masks held
   std::uint64_t nextUse() { return ++uses_; }
 
  private:

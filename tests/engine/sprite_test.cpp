@@ -185,4 +185,40 @@ TEST(Sprites, SceneEndsLetTheOldestPicturesGoBeyondTheBudget) {
   EXPECT_EQ(painted, 4) << "painted again when drawn again";
 }
 
+// Touch masks are bounded too: past the mask budget the masks of the sprites drawn longest ago
+// go, and such a sprite, painted again for the touch, still answers it exactly.
+TEST(Sprites, SceneEndsLetTheOldestMasksGoBeyondTheirBudget) {
+  TestGame t({.draw = true});
+  int painted = 0;
+  t->sprites().setProvider([&painted](const std::string& name) -> std::unique_ptr<engine::Sprite> {
+    ++painted;
+    platform::Image img;
+    img.w = 100, img.h = 100;  // a 10 000-byte mask: its left half opaque
+    img.pixels.assign(100 * 100, 0);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 50; ++x) img.pixels[y * 100 + x] = 0xFF0000FFu;
+    return engine::Sprite::fromImages(name, {img}, 0, 0);
+  });
+  constexpr int kScenes = 6;
+  for (int i = 0; i < kScenes; ++i)
+    t->addScene({"s" + std::to_string(i), 1024, 576, [i](engine::Game& g) {
+                   g.create<engine::Entity>(0, 0)->setSprite("spr_" + std::to_string(i));
+                 }});
+  for (int i = 0; i < kScenes; ++i) {
+    t->gotoScene("s" + std::to_string(i));
+    t.step(2);
+  }
+  t->sprites().trim(engine::kSpriteBudgetBytes, t->renderer(), 25'000);
+  EXPECT_LE(t->sprites().maskBytes(), 25'000u);
+  const engine::Sprite* oldest = t->sprites().made("spr_0");
+  ASSERT_NE(oldest, nullptr);
+  EXPECT_TRUE(oldest->frames[0].mask.empty()) << "the oldest mask went";
+  EXPECT_FALSE(t->sprites().made("spr_5")->frames[0].mask.empty()) << "the newest stays";
+  const int before = painted;
+  EXPECT_TRUE(oldest->opaqueAt(0, 10, 10));
+  EXPECT_FALSE(oldest->opaqueAt(0, 90, 10));
+  EXPECT_EQ(painted, before + 1) << "painted once for the touch, then held as a mask";
+  EXPECT_TRUE(oldest->frames[0].image.pixels.empty());
+}
+
 }  // namespace
