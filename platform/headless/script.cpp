@@ -143,6 +143,8 @@ ScriptInput::ScriptInput(std::vector<ScriptEvent> events, std::unique_ptr<Input>
     : events_(std::move(events)), pass_(std::move(passThrough)) {}
 
 void ScriptInput::add(const ScriptEvent& event) {
+  // Events played already go, so input scripted as a run goes holds only what is still to come.
+  if (next_ >= 1024) events_.erase(events_.begin(), events_.begin() + static_cast<long>(next_)), next_ = 0;
   auto at = std::upper_bound(events_.begin() + static_cast<long>(next_), events_.end(), event.frame,
                              [](long f, const ScriptEvent& e) { return f < e.frame; });
   events_.insert(at, event);
