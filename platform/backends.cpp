@@ -47,7 +47,9 @@ std::unique_ptr<Os> deviceOs(const std::string& language, const sdl::SdlOs::Logg
 
 Backend::Backend() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
+  // No timer subsystem: the game waits with SDL_Delay, which needs none, and its thread would make
+  // every stdio read of the display's set-up take a lock.
+  SDL_Init(SDL_INIT_EVENTS);
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // both at once: pictures may be read on two threads
   TTF_Init();
 }
