@@ -1,5 +1,5 @@
-// A headless game for benchmarks: its own storage directory (removed afterwards), no sound decoding,
-// quiet log; drawing through the software renderer only when asked.
+// A headless game for benchmarks: its own storage directory (removed afterwards), quiet log; sound
+// decoding and drawing through the software renderer only when asked.
 #pragma once
 #include <unistd.h>
 
@@ -16,15 +16,16 @@ namespace bench {
 
 struct BenchGame {
   // drawAll: every frame drawn whole, the yardstick for drawing only what changed.
-  // script: fingers played on the frames it names.
+  // script: fingers played on the frames it names. decodeSounds: the real decoder, so sounds
+  // take the memory they take in the game.
   explicit BenchGame(const std::string& hint, bool draw = false, bool drawAll = false,
-                     std::vector<platform::headless::ScriptEvent> script = {})
+                     std::vector<platform::headless::ScriptEvent> script = {}, bool decodeSounds = false)
       : dir(std::filesystem::temp_directory_path() / ("abc-bench-" + std::to_string(::getpid()) + "-" + hint)) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     platform::HeadlessOptions o;
     o.dataDir = dir.string();
-    o.decodeSounds = false;
+    o.decodeSounds = decodeSounds;
     o.script = std::move(script);
     parts = backend.makeHeadless(o, plat);
     engine::GameConfig config;
