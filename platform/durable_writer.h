@@ -16,7 +16,9 @@ namespace platform {
 
 // Writes bytes beside path, renames them into place and, with oldCopy, keeps the file that was
 // there as oldCopy (by a hard link, so path never goes missing). Durable: the new file reaches
-// the disk before the rename, the folder after it. False on failure, with why.
+// the disk before the rename, the folder after it. False on failure, with why. The writer does
+// the same for every job waiting at once: all the new files, one flush of their data, all the
+// renames, one flush of each folder (a fresh store is hundreds of files, not hundreds of flushes).
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path* oldCopy,
                  bool durable, std::string& why);
 
@@ -55,9 +57,10 @@ class DurableWriter {
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
   std::deque<Job> jobs_;
-  std::optional<Job> current_;  // the job being written
+  std::vector<Job> writing_;  // the jobs being written, in their order
   std::vector<Failure> failures_;
   bool touchedAfter(std::size_t index, const Job& job) const;
+  void writeBatch();  // writes writing_, recording its failures
   bool busy_ = false, stop_ = false;
   std::thread thread_;
   void run();

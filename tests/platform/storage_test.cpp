@@ -106,6 +106,7 @@ TEST(DurableStorage, AWriteThatFailsOnTheDiskIsToldAndLeavesTheOldFile) {
   s.finishWrites();
   std::filesystem::create_directories(s.root() / "d.bin" / "inside");  // a folder where the file goes
   EXPECT_TRUE(s.write("d.bin", "new")) << "taken now, written later";
+  EXPECT_TRUE(s.write("e.bin", "beside it")) << "written with it, and not held back by it";
   s.finishWrites();
   const auto failures = s.takeWriteFailures();
   ASSERT_EQ(failures.size(), 1u);
@@ -113,7 +114,8 @@ TEST(DurableStorage, AWriteThatFailsOnTheDiskIsToldAndLeavesTheOldFile) {
   EXPECT_FALSE(failures[0].why.empty());
   EXPECT_TRUE(s.takeWriteFailures().empty()) << "told once";
   EXPECT_FALSE(s.read("d.bin")) << "a folder is no file";
-  EXPECT_EQ(s.list(""), (std::vector<std::string>{"a.bin", "d.bin"})) << "no temporary file is left";
+  EXPECT_EQ(s.read("e.bin"), "beside it");
+  EXPECT_EQ(s.list(""), (std::vector<std::string>{"a.bin", "d.bin", "e.bin"})) << "no temporary file is left";
 }
 
 }  // namespace
