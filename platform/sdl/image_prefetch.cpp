@@ -11,9 +11,17 @@ namespace platform::sdl {
 
 namespace {
 constexpr std::size_t kMostPictures = 24;
-}
+constexpr unsigned kMostReaders = 3;
 
-ImagePrefetch::ImagePrefetch() : worker_([this] { readAll(); }) {}
+unsigned readerCount() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores > 1 ? std::min(kMostReaders, cores - 1) : 1;
+}
+}  // namespace
+
+ImagePrefetch::ImagePrefetch() {
+  for (unsigned i = 0, n = readerCount(); i < n; ++i) readers_.emplace_back([this] { readAll(); });
+}
 
 ImagePrefetch::ImagePrefetch(std::vector<std::string> paths) : ImagePrefetch() { want(std::move(paths)); }
 
@@ -23,14 +31,14 @@ ImagePrefetch::~ImagePrefetch() {
     stop_ = true;
   }
   changed_.notify_all();
-  worker_.join();
+  for (auto& reader : readers_) reader.join();
 }
 
 void ImagePrefetch::want(std::vector<std::string> paths) {
   {
     std::lock_guard lock(mutex_);
     auto wanted = [&](const Item& item) { return std::find(paths.begin(), paths.end(), item.path) != paths.end(); };
-    // One being read stays in the list until it is done (the worker still writes into it).
+    // One being read stays in the list until it is done (its reader still writes into it).
     items_.remove_if([&](const Item& item) { return item.state != State::Reading && !wanted(item); });
     for (auto& item : items_) item.dropped = item.dropped || !wanted(item);
     for (auto& path : paths) {

@@ -1,4 +1,4 @@
-// Pictures read ahead on a thread of their own: the start reads the first screen's pictures while
+// Pictures read ahead on threads of their own: the start reads the first screen's pictures while
 // the renderer, the sound and the store are set up, and a scene reads
 // the big pictures of the one likely to follow while a child plays.
 #pragma once
@@ -46,7 +46,7 @@ class ImagePrefetch {
   std::condition_variable changed_;
   std::list<Item> items_;  // a reading item keeps its place while others come and go
   bool stop_ = false;
-  std::thread worker_;
+  std::vector<std::thread> readers_;  // a few at once: a screen's pictures are many small files
 
   void readAll();
 };
