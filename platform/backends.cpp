@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/file_storage.h"
+#include "platform/memory.h"
 #include "platform/headless/fake_http.h"
 #include "platform/headless/fake_os.h"
 #include "platform/headless/headless_audio.h"
@@ -46,6 +47,7 @@ std::unique_ptr<Os> deviceOs(const std::string& language, const sdl::SdlOs::Logg
 }  // namespace
 
 Backend::Backend() {
+  shareOneHeap();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // No timer subsystem: the game waits with SDL_Delay, which needs none, and its thread would make
   // every stdio read of the display's set-up take a lock.
