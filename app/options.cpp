@@ -69,7 +69,8 @@ Usage: abecedary [options]
   --events FILE           append analytics events to FILE as JSON lines
   --server URL            the content server for downloadable languages
   --remote-config SOURCE  remote settings: a JSON file or an http(s) address
-  --log FILE              write debug log lines to FILE instead of stderr
+  --log FILE              append the debug log lines to FILE
+  -v, --verbose           print the debug log lines on stderr (a normal run prints nothing)
   --content-sheet CODE    draw every letter and picture of a language (en, es, ru, pt, or a pack
                           such as fr downloaded into --data-dir) on one tall sheet instead of
                           playing; with --screenshot FILE to save it
@@ -143,7 +144,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &o.headless}, {"--fast", &o.fast}, {"--fullscreen", &o.fullscreen}, {"--help", &o.help},
-      {"--version", &o.version}};
+      {"--version", &o.version}, {"-v", &o.verbose}, {"--verbose", &o.verbose}};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (auto f = flags.find(arg); f != flags.end()) {

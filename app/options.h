@@ -20,6 +20,7 @@ struct Options {
   std::string server;
   std::string remoteConfig;
   std::string log;
+  bool verbose = false;  // debug log lines to stderr (--log FILE sends them to a file instead)
   std::string strokesDir;    // where the stroke files are read and the stroke editor writes them
   std::string traceSheet;    // a language code: draw the lines of its letters instead of playing
   std::string contentSheet;  // a language code: draw its contact sheet instead of playing

@@ -32,7 +32,7 @@ namespace {
 bool writeScreenshot(engine::Game& game, const std::string& file) {
   const platform::Image shot = game.screenshot();
   if (!game.renderer().savePng(shot, file)) {
-    game.log().line("cannot write screenshot " + file);
+    game.log().line("cannot write screenshot " + file);  // the run ends saying so
     return false;
   }
   return true;
@@ -162,7 +162,10 @@ int run(const Options& o) {
   config.seed = o.seed;
   engine::Game game(plat, config);
   logSink = &game.log();
-  if (!o.log.empty()) game.log().toFile(o.log);
+  if (!o.log.empty())
+    game.log().toFile(o.log);
+  else if (o.verbose)
+    game.log().toStderr();
   if (auto* r = dynamic_cast<platform::sdl::SdlRenderer*>(plat.renderer.get())) game.log().line("renderer: " + r->driverName());
   game.sounds().recordPlays(o.headless);
 

@@ -69,6 +69,7 @@ void start() {
   }
   web->game = std::make_unique<engine::Game>(web->platform);
   engine::Game& game = *web->game;
+  game.log().toStderr();  // the browser's console, where the page's test reads it
   if (auto* r = dynamic_cast<platform::sdl::SdlRenderer*>(web->platform.renderer.get()))
     game.log().line("renderer: " + r->driverName());
   core::AppConfig config;

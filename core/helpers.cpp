@@ -57,7 +57,7 @@ std::string read_file(engine::Game& game, const std::string& name) {
 
 bool writeTextFile(engine::Game& game, const std::string& name, const std::string& text) {
   if (game.storage().write(name, text)) return true;
-  game.log().line("cannot write " + name);
+  game.log().error("cannot write " + name);
   return false;
 }
 

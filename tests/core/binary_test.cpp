@@ -66,4 +66,29 @@ TEST(Binary, DebugLinesGoToTheLogFile) {
   EXPECT_EQ(errors.find("Didn't send metrica"), std::string::npos);
 }
 
+// Quiet unless asked: a normal run prints nothing, -v prints the debug lines, --log keeps them in
+// a file, and a fault (a scripted screenshot that cannot be written) reaches stderr in every case.
+TEST(Binary, DebugLinesAppearOnlyWhereAskedAndFaultsAlways) {
+  const auto dir = freshDirectory("quiet");
+  std::ofstream(dir / "shot.script") << "2 screenshot " << (dir / "missing" / "shot.png").string() << "\n";
+  struct Case {
+    std::string options;
+    bool debugOnStderr;
+  };
+  const Case cases[] = {{"", false}, {" -v", true}, {" --verbose", true}, {" --log " + (dir / "debug.log").string(), false}};
+  for (const Case& c : cases) {
+    for (const bool fault : {false, true}) {
+      SCOPED_TRACE("options '" + c.options + "'" + (fault ? " with a failing screenshot" : ""));
+      std::string errors;
+      const std::string run = "--headless --fast --frames 4 --data-dir " + (dir / "data").string() + c.options +
+                              (fault ? " --script " + (dir / "shot.script").string() : "");
+      ASSERT_EQ(runBinary(run, &errors), fault ? 1 : 0) << errors;
+      EXPECT_EQ(errors.find("Didn't send metrica") != std::string::npos, c.debugOnStderr) << errors;
+      if (!c.debugOnStderr && !fault) EXPECT_EQ(errors, "");
+      EXPECT_EQ(errors.find("cannot write screenshot") != std::string::npos, fault) << errors;
+    }
+  }
+  EXPECT_NE(readBytes(dir / "debug.log").find("Didn't send metrica"), std::string::npos);
+}
+
 }  // namespace
