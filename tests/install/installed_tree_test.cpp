@@ -3,8 +3,13 @@
 // but keeping its progress in the XDG data folder of a fresh home.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "core/protected_map.h"
@@ -33,6 +38,30 @@ int shell(const std::string& command, std::string* output = nullptr) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// `cmake --install` rewrites the build's install_manifest.txt, which a user's own install left for
+// its uninstall: the user's list is put back afterwards. Test processes install one at a time.
+class ManifestKept {
+ public:
+  ManifestKept() : lock_(::open((fsys::path(ABC_BUILD_DIR) / ".install-test.lock").c_str(), O_CREAT | O_RDWR, 0644)) {
+    if (lock_ >= 0) ::flock(lock_, LOCK_EX);
+    if (fsys::exists(manifest_)) saved_ = readBytes(manifest_);
+  }
+  ~ManifestKept() {
+    if (saved_)
+      std::ofstream(manifest_, std::ios::binary | std::ios::trunc) << *saved_;
+    else
+      fsys::remove(manifest_);
+    if (lock_ >= 0) ::close(lock_);  // also lets the lock go
+  }
+  ManifestKept(const ManifestKept&) = delete;
+  ManifestKept& operator=(const ManifestKept&) = delete;
+
+ private:
+  const fsys::path manifest_ = fsys::path(ABC_BUILD_DIR) / "install_manifest.txt";
+  int lock_;
+  std::optional<std::string> saved_;
+};
+
 class Installed : public ::testing::Test {
  protected:
   static fsys::path tree;
@@ -43,6 +72,7 @@ class Installed : public ::testing::Test {
     std::ostringstream command;
     command << fsys::path(ABC_CMAKE) << " --install " << fsys::path(ABC_BUILD_DIR) << " --strip --prefix " << tree;
     std::string output;
+    const ManifestKept kept;
     ASSERT_EQ(shell(command.str(), &output), 0) << output;
   }
   static void TearDownTestSuite() { fsys::remove_all(tree); }
@@ -76,7 +106,8 @@ TEST_F(Installed, PutsEveryFileWhereTheDesktopLooksForIt) {
   for (const std::string& file : std::vector<std::string>{
            "bin/abecedary", "share/abecedary/tables/en.tsv", "share/abecedary/strokes/enlines1.ini",
            "share/abecedary/sounds/snd_button_click.ogg", kDesktopEntry, kAppStreamData,
-           "share/man/man6/abecedary.6.gz", "share/doc/abecedary/copyright", "share/doc/abecedary/changelog.gz"})
+           "share/man/man6/abecedary.6.gz", "share/doc/abecedary/copyright", "share/doc/abecedary/changelog.gz",
+           "share/icons/hicolor/scalable/apps/" + kAppId + ".svg"})
     EXPECT_TRUE(fsys::is_regular_file(tree / file)) << file;
   EXPECT_FALSE(fsys::exists(tree / "share/abecedary/.stamps")) << "the bake's bookkeeping stays in the build";
   std::istringstream sizes(ABC_ICON_SIZES);
