@@ -107,7 +107,7 @@ TEST_F(Installed, PutsEveryFileWhereTheDesktopLooksForIt) {
            "bin/abecedary", "share/abecedary/tables/en.tsv", "share/abecedary/strokes/enlines1.ini",
            "share/abecedary/sounds/snd_button_click.ogg", kDesktopEntry, kAppStreamData,
            "share/man/man6/abecedary.6.gz", "share/doc/abecedary/copyright", "share/doc/abecedary/changelog.gz",
-           "share/icons/hicolor/scalable/apps/" + kAppId + ".svg"})
+           "share/icons/hicolor/scalable/apps/" + kAppId + ".svg", "share/doc/abecedary-data/copyright"})
     EXPECT_TRUE(fsys::is_regular_file(tree / file)) << file;
   EXPECT_FALSE(fsys::exists(tree / "share/abecedary/.stamps")) << "the bake's bookkeeping stays in the build";
   std::istringstream sizes(ABC_ICON_SIZES);
@@ -120,6 +120,37 @@ TEST_F(Installed, PutsEveryFileWhereTheDesktopLooksForIt) {
   std::string output;
   EXPECT_EQ(play("", "--version", &output), 0);
   EXPECT_EQ(output, std::string("abecedary ") + ABC_VERSION + "\n");
+}
+
+// The Debian packages are made of the install's two components: the arch-independent content and
+// the game itself; each holds its own files and its own copyright.
+TEST(InstalledComponents, SplitTheContentFromTheGame) {
+  struct Case {
+    std::string component;
+    std::vector<std::string> holds, lacks;
+  };
+  const Case cases[] = {
+      {"data",
+       {"share/abecedary/tables/en.tsv", "share/abecedary/sounds/snd_button_click.ogg", "share/doc/abecedary-data/copyright"},
+       {"bin/abecedary", kDesktopEntry, "share/doc/abecedary/copyright"}},
+      {"game",
+       {"bin/abecedary", kDesktopEntry, kAppStreamData, "share/man/man6/abecedary.6.gz", "share/doc/abecedary/copyright"},
+       {"share/abecedary", "share/doc/abecedary-data"}},
+  };
+  for (const Case& c : cases) {
+    const auto tree = testing_support::freshDirectory("component-" + c.component);
+    std::ostringstream command;
+    command << fsys::path(ABC_CMAKE) << " --install " << fsys::path(ABC_BUILD_DIR) << " --component " << c.component
+            << " --prefix " << tree;
+    std::string output;
+    {
+      const ManifestKept kept;
+      ASSERT_EQ(shell(command.str(), &output), 0) << output;
+    }
+    for (const auto& file : c.holds) EXPECT_TRUE(fsys::exists(tree / file)) << c.component << " holds " << file;
+    for (const auto& file : c.lacks) EXPECT_FALSE(fsys::exists(tree / file)) << c.component << " lacks " << file;
+    fsys::remove_all(tree);
+  }
 }
 
 // The freedesktop tools judge the installed files; where a tool is missing the check is skipped.
