@@ -1,7 +1,8 @@
 // The web build played on a touch phone in headless Chromium, as a child's first day: the menu
 // draws, a held touch picks English, a tap opens A, stage one speaks and earns its medal, and after
-// a reload the medal is still there; then Spanish is chosen and fetched. Waits count the browser's
-// frames, never the clock.
+// a reload the medal is still there; then Spanish is chosen and fetched. The page is served as it
+// would be deployed (web/serve.mjs: nginx, compressed, cached), and what a first visit and a reload
+// move over the network is measured. Waits count the browser's frames, never the clock.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { readFileSync } from 'node:fs';
@@ -28,6 +29,10 @@ const spanish = at(280, 115);
 let server, browser, context, page, cdp, manifest;
 const logs = [];
 const packsFetched = [];
+let received = 0;  // bytes over the network, headers included, as the browser counts them
+// What a phone on a slow line can wait for: a first visit in one language, and a reload.
+const firstVisitBudget = 7.5e6;
+const reloadBudget = 100e3;
 
 async function frames(n) {
   await page.evaluate((count) => new Promise((done) => {
@@ -80,6 +85,8 @@ before(async () => {
     deviceScaleFactor: phone.deviceScaleFactor, isMobile: true, hasTouch: true, locale: 'en-US' });
   page = await context.newPage();
   cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  cdp.on('Network.loadingFinished', (e) => { received += e.encodedDataLength; });
   page.on('console', (m) => logs.push(`${m.type()}: ${m.text()}`));
   page.on('pageerror', (e) => logs.push(`pageerror: ${e.message}`));
   page.on('request', (r) => {
@@ -122,8 +129,15 @@ test('a first day on a touch phone keeps its medal over a reload', async () => {
   assert.equal(audio, 'running', 'the voices play through a running audio context');
 
   const fetchedBefore = packsFetched.length;
+  const firstVisit = received;
+  console.log(`a first visit in English moved ${(firstVisit / 1e6).toFixed(2)} MB`);
+  assert.ok(firstVisit < firstVisitBudget, `a first visit moves ${firstVisit} bytes, over ${firstVisitBudget}`);
   const againMs = await open();
   console.log(`after a reload, first frame drawn ${againMs.toFixed(0)} ms after the page began loading`);
+  await frames(30);
+  const reload = received - firstVisit;
+  console.log(`the reload moved ${(reload / 1e3).toFixed(1)} KB`);
+  assert.ok(reload < reloadBudget, `a reload moves ${reload} bytes, over ${reloadBudget}`);
   assert.equal(packsFetched.length, fetchedBefore, 'after a reload the packs come from the browser\'s cache');
   const kept = await medals('en');
   assert.equal(kept?.['1'], 1, 'the medal is still there after a reload');
