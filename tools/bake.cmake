@@ -244,8 +244,12 @@ foreach(code ${BAKE_LANGUAGES})
   list(APPEND earlier ${code})
 endforeach()
 
+# The game's own content: what scripts/play and the browser build need (the server's packs are not).
+add_custom_target(bake_content ALL DEPENDS ${BAKE_OUTPUTS})
+
 include(${CMAKE_SOURCE_DIR}/tools/packs.cmake)
 
+# Everything baked: the content and the content server's packs.
 add_custom_target(bake ALL DEPENDS ${BAKE_OUTPUTS})
 list(LENGTH BAKE_OUTPUTS bake_count)
 message(STATUS "bake: ${bake_count} files into ${ABC_CONTENT_DIR}")
