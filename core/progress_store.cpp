@@ -210,7 +210,7 @@ void ProgressStore::tellUnwritable(const std::string& name, const std::string& w
   // A file that cannot be written (a folder in its place, a full disk) is told once a run.
   if (std::find(unwritable_.begin(), unwritable_.end(), name) != unwritable_.end()) return;
   unwritable_.push_back(name);
-  game_.log().line("store: cannot write " + name + ": " + why);
+  game_.log().error("store: cannot write " + name + ": " + why);
 }
 
 GameProgress& gameProgress(engine::Game& game) { return game.service<ProgressStore>().gameProgress; }

@@ -1,5 +1,5 @@
 // Debug log lines for developers: plain text, no levels. They go nowhere until a file or stderr
-// is named, so a normal run prints nothing; real errors are the caller's to print.
+// is named, so a normal run prints nothing but its errors, which always reach stderr.
 #pragma once
 #include <cstdio>
 #include <string>

@@ -84,7 +84,9 @@ TEST(Binary, DebugLinesAppearOnlyWhereAskedAndFaultsAlways) {
                               (fault ? " --script " + (dir / "shot.script").string() : "");
       ASSERT_EQ(runBinary(run, &errors), fault ? 1 : 0) << errors;
       EXPECT_EQ(errors.find("Didn't send metrica") != std::string::npos, c.debugOnStderr) << errors;
-      if (!c.debugOnStderr && !fault) EXPECT_EQ(errors, "");
+      if (!c.debugOnStderr && !fault) {
+        EXPECT_EQ(errors, "");
+      }
       EXPECT_EQ(errors.find("cannot write screenshot") != std::string::npos, fault) << errors;
     }
   }
