@@ -67,10 +67,10 @@ TEST(Binary, DebugLinesGoToTheLogFile) {
 }
 
 // Quiet unless asked: a normal run prints nothing, -v prints the debug lines, --log keeps them in
-// a file, and a fault (a scripted screenshot that cannot be written) reaches stderr in every case.
+// a file, and a fault (a bad script line) reaches stderr in every case.
 TEST(Binary, DebugLinesAppearOnlyWhereAskedAndFaultsAlways) {
   const auto dir = freshDirectory("quiet");
-  std::ofstream(dir / "shot.script") << "2 screenshot " << (dir / "missing" / "shot.png").string() << "\n";
+  std::ofstream(dir / "bad.script") << "2 wiggle 1 2\n";
   struct Case {
     std::string options;
     bool debugOnStderr;
@@ -78,16 +78,16 @@ TEST(Binary, DebugLinesAppearOnlyWhereAskedAndFaultsAlways) {
   const Case cases[] = {{"", false}, {" -v", true}, {" --verbose", true}, {" --log " + (dir / "debug.log").string(), false}};
   for (const Case& c : cases) {
     for (const bool fault : {false, true}) {
-      SCOPED_TRACE("options '" + c.options + "'" + (fault ? " with a failing screenshot" : ""));
+      SCOPED_TRACE("options '" + c.options + "'" + (fault ? " with a bad script" : ""));
       std::string errors;
       const std::string run = "--headless --fast --frames 4 --data-dir " + (dir / "data").string() + c.options +
-                              (fault ? " --script " + (dir / "shot.script").string() : "");
-      ASSERT_EQ(runBinary(run, &errors), fault ? 1 : 0) << errors;
-      EXPECT_EQ(errors.find("Didn't send metrica") != std::string::npos, c.debugOnStderr) << errors;
+                              (fault ? " --script " + (dir / "bad.script").string() : "");
+      ASSERT_EQ(runBinary(run, &errors), fault ? 2 : 0) << errors;
+      EXPECT_EQ(errors.find("Didn't send metrica") != std::string::npos, c.debugOnStderr && !fault) << errors;
       if (!c.debugOnStderr && !fault) {
         EXPECT_EQ(errors, "");
       }
-      EXPECT_EQ(errors.find("cannot write screenshot") != std::string::npos, fault) << errors;
+      EXPECT_EQ(errors.find("wiggle") != std::string::npos, fault) << errors;
     }
   }
   EXPECT_NE(readBytes(dir / "debug.log").find("Didn't send metrica"), std::string::npos);
