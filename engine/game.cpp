@@ -23,7 +23,10 @@ Game::Game(platform::Platform& platform, GameConfig config)
 
 Game::~Game() {
   ++entityListVersion_;  // nothing kept from a scan outlives the entities
+  // Taken out of the list first, so that a destructor that looks at the game finds it empty.
+  std::vector<std::unique_ptr<Entity>> all = std::move(entities_);
   entities_.clear();
+  all.clear();
   services_.clear();
   if (platform_.renderer) {
     sprites_.releaseTextures(*platform_.renderer);
@@ -272,11 +275,16 @@ void Game::readAheadNextScene() {
 }
 
 void Game::purge() {
-  auto dead = std::remove_if(entities_.begin(), entities_.end(), [](const auto& e) { return !e->alive(); });
-  if (dead == entities_.end()) return;
-  // Move the dead out first: a destructor may look at the game's entities.
-  std::vector<std::unique_ptr<Entity>> gone(std::make_move_iterator(dead), std::make_move_iterator(entities_.end()));
-  entities_.erase(dead, entities_.end());
+  // The dead are moved out before any is freed: a destructor may look at the game's entities, and
+  // must find the list whole (no slot emptied half-way through compacting it).
+  std::vector<std::unique_ptr<Entity>> gone;
+  std::size_t kept = 0;
+  for (auto& e : entities_) {
+    if (!e->alive()) gone.push_back(std::move(e));
+    else entities_[kept++] = std::move(e);
+  }
+  if (gone.empty()) return;
+  entities_.resize(kept);
   drawOrderDirty_ = true;
   ++entityListVersion_;
   gone.clear();

@@ -243,4 +243,30 @@ TEST(Game, ComingBackFromTheBackgroundIsANotificationForEveryEntity) {
   EXPECT_EQ(b->heard, std::vector<std::string>{"afterResume"});
 }
 
+// An entity's memory goes at the frame's end; its destructor may look at the game's entities, and
+// finds only whole ones: the living, never a slot emptied while the list was being compacted.
+class Census : public engine::Entity {
+ public:
+  std::vector<std::size_t>* seen = nullptr;
+  ~Census() override {
+    if (seen) seen->push_back(game().entityCount());
+  }
+};
+
+TEST(Lifecycle, DestructorsOfTheDeadSeeAWholeList) {
+  std::vector<std::size_t> seen;
+  TestGame t;
+  t->addScene({"s", 1024, 576, nullptr});
+  t->startScene("s");
+  std::vector<Census*> made;
+  for (int i = 0; i < 6; ++i) made.push_back(t->create<Census>(0, 0));
+  for (int i : {0, 2, 3}) {
+    made[i]->seen = &seen;
+    made[i]->destroy();
+  }
+  t.step();
+  EXPECT_EQ(seen, (std::vector<std::size_t>{3, 3, 3}));
+  EXPECT_EQ(t->count<Census>(), 3);
+}
+
 }  // namespace
