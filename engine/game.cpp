@@ -112,6 +112,7 @@ std::size_t Game::entityCount() const {
 void Game::step(bool draw) {
   if (!running_) return;
   beforeCountdown_ = true;
+  for (std::size_t i = 0; i < frameStartListeners_.size(); ++i) frameStartListeners_[i](*this);
   readInput();
   deliverAsync();
   ABC_EACH_ENTITY(onBeginFrame());

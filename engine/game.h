@@ -92,6 +92,8 @@ class Game {
   bool sceneChangePending() const { return !pendingScene_.empty(); }
   // Run as a scene ends, before its entities' scene-end hooks; for subsystems without entities.
   void onSceneLeft(std::function<void(Game&)> listener) { sceneLeftListeners_.push_back(std::move(listener)); }
+  // Run at the start of every frame, before input reaches the entities; for subsystems without entities.
+  void onFrameStart(std::function<void(Game&)> listener) { frameStartListeners_.push_back(std::move(listener)); }
   const std::string& sceneName() const { return scene_.name; }
   const SceneDef* sceneDef(const std::string& name) const;  // nullptr when there is none
   const std::string& previousSceneName() const { return previousScene_; }
@@ -233,6 +235,7 @@ class Game {
   std::string previousScene_;
   std::string pendingScene_;
   std::vector<std::function<void(Game&)>> sceneLeftListeners_;
+  std::vector<std::function<void(Game&)>> frameStartListeners_;
   bool sceneShown_ = false;   // the scene's first frame is drawn
   bool memoryFreed_ = false;  // a scene ended: its pictures' memory may go back to the system
   std::vector<std::unique_ptr<Entity>> entities_;
