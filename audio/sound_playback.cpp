@@ -24,12 +24,17 @@ int playAsset(engine::Game& game, const std::string& name, int priority, double 
 }
 
 // A spoken asset: under the voice rule, so asked again while it plays it goes on and is not doubled.
-int speakAsset(engine::Game& game, const std::string& name, int priority) {
-  return startVoice(game, name, game.sounds().lengthFrames(name), [&] {
-    dbg_sound(game, name);
-    return game.sounds().play(name, 1, priority, false);
-  });
+int speakAsset(engine::Game& game, const std::string& name, int priority, Asker asker) {
+  return startVoice(
+      game, name, game.sounds().lengthFrames(name),
+      [&game, name, priority] {
+        dbg_sound(game, name);
+        return game.sounds().play(name, 1, priority, false);
+      },
+      asker);
 }
+
+int streamVoice(engine::Game& game, const std::string& path, Asker asker);
 
 int orNothing(int frames) { return frames < 0 ? kNothingPlayed : frames; }
 
@@ -54,13 +59,17 @@ std::string promptVoice(engine::Game& game, const std::string& id) {
 }
 }  // namespace
 
-int playSound(engine::Game& game, const std::string& id) {
+namespace {
+int speakPrompt(engine::Game& game, const std::string& id, Asker asker) {
   if (!context::soundOn(game)) return kNothingPlayed;
   const std::string voice = promptVoice(game, id);
   if (voice.empty()) return kNothingPlayed;
-  if (!isBuiltInVoice(context::storedLanguage(game))) return orNothing(streamFile(game, voice));
-  return orNothing(speakAsset(game, voice, kPriorityPrompt));
+  if (!isBuiltInVoice(context::storedLanguage(game))) return orNothing(streamVoice(game, voice, asker));
+  return orNothing(speakAsset(game, voice, kPriorityPrompt, asker));
 }
+}  // namespace
+
+int playSound(engine::Game& game, const std::string& id) { return speakPrompt(game, id, Asker::Script); }
 
 bool promptPlaying(engine::Game& game, const std::string& id) {
   const std::string voice = promptVoice(game, id);
@@ -69,26 +78,26 @@ bool promptPlaying(engine::Game& game, const std::string& id) {
 
 int playLetterSound(engine::Game& game, int letter) {
   if (!context::soundOn(game)) return kNothingPlayed;
-  if (!isBuiltInVoice(context::storedLanguage(game))) return playSound(game, "letter_" + std::to_string(letter));
+  if (!isBuiltInVoice(context::storedLanguage(game))) return speakPrompt(game, "letter_" + std::to_string(letter), Asker::Tap);
   const std::string name = context::letterSound(game, letter);
   if (name.empty()) return kNothingPlayed;
-  return orNothing(speakAsset(game, name, kPriorityWord));
+  return orNothing(speakAsset(game, name, kPriorityWord, Asker::Tap));
 }
 
 int playPictureSound(engine::Game& game, int letter, int slot) {
   if (!context::soundOn(game)) return kNothingPlayed;
   const std::string name = isBuiltInVoice(context::storedLanguage(game)) ? context::pictureSound(game, letter, slot) : "";
-  // The same word asked again goes on uncut; any other sound gives way to it.
-  if (!name.empty() && voicePlaying(game, name)) return speakAsset(game, name, kPriorityWord);
-  game.audio().stopAll();
+  // While a voice speaks the word takes its turn under the voice rule; otherwise the effects and
+  // music give way to it.
+  if (!anyVoicePlaying(game)) game.audio().stopAll();
   if (const std::string code = context::storedLanguage(game); !isBuiltInVoice(code)) {
-    // A pack's own word, when it brought one; otherwise the pause the Part gives a silent word.
+    // A pack's own word, when it brought one; otherwise the pause a silent word is given.
     if (const std::string stem = content::packWordSound(game, letter, slot); !stem.empty())
-      if (const int frames = streamFile(game, code + "/" + stem + ".ogg"); frames > 0) return frames;
+      if (const int frames = streamVoice(game, code + "/" + stem + ".ogg", Asker::Tap); frames > 0) return frames;
     return game.frames(kStreamedWordSeconds);
   }
   if (name.empty()) return kNothingPlayed;
-  return orNothing(speakAsset(game, name, kPriorityWord));
+  return orNothing(speakAsset(game, name, kPriorityWord, Asker::Tap));
 }
 
 int playInspirationSound(engine::Game& game) {
@@ -106,7 +115,10 @@ int play_sound_by_name(engine::Game& game, const std::string& name) {
 
 void play_file(engine::Game& game, const std::string& path) { streamFile(game, path); }
 
-int streamFile(engine::Game& game, const std::string& path) {
+int streamFile(engine::Game& game, const std::string& path) { return streamVoice(game, path, Asker::Script); }
+
+namespace {
+int streamVoice(engine::Game& game, const std::string& path, Asker asker) {
   // Only files inside the app's storage: a name that would leave it counts as missing.
   const auto full = game.storage().resolve(path);
   std::error_code ec;
@@ -119,13 +131,17 @@ int streamFile(engine::Game& game, const std::string& path) {
   if (sound < 0) return -1;
   // The file's own length, so the next prompt waits for this one.
   const int frames = std::max(1, game.frames(game.audio().lengthSeconds(sound)));
-  return startVoice(game, path, frames, [&] {
-    const platform::VoiceId voice = game.sounds().playLoaded(sound, path, 1, kPriorityStream, false);
-    cache.played(sound, voice);
-    dbg_sound(game, path);
-    return voice;
-  });
+  return startVoice(
+      game, path, frames,
+      [&game, &cache, sound, path] {
+        const platform::VoiceId voice = game.sounds().playLoaded(sound, path, 1, kPriorityStream, false);
+        cache.played(sound, voice);
+        dbg_sound(game, path);
+        return voice;
+      },
+      asker);
 }
+}  // namespace
 
 void dbg_sound(engine::Game& game, const std::string& name) {
   auto& d = game.service<SoundDebug>();

@@ -25,6 +25,7 @@ TEST(PlaySound, PlaysThePromptOfTheStoredLanguageAndReturnsItsLength) {
   EXPECT_EQ(g.lastPlay().name, "en_great");
   EXPECT_EQ(g.lastPlay().priority, audio::kPriorityPrompt);
   EXPECT_FALSE(g.lastPlay().loop);
+  g.test().step(31);  // said: the next voice need not wait
 
   g.settings().set("language", "es");
   EXPECT_EQ(audio::playSound(g.game(), "great"), 45);
@@ -138,9 +139,12 @@ TEST(DownloadedLanguage, StreamsTheFileOfThePromptAndWaitsItsOwnLength) {
   EXPECT_EQ(audio::playSound(g.game(), "great"), 90);
   EXPECT_EQ(g.lastPlay().name, "fr/great.ogg");
   EXPECT_EQ(g.lastPlay().priority, audio::kPriorityStream);
+  g.test().step(91);  // each is said before the next is asked for, so none waits
   EXPECT_EQ(audio::playLetterSound(g.game(), 3), 80);
   EXPECT_EQ(g.lastPlay().name, "fr/letter_3.ogg");
+  g.test().step(81);
   EXPECT_EQ(audio::playSound(g.game(), "bonjour"), 80);
+  g.test().step(81);
   EXPECT_EQ(audio::playPictureSound(g.game(), 3, 1), 90) << "1.5 seconds, and no word is played";
   EXPECT_EQ(g.played().size(), 3u);
   EXPECT_EQ(g.logCount("Stream created for fr/great.ogg, audio length = 1.5"), 1);
@@ -179,6 +183,7 @@ TEST(StreamCache, HoldsAtMostElevenStreamsAndDropsTheLeastRecentlyUsed) {
   auto& cache = g.game().service<audio::StreamCache>();
   for (int i = 11; i >= 0; --i) {  // played last-to-first, so the map's order is not the playing order
     audio::play_file(g.game(), "fr/s" + std::string(1, static_cast<char>('a' + i)) + ".ogg");
+    g.test().step(7);  // said, so the next one need not wait
     EXPECT_LE(cache.size(), audio::StreamCache::kMaxEntries);
   }
   EXPECT_EQ(cache.size(), 11u);

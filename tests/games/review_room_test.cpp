@@ -2,6 +2,7 @@
 // of every letter's pictures each heard to its end, and the visit's events.
 #include <gtest/gtest.h>
 
+#include "audio/voice_rule.h"
 #include "content/alphabet.h"
 #include "content/pictures.h"
 #include "games/mini_games_state.h"
@@ -96,7 +97,8 @@ TEST(ReviewRoom, APictureTappedAfterTheShowingBouncesAndSaysItsWordAgain) {
 
 TEST(ReviewRoom, TheLetterTappedAfterTheShowingPopsAndIsSaidAgain) {
   MiniGame m("en", "reviewRoom");
-  ASSERT_TRUE(m.stepUntil([&] { return showingDone(m); }));
+  // Once the showing's words are said: a tap's word never talks over the room's own.
+  ASSERT_TRUE(m.stepUntil([&] { return showingDone(m) && !audio::anyVoicePlaying(m.game()); }, 2000));
   auto* letter = m.first<games::reviewRoomLetter>();
   const std::string name = content::getLetterSound("en", 1);
   const int before = m.timesSaid(name);

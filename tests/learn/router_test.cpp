@@ -218,7 +218,7 @@ TEST(Router, ThePickGridPromptsFollowTheSoundSwitch) {
     auto& r = learn::router(c.game());
     r.setTimer(learn::learnAndTraceController::kChooseLetterTimer, 1);
     r.setTimer(learn::learnAndTraceController::kChooseNextLetterTimer, 3);
-    c.step(4);
+    c.step(45);  // the second waits for the first to end
     const std::vector<std::string> expected =
         sound ? std::vector<std::string>{"en_choose_a_letter", "en_choose_the_next_letter"}
               : std::vector<std::string>{};
