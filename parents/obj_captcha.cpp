@@ -3,6 +3,7 @@
 #include "analytics/send_event.h"
 #include "art/parents_art.h"
 #include "audio/sound_playback.h"
+#include "audio/voice_rule.h"
 #include "core/helpers.h"
 #include "core/obj_ads_push_new.h"
 #include "core/progress_store.h"
@@ -34,6 +35,7 @@ obj_captcha* openParentalGate(engine::Game& game, std::function<void(engine::Gam
   auto* gate = game.create<obj_captcha>(cx, cy, obj_captcha::kDepth);
   gate->solved = std::move(solved);
   game.create<obj_captcha_exit>(cx, cy, obj_captcha::kCatcherDepth);
+  audio::stopVoices(game);  // a grown-up's matter: the greeting may be cut, the request is heard alone
   audio::playSound(game, kAskForGrownUp);
   return gate;
 }
