@@ -76,12 +76,12 @@ bool promptPlaying(engine::Game& game, const std::string& id) {
   return !voice.empty() && voicePlaying(game, voice);
 }
 
-int playLetterSound(engine::Game& game, int letter) {
+int playLetterSound(engine::Game& game, int letter, Asker asker) {
   if (!context::soundOn(game)) return kNothingPlayed;
-  if (!isBuiltInVoice(context::storedLanguage(game))) return speakPrompt(game, "letter_" + std::to_string(letter), Asker::Tap);
+  if (!isBuiltInVoice(context::storedLanguage(game))) return speakPrompt(game, "letter_" + std::to_string(letter), asker);
   const std::string name = context::letterSound(game, letter);
   if (name.empty()) return kNothingPlayed;
-  return orNothing(speakAsset(game, name, kPriorityWord, Asker::Tap));
+  return orNothing(speakAsset(game, name, kPriorityWord, asker));
 }
 
 int playPictureSound(engine::Game& game, int letter, int slot) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "audio/voice_rule.h"
 #include "engine/game.h"
 
 namespace audio {
@@ -23,8 +24,9 @@ inline constexpr double kClickGain = 0.5;
 int playSound(engine::Game& game, const std::string& id);
 // Whether the prompt `id` is still speaking.
 bool promptPlaying(engine::Game& game, const std::string& id);
-// The spoken name of a letter (1-based) of the current alphabet.
-int playLetterSound(engine::Game& game, int letter);
+// The spoken name of a letter (1-based) of the current alphabet; asked by a tap unless a scene's
+// script says it (then it waits its turn instead of being dropped while a prompt speaks).
+int playLetterSound(engine::Game& game, int letter, Asker asker = Asker::Tap);
 // The word of a letter's picture slot (1..3); stops every other sound first.
 int playPictureSound(engine::Game& game, int letter, int slot);
 // "try_again", "keep_it_up" or "you_can_make_it", with equal chance; its length.

@@ -17,8 +17,9 @@ void startNow(engine::Game& game, VoiceRule& r, VoiceRule::Waiting w) {
                         w.forComingScene});
 }
 
+// A voice has ended once it stops or its length has run: on its last frame the next may start.
 void forgetEnded(engine::Game& game, VoiceRule& r) {
-  std::erase_if(r.voices, [&](const VoiceRule::Voice& v) { return !plays(game, v); });
+  std::erase_if(r.voices, [&](const VoiceRule::Voice& v) { return !plays(game, v) || game.frame() >= v.ends; });
 }
 
 void startWaiting(engine::Game& g);

@@ -71,7 +71,7 @@ void obj_trace_demo::begin() {
   playing = true;
   visible = true;
   t_ = 0;
-  audio::playLetterSound(g, core::session(g).currentLetter);
+  audio::playLetterSound(g, core::session(g).currentLetter, audio::Asker::Script);
 }
 
 int obj_trace_demo::lineStart(std::size_t i) const {

@@ -51,8 +51,6 @@ TEST(TracingHelp, AfterThePromptTheHandDrawsEachLineInOrderWhileTheLettersNameIs
   h.c.step(kPrompt);
   auto* demo = h.demo();
   ASSERT_TRUE(demo && demo->playing);
-  const auto said = h.c.played();
-  EXPECT_EQ(said.back(), content::getLetterSound("en", 1)) << "the letter's name, through the voice lookup";
   // Line 0 from its start rightwards, a pause, then line 1 from its top down and on to the right.
   auto at = [&](int t) {
     bool drawing = false;
@@ -70,6 +68,8 @@ TEST(TracingHelp, AfterThePromptTheHandDrawsEachLineInOrderWhileTheLettersNameIs
   const auto id = demo->id();
   h.c.step(line0 + demo->lineFrames() / 2 - 1);
   EXPECT_NEAR(demo->x, kStart + 100, 1e-6);
+  // Said once the prompt's last frame has passed, so the two never meet.
+  EXPECT_EQ(h.c.played().back(), content::getLetterSound("en", 1)) << "the letter's name, through the voice lookup";
   EXPECT_GE(h.c.stepUntil([&] { return !h.c->isAlive(id); }, 400), 0);
   EXPECT_EQ(waitingLine(h.c)->fixed_pos, 0) << "showing traces nothing";
 }
