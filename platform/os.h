@@ -12,6 +12,7 @@ class Os {
   virtual std::int64_t millis() const = 0;
   virtual std::int64_t micros() const = 0;
   virtual int currentYear() const = 0;  // the calendar year of the device's local time
+  virtual std::int64_t localDay() const = 0;  // the device's local date as days since 1970-01-01
   virtual void advanceFrame(double frameSeconds) = 0;  // a fake clock moves here; a real one ignores it
   virtual void openUrl(const std::string& url) = 0;
   virtual void vibrate(int milliseconds) = 0;

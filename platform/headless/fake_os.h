@@ -18,6 +18,9 @@ class FakeOs : public Os {
   void setMillis(std::int64_t ms) { micros_ = ms * 1000; }
   int currentYear() const override { return year_; }
   void setYear(int year) { year_ = year; }
+  // A fixed first day that moves on with the clock, so a test can play past midnight.
+  std::int64_t localDay() const override { return firstDay_ + micros_ / 86'400'000'000LL; }
+  void setFirstDay(std::int64_t day) { firstDay_ = day; }
   void openUrl(const std::string& url) override { urls.push_back(url); }
   void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
   void quit() override { quit_ = true; }
@@ -32,6 +35,7 @@ class FakeOs : public Os {
   std::string language_;
   std::int64_t micros_ = 0;
   int year_ = 2026;  // a fixed calendar, so runs repeat exactly
+  std::int64_t firstDay_ = 20'605;  // 2026-06-01
   bool quit_ = false;
 };
 

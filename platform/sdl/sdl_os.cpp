@@ -36,6 +36,14 @@ int SdlOs::currentYear() const {
   return local.tm_year + 1900;
 }
 
+std::int64_t SdlOs::localDay() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  // The local wall time read as if it were UTC gives the local date's day number.
+  return static_cast<std::int64_t>(timegm(&local)) / 86400;
+}
+
 std::int64_t SdlOs::millis() const { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 
 std::int64_t SdlOs::micros() const {

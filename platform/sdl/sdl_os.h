@@ -13,6 +13,7 @@ class SdlOs : public Os {
   std::string deviceLanguage() const override;
   std::int64_t millis() const override;
   int currentYear() const override;
+  std::int64_t localDay() const override;
   std::int64_t micros() const override;
   void advanceFrame(double) override {}
   void openUrl(const std::string& url) override;
