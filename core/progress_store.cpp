@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "core/play_record.h"
 #include "platform/bounded_read.h"
 
 namespace core {
@@ -356,6 +357,7 @@ void saveSettings(engine::Game& game) {
     }
   }
   store.endBatch();
+  playRecord(game).noteLetters();
 }
 
 void loadStore(engine::Game& game) {

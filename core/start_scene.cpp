@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "core/helpers.h"
 #include "core/obj_ads_push_new.h"
+#include "core/play_record.h"
 #include "core/session.h"
 
 namespace core {
@@ -25,6 +26,7 @@ void registerStartScene(engine::Game& game) {
                    g.create<StartBackdrop>(0, 0, 1000);
                    g.create<gameController>(0, 0);
                    if (!g.exists<obj_ads_push_new>()) g.create<obj_ads_push_new>(0, 0);
+                   if (!g.exists<playTimeClock>()) g.create<playTimeClock>(0, 0);
                    room_goter(g, "newMainMenu");
                    if (!g.exists<analytics::obj_analytics>()) g.create<analytics::obj_analytics>(0, 0);
                    session(g).showrateus = true;
