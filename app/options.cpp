@@ -71,6 +71,7 @@ Usage: abecedary [options]
   --remote-config SOURCE  remote settings: a JSON file or an http(s) address
   --log FILE              append the debug log lines to FILE
   -v, --verbose           print the debug log lines on stderr (a normal run prints nothing)
+  --microphone FILE       hear a WAV file as the microphone when a grown-up records a voice
   --content-sheet CODE    draw every letter and picture of a language (en, es, ru, pt, or a pack
                           such as fr downloaded into --data-dir) on one tall sheet instead of
                           playing; with --screenshot FILE to save it
@@ -117,6 +118,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       {"--server", text(o.server)},
       {"--remote-config", text(o.remoteConfig)},
       {"--log", text(o.log)},
+      {"--microphone", text(o.microphone)},
       {"--export", text(o.exportFile)},
       {"--import", text(o.importFile)},
       {"--content-sheet",
@@ -256,6 +258,8 @@ std::string pathFault(const Options& o) {
   if (!o.server.empty() && !webAddress(o.server))
     faults.push_back("--server " + o.server + " is not an http(s) address with a host");
   if (!o.remoteConfig.empty()) faults.push_back(remoteConfigFault(o.remoteConfig));
+  if (std::error_code ec; !o.microphone.empty() && !fs::is_regular_file(o.microphone, ec))
+    faults.push_back("--microphone " + o.microphone + " is not a file");
   // A log may go to a terminal or a pipe; the run's results must land in files.
   if (!o.log.empty()) faults.push_back(outputFault("--log", o.log, false));
   const std::pair<const char*, const std::string*> outputs[] = {{"--events", &o.events}, {"--screenshot", &o.screenshot}};

@@ -17,6 +17,7 @@ struct Options {
   std::string script;
   std::string screenshot;
   std::string events;
+  std::string microphone;  // a WAV file heard as the microphone
   std::string server;
   std::string remoteConfig;
   std::string log;

@@ -140,6 +140,7 @@ int run(const Options& o) {
     h.deviceLanguage = o.deviceLanguage.empty() ? "en" : o.deviceLanguage;
     h.realHttp = true;
     h.script = std::move(script);
+    h.microphoneFile = o.microphone;
     scriptInput = backend.makeHeadless(h, plat).input;
   } else {
     platform::WindowOptions w;
@@ -148,6 +149,7 @@ int run(const Options& o) {
     w.fullscreen = o.fullscreen;
     w.dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
     w.deviceLanguage = o.deviceLanguage, w.log = log;
+    w.microphoneFile = o.microphone;
     if (!sheet) w.startPictures = [&](const std::string& language) { return startPictureFiles(contentDir, language); };
     if (!o.script.empty()) w.script = &script;
     std::string error;

@@ -17,9 +17,10 @@ namespace bench {
 struct BenchGame {
   // drawAll: every frame drawn whole, the yardstick for drawing only what changed.
   // script: fingers played on the frames it names. decodeSounds: the real decoder, so sounds
-  // take the memory they take in the game.
+  // take the memory they take in the game. microphone: a WAV file heard as the microphone.
   explicit BenchGame(const std::string& hint, bool draw = false, bool drawAll = false,
-                     std::vector<platform::headless::ScriptEvent> script = {}, bool decodeSounds = false)
+                     std::vector<platform::headless::ScriptEvent> script = {}, bool decodeSounds = false,
+                     std::string microphone = "")
       : dir(std::filesystem::temp_directory_path() / ("abc-bench-" + std::to_string(::getpid()) + "-" + hint)) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -27,6 +28,7 @@ struct BenchGame {
     o.dataDir = dir.string();
     o.decodeSounds = decodeSounds;
     o.script = std::move(script);
+    o.microphoneFile = std::move(microphone);  // a WAV file heard as the microphone
     parts = backend.makeHeadless(o, plat);
     engine::GameConfig config;
     config.draw = draw;

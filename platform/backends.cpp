@@ -20,8 +20,10 @@
 #include "platform/sdl/image_prefetch.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_microphone.h"
 #include "platform/sdl/sdl_os.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/wav_microphone.h"
 
 namespace platform {
 
@@ -116,6 +118,10 @@ bool Backend::makeWindowed(const WindowOptions& o, Platform& out, std::string& e
   else out.input = std::move(input);
   out.renderer = std::move(renderer);
   out.audio = std::make_unique<sdl::SdlAudio>(false);
+  if (!o.microphoneFile.empty()) out.microphone = std::make_unique<sdl::WavMicrophone>(o.microphoneFile, *out.os);
+#ifndef __EMSCRIPTEN__  // the browser build records nothing: it cannot encode the recording
+  else out.microphone = std::make_unique<sdl::SdlMicrophone>(o.log);
+#endif
   out.storage = deviceStorage(dir);
   out.http = networkHttp();
   return true;
@@ -133,6 +139,7 @@ HeadlessParts Backend::makeHeadless(const HeadlessOptions& o, Platform& out) {
   auto audio = std::make_unique<headless::HeadlessAudio>(std::move(decoder), *os);
   parts.audio = audio.get();
   out.audio = std::move(audio);
+  if (!o.microphoneFile.empty()) out.microphone = std::make_unique<sdl::WavMicrophone>(o.microphoneFile, *os);
   out.os = std::move(os);
   auto storage = std::make_unique<FileStorage>(o.dataDir, o.durableWrites);
   parts.storage = storage.get();

@@ -25,6 +25,7 @@ struct WindowOptions {
   std::string dataDir;           // empty: the system's preference directory
   std::string deviceLanguage;    // empty: the system's locale
   std::vector<headless::ScriptEvent>* script = nullptr;  // scripted fingers over the real window
+  std::string microphoneFile;    // a WAV file heard as the microphone; empty: the device's own
   std::function<void(const std::string&)> log;
   // The files of the pictures the first screen shows in a device language, read ahead once the
   // window is open.
@@ -39,6 +40,7 @@ struct HeadlessOptions {
   bool realHttp = false;     // on: curl (loopback servers); off: fixtures
   bool durableWrites = true; // off: storage writes at once without flushing to the disk (tests)
   std::vector<headless::ScriptEvent> script;
+  std::string microphoneFile;  // a WAV file heard as the microphone; empty: no microphone
 };
 
 // The parts of a headless platform a test may reach into; owned by the Platform.

@@ -5,6 +5,7 @@
 #include "platform/audio.h"
 #include "platform/http.h"
 #include "platform/input.h"
+#include "platform/microphone.h"
 #include "platform/os.h"
 #include "platform/renderer.h"
 #include "platform/storage.h"
@@ -18,6 +19,7 @@ struct Platform {
   std::unique_ptr<Http> http;
   std::unique_ptr<Os> os;
   std::unique_ptr<Input> input;
+  std::unique_ptr<Microphone> microphone;  // none: the device has no microphone
 };
 
 }  // namespace platform

@@ -11,6 +11,12 @@ SoundId HeadlessAudio::load(const std::string& path) {
   return id;
 }
 
+SoundId HeadlessAudio::loadBytes(std::string_view bytes, const std::string& label) {
+  const SoundId id = decoder_ ? decoder_->loadBytes(bytes, label) : -1;
+  if (id >= 0) paths_[id] = label;
+  return id;
+}
+
 void HeadlessAudio::unload(SoundId sound) {
   if (decoder_) decoder_->unload(sound);
   paths_.erase(sound);

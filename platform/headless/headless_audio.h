@@ -25,6 +25,7 @@ class HeadlessAudio : public Audio {
   HeadlessAudio(std::unique_ptr<Audio> decoder, const Os& clock);
 
   SoundId load(const std::string& path) override;
+  SoundId loadBytes(std::string_view bytes, const std::string& label) override;
   void unload(SoundId sound) override;
   double lengthSeconds(SoundId sound) const override;
   VoiceId play(SoundId sound, double gain, int priority, bool loop) override;

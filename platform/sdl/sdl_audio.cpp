@@ -49,6 +49,15 @@ SoundId SdlAudio::load(const std::string& path) {
   return next_++;
 }
 
+SoundId SdlAudio::loadBytes(std::string_view bytes, const std::string&) {
+  if (!open_ || bytes.empty()) return -1;
+  // The chunk is decoded whole here, so the bytes need not outlive the call.
+  Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  if (!c) return -1;
+  chunks_[next_] = c;
+  return next_++;
+}
+
 void SdlAudio::unload(SoundId sound) {
   auto it = chunks_.find(sound);
   if (it == chunks_.end()) return;

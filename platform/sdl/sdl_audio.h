@@ -17,6 +17,7 @@ class SdlAudio : public Audio {
   bool ok() const { return open_; }
 
   SoundId load(const std::string& path) override;
+  SoundId loadBytes(std::string_view bytes, const std::string& label) override;
   void unload(SoundId sound) override;
   double lengthSeconds(SoundId sound) const override;
   VoiceId play(SoundId sound, double gain, int priority, bool loop) override;

@@ -35,12 +35,13 @@ struct MenuOptions {
   std::string remoteConfig{};               // a JSON object the remote configuration reads at start
   std::function<void(TestGame&)> setup = nullptr;  // before the menu is entered
   bool draw = false;  // every step draws through the software renderer
+  std::string microphoneFile{};  // a WAV file heard as the microphone; empty: no microphone
 };
 
 class MenuGame {
  public:
   explicit MenuGame(MenuOptions o = {})
-      : t_({.width = o.width, .height = o.height, .deviceLanguage = o.deviceLanguage, .decodeSounds = true, .draw = o.draw, .setupGame = true, .realHttp = o.realHttp}) {
+      : t_({.width = o.width, .height = o.height, .deviceLanguage = o.deviceLanguage, .decodeSounds = true, .draw = o.draw, .setupGame = true, .realHttp = o.realHttp, .microphoneFile = o.microphoneFile}) {
     if (!o.seedFrom.empty())
       std::filesystem::copy(o.seedFrom, t_.dir(), std::filesystem::copy_options::recursive |
                                                       std::filesystem::copy_options::overwrite_existing);

@@ -50,6 +50,7 @@ TestGame::TestGame(TestGameOptions o) : dir_(freshDirectory("data")) {
   h.decodeSounds = o.decodeSounds;
   h.realHttp = o.realHttp;
   h.durableWrites = o.durableWrites;
+  h.microphoneFile = o.microphoneFile;
   parts_ = backend().makeHeadless(h, platform_);
   engine::GameConfig config;
   config.seed = o.seed;
