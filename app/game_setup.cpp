@@ -2,6 +2,7 @@
 
 #include "agegate/rm_age_input_scene.h"
 #include "art/catalogue.h"
+#include "audio/recorded_voices.h"
 #include "art/games_art.h"
 #include "art/generated_art.h"
 #include "art/learn_art.h"
@@ -21,6 +22,7 @@ namespace app {
 void setupGame(engine::Game& game, const core::AppConfig& config) {
   game.service<core::AppConfig>() = config;
   game.service<art::Catalogue>().install(config.contentDir);
+  audio::installRecordedVoices(game);
   game.service<content::ContentTables>();  // reads and checks the content tables now
   display::registerDisplayArt(game);
   art::addGeneratedArt(game);

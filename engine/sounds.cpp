@@ -12,8 +12,11 @@ platform::SoundId SoundBank::sound(const std::string& name) {
     return it->second.id;
   }
   if (auto known = lengths_.find(name); known != lengths_.end() && known->second < 0) return -1;
-  const std::string file = resolver_ ? resolver_(name) : std::string();
-  const platform::SoundId id = file.empty() ? -1 : game_.audio().load(file);
+  platform::SoundId id = override_ ? override_(name) : -1;
+  if (id < 0) {
+    const std::string file = resolver_ ? resolver_(name) : std::string();
+    id = file.empty() ? -1 : game_.audio().load(file);
+  }
   if (id < 0) {
     game_.log().line("sound missing: " + name);
     lengths_[name] = -1;  // a miss is remembered too, so it is logged once
@@ -39,6 +42,15 @@ void SoundBank::evictBeyondBudget(const std::string& keep) {
     decodedSeconds_ -= oldest->second.seconds;
     loaded_.erase(oldest);
   }
+}
+
+void SoundBank::refresh(const std::string& name) {
+  if (auto it = loaded_.find(name); it != loaded_.end()) {
+    game_.audio().unload(it->second.id);
+    decodedSeconds_ -= it->second.seconds;
+    loaded_.erase(it);
+  }
+  if (auto it = lengths_.find(name); it != lengths_.end()) lengths_.erase(it);
 }
 
 bool SoundBank::exists(const std::string& name) { return lengthFrames(name) >= 0; }

@@ -26,6 +26,11 @@ class SoundBank {
   explicit SoundBank(Game& game) : game_(game) {}
 
   void setResolver(Resolver resolver) { resolver_ = std::move(resolver); }
+  // Asked before the resolver: a sound loaded in place of the named file (a recorded voice), or -1.
+  using Override = std::function<platform::SoundId(const std::string& name)>;
+  void setOverride(Override override) { override_ = std::move(override); }
+  // Forgets what is known of a name (its file changed): the next play finds and decodes it again.
+  void refresh(const std::string& name);
   bool exists(const std::string& name);
   // Length of a named sound in frames, rounded up; -1 when it cannot be found or decoded.
   int lengthFrames(const std::string& name);
@@ -46,6 +51,7 @@ class SoundBank {
  private:
   Game& game_;
   Resolver resolver_;
+  Override override_;
   // Decoded sounds, kept up to a budget of decoded seconds; the least recently used that is not
   // playing goes first. Lengths and misses are remembered for good: they are small.
   struct Decoded {
