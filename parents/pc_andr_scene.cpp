@@ -4,7 +4,9 @@
 #include "menu/overlays.h"
 #include "menu/placeholder_scene.h"
 #include "menu/scene_backgrounds.h"
+#include "parents/corner_page.h"
 #include "parents/obj_captcha.h"
+#include "parents/progress_page.h"
 #include "parents/settings_buttons.h"
 #include "parents/settings_switches.h"
 
@@ -17,6 +19,10 @@ constexpr double kLeftX = 300, kRightX = 724, kMiddleX = 512;
 constexpr double kFirstRowY = 188, kRowSpace = 98;
 constexpr double kCardScale = 0.86;
 constexpr double kCardDepth = 20;
+// The pages beside the title: how the child is doing.
+constexpr double kProgressLinkX = 834, kLinkY = 72;
+constexpr PageText kProgressLabel{"Progress", "Progreso", "Успехи", "Progresso"};
+constexpr const char* kProgressPage = "pc_progress";
 
 template <class Card>
 void card(engine::Game& g, double x, int row) {
@@ -34,6 +40,7 @@ void createCorner(engine::Game& g) {
   card<configBackupButton>(g, kLeftX, 2);
   card<configRestoreButton>(g, kRightX, 2);
   card<configClearProgressButton>(g, kMiddleX, 3);
+  g.create<cornerPageLink>(kProgressLinkX, kLinkY, kCardDepth, kProgressPage, kProgressLabel, cornerPageLink::kChart);
 }
 }  // namespace
 
@@ -42,6 +49,7 @@ void registerParentsCornerScene(engine::Game& game) {
   menu::overlayHooks(game).parentalGateUp = [](engine::Game& g) { return openGate(g) != nullptr; };
   menu::overlayHooks(game).openParentalGate = [](engine::Game& g) { openParentalGate(g); };
   game.addScene({"pc_andr", 1024, 576, createCorner});
+  registerProgressPage(game);
 }
 
 }  // namespace parents
