@@ -9,6 +9,7 @@
 #include "parents/progress_page.h"
 #include "parents/settings_buttons.h"
 #include "parents/settings_switches.h"
+#include "parents/voices_page.h"
 
 namespace parents {
 
@@ -19,10 +20,12 @@ constexpr double kLeftX = 300, kRightX = 724, kMiddleX = 512;
 constexpr double kFirstRowY = 188, kRowSpace = 98;
 constexpr double kCardScale = 0.86;
 constexpr double kCardDepth = 20;
-// The pages beside the title: how the child is doing.
-constexpr double kProgressLinkX = 834, kLinkY = 72;
+// The pages beside the title: how the child is doing, and the grown-up's own voices.
+constexpr double kProgressLinkX = 834, kVoicesLinkX = 962, kLinkY = 72;
 constexpr PageText kProgressLabel{"Progress", "Progreso", "Успехи", "Progresso"};
+constexpr PageText kVoicesLabel{"Voices", "Voces", "Голоса", "Vozes"};
 constexpr const char* kProgressPage = "pc_progress";
+constexpr const char* kVoicesPage = "pc_voices";
 
 template <class Card>
 void card(engine::Game& g, double x, int row) {
@@ -41,6 +44,7 @@ void createCorner(engine::Game& g) {
   card<configRestoreButton>(g, kRightX, 2);
   card<configClearProgressButton>(g, kMiddleX, 3);
   g.create<cornerPageLink>(kProgressLinkX, kLinkY, kCardDepth, kProgressPage, kProgressLabel, cornerPageLink::kChart);
+  g.create<cornerPageLink>(kVoicesLinkX, kLinkY, kCardDepth, kVoicesPage, kVoicesLabel, cornerPageLink::kMicrophone);
 }
 }  // namespace
 
@@ -50,6 +54,7 @@ void registerParentsCornerScene(engine::Game& game) {
   menu::overlayHooks(game).openParentalGate = [](engine::Game& g) { openParentalGate(g); };
   game.addScene({"pc_andr", 1024, 576, createCorner});
   registerProgressPage(game);
+  registerVoicesPage(game);
 }
 
 }  // namespace parents
