@@ -17,6 +17,7 @@ constexpr double kMeterFloorDb = -50;   // an empty meter
 }  // namespace
 
 void voiceRecorder::onDestroy() { closeMicrophone(); }
+void voiceRecorder::onSceneEnd() { closeMicrophone(); }
 
 void voiceRecorder::closeMicrophone() {
   if (auto& mic = game().platform().microphone) mic->close();

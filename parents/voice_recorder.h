@@ -20,6 +20,7 @@ class voiceRecorder : public engine::Entity {
 
   void onCreate() override { visible = false; }
   void onDestroy() override;
+  void onSceneEnd() override;  // leaving the page mid-recording keeps nothing and frees the microphone
   void onStep() override;
 
   // Starts listening for the voice of a name; false (and the outcome says why) when it cannot.

@@ -10,6 +10,7 @@
 #include "parents/voice_recorder.h"
 #include "parents/voices_page.h"
 #include "platform/headless/headless_audio.h"
+#include "platform/sdl/wav_microphone.h"
 #include "tests/parents/corner_fixture.h"
 
 namespace {
@@ -148,6 +149,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Unheard{"silence", "trim 0 6"}, Unheard{"faint_hiss", "synth 6 whitenoise vol 0.002"},
                       Unheard{"a_click_shorter_than_a_fifth_of_a_second", "synth 0.1 sine 440 pad 1 4"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST(RecordedVoice, LeavingThePageWhileListeningKeepsNothingAndFreesTheMicrophone) {
+  const fs::path dir = testing_support::freshDirectory("microphone");
+  VoicesGame g("pt", spokenWav(dir, "pt", "bola"));
+  g.tap(kRecordX, kFirstRowY + kRowH);
+  g.step(30);
+  ASSERT_EQ(g.recorder().state(), voiceRecorder::State::Listening);
+  g.back();
+  g.step(3);
+  EXPECT_EQ(g.scene(), "pc_andr");
+  auto* mic = dynamic_cast<platform::sdl::WavMicrophone*>(g.game().platform().microphone.get());
+  ASSERT_NE(mic, nullptr);
+  std::vector<float> heard;
+  mic->take(heard);
+  EXPECT_TRUE(heard.empty()) << "the microphone is closed";
+  g.step(60 * 6);
+  EXPECT_TRUE(audio::recordedVoiceFiles(g.game()).empty());
+}
 
 TEST(RecordedVoice, WithoutAMicrophoneThePageSaysSoAndNothingChanges) {
   VoicesGame g("es");
