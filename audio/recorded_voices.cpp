@@ -1,9 +1,11 @@
 #include "audio/recorded_voices.h"
 
+#include <filesystem>
 #include <map>
 
 #include "content/alphabet.h"
 #include "content/pictures.h"
+#include "platform/bounded_read.h"
 
 namespace audio {
 
@@ -11,34 +13,44 @@ namespace {
 
 constexpr const char* kExtension = ".ogg";
 
-// The recordable names of the built-in alphabets, read once from the content.
-struct RecordableNames {
-  std::map<std::string, std::string> codeOf;  // sound name to alphabet code
-  explicit RecordableNames(engine::Game& game) {
-    for (const char* code : {"en", "es", "ru", "pt"})
-      for (int n = 1, size = content::getAlphabetSize(code); n <= size; ++n) {
-        if (auto name = content::getLetterSound(code, n); !name.empty()) codeOf[name] = code;
-        for (int slot = 1; slot <= content::getLetterPicturesNumber(code, n); ++slot)
-          if (auto word = content::getPictureSound(game, code, n, slot); !word.empty()) codeOf[word] = code;
-      }
-  }
+constexpr const char* kAlphabets[] = {"en", "es", "ru", "pt"};
+
+// The game's names, read once from its content tables.
+struct GameNames {
+  RecordableNames codeOf;
+  explicit GameNames(engine::Game& game)
+      : codeOf(recordableNames([&game](const std::string& code) -> const content::LanguageTable& {
+          return game.service<content::ContentTables>().table(code);
+        })) {}
 };
 
-RecordableNames& names(engine::Game& game) { return game.service<RecordableNames>(); }
+const RecordableNames& names(engine::Game& game) { return game.service<GameNames>().codeOf; }
 
 }  // namespace
 
-std::string recordableCode(engine::Game& game, const std::string& name) {
-  const auto& codes = names(game).codeOf;
-  const auto it = codes.find(name);
-  return it == codes.end() ? std::string() : it->second;
+RecordableNames recordableNames(const std::function<const content::LanguageTable&(const std::string& code)>& table) {
+  RecordableNames out;
+  for (const char* code : kAlphabets) {
+    for (int n = 1, size = content::getAlphabetSize(code); n <= size; ++n)
+      if (auto name = content::getLetterSound(code, n); !name.empty()) out[name] = code;
+    for (const auto& word : table(code).words)
+      if (!word.sound.empty()) out[word.sound] = code;
+  }
+  return out;
 }
 
-std::string recordedVoiceFile(const std::string& code, const std::string& name) {
-  return std::string(kVoicesFolder) + "/" + code + "/" + name + kExtension;
+RecordableNames recordableNamesIn(const std::string& tablesDir) {
+  std::map<std::string, content::LanguageTable> tables;
+  for (const char* code : kAlphabets) {
+    const auto text = platform::readRegularFile(std::filesystem::path(tablesDir) / (std::string(code) + ".tsv"),
+                                                platform::kContentTableCap);
+    std::vector<std::string> problems;
+    if (text.bytes) tables[code] = content::parseTable(*text.bytes, problems);
+  }
+  return recordableNames([&tables](const std::string& code) -> const content::LanguageTable& { return tables[code]; });
 }
 
-std::string recordedVoiceName(engine::Game& game, const std::string& path) {
+std::string recordedVoiceName(const RecordableNames& names, const std::string& path) {
   const std::string prefix = std::string(kVoicesFolder) + "/";
   const std::string ext = kExtension;
   if (path.size() <= prefix.size() + ext.size() || path.compare(0, prefix.size(), prefix) != 0 ||
@@ -49,12 +61,25 @@ std::string recordedVoiceName(engine::Game& game, const std::string& path) {
   if (slash == std::string::npos) return {};
   const std::string code = rest.substr(0, slash), name = rest.substr(slash + 1);
   // Compared whole against the known names, so no other path (.., slashes, other files) passes.
-  return recordableCode(game, name) == code && !code.empty() ? name : std::string();
+  const auto it = names.find(name);
+  return it != names.end() && it->second == code ? name : std::string();
 }
+
+std::string recordableCode(engine::Game& game, const std::string& name) {
+  const auto& codes = names(game);
+  const auto it = codes.find(name);
+  return it == codes.end() ? std::string() : it->second;
+}
+
+std::string recordedVoiceFile(const std::string& code, const std::string& name) {
+  return std::string(kVoicesFolder) + "/" + code + "/" + name + kExtension;
+}
+
+std::string recordedVoiceName(engine::Game& game, const std::string& path) { return recordedVoiceName(names(game), path); }
 
 std::vector<std::string> recordedVoiceFiles(engine::Game& game) {
   std::vector<std::string> out;
-  for (const auto& [name, code] : names(game).codeOf)
+  for (const auto& [name, code] : names(game))
     if (game.storage().exists(recordedVoiceFile(code, name))) out.push_back(recordedVoiceFile(code, name));
   return out;
 }
@@ -92,7 +117,7 @@ bool deleteRecordedVoice(engine::Game& game, const std::string& name) {
 }
 
 void refreshRecordedVoices(engine::Game& game) {
-  for (const auto& [name, code] : names(game).codeOf) game.sounds().refresh(name);
+  for (const auto& [name, code] : names(game)) game.sounds().refresh(name);
 }
 
 void installRecordedVoices(engine::Game& game) {

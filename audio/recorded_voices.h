@@ -3,15 +3,25 @@
 // nothing else. The sound bank asks here before the content folder, so a recording is heard
 // wherever its letter or word is said; a recording that cannot be read gives the baked voice back.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
+#include "content/content_tables.h"
 #include "engine/game.h"
 
 namespace audio {
 
 inline constexpr const char* kVoicesFolder = "voices";
 inline constexpr std::size_t kMostVoiceBytes = 1 << 20;  // five seconds encoded are under 100 KB
+
+// Every recordable sound name (a letter's name or a word of a built-in alphabet) to its alphabet.
+using RecordableNames = std::map<std::string, std::string>;
+RecordableNames recordableNames(const std::function<const content::LanguageTable&(const std::string& code)>& table);
+// The same from the content tables in a folder, for the command line, which runs no game.
+RecordableNames recordableNamesIn(const std::string& tablesDir);
+// The name of a storage path that is a recorded voice's file among those names, or "".
+std::string recordedVoiceName(const RecordableNames& names, const std::string& path);
 
 // The alphabet whose letter name or word a sound name is; "" for a name nobody may record.
 std::string recordableCode(engine::Game& game, const std::string& name);
