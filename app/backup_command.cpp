@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "app/install_paths.h"
+#include "audio/recorded_voices.h"
 #include "core/store_backup.h"
 #include "platform/bounded_read.h"
 #include "platform/durable_writer.h"
@@ -23,13 +25,27 @@ int refuse(const std::string& what) {
   return 1;
 }
 
-int exportTo(const fs::path& root, const std::string& file) {
+// The recorded voices in the storage, by the names the content tables give (no game runs here).
+core::BackupVoices voicesIn(const platform::FileStorage& storage, const Options& o) {
+  const std::string contentDir = o.contentDir.empty() ? defaultContentDir() : o.contentDir;
+  std::error_code ec;
+  fs::path tables = fs::path(contentDir) / "tables";
+  if (!fs::exists(tables / "en.tsv", ec)) tables = fs::path(ABC_SOURCE_DIR) / "assets" / "content";
+  auto names = std::make_shared<audio::RecordableNames>(audio::recordableNamesIn(tables.string()));
+  core::BackupVoices voices;
+  for (const auto& [name, code] : *names)
+    if (const std::string path = audio::recordedVoiceFile(code, name); storage.exists(path)) voices.files.push_back(path);
+  voices.accepts = [names](const std::string& path) { return !audio::recordedVoiceName(*names, path).empty(); };
+  return voices;
+}
+
+int exportTo(const fs::path& root, const std::string& file, const Options& o) {
   std::error_code ec;
   // Looked at before the storage is made, which would make the folder.
   if (!fs::is_directory(root, ec)) return refuse("there is no progress in " + root.string() + " yet; nothing was written");
   platform::FileStorage storage(root);
   core::BackupResult result;
-  const std::string bytes = core::makeBackup(storage, result);
+  const std::string bytes = core::makeBackup(storage, result, voicesIn(storage, o));
   if (!result.ok()) return refuse("cannot back up " + storage.root().string() + ": " + core::backupErrorText(result));
   // Written beside the target, flushed and renamed over it, so a failed write leaves no half backup.
   // Only a regular file is replaced: renaming over a device or a pipe would put the backup in its place.
@@ -43,7 +59,7 @@ int exportTo(const fs::path& root, const std::string& file) {
   return 0;
 }
 
-int importFrom(const fs::path& root, const std::string& file) {
+int importFrom(const fs::path& root, const std::string& file, const Options& o) {
   const auto read = platform::readRegularFile(file, core::kMostBackupBytes);
   if (!read.bytes) {
     if (read.error.starts_with("larger than"))
@@ -52,7 +68,7 @@ int importFrom(const fs::path& root, const std::string& file) {
   }
   // Durable, so that a write the disk refuses is known (and undone) before the import says it is done.
   platform::FileStorage storage(root, true);
-  const core::BackupResult result = core::restoreBackup(storage, *read.bytes);
+  const core::BackupResult result = core::restoreBackup(storage, *read.bytes, voicesIn(storage, o));
   if (!result.ok()) return refuse(file + ": " + core::backupErrorText(result));
   std::printf("abecedary: the progress in %s was restored from %s\n", storage.root().string().c_str(), file.c_str());
   return 0;
@@ -63,7 +79,7 @@ int importFrom(const fs::path& root, const std::string& file) {
 int runBackupCommand(const Options& o) {
   const std::string dir = dataDirectory(o);
   if (dir.empty()) return refuse("no data folder is known (neither XDG_DATA_HOME nor HOME is set); name one with --data-dir");
-  return o.exportFile.empty() ? importFrom(dir, o.importFile) : exportTo(dir, o.exportFile);
+  return o.exportFile.empty() ? importFrom(dir, o.importFile, o) : exportTo(dir, o.exportFile, o);
 }
 
 }  // namespace app

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "core/helpers.h"
 #include "core/obj_ads_push_new.h"
+#include "core/play_record.h"
 #include "core/progress_store.h"
 #include "core/protected_map.h"
 #include "platform/bounded_read.h"
@@ -28,6 +30,49 @@ std::string hex8(std::uint32_t v) {
 }
 
 bool isLockFile(const std::string& name) { return name == kLetterLockFile; }
+
+constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Recorded voices are binary: they travel in the JSON body as base64.
+std::string toBase64(std::string_view bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    std::uint32_t v = static_cast<unsigned char>(bytes[i]) << 16;
+    if (i + 1 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+    if (i + 2 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 2]);
+    out += kBase64[v >> 18 & 63];
+    out += kBase64[v >> 12 & 63];
+    out += i + 1 < bytes.size() ? kBase64[v >> 6 & 63] : '=';
+    out += i + 2 < bytes.size() ? kBase64[v & 63] : '=';
+  }
+  return out;
+}
+
+std::optional<std::string> fromBase64(std::string_view text) {
+  if (text.size() % 4 != 0) return std::nullopt;
+  std::string out;
+  out.reserve(text.size() / 4 * 3);
+  for (std::size_t i = 0; i < text.size(); i += 4) {
+    std::uint32_t v = 0;
+    int pad = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const char c = text[i + k];
+      const char* at = c ? std::strchr(kBase64, c) : nullptr;
+      if (c == '=' && i + 4 == text.size() && k >= 2) ++pad, v <<= 6;
+      else if (at && !pad) v = v << 6 | static_cast<std::uint32_t>(at - kBase64);
+      else return std::nullopt;
+    }
+    out += static_cast<char>(v >> 16);
+    if (pad < 2) out += static_cast<char>(v >> 8 & 255);
+    if (pad < 1) out += static_cast<char>(v & 255);
+  }
+  return out;
+}
+
+bool isVoiceFile(std::string_view bytes) {
+  return bytes.size() > 4 && bytes.size() <= kMostVoiceFileBytes && bytes.substr(0, 4) == "OggS";
+}
 
 // Whether a file's bytes are what that file may hold.
 bool wellFormed(const std::string& name, std::string_view bytes) {
@@ -55,9 +100,24 @@ std::optional<long> numberAfter(std::string_view line, std::string_view prefix, 
 
 BackupResult fail(BackupError error, std::string detail = "") { return {error, std::move(detail)}; }
 
+// The recorded voices of a backup's body, every one checked.
+bool readVoices(const nlohmann::json& body, const BackupVoices& accepted, BackupContents& out, BackupResult& result) {
+  if (!body.contains("voices") || !body["voices"].is_object()) return result = fail(BackupError::Damaged, "voices"), false;
+  for (const auto& [path, entry] : body["voices"].items()) {
+    if (!accepted.accepts || !accepted.accepts(path) || !entry.is_object() || !entry.contains("crc") ||
+        !entry.contains("base64") || !entry["crc"].is_string() || !entry["base64"].is_string())
+      return result = fail(BackupError::Damaged, path), false;
+    const auto bytes = fromBase64(entry["base64"].get_ref<const std::string&>());
+    if (!bytes || !isVoiceFile(*bytes) || entry["crc"].get<std::string>() != hex8(crc32(*bytes)))
+      return result = fail(BackupError::Damaged, path), false;
+    out.voices[path] = *bytes;
+  }
+  return true;
+}
+
 }  // namespace
 
-std::optional<std::map<std::string, std::string>> readBackupFiles(std::string_view bytes, BackupResult& result) {
+std::optional<BackupContents> readBackup(std::string_view bytes, BackupResult& result, const BackupVoices& voices) {
   if (bytes.size() > kMostBackupBytes) return result = fail(BackupError::TooLarge), std::nullopt;
   std::string_view rest = bytes;
   const auto tag = takeLine(rest);
@@ -75,9 +135,11 @@ std::optional<std::map<std::string, std::string>> readBackupFiles(std::string_vi
   if (!body.is_object() || !body.contains("files") || !body["files"].is_object())
     return result = fail(BackupError::Damaged), std::nullopt;
   const auto& files = body["files"];
-  const auto& names = backupFileNames();
+  BackupContents out;
+  out.carriesExtras = *formatNumber >= 2;
+  std::vector<std::string> names = backupFileNames();
+  if (out.carriesExtras && files.contains(kPlayRecordFile)) names.push_back(kPlayRecordFile);
   if (files.size() != names.size()) return result = fail(BackupError::Damaged), std::nullopt;
-  std::map<std::string, std::string> out;
   for (const auto& name : names) {
     const auto it = files.find(name);
     if (it == files.end() || !it->is_object() || !it->contains("crc") || !it->contains("bytes") ||
@@ -87,8 +149,9 @@ std::optional<std::map<std::string, std::string>> readBackupFiles(std::string_vi
     if (fileBytes.size() > kMostFileBytes || (*it)["crc"].get<std::string>() != hex8(crc32(fileBytes)) ||
         !wellFormed(name, fileBytes))
       return result = fail(BackupError::Damaged, name), std::nullopt;
-    out[name] = fileBytes;
+    out.files[name] = fileBytes;
   }
+  if (out.carriesExtras && !readVoices(body, voices, out, result)) return std::nullopt;
   return out;
 }
 
@@ -108,17 +171,19 @@ const std::vector<std::string>& backupFileNames() {
   return names;
 }
 
-std::string encodeBackup(const std::map<std::string, std::string>& files) {
-  nlohmann::json entries = nlohmann::json::object();
-  for (const auto& [name, bytes] : files) entries[name] = {{"crc", hex8(crc32(bytes))}, {"bytes", bytes}};
-  // Later formats add sections beside "files"; this one's readers look only at it.
-  const std::string body = nlohmann::json{{"files", entries}}.dump();
+std::string encodeBackup(const BackupContents& contents) {
+  nlohmann::json entries = nlohmann::json::object(), voices = nlohmann::json::object();
+  for (const auto& [name, bytes] : contents.files) entries[name] = {{"crc", hex8(crc32(bytes))}, {"bytes", bytes}};
+  for (const auto& [path, bytes] : contents.voices) voices[path] = {{"crc", hex8(crc32(bytes))}, {"base64", toBase64(bytes)}};
+  // Later formats add sections beside these; a format 1 reader looks only at "files".
+  const std::string body = nlohmann::json{{"files", entries}, {"voices", voices}}.dump();
   return std::string(kBackupTag) + "\nformat " + std::to_string(kBackupFormat) + "\ncrc " + hex8(crc32(body)) + "\n" +
          body;
 }
 
-std::string makeBackup(const platform::Storage& storage, BackupResult& result) {
-  std::map<std::string, std::string> files;
+std::string makeBackup(const platform::Storage& storage, BackupResult& result, const BackupVoices& voices) {
+  BackupContents contents;
+  auto& files = contents.files;
   for (const auto& name : backupFileNames()) {
     auto bytes = storage.read(name);
     if (!bytes) return result = fail(BackupError::Incomplete, name), "";
@@ -127,8 +192,21 @@ std::string makeBackup(const platform::Storage& storage, BackupResult& result) {
     if (bytes->size() > kMostFileBytes || !wellFormed(name, *bytes)) return result = fail(BackupError::Incomplete, name), "";
     files[name] = std::move(*bytes);
   }
+  // The play record goes along when there is one that reads whole.
+  if (auto record = storage.read(kPlayRecordFile); record && record->size() <= kMostFileBytes && wellFormed(kPlayRecordFile, *record))
+    files[kPlayRecordFile] = std::move(*record);
+  // A recording that is not a whole Ogg file could not be played either: it is left out.
+  std::size_t total = 0;
+  for (const auto& path : voices.files) {
+    auto bytes = storage.read(path, kMostVoiceFileBytes);
+    if (!bytes || !isVoiceFile(*bytes)) continue;
+    if ((total += bytes->size()) > kMostBackupBytes) return result = fail(BackupError::TooLarge), "";
+    contents.voices[path] = std::move(*bytes);
+  }
+  std::string whole = encodeBackup(contents);
+  if (whole.size() > kMostBackupBytes) return result = fail(BackupError::TooLarge), "";
   result = {};
-  return encodeBackup(files);
+  return whole;
 }
 
 namespace {
@@ -152,18 +230,29 @@ std::string writeAll(platform::Storage& storage, const Contents& files, bool sto
 }
 }  // namespace
 
-BackupResult restoreBackup(platform::Storage& storage, std::string_view bytes) {
+BackupResult restoreBackup(platform::Storage& storage, std::string_view bytes, const BackupVoices& voices) {
   BackupResult result;
-  const auto files = readBackupFiles(bytes, result);
-  if (!files) return result;
+  const auto contents = readBackup(bytes, result, voices);
+  if (!contents) return result;
   // Each store file's copy is the backup's too: a copy still holding the progress from before
   // would bring it back the first time its file is damaged.
   Contents restored, before;
-  for (const auto& [name, content] : *files) {
+  for (const auto& [name, content] : contents->files) {
     restored[name] = content;
     if (!isLockFile(name)) restored[name + kCopySuffix] = content;
   }
-  for (const auto& [name, content] : restored) before[name] = storage.read(name);
+  // A backup that carries them makes the play record and the voices exactly its own.
+  if (contents->carriesExtras) {
+    if (!contents->files.count(kPlayRecordFile))
+      restored[kPlayRecordFile] = restored[kPlayRecordFile + std::string(kCopySuffix)] = std::nullopt;
+    for (const auto& path : voices.files) restored[path] = std::nullopt;
+    for (const auto& [path, voice] : contents->voices) restored[path] = voice;
+    // A voice's folder ("voices/{code}") is made when it is missing.
+    for (const auto& [path, voice] : contents->voices)
+      if (const auto slash = path.rfind('/'); slash != std::string::npos && !storage.exists(path.substr(0, slash)))
+        storage.makeDirectory(path.substr(0, slash));
+  }
+  for (const auto& [name, content] : restored) before[name] = storage.read(name, kMostVoiceFileBytes);
   const std::string refused = writeAll(storage, restored, true);
   if (refused.empty()) return {};
   // Put back what was there, so a refused write leaves the old progress rather than a mixture.

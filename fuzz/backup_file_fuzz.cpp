@@ -14,14 +14,19 @@
 
 namespace {
 
+// Recorded voices are taken at any path under voices/ here; the game itself names them one by one.
+const core::BackupVoices kVoices{{}, [](const std::string& path) { return path.starts_with("voices/"); }};
+
 void check(std::string_view bytes) {
   core::BackupResult result;
-  const auto files = core::readBackupFiles(bytes, result);
-  if (files.has_value() != result.ok()) std::abort();
-  if (!files) return;
-  if (files->size() != core::backupFileNames().size()) std::abort();
+  const auto contents = core::readBackup(bytes, result, kVoices);
+  if (contents.has_value() != result.ok()) std::abort();
+  if (!contents) return;
+  const std::size_t stored = core::backupFileNames().size();
+  if (contents->files.size() != stored && contents->files.size() != stored + 1) std::abort();
   core::BackupResult again;
-  if (core::readBackupFiles(core::encodeBackup(*files), again) != files) std::abort();
+  const auto back = core::readBackup(core::encodeBackup(*contents), again, kVoices);
+  if (!back || back->files != contents->files || back->voices != contents->voices) std::abort();
 }
 
 }  // namespace
@@ -32,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (bytes.substr(0, core::kBackupTag.size()) != core::kBackupTag) {
     char crc[9];
     std::snprintf(crc, sizeof crc, "%08x", core::crc32(bytes));
-    check(std::string(core::kBackupTag) + "\nformat 1\ncrc " + crc + "\n" + std::string(bytes));
+    for (const char* format : {"1", "2"})
+      check(std::string(core::kBackupTag) + "\nformat " + format + "\ncrc " + crc + "\n" + std::string(bytes));
   }
   return 0;
 }

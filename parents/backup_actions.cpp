@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "audio/recorded_voices.h"
 #include "core/helpers.h"
+#include "core/play_record.h"
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "core/obj_ads_push_new.h"
@@ -14,6 +16,11 @@
 namespace parents {
 
 namespace {
+// The recorded voices a backup carries, and which paths may come back as recorded voices.
+core::BackupVoices voicesOf(engine::Game& game) {
+  return {audio::recordedVoiceFiles(game), [&game](const std::string& path) { return !audio::recordedVoiceName(game, path).empty(); }};
+}
+
 // A backup's bytes, read only when it is a regular file of a sensible size.
 std::optional<std::string> readBackupFile(engine::Game& game, const std::string& name) {
   const auto file = game.storage().readFile(name, core::kMostBackupBytes);
@@ -41,7 +48,7 @@ void backupProgress(engine::Game& game) {
   core::saveSettings(game);
   auto& storage = game.storage();
   core::BackupResult result;
-  const std::string bytes = core::makeBackup(storage, result);
+  const std::string bytes = core::makeBackup(storage, result, voicesOf(game));
   const std::string name = core::nextBackupName(storage);
   if (!result.ok() || !storage.makeDirectory(core::kBackupFolder) || !storage.write(name, bytes)) {
     core::sd(game, "backup: " + (result.ok() ? "cannot write " + name : core::backupErrorText(result)));
@@ -64,12 +71,13 @@ void restoreNewestBackup(engine::Game& game) {
     return;
   }
   auto& store = game.service<core::ProgressStore>();
+  const core::BackupVoices voices = voicesOf(game);
   std::string name;
   core::BackupResult first;  // the newest one's refusal, told when none reads whole
   for (const auto& candidate : names) {
     const auto bytes = readBackupFile(game, candidate);
     const core::BackupResult result =
-        bytes ? core::restoreBackup(game.storage(), *bytes) : core::BackupResult{core::BackupError::Damaged, ""};
+        bytes ? core::restoreBackup(game.storage(), *bytes, voices) : core::BackupResult{core::BackupError::Damaged, ""};
     if (result.ok()) {
       name = candidate;
       break;
@@ -90,6 +98,8 @@ void restoreNewestBackup(engine::Game& game) {
   // The files on disk are the backup's now; read them back as this run's progress.
   store.forgetWritten();
   core::loadStore(game);
+  core::playRecord(game).load();
+  audio::refreshRecordedVoices(game);
   auto& progress = core::gameProgress(game);
   progress.set("startCounter", std::max(1, progress.getInt("startCounter") - 1));  // loading counted a run
   core::session(game).lck = core::_real(core::read_file(game, core::kLetterLockFile)) != 0;

@@ -80,7 +80,8 @@ std::string resealed(const std::string& backup, const std::function<void(nlohman
   const std::string text = body.dump();
   char crc[9];
   std::snprintf(crc, sizeof crc, "%08x", core::crc32(text));
-  return "ABCBACKUP\nformat 1\ncrc " + std::string(crc) + "\n" + text;
+  const std::string head = backup.substr(0, backup.find("crc "));  // the tag and the format as they were
+  return head + "crc " + std::string(crc) + "\n" + text;
 }
 
 struct BadCase {
@@ -114,7 +115,9 @@ const BadCase kBadCases[] = {
     {"AStoreFileAlone", core::BackupError::NotABackup,
      [](const std::string&) { return core::encodeProtectedMap({{"sound", true}}); }},
     {"NewerFormat", core::BackupError::Newer,
-     [](const std::string& b) { return "ABCBACKUP\nformat 2\n" + b.substr(b.find("crc ")); }},
+     [](const std::string& b) {
+       return "ABCBACKUP\nformat " + std::to_string(core::kBackupFormat + 1) + "\n" + b.substr(b.find("crc "));
+     }},
     {"FormatZero", core::BackupError::Damaged,
      [](const std::string& b) { return "ABCBACKUP\nformat 0\n" + b.substr(b.find("crc ")); }},
     {"FileChecksumWrong", core::BackupError::Damaged,

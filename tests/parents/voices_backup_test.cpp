@@ -1,0 +1,170 @@
+// The recorded voices and the play record travel in the backup: each with its checksum, within the
+// size cap, and back after a restore; a backup from before them still restores the progress.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "audio/recorded_voices.h"
+#include "content/alphabet.h"
+#include "content/pictures.h"
+#include "core/play_record.h"
+#include "core/protected_map.h"
+#include "core/store_backup.h"
+#include "parents/backup_actions.h"
+#include "parents/voice_recorder.h"
+#include "platform/headless/headless_audio.h"
+#include "tests/parents/corner_fixture.h"
+
+namespace {
+
+using corner_test::CornerGame;
+namespace fs = std::filesystem;
+
+std::string bakedBytes(const std::string& name) {
+  std::ifstream in(std::string(ABC_CONTENT_DIR) + "/sounds/" + name + ".ogg", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A game with progress, a play record and two recorded voices in two alphabets.
+struct VoicedGame : CornerGame {
+  std::map<std::string, std::string> recordings;  // storage path to bytes
+  VoicedGame() {
+    progress().letter("en", 1)->status = core::LetterStatus::Completed;
+    core::saveSettings(game());
+    for (int i = 0; i < 3; ++i) core::playRecord(game()).addMinute();
+    for (const std::string name : {std::string("en_a"), content::getPictureSound(game(), "ru", 2, 1)}) {
+      const std::string bytes = bakedBytes(name);
+      EXPECT_TRUE(audio::saveRecordedVoice(game(), name, bytes)) << name;
+      recordings[audio::recordedVoiceFile(audio::recordableCode(game(), name), name)] = bytes;
+    }
+  }
+  core::BackupVoices voices() {
+    return {audio::recordedVoiceFiles(game()), [this](const std::string& p) { return !audio::recordedVoiceName(game(), p).empty(); }};
+  }
+  std::map<std::string, std::string> onDisk() {
+    std::map<std::string, std::string> out;
+    for (const auto& path : audio::recordedVoiceFiles(game())) out[path] = *t().storage().read(path, 1 << 20);
+    return out;
+  }
+};
+
+TEST(VoicesBackup, ExportThenImportIntoAnEmptyFolderGivesIdenticalRecordings) {
+  VoicedGame g;
+  g.t().storage().finishWrites();
+  const fs::path dir = testing_support::freshDirectory("backup"), file = dir / "family.abcbackup", target = dir / "empty";
+  std::string errors;
+  ASSERT_EQ(testing_support::runBinary("--export " + file.string() + " --data-dir " + g.t().dir().string(), &errors), 0) << errors;
+  ASSERT_EQ(testing_support::runBinary("--import " + file.string() + " --data-dir " + target.string(), &errors), 0) << errors;
+  for (const auto& [path, bytes] : g.recordings) {
+    std::ifstream in(target / path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << path;
+  }
+  std::ifstream record(target / core::kPlayRecordFile, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(record), {}), *g.t().storage().read(core::kPlayRecordFile));
+}
+
+TEST(VoicesBackup, ARestoreMakesTheVoicesExactlyTheBackupsOwn) {
+  VoicedGame g;
+  core::BackupResult made;
+  const std::string backup = core::makeBackup(g.t().storage(), made, g.voices());
+  ASSERT_TRUE(made.ok()) << core::backupErrorText(made);
+  // After the backup: one recording deleted, another made, the play record gone.
+  audio::deleteRecordedVoice(g.game(), "en_a");
+  ASSERT_TRUE(audio::saveRecordedVoice(g.game(), "en_b", bakedBytes("en_b")));
+  g.t().storage().remove(core::kPlayRecordFile);
+  const auto restored = core::restoreBackup(g.t().storage(), backup, g.voices());
+  ASSERT_TRUE(restored.ok()) << core::backupErrorText(restored);
+  EXPECT_EQ(g.onDisk(), g.recordings);
+  EXPECT_TRUE(g.t().storage().exists(core::kPlayRecordFile));
+}
+
+TEST(VoicesBackup, TheCornersRestoreBringsARecordedWordBackToTheEar) {
+  VoicedGame g;
+  g.enterCorner();
+  parents::backupProgress(g.game());
+  audio::deleteRecordedVoice(g.game(), "en_a");
+  g.game().sounds().play("en_a");
+  parents::restoreNewestBackup(g.game());
+  g.game().sounds().play("en_a");
+  const auto& played = g.t().parts().audio->played();
+  ASSERT_GE(played.size(), 2u);
+  EXPECT_EQ(played[played.size() - 2].path, std::string(ABC_CONTENT_DIR) + "/sounds/en_a.ogg");
+  EXPECT_EQ(played.back().path, (g.t().dir() / "voices/en/en_a.ogg").string());
+}
+
+TEST(VoicesBackup, ABackupFromBeforeVoicesRestoresTheProgressAndLeavesTheVoices) {
+  VoicedGame g;
+  core::BackupResult made;
+  const std::string now = core::makeBackup(g.t().storage(), made, g.voices());
+  // The same progress as an older game wrote it: format 1, its files alone.
+  nlohmann::json body = nlohmann::json::parse(now.substr(now.find('{')));
+  body.erase("voices");
+  body["files"].erase(core::kPlayRecordFile);
+  const std::string text = body.dump();
+  char crc[9];
+  std::snprintf(crc, sizeof crc, "%08x", core::crc32(text));
+  const std::string old = "ABCBACKUP\nformat 1\ncrc " + std::string(crc) + "\n" + text;
+  g.progress().letter("en", 1)->status = core::LetterStatus::InProgress;
+  core::saveSettings(g.game());
+  const auto restored = core::restoreBackup(g.t().storage(), old, g.voices());
+  ASSERT_TRUE(restored.ok()) << core::backupErrorText(restored);
+  core::loadStore(g.game());
+  EXPECT_EQ(g.progress().letter("en", 1)->status, core::LetterStatus::Completed);
+  EXPECT_EQ(g.onDisk(), g.recordings);
+}
+
+struct BadVoice {
+  const char* name;
+  std::function<void(nlohmann::json& voices)> spoil;
+};
+void PrintTo(const BadVoice& b, std::ostream* os) { *os << b.name; }
+class BadVoiceBackup : public testing::TestWithParam<BadVoice> {};
+
+TEST_P(BadVoiceBackup, IsRefusedWholeAndChangesNothing) {
+  VoicedGame g;
+  core::BackupResult made;
+  const std::string good = core::makeBackup(g.t().storage(), made, g.voices());
+  nlohmann::json body = nlohmann::json::parse(good.substr(good.find('{')));
+  GetParam().spoil(body["voices"]);
+  const std::string text = body.dump();
+  char crc[9];
+  std::snprintf(crc, sizeof crc, "%08x", core::crc32(text));
+  const std::string spoilt = good.substr(0, good.find("crc ")) + "crc " + crc + "\n" + text;
+  audio::deleteRecordedVoice(g.game(), "en_a");
+  const auto before = g.onDisk();
+  EXPECT_EQ(core::restoreBackup(g.t().storage(), spoilt, g.voices()).error, core::BackupError::Damaged);
+  EXPECT_EQ(g.onDisk(), before);
+  EXPECT_FALSE(g.t().storage().exists("x.ogg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BadVoiceBackup,
+    testing::Values(
+        BadVoice{"ChecksumWrong", [](nlohmann::json& v) { v["voices/en/en_a.ogg"]["crc"] = "00000000"; }},
+        BadVoice{"NotBase64", [](nlohmann::json& v) { v["voices/en/en_a.ogg"]["base64"] = "!!!!"; }},
+        BadVoice{"NotAnOggFile",
+                 [](nlohmann::json& v) {
+                   v["voices/en/en_a.ogg"]["base64"] = "aGVsbG8gd29ybGQ=";  // "hello world"
+                   v["voices/en/en_a.ogg"]["crc"] = "0d4a1185";
+                 }},
+        BadVoice{"APathOutsideTheVoices", [](nlohmann::json& v) { v["voices/en/../../x.ogg"] = v["voices/en/en_a.ogg"]; }},
+        BadVoice{"ANameNoBakedVoiceHas", [](nlohmann::json& v) { v["voices/en/en_hello_baby.ogg"] = v["voices/en/en_a.ogg"]; }},
+        BadVoice{"VoicesNotAnObject", [](nlohmann::json& v) { v = nlohmann::json::array(); }}),
+    [](const testing::TestParamInfo<BadVoice>& info) { return std::string(info.param.name); });
+
+TEST(VoicesBackup, RecordingsPastTheCapAreRefusedWhole) {
+  VoicedGame g;
+  // Seventeen recordings of a megabyte each (as a damaged disk might hold) pass the 16 MB cap.
+  const std::string big = "OggS" + std::string(core::kMostVoiceFileBytes - 4, 'x');
+  core::BackupVoices voices = g.voices();
+  for (int n = 1; n <= 17; ++n) {
+    const std::string name = content::getLetterSound("es", n);
+    ASSERT_TRUE(audio::saveRecordedVoice(g.game(), name, big.substr(0, audio::kMostVoiceBytes)));
+    voices.files.push_back(audio::recordedVoiceFile("es", name));
+  }
+  core::BackupResult made;
+  EXPECT_EQ(core::makeBackup(g.t().storage(), made, voices), "");
+  EXPECT_EQ(made.error, core::BackupError::TooLarge);
+}
+
+}  // namespace
