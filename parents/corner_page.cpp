@@ -75,7 +75,7 @@ void cornerPageLink::onDraw() {
   if (icon_ == kChart) drawChartIcon(game(), x, y - 12, 1, st::kWhite);
   else drawMicrophone(game(), x, y - 12, 1, st::kWhite);
   engine::TextLook look;
-  look.size = 18, look.bold = true, look.color = st::kWhite, look.maxWidth = static_cast<int>(kW - 16);
+  look.size = 15, look.bold = true, look.color = st::kWhite, look.maxWidth = static_cast<int>(kW - 10);
   d.text(x, y + 24, pageText(game(), label_), look);
 }
 

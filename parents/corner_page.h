@@ -31,7 +31,7 @@ class cornerBackButton : public input::mtObj {
 // The corner's own buttons to its pages: a rounded card with a label, drawn by the game.
 class cornerPageLink : public input::mtObj {
  public:
-  static constexpr double kW = 120, kH = 88;
+  static constexpr double kW = 88, kH = 84;
   cornerPageLink(std::string scene, PageText label, int icon) : scene_(std::move(scene)), label_(label), icon_(icon) {}
   static constexpr int kChart = 0, kMicrophone = 1;
   void onPressed() override;

@@ -21,7 +21,7 @@ constexpr double kFirstRowY = 188, kRowSpace = 98;
 constexpr double kCardScale = 0.86;
 constexpr double kCardDepth = 20;
 // The pages beside the title: how the child is doing, and the grown-up's own voices.
-constexpr double kProgressLinkX = 834, kVoicesLinkX = 962, kLinkY = 72;
+constexpr double kProgressLinkX = 880, kVoicesLinkX = 974, kLinkY = 72;  // clear of the widest title
 constexpr PageText kProgressLabel{"Progress", "Progreso", "Успехи", "Progresso"};
 constexpr PageText kVoicesLabel{"Voices", "Voces", "Голоса", "Vozes"};
 constexpr const char* kProgressPage = "pc_progress";

@@ -10,6 +10,7 @@
 #include "content/pictures.h"
 #include "core/play_record.h"
 #include "core/protected_map.h"
+#include "parents/corner_page.h"
 #include "parents/progress_page.h"
 #include "parents/voices_page.h"
 #include "tests/parents/corner_fixture.h"
@@ -108,6 +109,25 @@ TEST_P(Pages, VoicesShowTheLettersAndTheChosenLettersWords) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, Pages, ::testing::Values("en", "es", "ru", "pt"),
                          [](const auto& info) { return std::string(info.param); });
+
+TEST(CornerPages, OpenFromTheCornerAndTheBackKeyReturnsThere) {
+  CornerGame g;
+  g.enterCorner();
+  for (const std::string page : {"pc_progress", "pc_voices"}) {
+    auto* link = [&]() -> parents::cornerPageLink* {
+      for (auto* l : g.game().all<parents::cornerPageLink>())
+        if ((page == "pc_progress") == (l->x < 930)) return l;
+      return nullptr;
+    }();
+    ASSERT_NE(link, nullptr);
+    g.tap(link->x, link->y);
+    g.step(3);
+    EXPECT_EQ(g.scene(), page);
+    g.back();
+    g.step(3);
+    EXPECT_EQ(g.scene(), "pc_andr");
+  }
+}
 
 TEST(ProgressPage, WritesShortDatesInEachLanguage) {
   const std::int64_t newYear = 20'819;  // 2027-01-01
