@@ -99,6 +99,14 @@ bool ImagePrefetch::pending(const std::string& path) const {
                      [&](const Item& item) { return item.path == path && !item.dropped && item.state != State::Done; });
 }
 
+void ImagePrefetch::finish(const std::string& path) const {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] {
+    return std::none_of(items_.begin(), items_.end(),
+                        [&](const Item& item) { return item.path == path && !item.dropped && item.state != State::Done; });
+  });
+}
+
 std::size_t ImagePrefetch::held() const {
   std::lock_guard lock(mutex_);
   return static_cast<std::size_t>(

@@ -32,6 +32,7 @@ class ImagePrefetch {
   // Pictures never asked for go (a guess that missed): their memory is not held for nothing.
   void dropRest() { want({}); }
   bool pending(const std::string& path) const;  // queued or being read: taking it would wait
+  void finish(const std::string& path) const;  // waits until the picture at path is read (if asked for)
   std::size_t held() const;  // pictures queued, being read or read, not yet taken
 
  private:
@@ -43,7 +44,7 @@ class ImagePrefetch {
     Image image;
   };
   mutable std::mutex mutex_;
-  std::condition_variable changed_;
+  mutable std::condition_variable changed_;
   std::list<Item> items_;  // a reading item keeps its place while others come and go
   bool stop_ = false;
   std::vector<std::thread> readers_;  // a few at once: a screen's pictures are many small files

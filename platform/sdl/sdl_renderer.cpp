@@ -541,7 +541,14 @@ Image SdlRenderer::readSurface() {
 
 void SdlRenderer::readAhead(std::unique_ptr<ImagePrefetch> ahead) { ahead_ = std::move(ahead); }
 
-bool SdlRenderer::readingAhead(const std::string& path) const { return ahead_ && ahead_->pending(path); }
+// Headless runs (tests, scripted screenshots) wait for the read, so every frame is the same whatever
+// the threads' timing; a window does not wait, it draws the picture a frame later.
+bool SdlRenderer::readingAhead(const std::string& path) const {
+  if (!ahead_) return false;
+  if (!surface_) return ahead_->pending(path);
+  ahead_->finish(path);
+  return false;
+}
 
 std::size_t SdlRenderer::readAheadHeld() const { return ahead_ ? ahead_->held() : 0; }
 
