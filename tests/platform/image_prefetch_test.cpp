@@ -85,4 +85,21 @@ TEST(ImagesReadAhead, ANewWishKeepsWhatIsStillWantedAndLetsTheRestGo) {
   EXPECT_EQ(ahead.held(), 0u);
 }
 
+// A headless frame is the same whatever the threads' timing: asking waits for the read to end.
+TEST(ImagesReadAhead, AreNeverStillBeingReadWhenAHeadlessFrameAsks) {
+  const auto dir = testing_support::freshDirectory("read-ahead-headless");
+  SdlRenderer r(16, 16);
+  std::vector<std::string> files;
+  for (int k = 0; k < 6; ++k) {
+    files.push_back((dir / (std::to_string(k) + ".png")).string());
+    ASSERT_TRUE(r.savePng(gradient(40 + k, 30), files.back()));
+  }
+  r.readAhead(files);
+  for (int k = 5; k >= 0; --k) EXPECT_FALSE(r.readingAhead(files[k])) << k;
+  EXPECT_EQ(r.readAheadHeld(), files.size()) << "read, not dropped";
+  Image b;
+  ASSERT_TRUE(r.loadImage(files[3], b));
+  EXPECT_EQ(b.w, 43);
+}
+
 }  // namespace
