@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "app/game_setup.h"
+#include "core/app_config.h"
 #include "engine/game.h"
 #include "platform/backends.h"
 #include "platform/file_storage.h"
@@ -35,6 +37,21 @@ struct BenchGame {
     config.drawAll = drawAll;
     game = std::make_unique<engine::Game>(plat, config);
     game->log().quiet(true);
+  }
+  // The whole game wired as the binary wires it, headless, on the built content.
+  void setUpWholeGame() {
+    core::AppConfig config;
+    config.contentDir = ABC_CONTENT_DIR;
+    config.headless = true;
+    app::setupGame(*game, config);
+  }
+  // The whole game started and in its menu, its first frame drawn; without a language chosen
+  // yet, the first run's language list opens.
+  void startInMenu(bool languageChosen = true) {
+    if (languageChosen) plat.storage->write("lang.chosen", "1");
+    setUpWholeGame();
+    game->startScene("rm_start");
+    for (int i = 0; i < 2; ++i) game->step();
   }
   ~BenchGame() {
     game.reset();

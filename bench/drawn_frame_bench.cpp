@@ -12,15 +12,7 @@
 namespace {
 
 // listOpen: the first run's menu, its language list open and the current language pulsing.
-void enterMenu(bench::BenchGame& b, bool listOpen = false) {
-  core::AppConfig config;
-  config.contentDir = ABC_CONTENT_DIR;
-  config.headless = true;
-  if (!listOpen) b.plat.storage->write("lang.chosen", "1");
-  app::setupGame(*b.game, config);
-  b.game->startScene("rm_start");
-  for (int i = 0; i < 2; ++i) b.game->step();
-}
+void enterMenu(bench::BenchGame& b, bool listOpen = false) { b.startInMenu(!listOpen); }
 
 void menuFrames(benchmark::State& state, bool whole) {
   bench::BenchGame b("menu-drawn", true, whole);

@@ -31,10 +31,7 @@ void BM_FirstDayDrawnFrames(benchmark::State& state) {
   for (auto _ : state) {
     long lastFrame = 0;
     bench::BenchGame b("first-day", true, false, firstDay(lastFrame));
-    core::AppConfig config;
-    config.contentDir = ABC_CONTENT_DIR;
-    config.headless = true;
-    app::setupGame(*b.game, config);
+    b.setUpWholeGame();
     b.game->startScene(app::kFirstScene);
     const auto start = std::chrono::steady_clock::now();
     for (long frame = 0; frame <= lastFrame + 60; ++frame) {

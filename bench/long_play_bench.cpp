@@ -63,10 +63,7 @@ void BM_LongRandomPlay(benchmark::State& state) {
   long early = -1, late = -1, played = 0;
   for (auto _ : state) {
     bench::BenchGame b("long-play", true, false, {}, true);
-    core::AppConfig config;
-    config.contentDir = ABC_CONTENT_DIR;
-    config.headless = true;
-    app::setupGame(*b.game, config);
+    b.setUpWholeGame();
     b.game->startScene(app::kFirstScene);
     std::mt19937 random(7);
     auto& g = *b.game;

@@ -35,14 +35,7 @@ void BM_MenuArt(benchmark::State& state) {
 void BM_StartToFirstMenuFrame(benchmark::State& state) {
   for (auto _ : state) {
     BenchGame b("start", true);
-    b.plat.storage->write("lang.chosen", "1");
-    core::AppConfig config;
-    config.contentDir = ABC_CONTENT_DIR;
-    config.headless = true;
-    app::setupGame(*b.game, config);
-    b.game->startScene("rm_start");
-    b.game->step();  // start-up, then the menu is entered
-    b.game->step();  // its first drawn frame
+    b.startInMenu();
     benchmark::DoNotOptimize(b.game->entityCount());
   }
 }
@@ -50,14 +43,7 @@ void BM_StartToFirstMenuFrame(benchmark::State& state) {
 // One frame of the menu's logic while the carousel glides from one end to the other.
 void BM_MenuFrameLogic(benchmark::State& state) {
   BenchGame b("frame");
-  core::AppConfig config;
-  config.contentDir = ABC_CONTENT_DIR;
-  config.headless = true;
-  b.plat.storage->write("lang.chosen", "1");
-  app::setupGame(*b.game, config);
-  b.game->startScene("rm_start");
-  b.game->step();
-  b.game->step();
+  b.startInMenu();
   auto* carousel = b.game->first<menu::obj_menuCarousel>();
   int target = 0;
   for (auto _ : state) {

@@ -28,14 +28,7 @@ void finger(BenchGame& b, ScriptEvent::Kind kind, double x, double y) {
 // down at (x, y) a little along a circle around where it went down.
 void runDragging(benchmark::State& state, const char* scene, bool draw, double x, double y, int settle) {
   BenchGame b(scene, draw);
-  core::AppConfig config;
-  config.contentDir = ABC_CONTENT_DIR;
-  config.headless = true;
-  b.plat.storage->write("lang.chosen", "1");
-  app::setupGame(*b.game, config);
-  b.game->startScene("rm_start");
-  b.game->step();
-  b.game->step();
+  b.startInMenu();
   b.game->gotoScene(scene);
   for (int k = 0; k < settle; ++k) b.game->step();
   if (auto* letter = b.game->first<games::playGamePouring>()) x = letter->x, y = letter->y;

@@ -17,13 +17,7 @@
 namespace {
 
 void enter(bench::BenchGame& b, const char* scene) {
-  core::AppConfig config;
-  config.contentDir = ABC_CONTENT_DIR;
-  config.headless = true;
-  b.plat.storage->write("lang.chosen", "1");
-  app::setupGame(*b.game, config);
-  b.game->startScene("rm_start");
-  for (int i = 0; i < 2; ++i) b.game->step();
+  b.startInMenu();
   b.game->gotoScene(scene);
   for (int i = 0; i < 3; ++i) b.game->step();
 }

@@ -40,10 +40,7 @@ void BM_TraceLetterPaint(benchmark::State& state) {
 
 void BM_TraceStageFrameDrawn(benchmark::State& state) {
   BenchGame b("trace", true);
-  core::AppConfig config;
-  config.contentDir = ABC_CONTENT_DIR;
-  config.headless = true;
-  app::setupGame(*b.game, config);
+  b.setUpWholeGame();
   core::session(*b.game).uppercase = true;
   b.game->startScene("room_trace_letter");
   b.game->step();
@@ -60,10 +57,7 @@ void BM_TraceStageFrameDrawn(benchmark::State& state) {
 
 // The tracing stage of the widest letter, Russian Zhe, with the tracing help on or off.
 void openZhe(BenchGame& b, bool help) {
-  core::AppConfig config;
-  config.contentDir = ABC_CONTENT_DIR;
-  config.headless = true;
-  app::setupGame(*b.game, config);
+  b.setUpWholeGame();
   auto& s = core::session(*b.game);
   s.language = "ru";
   s.uppercase = true;
