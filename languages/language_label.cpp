@@ -73,7 +73,7 @@ void keepLanguageNames(engine::Game& game, const std::vector<std::pair<std::stri
 }
 
 void drawLanguageCode(engine::Game& game, const engine::Sprite& pill, const std::string& code, double left, double top,
-                      double scale) {
+                      double scale, double rightCover) {
   if (content::is_local_lng(code)) return;
   std::string label = code;
   for (auto& c : label) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -87,8 +87,9 @@ void drawLanguageCode(engine::Game& game, const engine::Sprite& pill, const std:
   const double r = h * 0.46;  // the badge's radius, the pill's shadow left out
   const double cy = top + r;
   fittedText(game, left + r + 2 * scale, cy, label, static_cast<int>(18 * scale), 2 * r - 14 * scale, kWhite);
-  fittedText(game, left + (2 * r + w) / 2 + 2 * scale, cy, name, static_cast<int>(22 * scale), w - 2 * r - 16 * scale,
-             kInk);
+  const double free = w - rightCover;  // the part of the pill the name may take
+  fittedText(game, left + (2 * r + free) / 2 + 2 * scale, cy, name, static_cast<int>(22 * scale),
+             free - 2 * r - 16 * scale, kInk);
 }
 
 }  // namespace languages

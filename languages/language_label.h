@@ -14,9 +14,10 @@ namespace languages {
 std::string languageSpriteName(const std::string& code);
 // Writes a downloaded language's code, upper-cased, in its pill's badge and its name beside it
 // (the code alone in the middle while no name is known), over the pill drawn at (left, top) with
-// scale; nothing for a built-in code.
+// scale; nothing for a built-in code. rightCover: how much of the pill's right end something drawn
+// over it hides (the download badge), kept free of the name.
 void drawLanguageCode(engine::Game& game, const engine::Sprite& pill, const std::string& code, double left, double top,
-                      double scale = 1);
+                      double scale = 1, double rightCover = 0);
 
 // The name the server gave a language, "" when none is known.
 std::string languageName(engine::Game& game, const std::string& code);

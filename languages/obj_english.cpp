@@ -152,10 +152,10 @@ void obj_english::onDraw() {
                (h * pulseScale + 2 * kFrame) / frame->height(), 0, blend, alpha);
     }
   d.sprite(sprite, static_cast<int>(imageIndex), left, top, pulseScale, pulseScale, 0, blend, alpha);
-  drawLanguageCode(game(), *sprite, code, left, top, pulseScale);
-  if (!ready)
-    if (const engine::Sprite* badge = game().sprites().find("spr_lang_download"))
-      d.sprite(badge, 0, left + w * pulseScale, top + h * pulseScale / 2, pulseScale, pulseScale, 0, blend, alpha);
+  // The download badge sits on the pill's right end, centred on its edge: the name keeps clear of it.
+  const engine::Sprite* badge = ready ? nullptr : game().sprites().find("spr_lang_download");
+  drawLanguageCode(game(), *sprite, code, left, top, pulseScale, badge ? badge->width() / 2.0 * pulseScale : 0);
+  if (badge) d.sprite(badge, 0, left + w * pulseScale, top + h * pulseScale / 2, pulseScale, pulseScale, 0, blend, alpha);
 }
 
 }  // namespace languages
