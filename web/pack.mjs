@@ -59,8 +59,10 @@ for (const kind of (await fs.readdir(contentDir, { withFileTypes: true })).filte
     for (const name of files) add(group, `/content/${kind}/${name}`, path.join(contentDir, kind, name));
   }
 }
-for (const f of (await fs.readdir(fontDir)).filter((f) => f.endsWith('.ttf')).sort())
-  add('common', `/content/fonts/${f}`, path.join(fontDir, f));
+// Only the faces the game draws with: no text is both bold and italic, and that face alone would
+// add 0.4 MB (gzipped) to every first visit.
+const kFontFaces = ['Andika-Bold.ttf', 'Andika-Italic.ttf', 'Andika-Regular.ttf'];
+for (const f of kFontFaces) add('common', `/content/fonts/${f}`, path.join(fontDir, f));
 
 await fs.rm(outDir, { recursive: true, force: true });
 await fs.mkdir(outDir, { recursive: true });
