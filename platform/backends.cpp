@@ -13,12 +13,13 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/fetch_http.h"
 #include "platform/web/idb_storage.h"
+#include "platform/web/mixer_audio.h"
 #include "platform/web/web_os.h"
 #else
 #include "platform/sdl/curl_http.h"
+#include "platform/sdl/sdl_audio.h"
 #endif
 #include "platform/sdl/image_prefetch.h"
-#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_microphone.h"
 #include "platform/sdl/sdl_os.h"
@@ -37,6 +38,7 @@ std::unique_ptr<Storage> deviceStorage(const std::string& dir) { return std::mak
 std::unique_ptr<Os> deviceOs(const std::string& language, const sdl::SdlOs::Logger& log) {
   return std::make_unique<web::WebOs>(language, log);
 }
+std::unique_ptr<Audio> soundOut(bool silent) { return std::make_unique<web::MixerAudio>(silent); }
 #else
 std::unique_ptr<Http> networkHttp() { return std::make_unique<sdl::CurlHttp>(); }
 // Every save is flushed to the disk on a thread of its own.
@@ -44,6 +46,7 @@ std::unique_ptr<Storage> deviceStorage(const std::string& dir) { return std::mak
 std::unique_ptr<Os> deviceOs(const std::string& language, const sdl::SdlOs::Logger& log) {
   return std::make_unique<sdl::SdlOs>(language, log);
 }
+std::unique_ptr<Audio> soundOut(bool silent) { return std::make_unique<sdl::SdlAudio>(silent); }
 #endif
 
 }  // namespace
@@ -117,7 +120,7 @@ bool Backend::makeWindowed(const WindowOptions& o, Platform& out, std::string& e
   if (o.script) out.input = std::make_unique<headless::ScriptInput>(std::move(*o.script), std::move(input));
   else out.input = std::move(input);
   out.renderer = std::move(renderer);
-  out.audio = std::make_unique<sdl::SdlAudio>(false);
+  out.audio = soundOut(false);
   if (!o.microphoneFile.empty()) out.microphone = std::make_unique<sdl::WavMicrophone>(o.microphoneFile, *out.os);
 #ifndef __EMSCRIPTEN__  // the browser build records nothing: it cannot encode the recording
   else out.microphone = std::make_unique<sdl::SdlMicrophone>(o.log);
@@ -135,7 +138,7 @@ HeadlessParts Backend::makeHeadless(const HeadlessOptions& o, Platform& out) {
   auto os = std::make_unique<headless::FakeOs>(o.deviceLanguage);
   parts.os = os.get();
   std::unique_ptr<Audio> decoder;
-  if (o.decodeSounds) decoder = std::make_unique<sdl::SdlAudio>(true);
+  if (o.decodeSounds) decoder = soundOut(true);
   auto audio = std::make_unique<headless::HeadlessAudio>(std::move(decoder), *os);
   parts.audio = audio.get();
   out.audio = std::move(audio);

@@ -1,15 +1,16 @@
 #include "platform/sdl/sdl_audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
+
+#include "platform/sdl/sound_decoder.h"
 
 namespace platform::sdl {
 
 namespace {
 constexpr int kVoiceShift = 8;  // a voice id is its channel and that channel's play count
-}
+
+int volumeOf(double gain) { return static_cast<int>(std::clamp(gain, 0.0, 1.0) * SDL_MIX_MAXVOLUME); }
+}  // namespace
 
 SdlAudio::SdlAudio(bool silent) {
   if (silent) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -18,76 +19,108 @@ SdlAudio::SdlAudio(bool silent) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     SDL_InitSubSystem(SDL_INIT_AUDIO);
   }
-  Mix_Init(MIX_INIT_OGG);
-  open_ = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
-  if (!open_ && !silent) {
+  if (!open() && !silent) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     SDL_InitSubSystem(SDL_INIT_AUDIO);
-    open_ = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    open();
   }
-  if (!open_) return;
-  Uint16 format = 0;
-  Mix_QuerySpec(&frequency_, &format, &channels_);
-  bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
-  Mix_AllocateChannels(kChannels);
+}
+
+bool SdlAudio::open() {
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = &SdlAudio::mix;
+  want.userdata = this;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_,
+                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+  return device_ != 0;
 }
 
 SdlAudio::~SdlAudio() {
-  if (open_) Mix_HaltChannel(-1);
-  for (auto& [id, c] : chunks_) Mix_FreeChunk(c);
-  if (open_) Mix_CloseAudio();
-  Mix_Quit();
+  if (device_ != 0) SDL_CloseAudioDevice(device_);  // the audio thread ends before the sounds go
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-SoundId SdlAudio::load(const std::string& path) {
-  if (!open_) return -1;
-  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-  if (!c) return -1;
-  chunks_[next_] = c;
+void SDLCALL SdlAudio::mix(void* self, Uint8* stream, int length) {
+  auto& audio = *static_cast<SdlAudio*>(self);
+  SDL_memset(stream, audio.spec_.silence, std::size_t(length));
+  for (Channel& c : audio.channels_) {
+    for (int done = 0; c.sound && !c.paused && done < length;) {
+      const std::size_t left = c.sound->size() - c.at;
+      const int n = static_cast<int>(std::min<std::size_t>(left, std::size_t(length - done)));
+      SDL_MixAudioFormat(stream + done, c.sound->data() + c.at, audio.spec_.format, Uint32(n), c.volume);
+      done += n;
+      c.at += std::size_t(n);
+      if (c.at < c.sound->size()) continue;
+      if (c.loop && !c.sound->empty()) c.at = 0;
+      else c.sound = nullptr;
+    }
+  }
+}
+
+SoundId SdlAudio::keep(SDL_RWops* in) {
+  if (!in) return -1;
+  auto samples = std::make_unique<Samples>();
+  const bool decoded = decodeSound(in, spec_, *samples);
+  SDL_RWclose(in);
+  if (!decoded) return -1;
+  sounds_[next_] = std::move(samples);
   return next_++;
+}
+
+SoundId SdlAudio::load(const std::string& path) {
+  if (!ok()) return -1;
+  return keep(SDL_RWFromFile(path.c_str(), "rb"));
 }
 
 SoundId SdlAudio::loadBytes(std::string_view bytes, const std::string&) {
-  if (!open_ || bytes.empty()) return -1;
-  // The chunk is decoded whole here, so the bytes need not outlive the call.
-  Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-  if (!c) return -1;
-  chunks_[next_] = c;
-  return next_++;
+  if (!ok() || bytes.empty()) return -1;
+  // Decoded whole here, so the bytes need not outlive the call.
+  return keep(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
 void SdlAudio::unload(SoundId sound) {
-  auto it = chunks_.find(sound);
-  if (it == chunks_.end()) return;
-  for (int ch = 0; ch < kChannels; ++ch)
-    if (Mix_GetChunk(ch) == it->second) Mix_HaltChannel(ch);
-  Mix_FreeChunk(it->second);
-  chunks_.erase(it);
+  auto it = sounds_.find(sound);
+  if (it == sounds_.end()) return;
+  {
+    Locked lock(device_);
+    for (Channel& c : channels_)
+      if (c.sound == it->second.get()) c.sound = nullptr;
+  }
+  sounds_.erase(it);
 }
 
 double SdlAudio::lengthSeconds(SoundId sound) const {
-  auto it = chunks_.find(sound);
-  if (it == chunks_.end()) return 0;
-  return double(it->second->alen) / (double(frequency_) * channels_ * bytesPerSample_);
+  auto it = sounds_.find(sound);
+  if (it == sounds_.end()) return 0;
+  return double(it->second->size()) / (double(spec_.freq) * spec_.channels * (SDL_AUDIO_BITSIZE(spec_.format) / 8));
+}
+
+void SdlAudio::start(int ch, const Samples& sound, double gain, bool loop) {
+  channels_[std::size_t(ch)] = Channel{&sound, 0, volumeOf(gain), loop, false};
 }
 
 VoiceId SdlAudio::play(SoundId sound, double gain, int priority, bool loop) {
-  auto it = chunks_.find(sound);
-  if (it == chunks_.end()) return -1;
-  int ch = Mix_PlayChannel(-1, it->second, loop ? -1 : 0);
-  if (ch < 0) {
-    // Every channel busy: the quietest-priority sound below this one makes room.
-    int victim = -1;
-    for (int c = 0; c < kChannels; ++c)
-      if (priority_[c] < priority && (victim < 0 || priority_[c] < priority_[victim])) victim = c;
-    if (victim < 0) return -1;
-    Mix_HaltChannel(victim);
-    ch = Mix_PlayChannel(victim, it->second, loop ? -1 : 0);
-    if (ch < 0) return -1;
+  auto it = sounds_.find(sound);
+  if (it == sounds_.end()) return -1;
+  int ch = -1;
+  {
+    Locked lock(device_);
+    for (int c = 0; c < kChannels && ch < 0; ++c)
+      if (!channels_[std::size_t(c)].sound) ch = c;
+    if (ch < 0) {
+      // Every channel busy: the quietest-priority sound below this one makes room.
+      for (int c = 0; c < kChannels; ++c)
+        if (priority_[c] < priority && (ch < 0 || priority_[c] < priority_[ch])) ch = c;
+      if (ch < 0) return -1;
+    }
+    start(ch, *it->second, gain, loop);
   }
-  Mix_Volume(ch, static_cast<int>(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));
   priority_[ch] = priority;
   ++generation_[ch];
   return (generation_[ch] << kVoiceShift) | ch;
@@ -102,27 +135,39 @@ int SdlAudio::channelOf(VoiceId voice) const {
 
 bool SdlAudio::isPlaying(VoiceId voice) const {
   const int ch = channelOf(voice);
-  return ch >= 0 && Mix_Playing(ch);
+  if (ch < 0) return false;
+  Locked lock(device_);
+  return channels_[std::size_t(ch)].sound != nullptr;  // a paused voice is still playing
 }
 
 void SdlAudio::setGain(VoiceId voice, double gain) {
   const int ch = channelOf(voice);
-  if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));
+  if (ch < 0) return;
+  Locked lock(device_);
+  channels_[std::size_t(ch)].volume = volumeOf(gain);
 }
 
 void SdlAudio::stop(VoiceId voice) {
   const int ch = channelOf(voice);
-  if (ch >= 0) Mix_HaltChannel(ch);
+  if (ch < 0) return;
+  Locked lock(device_);
+  channels_[std::size_t(ch)].sound = nullptr;
 }
 
 void SdlAudio::stopAll() {
-  if (open_) Mix_HaltChannel(-1);
+  Locked lock(device_);
+  for (Channel& c : channels_) c.sound = nullptr;
 }
+
 void SdlAudio::pauseAll() {
-  if (open_) Mix_Pause(-1);
+  Locked lock(device_);
+  for (Channel& c : channels_)
+    if (c.sound) c.paused = true;
 }
+
 void SdlAudio::resumeAll() {
-  if (open_) Mix_Resume(-1);
+  Locked lock(device_);
+  for (Channel& c : channels_) c.paused = false;
 }
 
 }  // namespace platform::sdl

@@ -1,12 +1,17 @@
-// Sound through SDL2_mixer; on the dummy driver it decodes and times sounds but stays silent.
+// Sound through SDL's own audio device and a small mixer of ours: sounds are decoded whole
+// (platform/sdl/sound_decoder.h) and mixed on SDL's audio thread. On the dummy driver it decodes
+// and times sounds but stays silent.
 #pragma once
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio.h"
-
-struct Mix_Chunk;
 
 namespace platform::sdl {
 
@@ -14,7 +19,7 @@ class SdlAudio : public Audio {
  public:
   explicit SdlAudio(bool silent);
   ~SdlAudio() override;
-  bool ok() const { return open_; }
+  bool ok() const { return device_ != 0; }
 
   SoundId load(const std::string& path) override;
   SoundId loadBytes(std::string_view bytes, const std::string& label) override;
@@ -30,15 +35,35 @@ class SdlAudio : public Audio {
 
  private:
   static constexpr int kChannels = 32;
-  bool open_ = false;
-  int frequency_ = 44100;
-  int channels_ = 2;
-  int bytesPerSample_ = 2;
-  std::map<SoundId, Mix_Chunk*> chunks_;
+  using Samples = std::vector<std::uint8_t>;  // in the device's format
+  // One voice being mixed; read by the audio thread, changed only under the device's lock.
+  struct Channel {
+    const Samples* sound = nullptr;  // null: free
+    std::size_t at = 0;              // bytes already mixed
+    int volume = SDL_MIX_MAXVOLUME;
+    bool loop = false;
+    bool paused = false;
+  };
+  // Holds the device's lock for as long as it lives, so the audio thread never sees half a change.
+  struct Locked {
+    explicit Locked(SDL_AudioDeviceID d) : device(d) { SDL_LockAudioDevice(device); }
+    ~Locked() { SDL_UnlockAudioDevice(device); }
+    SDL_AudioDeviceID device;
+  };
+
+  SDL_AudioDeviceID device_ = 0;
+  SDL_AudioSpec spec_{};
+  std::map<SoundId, std::unique_ptr<Samples>> sounds_;
   SoundId next_ = 1;
+  std::array<Channel, kChannels> channels_{};
   std::vector<int> generation_ = std::vector<int>(kChannels, 0);
   std::vector<int> priority_ = std::vector<int>(kChannels, 0);
+
+  bool open();
+  SoundId keep(SDL_RWops* in);
   int channelOf(VoiceId voice) const;
+  void start(int ch, const Samples& sound, double gain, bool loop);
+  static void SDLCALL mix(void* self, Uint8* stream, int length);
 };
 
 }  // namespace platform::sdl

@@ -1,6 +1,5 @@
 // The voices the game ships: the prompt tables under assets/voice, and every sound and picture the
 // content tables name, as the bake leaves them in the content folder.
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "content/content_tables.h"
 #include "content/pictures.h"
 #include "core/app_config.h"
+#include "platform/sdl/sound_decoder.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -158,13 +158,20 @@ struct Level {
 double decibels(double power) { return power > 0 ? 10 * std::log10(power) : -99; }
 
 Level measure(const std::string& path) {
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS || channels < 1) return {};
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  if (!chunk) return {};
-  const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
-  const std::size_t frames = chunk->alen / (sizeof(Sint16) * channels), window = rate / 50;
+  // Decoded as the game decodes it for its output device.
+  SDL_AudioSpec spec{};
+  spec.freq = 44100;
+  spec.format = AUDIO_S16SYS;
+  spec.channels = 2;
+  const int rate = spec.freq, channels = spec.channels;
+  std::vector<std::uint8_t> pcm;
+  SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
+  if (!in) return {};
+  const bool decoded = platform::sdl::decodeSound(in, spec, pcm);
+  SDL_RWclose(in);
+  if (!decoded) return {};
+  const auto* samples = reinterpret_cast<const Sint16*>(pcm.data());
+  const std::size_t frames = pcm.size() / (sizeof(Sint16) * channels), window = rate / 50;
   std::vector<double> powers;
   double sum = 0, peak = 0;
   for (std::size_t f = 0, n = 0; f < frames; ++f) {
@@ -175,7 +182,6 @@ Level measure(const std::string& path) {
     sum += v * v;
     if (++n == window || f + 1 == frames) powers.push_back(sum / n), sum = 0, n = 0;
   }
-  Mix_FreeChunk(chunk);
   auto meanAbove = [&](double gate) {
     double total = 0;
     int count = 0;
