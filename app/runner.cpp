@@ -205,6 +205,9 @@ int run(const Options& o) {
       last = now;
     }
     for (int s = 0; s < steps; ++s) game.step(s + 1 == steps);
+    // The start scene draws nothing: the menu's first frame follows at once, not a frame later.
+    const bool leftStart = !pastStart && game.sceneName() != kFirstScene;
+    if (leftStart) clock.restart();
     if (!shown && pastStart && !game.lastDrawnRects().empty()) {
       // Wall-clock time, so that scripts/perf can tell how long the start took from outside.
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -215,7 +218,7 @@ int run(const Options& o) {
     if (scriptInput)
       for (const auto& file : scriptInput->screenshotsDue())
         if (!writeScreenshot(game, file) && unwritten.empty()) unwritten = file;
-    if (wait) pace(next, game.fps());
+    if (wait && !leftStart) pace(next, game.fps());
   }
   // What the run was asked to leave behind and could not is a failure, not a quiet success.
   if (!o.screenshot.empty() && !writeScreenshot(game, o.screenshot)) unwritten = o.screenshot;

@@ -23,6 +23,9 @@ class FrameClock {
     }
     return steps;
   }
+  // The next frame steps at once, as the first does: after a frame that showed nothing (the start
+  // scene), the first one that shows something keeps nobody waiting.
+  void restart() { started_ = false; }
 
  private:
   static constexpr int kMaxSteps = 4;

@@ -36,6 +36,18 @@ TEST(FrameClock, TheFirstFrameStepsAtOnce) {
   EXPECT_EQ(clock.advance(0.002), 0);
 }
 
+TEST(FrameClock, ARestartStepsAtOnceAgain) {
+  engine::FrameClock clock(60);
+  EXPECT_EQ(clock.advance(0.0001), 1);
+  clock.restart();  // a frame that showed nothing: the next one is not kept waiting
+  EXPECT_EQ(clock.advance(0.0001), 1);
+  EXPECT_EQ(clock.advance(0.002), 0) << "and then back to the screen's pace";
+  EXPECT_EQ(clock.advance(1.0 / 60), 1);
+  // Steps that are due anyway are neither added to nor lost.
+  clock.restart();
+  EXPECT_EQ(clock.advance(2.0 / 60), 2);
+}
+
 TEST(FrameClock, AStallIsNotCaughtUp) {
   engine::FrameClock clock(60);
   EXPECT_EQ(clock.advance(5.0), 4) << "a hidden tab's five seconds";
