@@ -13,6 +13,15 @@ namespace {
 constexpr std::size_t kMostPictures = 24;
 constexpr unsigned kMostReaders = 3;
 
+Image readPicture(const std::string& path) {
+  Image image;
+  if (SDL_Surface* s = IMG_Load(path.c_str())) {
+    image = imageOf(s);
+    SDL_FreeSurface(s);
+  }
+  return image;
+}
+
 unsigned readerCount() {
   const unsigned cores = std::thread::hardware_concurrency();
   return cores > 1 ? std::min(kMostReaders, cores - 1) : 1;
@@ -63,11 +72,7 @@ void ImagePrefetch::readAll() {
     next->state = State::Reading;
     const std::string path = next->path;
     lock.unlock();
-    Image image;
-    if (SDL_Surface* s = IMG_Load(path.c_str())) {
-      image = imageOf(s);
-      SDL_FreeSurface(s);
-    }
+    Image image = readPicture(path);
     lock.lock();
     if (next->dropped) {
       items_.erase(next);
@@ -85,8 +90,18 @@ bool ImagePrefetch::take(const std::string& path, Image& out) {
     return std::find_if(items_.begin(), items_.end(), [&](const Item& item) { return item.path == path && !item.dropped; });
   };
   auto it = items_.end();
-  changed_.wait(lock, [&] { return (it = find()) == items_.end() || it->state == State::Done; });
+  changed_.wait(lock, [&] { return (it = find()) == items_.end() || it->state != State::Reading; });
   if (it == items_.end()) return false;
+  if (it->state == State::Waiting) {
+    // No reader has started it (all busy, or not yet run on a loaded machine): read it here rather
+    // than wait. Marked as being read, it stays in its place and no reader takes it.
+    it->state = State::Reading;
+    const std::string file = it->path;
+    lock.unlock();
+    Image image = readPicture(file);
+    lock.lock();
+    it->image = std::move(image);
+  }
   const bool read = it->image.w > 0;
   if (read) out = std::move(it->image);
   items_.erase(it);

@@ -102,4 +102,26 @@ TEST(ImagesReadAhead, AreNeverStillBeingReadWhenAHeadlessFrameAsks) {
   EXPECT_EQ(b.w, 43);
 }
 
+// Asked for before any reader got to it, a picture is read by the asker, once, and comes out the
+// same: the last of a long queue first, then the rest, while the readers work through the queue.
+TEST(ImagesReadAhead, AskedBeforeAnyReaderGotToItIsReadByTheAsker) {
+  const auto dir = testing_support::freshDirectory("read-ahead-asker");
+  SdlRenderer plain(16, 16);
+  std::vector<std::string> files;
+  for (int k = 0; k < 20; ++k) {
+    files.push_back((dir / (std::to_string(k) + ".png")).string());
+    ASSERT_TRUE(plain.savePng(gradient(200 + k, 150), files.back()));
+  }
+  ImagePrefetch ahead(files);
+  for (int k = 19; k >= 0; --k) {
+    Image expected, got;
+    ASSERT_TRUE(plain.loadImage(files[k], expected));
+    ASSERT_TRUE(ahead.take(files[k], got)) << k;
+    EXPECT_EQ(got.w, 200 + k);
+    EXPECT_EQ(got.pixels, expected.pixels) << k;
+    EXPECT_FALSE(ahead.take(files[k], got)) << "handed out once: " << k;
+  }
+  EXPECT_EQ(ahead.held(), 0u);
+}
+
 }  // namespace
