@@ -216,7 +216,7 @@ int run(const Options& o) {
       shown = true;
     }
     if (scriptInput)
-      for (const auto& file : scriptInput->screenshotsDue())
+      for (const auto& file : scriptInput->takeScreenshotsDue())
         if (!writeScreenshot(game, file) && unwritten.empty()) unwritten = file;
     if (wait && !leftStart) pace(next, game.fps());
   }

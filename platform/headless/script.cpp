@@ -152,7 +152,6 @@ void ScriptInput::add(const ScriptEvent& event) {
 
 void ScriptInput::poll(RawInput& frame) {
   ++frame_;
-  shots_.clear();
   bool realMods[3] = {false, false, false};
   if (pass_) {
     // The window still closes and keys still work; the fingers are the script's.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/input.h"
@@ -42,8 +43,9 @@ class ScriptInput : public Input {
  public:
   ScriptInput(std::vector<ScriptEvent> events, std::unique_ptr<Input> passThrough = nullptr);
   void poll(RawInput& frame) override;
-  // Screenshots the script asks for at the frame just polled.
-  const std::vector<std::string>& screenshotsDue() const { return shots_; }
+  // Screenshots the script asked for since the last call: a window that runs two frames at once
+  // (catching up after a slow one) loses none of them.
+  std::vector<std::string> takeScreenshotsDue() { return std::exchange(shots_, {}); }
   void add(const ScriptEvent& event);  // for tests that script as they go
   long frame() const { return frame_; }
 

@@ -191,6 +191,20 @@ TEST(Script, WheelAndModifiersReachTheFrame) {
   }
 }
 
+TEST(Script, ScreenshotsOfFramesRunTogetherAreAllDue) {
+  auto parsed = platform::headless::parseScript("1 screenshot a.png\n2 screenshot b.png\n4 screenshot c.png\n");
+  ASSERT_EQ(parsed.error, "");
+  platform::headless::ScriptInput input(parsed.events);
+  platform::RawInput f;
+  input.poll(f);
+  EXPECT_TRUE(input.takeScreenshotsDue().empty()) << "frame 0";
+  input.poll(f), input.poll(f);  // a window catching up after a slow frame runs frames 1 and 2 at once
+  EXPECT_EQ(input.takeScreenshotsDue(), (std::vector<std::string>{"a.png", "b.png"}));
+  EXPECT_TRUE(input.takeScreenshotsDue().empty()) << "each is due once";
+  input.poll(f), input.poll(f);
+  EXPECT_EQ(input.takeScreenshotsDue(), (std::vector<std::string>{"c.png"}));
+}
+
 TEST(Script, NamesTheFaultyLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"x tap 1 2", "line 1"}, {"1 down 7 1 2", "finger"}, {"1 tap 1", "x and y"},
