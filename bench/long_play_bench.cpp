@@ -2,12 +2,16 @@
 // software and with its sounds decoded, the four alphabets taken in turn from the menu. Prints
 // the process's resident memory after 20 000 frames and at the end, each in the menu at rest,
 // whose ratio the design's budget bounds (every cache bounded by size, so memory stays flat however long a child plays).
-// ABC_LONG_FRAMES sets the length (2 000 000 frames, some 9 hours of game time, by default).
+// ABC_LONG_FRAMES sets the length (2 000 000 frames, some 9 hours of game time, by default);
+// ABC_LONG_SAMPLE=N prints the caches' sizes and the heap's every N frames, to find what grows.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <random>
 #include <string>
 
@@ -17,6 +21,8 @@
 #include "core/progress_store.h"
 #include "languages/use_language.h"
 #include "platform/memory.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/sdl/sdl_renderer.h"
 
 namespace {
 
@@ -35,6 +41,30 @@ long framesAsked() {
   const char* text = std::getenv("ABC_LONG_FRAMES");
   const long n = text ? std::atol(text) : 0;
   return n > kEarlyFrames ? n : 2'000'000;
+}
+
+long sampleEvery() {
+  const char* text = std::getenv("ABC_LONG_SAMPLE");
+  return text ? std::atol(text) : 0;
+}
+
+// One line of what the caches and the heap hold, in KiB.
+void printSample(bench::BenchGame& b, long frame) {
+  auto& g = *b.game;
+  long heapUsed = -1, heapFree = -1, mapped = -1;
+#if defined(__GLIBC__)
+  const struct mallinfo2 m = mallinfo2();
+  heapUsed = static_cast<long>(m.uordblks >> 10), heapFree = static_cast<long>(m.fordblks >> 10);
+  mapped = static_cast<long>(m.hblkhd >> 10);
+#endif
+  std::printf("frame %ld rss %ld heap_used %ld heap_free %ld mmapped %ld sprites %zu pictures %zu masks %zu "
+              "sounds %zu (%.0f s) texts %zu scaled %zu textures %zu (%zu) fonts %zu plays %zu\n",
+              frame, residentKib(), heapUsed, heapFree, mapped, g.sprites().size(),
+              g.sprites().bytesHeld(g.renderer()) >> 10, g.sprites().maskBytes() >> 10, g.sounds().decodedCount(),
+              g.sounds().decodedSeconds(), g.draw().textCacheSize(), b.parts.renderer->scaledCopyBytes() >> 10, b.parts.renderer->textureCount(),
+              b.parts.renderer->textureBytes() >> 10, b.parts.renderer->fontCount(),
+              b.parts.audio->played().size());
+  std::fflush(stdout);
 }
 
 // A child somewhere on the screen: mostly taps, some swipes. No back key: the menu's opens the
@@ -60,6 +90,7 @@ void play(bench::BenchGame& b, std::mt19937& random, long frame) {
 
 void BM_LongRandomPlay(benchmark::State& state) {
   const long frames = framesAsked();
+  const long sample = sampleEvery();
   long early = -1, late = -1, played = 0;
   for (auto _ : state) {
     bench::BenchGame b("long-play", true, false, {}, true);
@@ -90,6 +121,7 @@ void BM_LongRandomPlay(benchmark::State& state) {
       g.step();
       played = frame + 1;
       if (played == kEarlyFrames) early = atRest();
+      if (sample > 0 && played % sample == 0) printSample(b, played);
     }
     late = atRest();
   }

@@ -61,6 +61,7 @@ class Draw {
   // The size in scene units of a text as text() draws it.
   void measureText(const std::string& utf8, const TextLook& look, double& w, double& h);
   void releaseTextCache();
+  std::size_t textCacheSize() const { return textCache_.size(); }
   int drawCalls() const { return calls_; }
   void resetCount() { calls_ = 0; }
 

@@ -46,6 +46,7 @@ class SoundBank {
   const std::vector<SoundPlay>& plays() const { return plays_; }
   void clearPlays() { plays_.clear(); }
   std::size_t decodedCount() const { return loaded_.size(); }
+  double decodedSeconds() const { return decodedSeconds_; }
   static constexpr double kDecodedSecondsBudget = 90;  // about 16 MB of 44.1 kHz stereo
 
  private:

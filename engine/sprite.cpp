@@ -264,6 +264,12 @@ std::size_t SpriteLibrary::maskBytes() const {
   return bytes;
 }
 
+std::size_t SpriteLibrary::bytesHeld(const platform::Renderer& renderer) const {
+  std::size_t bytes = 0;
+  for (const auto& [name, sprite] : sprites_) bytes += sprite->bytesHeld(renderer);
+  return bytes;
+}
+
 bool SpriteLibrary::repaintPixels(const Sprite& sprite, int frame) {
   if (!provider_) return false;
   auto again = provider_(sprite.name);

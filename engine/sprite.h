@@ -112,6 +112,7 @@ class SpriteLibrary {
   // and origin, is painted again when next drawn, and read or painted again when next touched.
   void trim(std::size_t budgetBytes, platform::Renderer& renderer, std::size_t maskBudgetBytes = kMaskBudgetBytes);
   std::size_t maskBytes() const;  // the touch masks held
+  std::size_t bytesHeld(const platform::Renderer& renderer) const;  // pictures and textures of every sprite
   std::uint64_t nextUse() { return ++uses_; }
 
  private:

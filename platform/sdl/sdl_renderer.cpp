@@ -427,6 +427,14 @@ void SdlRenderer::drawTexture(TextureId texture, const RectI& source, const Rect
 
 std::size_t SdlRenderer::scaledCopyBytes() const { return scaled_ ? scaled_->bytes() : 0; }
 
+std::size_t SdlRenderer::textureBytes() const {
+  std::size_t bytes = 0;
+  int w = 0, h = 0;
+  for (const auto& [id, t] : textures_)
+    if (SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h) == 0) bytes += static_cast<std::size_t>(w) * h * 4;
+  return bytes;
+}
+
 SDL_Texture* SdlRenderer::keptStretch(TextureId id, const Tex& texture, const SDL_Rect& src, int w, int h) {
   // A drawing image changes under its id, and an unsmoothed stretch is cheap already.
   if (!scaled_ || !smooth_ || texture.target || (w == src.w && h == src.h)) return nullptr;

@@ -42,6 +42,9 @@ class SdlRenderer : public Renderer {
   const std::vector<DrawRecord>& draws() const { return draws_; }
   void clearDraws() { draws_.clear(); }
   std::size_t scaledCopyBytes() const;  // what the kept stretched copies hold
+  std::size_t textureBytes() const;  // what every texture and off-screen image holds (counted by the bench)
+  std::size_t textureCount() const { return textures_.size(); }
+  std::size_t fontCount() const { return fonts_.size(); }
   void targetsReset();  // every off-screen image's content is gone
   void frameLost() { kept_ = false; }  // the window was uncovered or resized: draw it all again
   // Pictures read ahead are taken from there when asked for.
