@@ -53,6 +53,7 @@ std::unique_ptr<Audio> soundOut(bool silent) { return std::make_unique<sdl::SdlA
 
 Backend::Backend() {
   shareOneHeap();
+  keepBigBlocksApart();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // No timer subsystem: the game waits with SDL_Delay, which needs none, and its thread would make
   // every stdio read of the display's set-up take a lock.

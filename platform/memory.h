@@ -22,4 +22,16 @@ inline void shareOneHeap() {
 #endif
 }
 
+// Big blocks (decoded pictures and sounds, textures) each in a mapping of their own, handed back
+// the moment they are freed. Left to itself the C library raises that threshold as big blocks are
+// freed, and later pictures and sounds then come from the heap, whose freed holes between live
+// blocks never go back: over hours of play the heap's free space grew from 16 to 35 MB.
+inline void keepBigBlocksApart() {
+#if defined(__GLIBC__)
+  constexpr int kBigBlock = 128 << 10;
+  mallopt(M_MMAP_THRESHOLD, kBigBlock);
+  mallopt(M_TRIM_THRESHOLD, kBigBlock);  // the heap's free top goes back once it is this big
+#endif
+}
+
 }  // namespace platform
