@@ -74,18 +74,21 @@ bool Sprite::opaqueAt(int frame, int px, int py) const {
       library_->repaintPixels(*this, frame))
     letPixelsGo(f, false);
   if (!img.pixels.empty()) return img.alphaAt(px, py) >= kOpaqueAlpha;
-  return !f.mask.empty() && f.mask[static_cast<std::size_t>(py) * img.w + px] >= kOpaqueAlpha;
+  const std::size_t at = static_cast<std::size_t>(py) * img.w + px;
+  return !f.mask.empty() && (f.mask[at / 8] >> (at % 8) & 1);
 }
 
 
-// The mask outlives the pixels, for touches; an opaque picture needs none. `opaque` is what the
+// The mask outlives the pixels, for touches: a bit a pixel, set where it counts as hit (an eighth of
+// the alpha it stands for); an opaque picture needs none. `opaque` is what the
 // renderer found already, saving a pass over a big picture.
 void Sprite::letPixelsGo(const Frame& f, bool opaque) {
   if (f.mask.empty() && !f.opaque && !f.image.pixels.empty()) {
     f.opaque = opaque || std::all_of(f.image.pixels.begin(), f.image.pixels.end(), [](std::uint32_t p) { return p >> 24 == 255; });
     if (!f.opaque) {
-      f.mask.resize(f.image.pixels.size());
-      for (std::size_t i = 0; i < f.mask.size(); ++i) f.mask[i] = static_cast<std::uint8_t>(f.image.pixels[i] >> 24);
+      f.mask.assign((f.image.pixels.size() + 7) / 8, 0);
+      for (std::size_t i = 0; i < f.image.pixels.size(); ++i)
+        if (f.image.pixels[i] >> 24 >= kOpaqueAlpha) f.mask[i / 8] |= static_cast<std::uint8_t>(1u << (i % 8));
     }
   }
   std::vector<std::uint32_t>().swap(f.image.pixels);

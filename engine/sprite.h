@@ -23,7 +23,7 @@ class Sprite {
   struct Frame {
     // The picture; once on the renderer, a sprite its library can remake keeps only the mask.
     mutable platform::Image image;
-    mutable std::vector<std::uint8_t> mask;  // alpha per pixel, kept when the pixels are let go
+    mutable std::vector<std::uint8_t> mask;  // a bit per pixel, set where hit; kept when the pixels go
     mutable bool opaque = false;              // every pixel covered: no mask is needed
     mutable platform::TextureId texture = 0;
     mutable std::uint64_t validIn = ~std::uint64_t{0};  // the renderer's texture epoch it was last found valid in
@@ -72,7 +72,7 @@ class Sprite {
 inline constexpr std::size_t kSpriteBudgetBytes = 8u << 20;
 // What the touch masks of sprites may hold then, the most recently drawn kept: a child who visits
 // every scene in every alphabet would otherwise keep a mask of every picture ever shown.
-inline constexpr std::size_t kMaskBudgetBytes = 4u << 20;
+inline constexpr std::size_t kMaskBudgetBytes = 1u << 20;  // a bit a pixel: 8 M pixels
 
 // The catalogue the runtime draws from: sprites made on first use; at a scene's end the big ones
 // of the scene before let their pictures go.

@@ -101,6 +101,37 @@ TEST(Sprites, MadeOnesKeepOnlyTheirMaskOnceDrawnAndArePaintedAgainWhenLost) {
 }
 
 
+// The mask kept once the renderer holds the picture answers touches exactly as the pixels did:
+// every alpha around the half-covered threshold, on a width that is no multiple of eight.
+TEST(Sprites, KeptMaskAnswersEveryPixelAsThePictureDid) {
+  TestGame t;
+  constexpr int kW = 13, kH = 5;
+  constexpr std::uint32_t kAlphas[] = {0, 1, 127, 128, 129, 200, 255};
+  auto paint = [&] {
+    platform::Image img;
+    img.w = kW, img.h = kH;
+    img.pixels.resize(kW * kH);
+    for (int i = 0; i < kW * kH; ++i) img.pixels[i] = kAlphas[(i * 5 + i / kW) % 7] << 24 | 0x00336699u;
+    return img;
+  };
+  const platform::Image picture = paint();
+  t->sprites().setProvider([&](const std::string& name) -> std::unique_ptr<engine::Sprite> {
+    return engine::Sprite::fromImages(name, {paint()}, 0, 0);
+  });
+  t->addScene({"s", 1024, 576, nullptr});
+  t->startScene("s");
+  auto* e = t->create<engine::Entity>(0, 0);
+  e->setSprite("spr_holes");
+  t->render();
+  const engine::Sprite& s = *e->sprite;
+  ASSERT_TRUE(s.frames[0].image.pixels.empty()) << "only the mask is kept";
+  ASSERT_FALSE(s.frames[0].mask.empty());
+  EXPECT_LE(s.frames[0].mask.size(), static_cast<std::size_t>(kW * kH + 7) / 8) << "a bit a pixel";
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      EXPECT_EQ(s.opaqueAt(0, x, y), picture.alphaAt(x, y) >= 128) << "pixel " << x << "," << y;
+}
+
 // An opaque picture needs no mask for touches: the whole box is the picture.
 TEST(Sprites, OpaqueOnesKeepNoMaskAndAreTouchedAllOver) {
   TestGame t;
@@ -193,7 +224,7 @@ TEST(Sprites, SceneEndsLetTheOldestMasksGoBeyondTheirBudget) {
   t->sprites().setProvider([&painted](const std::string& name) -> std::unique_ptr<engine::Sprite> {
     ++painted;
     platform::Image img;
-    img.w = 100, img.h = 100;  // a 10 000-byte mask: its left half opaque
+    img.w = 100, img.h = 100;  // a 1 250-byte mask: its left half opaque
     img.pixels.assign(100 * 100, 0);
     for (int y = 0; y < 100; ++y)
       for (int x = 0; x < 50; ++x) img.pixels[y * 100 + x] = 0xFF0000FFu;
@@ -208,8 +239,8 @@ TEST(Sprites, SceneEndsLetTheOldestMasksGoBeyondTheirBudget) {
     t->gotoScene("s" + std::to_string(i));
     t.step(2);
   }
-  t->sprites().trim(engine::kSpriteBudgetBytes, t->renderer(), 25'000);
-  EXPECT_LE(t->sprites().maskBytes(), 25'000u);
+  t->sprites().trim(engine::kSpriteBudgetBytes, t->renderer(), 3'125);
+  EXPECT_LE(t->sprites().maskBytes(), 3'125u);
   const engine::Sprite* oldest = t->sprites().made("spr_0");
   ASSERT_NE(oldest, nullptr);
   EXPECT_TRUE(oldest->frames[0].mask.empty()) << "the oldest mask went";
