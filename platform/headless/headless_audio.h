@@ -37,7 +37,10 @@ class HeadlessAudio : public Audio {
   void resumeAll() override { paused_ = false; }
   bool paused() const { return paused_; }
 
+  // What was played, oldest first; past kKeptPlays the oldest finished ones are forgotten, so hours
+  // of play do not hold a record of every sound.
   const std::vector<Played>& played() const { return played_; }
+  static constexpr std::size_t kKeptPlays = 4096;
 
  private:
   std::unique_ptr<Audio> decoder_;
@@ -45,7 +48,11 @@ class HeadlessAudio : public Audio {
   std::map<SoundId, std::string> paths_;
   std::vector<Played> played_;
   std::vector<bool> stopped_;
+  std::vector<VoiceId> voices_;  // the voice of each record, rising
+  VoiceId nextVoice_ = 0;
   bool paused_ = false;
+  std::ptrdiff_t indexOf(VoiceId voice) const;  // -1 when forgotten or never played
+  void forgetFinished();
 };
 
 }  // namespace platform::headless
