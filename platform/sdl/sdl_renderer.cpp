@@ -125,7 +125,7 @@ SdlRenderer::~SdlRenderer() {
   if (turnScratch_) SDL_DestroyTexture(turnScratch_);
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
   if (appSurface_) SDL_DestroyTexture(appSurface_);
-  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -610,11 +610,20 @@ bool SdlRenderer::saveJpeg(const Image& image, const std::string& path, int qual
 TTF_Font* SdlRenderer::font(const TextStyle& style) {
   if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
   const auto key = std::make_tuple(style.size, style.bold, style.italic);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    it->second.lastUse = ++fontUses_;
+    return it->second.font;
+  }
+  if (fonts_.size() >= kFonts) {
+    const auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
+                                         [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+    TTF_CloseFont(oldest->second.font);
+    fonts_.erase(oldest);
+  }
   const char* file = style.bold ? (style.italic ? "Andika-BoldItalic.ttf" : "Andika-Bold.ttf")
                                 : (style.italic ? "Andika-Italic.ttf" : "Andika-Regular.ttf");
   TTF_Font* f = TTF_OpenFont((std::string(ABC_FONT_DIR) + "/" + file).c_str(), style.size);
-  if (f) fonts_[key] = f;
+  if (f) fonts_[key] = {f, ++fontUses_};
   return f;
 }
 

@@ -123,7 +123,15 @@ class SdlRenderer : public Renderer {
   static constexpr std::size_t kFillTiles = 8;
   TextureId next_ = 1;
   std::uint64_t epoch_ = 0;
-  std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;
+  // Open faces by size and style, the least recently used closed beyond kFonts: each holds its
+  // glyphs, and texts fitted to their boxes ask for many sizes over hours of play.
+  struct OpenFont {
+    TTF_Font* font;
+    std::uint64_t lastUse;
+  };
+  std::map<std::tuple<int, bool, bool>, OpenFont> fonts_;
+  std::uint64_t fontUses_ = 0;
+  static constexpr std::size_t kFonts = 8;
 
   SDL_Texture* lookup(TextureId id) const;
   TextureId makeTarget(int w, int h, bool opaque);
