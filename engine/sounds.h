@@ -47,7 +47,7 @@ class SoundBank {
   void clearPlays() { plays_.clear(); }
   std::size_t decodedCount() const { return loaded_.size(); }
   double decodedSeconds() const { return decodedSeconds_; }
-  static constexpr double kDecodedSecondsBudget = 90;  // about 16 MB of 44.1 kHz stereo
+  static constexpr double kDecodedSecondsBudget = 60;  // about 10.6 MB of 44.1 kHz stereo
 
  private:
   Game& game_;
