@@ -18,7 +18,61 @@ std::uint32_t blendPixel(std::uint32_t d, std::uint32_t s, const unsigned alphas
   return out | setBits;
 }
 
+unsigned by255(unsigned x) { return x / 255; }
+
+std::uint32_t blendPicturePixel(std::uint32_t d, std::uint32_t s, const unsigned tint[3], unsigned alpha) {
+  const unsigned a = by255((s >> 24) * alpha);
+  std::uint32_t out = 0;
+  for (int c = 0; c < 3; ++c) {
+    const unsigned sc = by255(by255((s >> (8 * c) & 0xff) * tint[c]) * a), dc = d >> (8 * c) & 0xff;
+    out |= (sc + by255((255 - a) * dc)) << (8 * c);
+  }
+  return out;
+}
+
+#ifdef __SSE2__
+// x / 255 cut down, for every 16-bit x up to 255 * 255.
+__m128i by255(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two pixels, one channel a 16-bit lane: the picture's, the tint (blue, green, red, alpha) and the surface's.
+__m128i blendPictureHalf(__m128i s, __m128i tint, __m128i d) {
+  s = by255(_mm_mullo_epi16(s, tint));
+  const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  s = by255(_mm_mullo_epi16(s, a));
+  const __m128i keep = by255(_mm_mullo_epi16(_mm_sub_epi16(_mm_set1_epi16(255), a), d));
+  return _mm_add_epi16(s, keep);
+}
+#endif
+
 }  // namespace
+
+void blendPictureInPlace(std::uint32_t* pixels, int pitchPixels, const std::uint32_t* picture, int picturePitchPixels,
+                         int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t alpha) {
+  const unsigned tint[3] = {b, g, r};
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i tint16 = _mm_set_epi16(alpha, r, g, b, alpha, r, g, b);
+  const __m128i colours = _mm_set1_epi32(0x00ffffff);
+#endif
+  for (int y = 0; y < h; ++y) {
+    std::uint32_t* row = pixels + static_cast<long>(y) * pitchPixels;
+    const std::uint32_t* from = picture + static_cast<long>(y) * picturePitchPixels;
+    int x = 0;
+#ifdef __SSE2__
+    for (; x + 4 <= w; x += 4) {
+      auto* at = reinterpret_cast<__m128i*>(row + x);
+      const __m128i d = _mm_loadu_si128(at);
+      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+      const __m128i lo = blendPictureHalf(_mm_unpacklo_epi8(s, zero), tint16, _mm_unpacklo_epi8(d, zero));
+      const __m128i hi = blendPictureHalf(_mm_unpackhi_epi8(s, zero), tint16, _mm_unpackhi_epi8(d, zero));
+      _mm_storeu_si128(at, _mm_and_si128(_mm_packus_epi16(lo, hi), colours));
+    }
+#endif
+    for (; x < w; ++x) row[x] = blendPicturePixel(row[x], from[x], tint, alpha);
+  }
+}
 
 void blendInPlace(std::uint32_t* pixels, int pitchPixels, int w, int h, std::uint32_t colour, std::uint32_t channels,
                   std::uint8_t alpha, std::uint32_t setBits) {

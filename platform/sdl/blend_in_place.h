@@ -1,6 +1,6 @@
-// A see-through colour laid over 32-bit pixels in place, rounded exactly as SDL's software blitter
-// blends a picture with an alpha of its own: the two must give the same pixels, since a frame's
-// parts can be drawn either way.
+// A see-through colour, or a faded or tinted picture, laid over 32-bit pixels in place, rounded
+// exactly as SDL's software blitters do: the two must give the same pixels, since a frame's parts
+// can be drawn either way.
 #pragma once
 #include <cstdint>
 
@@ -10,5 +10,12 @@ namespace platform::sdl {
 // d + (((s - d) * alpha mod 2^16) >> 8) mod 2^8; then the bits of setBits are set.
 void blendInPlace(std::uint32_t* pixels, int pitchPixels, int w, int h, std::uint32_t colour, std::uint32_t channels,
                   std::uint8_t alpha, std::uint32_t setBits);
+
+// A picture of ARGB8888 pixels blended over XRGB8888 ones with a tint and an alpha of its own, as
+// SDL's modulating blend of those layouts rounds it (every division by 255 cut down): per colour
+// channel s = s * tint / 255, a = a * alpha / 255, s = s * a / 255, d = s + (255 - a) * d / 255; the
+// top byte of d is left 0. SDL works through it one pixel at a time; this takes four at once.
+void blendPictureInPlace(std::uint32_t* pixels, int pitchPixels, const std::uint32_t* picture, int picturePitchPixels,
+                         int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t alpha);
 
 }  // namespace platform::sdl

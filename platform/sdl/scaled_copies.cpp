@@ -50,6 +50,21 @@ SDL_Texture* ScaledCopies::make(SDL_Renderer* renderer, SDL_Texture* texture, co
   SDL_SetTextureBlendMode(texture, blend);
   SDL_SetTextureColorMod(texture, r, g, b);
   SDL_SetTextureAlphaMod(texture, a);
+  // Kept where its pixels can be read, so that a faded copy can be blended without SDL.
+  SDL_Texture* kept = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (kept && SDL_LockTexture(kept, nullptr, &pixels, &pitch) == 0) {
+    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(kept);
+    if (read) {
+      SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_BLEND);
+      SDL_DestroyTexture(scaled);
+      scaled = kept, kept = nullptr;
+    }
+  }
+  if (kept) SDL_DestroyTexture(kept);
+
   SDL_SetRenderTarget(renderer, target);
   SDL_RenderSetViewport(renderer, &viewport);
   SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);

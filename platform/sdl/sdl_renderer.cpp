@@ -387,6 +387,56 @@ bool SdlRenderer::blendIntoPixels(const SDL_Rect& area, Rgba c) {
 #endif
 }
 
+// A faded or tinted picture drawn at its own size over plain memory goes through SDL's slowest
+// blitter, a pixel at a time: it is blended here instead, to the same pixels, where the picture's
+// own pixels can be read (a streaming texture with an alpha of its own) and the surface is laid
+// out as most windows are. False where SDL is to draw it.
+bool SdlRenderer::blendPictureIntoPixels(SDL_Texture* texture, bool opaque, const SDL_Rect& source, int x, int y,
+                                         Rgba tint) {
+#ifdef __SSE2__
+  const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+  if (!tinted || (opaque && tint.a == 255) || intoImage_ || appSurface_ || !software_) return false;
+  Uint32 format = 0;
+  int access = 0, tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+      access != SDL_TEXTUREACCESS_STREAMING)
+    return false;
+  SDL_Surface* s = surface_ ? surface_ : SDL_GetWindowSurface(window_);
+  if (!s || s->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(s)) return false;
+  // Cut as SDL cuts a copy: whole pixels from the viewport's corner, the source to the picture, the
+  // destination to the clip within the viewport.
+  SDL_Rect from = source;
+  SDL_Rect at{x + viewportX_ - originX_, y + viewportY_ - originY_, source.w, source.h};
+  if (from.x < 0) from.w += from.x, at.x -= from.x, from.x = 0;
+  if (from.y < 0) from.h += from.y, at.y -= from.y, from.y = 0;
+  from.w = std::min(from.w, tw - from.x), from.h = std::min(from.h, th - from.y);
+  SDL_Rect bounds{viewportX_ - originX_, viewportY_ - originY_, viewportW_ > 0 ? viewportW_ : surfaceW_,
+                  viewportH_ > 0 ? viewportH_ : surfaceH_};
+  if (clipped_) {
+    const SDL_Rect clip{clip_.x - originX_, clip_.y - originY_, clip_.w, clip_.h};
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+  }
+  const SDL_Rect whole{0, 0, s->w, s->h};
+  if (!SDL_IntersectRect(&bounds, &whole, &bounds)) return true;
+  const int dx = std::max(0, bounds.x - at.x), dy = std::max(0, bounds.y - at.y);
+  from.x += dx, from.y += dy, at.x += dx, at.y += dy, from.w -= dx, from.h -= dy;
+  from.w = std::min(from.w, bounds.x + bounds.w - at.x), from.h = std::min(from.h, bounds.y + bounds.h - at.y);
+  if (from.w <= 0 || from.h <= 0) return true;
+  void* picture = nullptr;
+  int pitch = 0;
+  SDL_RenderFlush(renderer_);  // what was asked before is drawn first
+  if (SDL_LockTexture(texture, &from, &picture, &pitch) != 0) return false;
+  auto* pixels = static_cast<std::uint32_t*>(s->pixels) + static_cast<long>(at.y) * (s->pitch / 4) + at.x;
+  blendPictureInPlace(pixels, s->pitch / 4, static_cast<const std::uint32_t*>(picture), pitch / 4, from.w, from.h, tint.r,
+                      tint.g, tint.b, tint.a);
+  SDL_UnlockTexture(texture);
+  return true;
+#else
+  (void)texture, (void)opaque, (void)source, (void)x, (void)y, (void)tint;
+  return false;
+#endif
+}
+
 void SdlRenderer::drawTexture(TextureId texture, const RectI& source, const RectF& dest, double angle, float cx,
                               float cy, bool flipX, bool flipY, Rgba tint) {
   auto it = textures_.find(texture);
@@ -412,6 +462,10 @@ void SdlRenderer::drawTexture(TextureId texture, const RectI& source, const Rect
       dst.w = static_cast<float>(w), dst.h = static_cast<float>(h);
     }
   }
+  // SDL draws at whole pixels, cutting the fractions off.
+  if (plain && src.w == static_cast<int>(dst.w) && src.h == static_cast<int>(dst.h) &&
+      blendPictureIntoPixels(t, it->second.opaque, src, static_cast<int>(dst.x), static_cast<int>(dst.y), tint))
+    return;
   SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(t, tint.a);
   blendFor(t, it->second.opaque, tint.a);

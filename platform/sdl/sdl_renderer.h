@@ -142,6 +142,7 @@ class SdlRenderer : public Renderer {
   void blendFor(SDL_Texture* texture, bool opaque, std::uint8_t alpha);
   void blendFill(const RectF& rect, Rgba color);
   bool blendIntoPixels(const SDL_Rect& area, Rgba color);
+  bool blendPictureIntoPixels(SDL_Texture* texture, bool opaque, const SDL_Rect& source, int x, int y, Rgba tint);
   bool drawTurnedQuad(const Tex& texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices);
   SDL_Texture* turnScratch(int w, int h);
   bool visibleArea(SDL_Rect& area) const;
