@@ -1,7 +1,7 @@
 #include "engine/damage.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/surface_rects.h"
 
@@ -48,13 +48,15 @@ std::vector<platform::RectI> changedRects(const DrawList& before, const DrawList
     changed.push_back(r);
     if (changes) changes->wasAt.push_back(r);
   };
-  std::unordered_map<std::uint64_t, std::size_t> old;
+  // The last frame's groups by key, sorted: one allocation a frame, where a hash map made one a group.
+  std::vector<std::pair<std::uint64_t, std::size_t>> old;
   old.reserve(before.groups().size());
-  for (std::size_t i = 0; i < before.groups().size(); ++i) old.emplace(before.groups()[i].key, i);
+  for (std::size_t i = 0; i < before.groups().size(); ++i) old.emplace_back(before.groups()[i].key, i);
+  std::sort(old.begin(), old.end());
   std::vector<bool> matched(before.groups().size(), false);
   for (const DrawGroup& g : now.groups()) {
-    auto it = old.find(g.key);
-    if (it == old.end()) {
+    auto it = std::lower_bound(old.begin(), old.end(), std::pair<std::uint64_t, std::size_t>{g.key, 0});
+    if (it == old.end() || it->first != g.key) {
       changed.push_back(reachOf(now, g));
       mark(g);
       continue;
