@@ -26,48 +26,36 @@ SDL_Texture* ScaledCopies::find(SDL_Renderer* renderer, int id, SDL_Texture* tex
   return e.scaled;
 }
 
+// Stretched straight from the picture's pixels into a streaming copy, by the very routine SDL's
+// software renderer ends in for an unblended stretch; the copy's pixels can be read again, so a
+// faded copy is blended without SDL. A picture whose pixels cannot be read is drawn by SDL instead.
 SDL_Texture* ScaledCopies::make(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
-  SDL_Texture* scaled = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  Uint32 format = 0;
+  int access = 0, tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING) return nullptr;
+  SDL_Texture* scaled = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
   if (!scaled) return nullptr;
-  SDL_Texture* target = SDL_GetRenderTarget(renderer);
-  SDL_Rect viewport, clip;
-  SDL_RenderGetViewport(renderer, &viewport);
-  const bool clipped = SDL_RenderIsClipEnabled(renderer);
-  SDL_RenderGetClipRect(renderer, &clip);
-  SDL_BlendMode blend;
-  Uint8 r, g, b, a;
-  SDL_GetTextureBlendMode(texture, &blend);
-  SDL_GetTextureColorMod(texture, &r, &g, &b);
-  SDL_GetTextureAlphaMod(texture, &a);
-
-  SDL_SetRenderTarget(renderer, scaled);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  SDL_RenderCopy(renderer, texture, &src, nullptr);
-
-  SDL_SetTextureBlendMode(texture, blend);
-  SDL_SetTextureColorMod(texture, r, g, b);
-  SDL_SetTextureAlphaMod(texture, a);
-  // Kept where its pixels can be read, so that a faded copy can be blended without SDL.
-  SDL_Texture* kept = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (kept && SDL_LockTexture(kept, nullptr, &pixels, &pitch) == 0) {
-    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
-    SDL_UnlockTexture(kept);
-    if (read) {
-      SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_BLEND);
-      SDL_DestroyTexture(scaled);
-      scaled = kept, kept = nullptr;
+  void *from = nullptr, *to = nullptr;
+  int fromPitch = 0, toPitch = 0;
+  bool made = false;
+  if (SDL_LockTexture(texture, nullptr, &from, &fromPitch) == 0) {
+    if (SDL_LockTexture(scaled, nullptr, &to, &toPitch) == 0) {
+      SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(from, tw, th, 32, fromPitch, format);
+      SDL_Surface* b = SDL_CreateRGBSurfaceWithFormatFrom(to, w, h, 32, toPitch, format);
+      made = a && b && SDL_SoftStretchLinear(a, &src, b, nullptr) == 0;
+      SDL_FreeSurface(a);
+      SDL_FreeSurface(b);
+      SDL_UnlockTexture(scaled);
     }
+    SDL_UnlockTexture(texture);
   }
-  if (kept) SDL_DestroyTexture(kept);
-
-  SDL_SetRenderTarget(renderer, target);
-  SDL_RenderSetViewport(renderer, &viewport);
-  SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+  if (!made) {
+    SDL_DestroyTexture(scaled);
+    return nullptr;
+  }
+  SDL_BlendMode blend;
+  SDL_GetTextureBlendMode(texture, &blend);
+  SDL_SetTextureBlendMode(scaled, blend);
   return scaled;
 }
 

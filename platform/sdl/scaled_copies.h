@@ -20,8 +20,9 @@ class ScaledCopies {
   ScaledCopies(const ScaledCopies&) = delete;
   ScaledCopies& operator=(const ScaledCopies&) = delete;
 
-  // The part src of texture (its id is id) stretched to w × h, or null where it is not kept (yet).
-  // The renderer's target, viewport and clip are as they were on return.
+  // The part src of texture (its id is id) stretched to w × h, or null where it is not kept (yet)
+  // or the texture's pixels cannot be read (it is not a streaming one). The copy is a streaming
+  // texture too; the renderer's target, viewport and clip are left as they are.
   SDL_Texture* find(SDL_Renderer* renderer, int id, SDL_Texture* texture, const SDL_Rect& src, int w, int h);
   void nextFrame() { ++frame_; }
   void forget(int id);  // the picture is gone or changed

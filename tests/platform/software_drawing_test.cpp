@@ -79,7 +79,7 @@ TEST(StretchedCopies, AreNotKeptForASizeThatChangesEveryFrame) {
 TEST(StretchedCopies, StayWithinTheirBudgetAndGoWithTheirPicture) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 16, 16);
   {
     const std::size_t budget = 40 * 40 * 4 * 5;
     platform::sdl::ScaledCopies kept(budget);
