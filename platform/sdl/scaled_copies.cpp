@@ -1,5 +1,7 @@
 #include "platform/sdl/scaled_copies.h"
 
+#include <algorithm>
+
 namespace platform::sdl {
 
 SDL_Texture* ScaledCopies::find(SDL_Renderer* renderer, int id, SDL_Texture* texture, const SDL_Rect& src, int w,
@@ -26,37 +28,55 @@ SDL_Texture* ScaledCopies::find(SDL_Renderer* renderer, int id, SDL_Texture* tex
   return e.scaled;
 }
 
-// Stretched straight from the picture's pixels into a streaming copy, by the very routine SDL's
+// Stretched straight from the picture's pixels into a streaming texture, by the very routine SDL's
 // software renderer ends in for an unblended stretch; the copy's pixels can be read again, so a
 // faded copy is blended without SDL. A picture whose pixels cannot be read is drawn by SDL instead.
-SDL_Texture* ScaledCopies::make(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+bool ScaledCopies::stretch(SDL_Texture* texture, const SDL_Rect& src, SDL_Texture* into, int w, int h) {
   Uint32 format = 0;
   int access = 0, tw = 0, th = 0;
-  if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING) return nullptr;
-  SDL_Texture* scaled = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
-  if (!scaled) return nullptr;
+  if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING) return false;
   void *from = nullptr, *to = nullptr;
   int fromPitch = 0, toPitch = 0;
   bool made = false;
+  const SDL_Rect part{0, 0, w, h};
   if (SDL_LockTexture(texture, nullptr, &from, &fromPitch) == 0) {
-    if (SDL_LockTexture(scaled, nullptr, &to, &toPitch) == 0) {
+    if (SDL_LockTexture(into, &part, &to, &toPitch) == 0) {
       SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(from, tw, th, 32, fromPitch, format);
       SDL_Surface* b = SDL_CreateRGBSurfaceWithFormatFrom(to, w, h, 32, toPitch, format);
       made = a && b && SDL_SoftStretchLinear(a, &src, b, nullptr) == 0;
       SDL_FreeSurface(a);
       SDL_FreeSurface(b);
-      SDL_UnlockTexture(scaled);
+      SDL_UnlockTexture(into);
     }
     SDL_UnlockTexture(texture);
   }
-  if (!made) {
-    SDL_DestroyTexture(scaled);
-    return nullptr;
+  return made;
+}
+
+bool ScaledCopies::readable(SDL_Texture* texture, Uint32& format) {
+  int access = 0;
+  return SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) == 0 && access == SDL_TEXTUREACCESS_STREAMING;
+}
+
+SDL_Texture* ScaledCopies::make(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+  Uint32 format = 0;
+  if (!readable(texture, format)) return nullptr;
+  SDL_Texture* scaled = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (scaled && stretch(texture, src, scaled, w, h)) return scaled;
+  if (scaled) SDL_DestroyTexture(scaled);
+  return nullptr;
+}
+
+SDL_Texture* ScaledCopies::once(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+  Uint32 format = 0;
+  if (w <= 0 || h <= 0 || static_cast<std::size_t>(w) * h * 4 > budget_ / 4 || !readable(texture, format)) return nullptr;
+  if (!scratch_ || scratchFormat_ != format || scratchW_ < w || scratchH_ < h) {
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratchW_ = std::max(scratchW_, w), scratchH_ = std::max(scratchH_, h), scratchFormat_ = format;
+    scratch_ = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, scratchW_, scratchH_);
+    if (!scratch_) return nullptr;
   }
-  SDL_BlendMode blend;
-  SDL_GetTextureBlendMode(texture, &blend);
-  SDL_SetTextureBlendMode(scaled, blend);
-  return scaled;
+  return stretch(texture, src, scratch_, w, h) ? scratch_ : nullptr;
 }
 
 void ScaledCopies::drop(std::map<Key, Entry>::iterator it) {
@@ -85,6 +105,8 @@ void ScaledCopies::forget(int id) {
 }
 
 void ScaledCopies::clear() {
+  if (scratch_) SDL_DestroyTexture(scratch_);
+  scratch_ = nullptr, scratchW_ = scratchH_ = 0;
   for (auto& [key, e] : entries_)
     if (e.scaled) SDL_DestroyTexture(e.scaled);
   entries_.clear();

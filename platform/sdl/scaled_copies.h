@@ -24,6 +24,9 @@ class ScaledCopies {
   // or the texture's pixels cannot be read (it is not a streaming one). The copy is a streaming
   // texture too; the renderer's target, viewport and clip are left as they are.
   SDL_Texture* find(SDL_Renderer* renderer, int id, SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+  // A size not kept: stretched the same way into a scratch texture (its top left w × h), which
+  // the next call overwrites; null where the pixels cannot be read or the size is too big.
+  SDL_Texture* once(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, int w, int h);
   void nextFrame() { ++frame_; }
   void forget(int id);  // the picture is gone or changed
   void clear();
@@ -42,6 +45,12 @@ class ScaledCopies {
   std::list<Key> ages_;  // least recently used first
   static constexpr std::size_t kMaxEntries = 512;
 
+  SDL_Texture* scratch_ = nullptr;
+  int scratchW_ = 0, scratchH_ = 0;
+  Uint32 scratchFormat_ = 0;
+
+  static bool readable(SDL_Texture* texture, Uint32& format);
+  static bool stretch(SDL_Texture* texture, const SDL_Rect& src, SDL_Texture* into, int w, int h);
   SDL_Texture* make(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, int w, int h);
   void drop(std::map<Key, Entry>::iterator it);
   void makeRoom(std::size_t bytes);

@@ -492,7 +492,8 @@ std::size_t SdlRenderer::textureBytes() const {
 SDL_Texture* SdlRenderer::keptStretch(TextureId id, const Tex& texture, const SDL_Rect& src, int w, int h) {
   // A drawing image changes under its id, and an unsmoothed stretch is cheap already.
   if (!scaled_ || !smooth_ || texture.target || (w == src.w && h == src.h)) return nullptr;
-  return scaled_->find(renderer_, id, texture.texture, src, w, h);
+  if (SDL_Texture* kept = scaled_->find(renderer_, id, texture.texture, src, w, h)) return kept;
+  return scaled_->once(renderer_, texture.texture, src, w, h);  // spares SDL's temporary picture
 }
 
 void SdlRenderer::drawTriangles(TextureId texture, const std::vector<Vertex>& vertices,

@@ -1,5 +1,6 @@
-// A faded or tinted picture drawn at its own size is blended by the renderer itself, not by SDL:
-// the pixels must be the very ones SDL's software renderer gives for the same calls.
+// A faded or tinted picture drawn at its own size is blended by the renderer itself, not by SDL,
+// and a stretched one is stretched by it into a scratch or a kept copy: the pixels must be the very
+// ones SDL's software renderer gives for the same calls, the first time and again.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -52,6 +53,7 @@ std::vector<std::uint32_t> drawnBySdl(const Image& img, const Placement& p, cons
   for (std::uint32_t px : img.pixels) argb.push_back((px & 0xff00ff00u) | (px >> 16 & 0xffu) | (px & 0xffu) << 16);
   SDL_UpdateTexture(texture, nullptr, argb.data(), img.w * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   SDL_SetTextureColorMod(texture, p.tint.r, p.tint.g, p.tint.b);
   SDL_SetTextureAlphaMod(texture, p.tint.a);
   SDL_FillRect(surface, nullptr, kUnder);
@@ -78,21 +80,25 @@ TEST_P(FadedPicture, IsBlendedToTheVeryPixelsSdlGives) {
   const Placement p = GetParam();
   const Image img = picture(37, 23, 11);
   const platform::RectI clip{30, 20, 61, 45};
-  SdlRenderer r(kW, kH);
-  const auto id = r.createTexture(img);
-  r.clear({0x1e, 0x3c, 0x5a, 255});
-  r.setViewport(p.viewport.x, p.viewport.y, p.viewport.w, p.viewport.h);
-  if (p.clipped) r.setClip(&clip);
-  r.drawTexture(id, {-1, -1, -1, -1}, p.dest, 0, 0, 0, false, false, p.tint);
-  r.setClip(nullptr);
-  r.setViewport(0, 0, kW, kH);
-  const Image mine = r.readSurface();
   const auto sdl = drawnBySdl(img, p, clip);
-  ASSERT_EQ(mine.pixels.size(), sdl.size());
-  for (std::size_t i = 0; i < sdl.size(); ++i) {
-    const std::uint32_t s = sdl[i];  // XRGB, read back as ABGR with a solid alpha
-    const std::uint32_t expected = 0xff000000u | (s >> 16 & 0xffu) | (s & 0xff00u) | (s & 0xffu) << 16;
-    ASSERT_EQ(mine.pixels[i], expected) << "pixel " << i % kW << "," << i / kW;
+  SdlRenderer r(kW, kH);
+  r.setSmoothing(true);
+  const auto id = r.createTexture(img);
+  for (int time = 1; time <= 3; ++time) {  // a stretch is kept from its second frame on
+    r.clear({0x1e, 0x3c, 0x5a, 255});
+    r.setViewport(p.viewport.x, p.viewport.y, p.viewport.w, p.viewport.h);
+    if (p.clipped) r.setClip(&clip);
+    r.drawTexture(id, {-1, -1, -1, -1}, p.dest, 0, 0, 0, false, false, p.tint);
+    r.setClip(nullptr);
+    r.setViewport(0, 0, kW, kH);
+    const Image mine = r.readSurface();
+    r.present();
+    ASSERT_EQ(mine.pixels.size(), sdl.size());
+    for (std::size_t i = 0; i < sdl.size(); ++i) {
+      const std::uint32_t s = sdl[i];  // XRGB, read back as ABGR with a solid alpha
+      const std::uint32_t expected = 0xff000000u | (s >> 16 & 0xffu) | (s & 0xff00u) | (s & 0xffu) << 16;
+      ASSERT_EQ(mine.pixels[i], expected) << "drawn " << time << " times, pixel " << i % kW << "," << i / kW;
+    }
   }
 }
 
@@ -103,7 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Placement{"tinted_and_faded", {3, 90, 37, 23}, {250, 120, 3, 40}, false, {0, 0, kW, kH}},
                     Placement{"past_the_edges", {-12.6f, 105.5f, 37, 23}, {255, 255, 255, 200}, false, {0, 0, kW, kH}},
                     Placement{"cut_by_the_clip", {20.3f, 10.8f, 37, 23}, {90, 255, 255, 180}, true, {0, 0, kW, kH}},
-                    Placement{"in_a_shifted_viewport", {-5, 7, 37, 23}, {255, 255, 255, 99}, true, {25, 15, 100, 80}}),
+                    Placement{"in_a_shifted_viewport", {-5, 7, 37, 23}, {255, 255, 255, 99}, true, {25, 15, 100, 80}},
+                    Placement{"stretched", {10.6f, 5.3f, 83.7f, 51.2f}, {255, 255, 255, 255}, false, {0, 0, kW, kH}},
+                    Placement{"shrunk_and_faded", {3, 4, 20.5f, 12.9f}, {255, 255, 255, 120}, false, {0, 0, kW, kH}},
+                    Placement{"stretched_and_tinted", {20, 30, 60, 40}, {255, 128, 40, 255}, false, {0, 0, kW, kH}},
+                    Placement{"stretched_in_a_viewport", {4, 6, 50, 31}, {255, 255, 255, 200}, false, {25, 15, 100, 80}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every tint and alpha over random pixels, four at a time and the ones left over, against SDL's blitter.

@@ -54,7 +54,7 @@ TEST_P(StretchedAgain, IsDrawnFromAKeptCopyWithTheSamePixels) {
   r.setSmoothing(true);
   const auto id = r.createTexture(picture(37, 23));
   const Stretch s = GetParam();
-  const Image first = frameOf(r, id, s.dest, s.tint);  // SDL's own stretch
+  const Image first = frameOf(r, id, s.dest, s.tint);  // stretched once, not kept
   EXPECT_EQ(r.scaledCopyBytes(), 0u);
   const Image again = frameOf(r, id, s.dest, s.tint);
   EXPECT_GT(r.scaledCopyBytes(), 0u);
