@@ -457,7 +457,7 @@ void SdlRenderer::drawTexture(TextureId texture, const RectI& source, const Rect
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
     // SDL draws at whole pixels, cutting the fractions off.
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-    if (SDL_Texture* kept = keptStretch(texture, it->second, src, w, h)) {
+    if (SDL_Texture* kept = keptStretch(texture, it->second, src, w, h, uncut(dst, w, h))) {
       t = kept, src = {0, 0, w, h};
       dst.w = static_cast<float>(w), dst.h = static_cast<float>(h);
     }
@@ -489,11 +489,23 @@ std::size_t SdlRenderer::textureBytes() const {
   return bytes;
 }
 
-SDL_Texture* SdlRenderer::keptStretch(TextureId id, const Tex& texture, const SDL_Rect& src, int w, int h) {
+SDL_Texture* SdlRenderer::keptStretch(TextureId id, const Tex& texture, const SDL_Rect& src, int w, int h,
+                                      bool uncut) {
   // A drawing image changes under its id, and an unsmoothed stretch is cheap already.
   if (!scaled_ || !smooth_ || texture.target || (w == src.w && h == src.h)) return nullptr;
   if (SDL_Texture* kept = scaled_->find(renderer_, id, texture.texture, src, w, h)) return kept;
-  return scaled_->once(renderer_, texture.texture, src, w, h);  // spares SDL's temporary picture
+  // SDL samples a stretch cut by the clip or the viewport for the part shown: only a whole one is
+  // made here, sparing SDL's temporary picture.
+  return uncut ? scaled_->once(renderer_, texture.texture, src, w, h) : nullptr;
+}
+
+// Whether a copy at dest, w × h whole pixels, lies wholly inside the viewport, the clip and the surface.
+bool SdlRenderer::uncut(const SDL_FRect& dest, int w, int h) const {
+  const SDL_Rect at{static_cast<int>(dest.x), static_cast<int>(dest.y), w, h};
+  SDL_Rect area = at;
+  if (!visibleArea(area)) return false;
+  const SDL_Rect surface{originX_ - viewportX_, originY_ - viewportY_, surfaceW_, surfaceH_};
+  return SDL_RectEquals(&area, &at) && SDL_IntersectRect(&area, &surface, &area) && SDL_RectEquals(&area, &at);
 }
 
 void SdlRenderer::drawTriangles(TextureId texture, const std::vector<Vertex>& vertices,

@@ -14,6 +14,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Rect;
+struct SDL_FRect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform::sdl {
@@ -135,7 +136,8 @@ class SdlRenderer : public Renderer {
 
   SDL_Texture* lookup(TextureId id) const;
   TextureId makeTarget(int w, int h, bool opaque);
-  SDL_Texture* keptStretch(TextureId id, const Tex& texture, const SDL_Rect& src, int w, int h);
+  SDL_Texture* keptStretch(TextureId id, const Tex& texture, const SDL_Rect& src, int w, int h, bool uncut);
+  bool uncut(const SDL_FRect& dest, int w, int h) const;
   void outputSize(int& w, int& h) const;
   void bindAppSurface();
   void applyClip();
