@@ -62,7 +62,6 @@ void openZhe(BenchGame& b, bool help) {
   s.language = "ru";
   s.uppercase = true;
   s.currentLetter = 8;
-  s.current_letter = 7;
   core::setTracingHelp(*b.game, help);
   b.game->startScene("room_trace_letter");
   b.game->step();

@@ -16,7 +16,6 @@ struct Session {
   std::string language = "en";          // current language code; the content look-ups read it
   int languageIndex = 0;                // en 0, es 1, ru 2, pt 3 (others 0): frame of localised buttons
   int currentLetter = 1;                // 1-based letter being learned
-  int current_letter = 0;               // the same letter 0-based (tracing, strokes, sprite frames)
   bool mainMenuHelloBabySound = false;  // the menu's greeting already played in this run and language
   std::map<std::string, platform::SoundId> loadedSounds;  // streamed audio files by path (audio's cache)
   int letterToUnlock = -1;              // 1-based letter whose unlock the carousel shows next, -1 none
@@ -44,6 +43,10 @@ struct Session {
 
   // Remote configuration: the advertising pause, reported but not used.
   double inter_timeout = 30;
+
+  // The current letter 0-based (tracing, strokes, sprite frames): read from the one field, so the
+  // two can never disagree.
+  int current_letter() const { return currentLetter - 1; }
 };
 
 // The run's session globals.

@@ -154,7 +154,6 @@ void goToLearnAndTrace(engine::Game& game, int index) {
   if (fromMenu)
     analytics::send_event(game, core::fs(game) ? "first_session" : "start_session", "main_menu", "exit", s.language,
                           content::getLetterEvent(s.language, n));
-  s.current_letter = n - 1;
   if (letter) {
     if (letter->status != core::LetterStatus::Completed)
       letter->status = core::LetterStatus::InProgress;

@@ -73,7 +73,7 @@ void obj_fig_list::onCreate() {
   current_fig = -1;
   let_spr = g.sprites().find(letterSpriteName(s.uppercase, false, s.language));
   let_spr_bg = g.sprites().find(letterSpriteName(s.uppercase, true, s.language));
-  xs = ys = letterScale(s.language, s.current_letter);
+  xs = ys = letterScale(s.language, s.current_letter());
   shift_y = g.sceneHeight() / 2.0;
   if (editor()) return createEditor();
   g.create<obj_let_bg>(0, 0, obj_let_bg::kDepth);
@@ -116,7 +116,7 @@ void obj_fig_list::holdPress(obj_active_line& line) {
 
 obj_active_line* obj_fig_list::startLine(int from) {
   auto& g = game();
-  const int figure = core::session(g).current_letter;
+  const int figure = core::session(g).current_letter();
   const std::string path = currentStrokeFile(g);
   const auto file = StrokeFile::read(path);
   if (!file) {
@@ -208,14 +208,14 @@ void obj_fig_list::onSceneEnd() {
 void obj_fig_list::drawCopies(const engine::Sprite* sprite) const {
   if (!sprite) return;
   auto& g = game();
-  const int frame = core::session(g).current_letter;
+  const int frame = core::session(g).current_letter();
   for (int k = 0; k < kCopies; ++k)
     g.draw().sprite(sprite, frame, bm_get_shift(k, g.sceneWidth()), copyCentreY(g.sceneHeight()), xs, ys);
 }
 
 void obj_fig_list::onDraw() {
   if (!editor()) return drawCopies(let_spr);
-  const int frame = core::session(game()).current_letter;
+  const int frame = core::session(game()).current_letter();
   for (const engine::Sprite* s : {let_spr_bg, let_spr})
     if (s && frame >= 0) game().draw().sprite(s, frame, shift_x, shift_y, xs, ys);
 }

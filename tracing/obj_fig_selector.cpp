@@ -21,7 +21,7 @@ void obj_fig_selector::onDraw() {
   if (!list) return;
   const double side = list->but_size, half = side / 2;
   auto& d = g.draw();
-  const bool shown = core::session(g).current_letter == fig;
+  const bool shown = core::session(g).current_letter() == fig;
   d.rect(x - half, y - half, x + half, y + half, {255, 250, 240, 255}, shown ? 1 : 0.7);
   for (const engine::Sprite* s : {list->let_spr_bg, list->let_spr}) {
     if (!s) continue;

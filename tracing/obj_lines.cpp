@@ -72,7 +72,7 @@ void obj_lines::pressDot(obj_dot& dot) {
     for (obj_dot* d : lines[n]) d->destroy();
     lines.erase(lines.begin() + n);
     save_lines();
-    load_lines(core::session(g).current_letter);
+    load_lines(core::session(g).current_letter());
     return;
   }
   const Mouse m = mouse(g);
@@ -92,7 +92,7 @@ bool obj_lines::inLetterBox(double px, double py) const {
 
 void obj_lines::pressBox(double px, double py) {
   auto& g = game();
-  if (core::session(g).current_letter < 0 || !inLetterBox(px, py)) return;
+  if (core::session(g).current_letter() < 0 || !inLetterBox(px, py)) return;
   auto dotAt = [&](double x, double y) {
     auto* d = g.create<obj_dot>(x, y, obj_dot::kDepth);
     d->line = current_line;
@@ -155,7 +155,7 @@ void obj_lines::load_lines(int figure) {
 bool obj_lines::save_lines() {
   auto& g = game();
   const auto& s = core::session(g);
-  if (s.current_letter < 0) return false;
+  if (s.current_letter() < 0) return false;
   const std::string path = currentStrokeFile(g);
   std::error_code ec;
   auto file = StrokeFile::read(path);
@@ -174,13 +174,13 @@ bool obj_lines::save_lines() {
   // Renumbered by their place: a deleted line closes its gap.
   for (std::size_t n = 0; n < lines.size(); ++n)
     for (obj_dot* d : lines[n]) d->line = static_cast<int>(n);
-  file->setFigure(s.current_letter, out);
+  file->setFigure(s.current_letter(), out);
   if (!file->write(path)) {
     say("Could not save " + fileName(path) + ": the old file is kept");
     g.log().line("strokes: could not write " + path + "; the old file is kept");
     return false;
   }
-  g.log().line("strokes: saved figure " + std::to_string(s.current_letter) + " of " + path);
+  g.log().line("strokes: saved figure " + std::to_string(s.current_letter()) + " of " + path);
   say("Saved " + content::letterText(s.language, s.currentLetter, s.uppercase) + " in " + fileName(path));
   if (obj_fig_list* list = figList(g)) list->repaintLetters();
   return true;
@@ -189,8 +189,7 @@ bool obj_lines::save_lines() {
 void obj_lines::chooseLetter(int fig) {
   auto& g = game();
   auto& s = core::session(g);
-  if (s.current_letter > -1) save_lines();
-  s.current_letter = fig;
+  if (s.current_letter() > -1) save_lines();
   s.currentLetter = fig + 1;
   if (obj_fig_list* list = figList(g)) list->xs = list->ys = letterScale(s.language, fig);
   load_lines(fig);

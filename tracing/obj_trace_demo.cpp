@@ -30,9 +30,9 @@ obj_trace_demo* obj_trace_demo::show(engine::Game& game, int copy, int fromLine,
   if (!file) return nullptr;
   const double ox = bm_get_shift(copy, game.sceneWidth()), oy = copyCentreY(game.sceneHeight());
   std::vector<Line> lines;
-  for (int n = fromLine; n < kMaxLines && file->hasPoint(core::session(game).current_letter, n, 0); ++n) {
+  for (int n = fromLine; n < kMaxLines && file->hasPoint(core::session(game).current_letter(), n, 0); ++n) {
     Line placed;
-    for (const Point& p : file->line(core::session(game).current_letter, n))
+    for (const Point& p : file->line(core::session(game).current_letter(), n))
       if (placed.empty() || placed.back().x != p.x + ox || placed.back().y != p.y + oy) placed.push_back({p.x + ox, p.y + oy});
     // A dot is touched, not drawn; a line of one point cannot be traced at all.
     if (placed.size() < 2 || length(placed) < obj_active_line::kDotLine) continue;

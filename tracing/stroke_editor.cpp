@@ -36,7 +36,7 @@ void obj_fig_list::createEditor() {
     b->fig = i;
   }
   auto* panel = g.create<obj_lines>(obj_lines::kX, obj_lines::kY, obj_lines::kDepth);
-  panel->load_lines(core::session(g).current_letter);
+  panel->load_lines(core::session(g).current_letter());
 }
 
 void registerStrokeEditorScene(engine::Game& game) { game.addScene({kEditorScene, 1024, 576, createEditor}); }

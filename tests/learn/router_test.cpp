@@ -18,7 +18,7 @@ TEST(Router, AFreshLetterFromTheMenuReachesStageOneHalfASecondLater) {
   EXPECT_EQ(c.letter(1).status, LetterStatus::InProgress);
   EXPECT_EQ(c.settings().getInt("en_last_letter"), 0);
   EXPECT_EQ(c.session().currentLetter, 1);
-  EXPECT_EQ(c.session().current_letter, 0);
+  EXPECT_EQ(c.session().current_letter(), 0);
   EXPECT_FALSE(c.session().isMenuButtonsBlocked);
   EXPECT_EQ(c.events(), (std::vector<std::string>{R"(start_session {"main_menu":{"exit":{"en":"Aa"}}})"}));
   // The choice is on disk at once.

@@ -19,7 +19,6 @@ class ThirdStageGame : public CourseGame {
  public:
   explicit ThirdStageGame(int letter, int medals = 7, CourseOptions o = {}) : CourseGame(o) {
     session().currentLetter = letter;
-    session().current_letter = letter - 1;
     setMedals(letter, medals, core::LetterStatus::InProgress);
     game().startScene("learnAndTraceThirdStage");
   }

@@ -3,8 +3,10 @@
 // the letter buttons, and the way back to tracing along the new lines.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "games/guess_game_letter.h"
 #include "tests/tracing/trace_fixture.h"
 #include "tracing/obj_btn_mode.h"
 #include "tracing/obj_dot.h"
@@ -42,12 +44,14 @@ std::string readFile(const std::filesystem::path& p) {
 struct Editor {
   CourseGame c;
   std::filesystem::path file;
-  explicit Editor(const std::string& strokes = kStrokes, int letter = 0) {
+  // chooseLetter picks the letter as another scene would; without it the session is told `letter`.
+  explicit Editor(const std::string& strokes = kStrokes, int letter = 0,
+                  const std::function<void(CourseGame&)>& chooseLetter = nullptr) {
     useStrokes(c, "enlines1.ini", strokes);
     file = std::filesystem::path(c->service<core::AppConfig>().contentDir) / "strokes" / "enlines1.ini";
     c.session().uppercase = true;
-    c.session().current_letter = letter;
-    c.session().currentLetter = letter + 1;
+    if (chooseLetter) chooseLetter(c);
+    else c.session().currentLetter = letter + 1;
     c->startScene("room_edit_traces");
     c.step();
   }
@@ -78,6 +82,17 @@ TEST(StrokeEditor, ShowsTheLetterAsNumberedDotsWithTheLastLineCurrent) {
   EXPECT_EQ(p.lines[0][0]->imageIndex, obj_dot::kOther);
   EXPECT_EQ(p.lines[1][2]->line, 1);
   EXPECT_EQ(e.c->count<tracing::obj_fig_selector>(), 26);
+}
+
+// The letter the guess game last showed is the session's one letter: the editor opens on it (the
+// 0-based letter once stayed behind when another scene set only the 1-based one).
+TEST(StrokeEditor, OpensOnTheLetterAnotherSceneLastChose) {
+  Editor e(kStrokes, 0, [](CourseGame& c) {
+    c->create<games::guessGameActiveLetter>(0, 0)->takeLetter(2);  // upper-case B
+  });
+  EXPECT_EQ(e.c.session().currentLetter, 2);
+  EXPECT_EQ(e.dots(), 2u) << "B's dots";
+  EXPECT_EQ(e.panel().lines.size(), 1u);
 }
 
 TEST(StrokeEditor, APressOnADotDragsItAndAddsNone) {
@@ -165,7 +180,7 @@ TEST(StrokeEditor, ChoosingAnotherLetterSavesTheShownOneFirst) {
   auto* b = e.c->all<tracing::obj_fig_selector>()[1];
   e.click(b->x, b->y);
   EXPECT_EQ(e.stored().figure(0)[1].size(), 4u);
-  EXPECT_EQ(e.c.session().current_letter, 1);
+  EXPECT_EQ(e.c.session().current_letter(), 1);
   EXPECT_EQ(e.c.session().currentLetter, 2);
   EXPECT_EQ(e.dots(), 2u) << "B's dots";
 }

@@ -32,7 +32,6 @@ inline void useStrokes(CourseGame& c, const std::string& file, const std::string
 inline void openStage(CourseGame& c, int n, bool uppercase, int medals) {
   c.setMedals(n, medals, core::LetterStatus::InProgress);
   c.session().currentLetter = n;
-  c.session().current_letter = n - 1;
   c.session().uppercase = uppercase;
   c->startScene("room_trace_letter");
 }
