@@ -23,8 +23,9 @@ std::unique_ptr<engine::Sprite> makeSprite() {
 
 class Bouncer : public engine::Entity {
  public:
-  void onCreate() override { setTimer(0, 1 + static_cast<int>(id() % 7)); }
-  void onTimer(int) override { setTimer(0, 7); }
+  static constexpr int kTurnTimer = 0;  // every seventh frame, staggered by id
+  void onCreate() override { setTimer(kTurnTimer, 1 + static_cast<int>(id() % 7)); }
+  void onTimer(int) override { setTimer(kTurnTimer, 7); }
   void onStep() override {
     x += dx;
     y += dy;

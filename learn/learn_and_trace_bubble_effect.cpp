@@ -13,7 +13,7 @@ void learnAndTraceBubbleEffect::onCreate() {
   imageSpeed = 0;
   alpha = kAlpha;
   xscale = yscale = (20 + g.irandom(80)) / 100.0;  // 0.20 to 1.00 in steps of 0.01
-  setTimer(0, g.frames(kLifeSeconds));
+  setTimer(kBurstTimer, g.frames(kLifeSeconds));
 }
 
 void learnAndTraceBubbleEffect::onStep() {
@@ -26,7 +26,7 @@ void learnAndTraceBubbleEffect::onStep() {
 }
 
 void learnAndTraceBubbleEffect::onTimer(int index) {
-  if (index == 0) destroy();
+  if (index == kBurstTimer) destroy();
 }
 
 }  // namespace learn

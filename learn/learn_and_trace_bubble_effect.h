@@ -10,6 +10,7 @@ class learnAndTraceBubbleEffect : public engine::Entity {
   static constexpr double kGrowth = 0.001;  // scale per frame
   static constexpr double kSpeed = 1;       // units per frame
   static constexpr double kLifeSeconds = 2;
+  static constexpr int kBurstTimer = 0;  // the bubble bursts
 
   void onCreate() override;
   void onStep() override;

@@ -15,15 +15,15 @@ void learnAndTraceDuck::onCreate() {
 
 void learnAndTraceDuck::onPressed() {
   auto& g = game();
-  if (timerRunning(0) || !core::gameProgress(g).getBool("sound")) return;
+  if (timerRunning(kQuackTimer) || !core::gameProgress(g).getBool("sound")) return;
   const int length = g.sounds().lengthFrames("snd_learn_and_trace_duck");
   g.sounds().play("snd_learn_and_trace_duck", kQuackGain);
   imageSpeed = kBeakSpeed;
-  setTimer(0, length > 0 ? length : audio::kMissingByName);
+  setTimer(kQuackTimer, length > 0 ? length : audio::kMissingByName);
 }
 
 void learnAndTraceDuck::onTimer(int index) {
-  if (index != 0) return;
+  if (index != kQuackTimer) return;
   imageSpeed = 0;
   imageIndex = 0;
 }

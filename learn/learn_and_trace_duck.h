@@ -9,6 +9,7 @@ class learnAndTraceDuck : public input::mtObj {
  public:
   static constexpr double kQuackGain = 0.5;
   static constexpr double kBeakSpeed = 0.3;  // frames of the picture per game frame
+  static constexpr int kQuackTimer = 0;      // runs while the quack lasts; its end closes the beak
 
   void onCreate() override;
   void onPressed() override;

@@ -28,7 +28,7 @@ bool hasOwnIntroduction(engine::Game& game) {
 void learnAndTraceFirstStageController::onCreate() {
   auto& g = game();
   g.audio().stopAll();
-  setTimer(0, audio::playSound(g, "this_picture_starts_with") + kAfterPromptFrames);
+  setTimer(kIntroducedTimer, audio::playSound(g, "this_picture_starts_with") + kAfterPromptFrames);
   // The letter stands at rest while the intro plays, so the child never faces an empty screen.
   if (auto* letter = g.first<learnAndTraceFirstStageLetter>()) letter->visible = true;
   if (progress::medal_count(g) == 1) progress::takeMedals(g, 1);
@@ -36,7 +36,7 @@ void learnAndTraceFirstStageController::onCreate() {
 }
 
 void learnAndTraceFirstStageController::onTimer(int index) {
-  if (index != 0) return;
+  if (index != kIntroducedTimer) return;
   auto& g = game();
   if (auto* letter = g.first<learnAndTraceFirstStageLetter>())
     letter->setTimer(learnAndTraceFirstStageLetter::kPopTimer, kPopDelayFrames);

@@ -10,6 +10,7 @@ class learnAndTraceFirstStageController : public engine::Entity {
  public:
   static constexpr int kAfterPromptFrames = 15;
   static constexpr int kPopDelayFrames = 5;
+  static constexpr int kIntroducedTimer = 0;  // the intro prompt is over: the letter pops and is said
 
   void onCreate() override;
   void onTimer(int index) override;

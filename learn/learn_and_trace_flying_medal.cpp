@@ -21,15 +21,15 @@ void learnAndTraceFlyingMedal_2::onCreate() {
   state.medalPositionX = state.medalPositionY = -1;
   // Medals already in the air wait their turn: each leaves a second after the one before.
   const int waiting = game().count<learnAndTraceFlyingMedal_2>();
-  setTimer(1, game().frames(waiting));
-  setTimer(2, game().frames(waiting));
+  setTimer(kToCentreTimer, game().frames(waiting));
+  setTimer(kTakeOffTimer, game().frames(waiting));
   setTimer(kChainTimer, game().frames(kChainDelaySeconds));
 }
 
 void learnAndTraceFlyingMedal_2::onTimer(int index) {
   auto& g = game();
   switch (index) {
-    case 0: {  // to the first empty slot
+    case kToSlotTimer: {
       auto& state = courseState(g);
       if (auto* slot = progress::get_empty_medal(g)) state.medalPositionX = slot->x, state.medalPositionY = slot->y;
       // A full row still takes the medal: it heads for the last slot.
@@ -37,22 +37,22 @@ void learnAndTraceFlyingMedal_2::onTimer(int index) {
         state.medalPositionX = last->x, state.medalPositionY = last->y;
       moveTowards(state.medalPositionX, state.medalPositionY, kToSlotSpeed);
       xscale = yscale = xscale > kStartScale ? std::max(kStartScale, xscale - kShrink) : kStartScale;
-      setTimer(0, 1);
+      setTimer(kToSlotTimer, 1);
       break;
     }
-    case 1: {  // to the centre
+    case kToCentreTimer: {
       const double cx = g.sceneWidth() / 2, cy = g.sceneHeight() / 2;
       if (std::abs(x - cx) < kCentreReach && std::abs(y - cy) < kCentreReach) {
-        setTimer(0, 1);
+        setTimer(kToSlotTimer, 1);
         break;
       }
       moveTowards(cx, cy, kToCentreSpeed);
       if (xscale < kCentreScale) xscale = yscale = std::min(kCentreScale, xscale + kGrow);
       visible = true;
-      setTimer(1, 1);
+      setTimer(kToCentreTimer, 1);
       break;
     }
-    case 2:
+    case kTakeOffTimer:
       if (core::gameProgress(g).getBool("sound")) g.sounds().play("snd_learn_and_trace_candy_fly", 0.3);
       break;
     case kChainTimer:

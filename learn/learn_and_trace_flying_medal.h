@@ -14,7 +14,10 @@ class learnAndTraceFlyingMedal_2 : public engine::Entity {
   static constexpr double kGrow = 0.05, kShrink = 0.05;            // per frame
   static constexpr double kCentreReach = 30;                       // close enough to the centre in x and in y
   static constexpr double kChainDelaySeconds = 0.5;
-  static constexpr int kChainTimer = 3;  // starts the next medal of the chain
+  static constexpr int kToSlotTimer = 0;    // each frame a step towards the first empty slot
+  static constexpr int kToCentreTimer = 1;  // each frame a step towards the centre, then to the slot
+  static constexpr int kTakeOffTimer = 2;   // the flight's sound as it leaves
+  static constexpr int kChainTimer = 3;     // starts the next medal of the chain
 
   int cnt = 0;  // medals this one still starts after itself
 

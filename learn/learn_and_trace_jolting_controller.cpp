@@ -16,11 +16,11 @@ void learnAndTraceJoltingController::onCreate() {
   auto& state = courseState(game());
   state.currentTimes = 0;
   state.currentSpeed = kStartAmplitude;
-  setTimer(0, 1);
+  setTimer(kJoltTimer, 1);
 }
 
 void learnAndTraceJoltingController::onTimer(int index) {
-  if (index != 0) return;
+  if (index != kJoltTimer) return;
   auto& view = game().views()[0];
   auto& state = courseState(game());
   const bool displaced = view.x != viewX_;
@@ -44,7 +44,7 @@ void learnAndTraceJoltingController::onTimer(int index) {
     view.x = viewX_ + sx * d;
     view.y = viewY_ + sy * d;
   }
-  setTimer(0, 1);
+  setTimer(kJoltTimer, 1);
 }
 
 void learnAndTraceJoltingController::restore() {

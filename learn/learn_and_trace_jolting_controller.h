@@ -12,6 +12,7 @@ class learnAndTraceJoltingController : public engine::Entity {
   static constexpr double kStartAmplitude = 10;
   static constexpr double kLastAmplitude = 6;
   static constexpr double kDiagonal = 0.7071;
+  static constexpr int kJoltTimer = 0;  // one step of the jolt per frame
 
   void onCreate() override;
   void onTimer(int index) override;

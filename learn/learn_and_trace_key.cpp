@@ -30,40 +30,40 @@ void learnAndTraceKey::onCreate() {
     return;
   }
   destX_ = lock->x, destY_ = lock->y;
-  setTimer(1, game().frames(1));
+  setTimer(kToCentreTimer, game().frames(1));
 }
 
 void learnAndTraceKey::onTimer(int index) {
   auto& g = game();
-  if (index == 1) {  // to the centre
+  if (index == kToCentreTimer) {
     const double cx = g.sceneWidth() / 2, cy = g.sceneHeight() / 2;
     if (std::abs(x - cx) < kCentreReach && std::abs(y - cy) < kCentreReach) {
-      setTimer(0, kPauseAtCentre);
+      setTimer(kToLockTimer, kPauseAtCentre);
       return;
     }
     moveTowards(cx, cy, kToCentreSpeed);
     if (xscale < kCentreScale) xscale = yscale = std::min(kCentreScale, xscale + kGrow);
     visible = true;
-    setTimer(1, 1);
-  } else if (index == 0) {  // to the lock
+    setTimer(kToCentreTimer, 1);
+  } else if (index == kToLockTimer) {
     moveTowards(destX_, destY_, kToLockSpeed);
     xscale = yscale = xscale > kEndScale ? std::max(kEndScale, xscale - kShrink) : kStartScale;
-    setTimer(0, 1);
+    setTimer(kToLockTimer, 1);
   }
 }
 
 void learnAndTraceKey::onEndStep() {
-  if (timerRunning(1)) return;
+  if (timerRunning(kToCentreTimer)) return;
   engine::Entity* lock = target();
   if (!lock) return;
   const Box me = bounds(), b = lock->bounds();
   const bool touching = me.left <= b.right && b.left <= me.right && me.top <= b.bottom && b.top <= me.bottom;
   if (!touching || std::abs(x - lock->x) > kLockReach || std::abs(y - lock->y) > kLockReach) return;
-  lock->onTimer(0);
+  lock->onTimer(kLockShakeTimer);
   auto& state = courseState(game());
   if (state.nearestPickGridLetter)
     if (engine::Entity* letter = state.nearestPickGridLetter(lock->x - kLetterOffset, lock->y - kLetterOffset))
-      letter->onTimer(1);
+      letter->onTimer(kTileOpenLockTimer);
   destroy();
 }
 

@@ -14,6 +14,9 @@ class learnAndTraceKey : public engine::Entity {
   static constexpr double kCentreReach = 30, kLockReach = 15;
   static constexpr int kPauseAtCentre = 15;    // frames
   static constexpr double kLetterOffset = 35;  // the grid's letter sits up and left of its lock
+  static constexpr int kToLockTimer = 0, kToCentreTimer = 1;  // each frame a step of the flight
+  // What the key fires on arrival: the lock's shaking and its tile's opening (their own timers).
+  static constexpr int kLockShakeTimer = 0, kTileOpenLockTimer = 1;
 
   void onCreate() override;
   void onTimer(int index) override;

@@ -11,6 +11,7 @@ namespace learn {
 class learnAndTraceNextButton : public input::obj_press {
  public:
   static constexpr int kStartTimer = 0;
+  enum : int { kLetter = 1, kShrink = 2, kGrow = 3, kAction = 4, kPulseUp = 5, kPulseDown = 6, kMedal = 7 };  // timers
   static constexpr double kAnimationSpeed = 0.2;
   static constexpr double kPulseStep = 0.02, kPulseHigh = 1.05, kPulseLow = 0.95;
   static constexpr double kPressStep = 0.05, kPressedScale = 0.7;
@@ -22,7 +23,6 @@ class learnAndTraceNextButton : public input::obj_press {
   void md_handle() override;
 
  private:
-  enum : int { kLetter = 1, kShrink = 2, kGrow = 3, kAction = 4, kPulseUp = 5, kPulseDown = 6, kMedal = 7 };
   // The squeeze of a press, while the pulse acts on the same scale.
   static constexpr menu::PressSqueeze kSqueeze{kShrink, kGrow, kAction, kPressedScale, kPressStep};
   void setScale(double s) { xscale = yscale = s; }

@@ -26,14 +26,14 @@ void learnAndTraceThirdStageApplause::onCreate() {
     kind.speedIncrement = kSpeedIncrement;
   }
   candies_ = g.create<engine::ParticleSystem>(0, 0, kCandyDepth);
-  setTimer(0, 1);
+  setTimer(kBurstTimer, 1);
 }
 
 void learnAndTraceThirdStageApplause::onTimer(int index) {
-  if (index != 0) return;
+  if (index != kBurstTimer) return;
   if (game().isAlive(candies_))
     for (int k = 0; k < kDirections; ++k) candies_->emit(candy_[k], x, y, direction(k));
-  setTimer(0, kBurstFrames);
+  setTimer(kBurstTimer, kBurstFrames);
 }
 
 void learnAndTraceThirdStageApplause::onSceneEnd() {

@@ -13,6 +13,7 @@ class learnAndTraceThirdStageApplause : public engine::Entity {
   static constexpr double kDepth = -7;  // in front of the closed door
   static constexpr double kCandyDepth = -6;  // in front of the scene and its door, behind the hands
   static constexpr double kAnimationSpeed = 0.7;
+  static constexpr int kBurstTimer = 0;  // throws one burst, then the next after kBurstFrames
   static constexpr int kBurstFrames = 15;
   static constexpr int kDirections = 12;  // every 30 degrees
   static constexpr double kLifeSeconds[2] = {3, 5};

@@ -4,6 +4,7 @@
 // a chime sounds and the device vibrates, as the settings allow.
 #pragma once
 #include "display/adaptive.h"
+#include "progress/medals.h"
 
 namespace learn {
 
@@ -22,7 +23,7 @@ class obj_learnAndTraceMedal : public display::adaptive {
   void award() { onTimer(kAwardTimer); }
 
  private:
-  static constexpr int kRefreshTimer = 0;  // addMedal runs it on its caller
+  static constexpr int kRefreshTimer = progress::kMedalAddedTimer;  // addMedal runs it on its caller
   static constexpr int kVibrationTimer = 9;
   static constexpr int kAwardTimer = 10;
   void buildRow();

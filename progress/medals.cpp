@@ -19,7 +19,7 @@ void addMedal(engine::Game& game, const std::string& code, int index, engine::En
   for (int slot = 1; slot <= core::kMedalSlots; ++slot) {
     if (letter->medal[slot] == 1) continue;
     letter->medal[slot] = 1;
-    if (caller) caller->onTimer(0);
+    if (caller) caller->onTimer(kMedalAddedTimer);
     return;
   }
 }

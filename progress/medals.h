@@ -8,8 +8,10 @@
 
 namespace progress {
 
-// Fills the lowest empty slot of the letter and then runs the caller's timer-0 hook at once (a
-// medal slot refreshes its picture there). Nothing when all ten are earned.
+// The caller's timer hook addMedal runs once a slot is filled.
+inline constexpr int kMedalAddedTimer = 0;
+// Fills the lowest empty slot of the letter and then runs the caller's kMedalAddedTimer hook at once
+// (a medal slot refreshes its picture there). Nothing when all ten are earned.
 void addMedal(engine::Game& game, const std::string& code, int index, engine::Entity* caller = nullptr);
 // Empties up to k earned slots of the current letter, from slot 10 downwards.
 void takeMedals(engine::Game& game, int k);

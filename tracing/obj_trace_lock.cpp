@@ -7,9 +7,12 @@
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/learn_and_trace_bubble_effect.h"
+#include "learn/learn_and_trace_key.h"
 #include "tracing/obj_trace_selector.h"
 
 namespace tracing {
+
+static_assert(obj_trace_lock::kShakeTimer == learn::learnAndTraceKey::kLockShakeTimer, "the key starts the shaking");
 
 namespace {
 constexpr double kBubbleDepth = -15;  // in front of the lock

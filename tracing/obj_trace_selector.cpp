@@ -11,10 +11,14 @@
 #include "learn/go_to_learn_and_trace.h"
 #include "learn/learn_and_trace_controller.h"
 #include "learn/learn_and_trace_bubble_effect.h"
+#include "learn/learn_and_trace_key.h"
 #include "menu/overlays.h"
 #include "tracing/obj_trace_lock.h"
 
 namespace tracing {
+
+static_assert(obj_trace_selector::kOpenLockTimer == learn::learnAndTraceKey::kTileOpenLockTimer,
+              "the key opens the tile's lock");
 
 namespace {
 constexpr double kTolerance = 0.00001;

@@ -37,7 +37,7 @@ TEST(NextButton, SitsInTheBottomRightCornerHiddenUntilItsPraiseIsOver) {
   c.up(b->x, b->y);
   c.step(20);
   EXPECT_EQ(c->sceneName(), "learnAndTraceFirstStage");
-  EXPECT_FALSE(b->timerRunning(2));
+  EXPECT_FALSE(b->timerRunning(learnAndTraceNextButton::kShrink));
 }
 
 TEST(NextButton, OncePulsingAPressSqueezesItClicksAndMovesTheLetterOn) {

@@ -37,7 +37,8 @@ class ThirdStageGame : public CourseGame {
   void choose(learnAndTraceThirdStagePicture* p) {
     press(p);
     step(2);
-    stepUntil([&] { return !state().isAnimationsBlocked && !p->timerRunning(0) && !p->timerRunning(1); }, 600);
+    stepUntil([&] { return !state().isAnimationsBlocked && !p->timerRunning(learnAndTraceThirdStagePicture::kCorrectTimer) &&
+                            !p->timerRunning(learnAndTraceThirdStagePicture::kWrongTimer); }, 600);
     step(1);
   }
   // A right answer, and the medal it earns landed.
