@@ -87,6 +87,44 @@ TEST(Timers, ATimerSetByAnotherHookWaitsItsFullCount) {
   EXPECT_EQ(second->fired, (std::vector<std::pair<std::uint64_t, int>>{{2, 1}}));
 }
 
+// A timer due in this frame and re-armed by a hook that ran before its own turn waits its new count:
+// the earlier hook may belong to the same entity (a lower timer) or to one met earlier.
+TEST(Timers, ADueTimerReArmedByAnEarlierHookOfTheFrameDoesNotFire) {
+  struct Rearmer : engine::Entity {
+    engine::Entity* target = nullptr;
+    int targetTimer = 0;
+    std::vector<std::pair<std::uint64_t, int>> fired;
+    void onTimer(int n) override {
+      fired.push_back({game().frame(), n});
+      if (n == 0 && target) target->setTimer(targetTimer, 3);
+    }
+  };
+  const struct {
+    const char* name;
+    bool sameEntity;
+  } cases[] = {{"a lower timer of the same entity", true}, {"an entity met earlier", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t;
+    t->addScene({"s", 1024, 576, nullptr});
+    t->startScene("s");
+    auto* first = t->create<Rearmer>(0, 0);
+    auto* second = t->create<Rearmer>(0, 0);
+    Rearmer* due = c.sameEntity ? first : second;
+    first->target = due;
+    first->targetTimer = 7;
+    first->setTimer(0, 2);
+    due->setTimer(7, 2);  // due in the same frame as timer 0
+    t.step(6);
+    const std::vector<std::pair<std::uint64_t, int>> want7{{4, 7}};
+    std::vector<std::pair<std::uint64_t, int>> got7;
+    for (const auto& f : due->fired)
+      if (f.second == 7) got7.push_back(f);
+    EXPECT_EQ(got7, want7) << "not in frame 1 with timer 0, but 3 frames after it was re-armed";
+    EXPECT_EQ(first->fired.front(), (std::pair<std::uint64_t, int>{1, 0}));
+  }
+}
+
 // n frames mean n frames wherever a timer is set: by a press or another begin-frame hook (before
 // the frame's countdown), by an answer or by a step hook.
 TEST(Timers, NFramesWhereverTheTimerIsSet) {
