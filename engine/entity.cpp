@@ -18,8 +18,8 @@ void Entity::setTimer(int index, int frames) {
 void Entity::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  if (game_) game_->queueFree(this);
   onDestroy();
-  if (game_) game_->markDrawOrderDirty();
 }
 
 void Entity::setDepth(double d) {

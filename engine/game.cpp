@@ -238,7 +238,10 @@ void Game::changeScene() {
   }
   // Non-persistent entities leave without their destroyed hook, as a scene ending is not a destruction.
   for (auto& owned : entities_)
-    if (!owned->persistent) owned->destroyed_ = true;
+    if (!owned->persistent && owned->alive()) {
+      owned->destroyed_ = true;
+      queueFree(owned.get());
+    }
   purge();
   const SceneDef& coming = scenes_.at(next);
   if (platform_.renderer) {
@@ -275,20 +278,28 @@ void Game::readAheadNextScene() {
   sprites_.readAhead(pictures, *platform_.renderer);
 }
 
+void Game::queueFree(Entity* e) {
+  doomed_.push_back(e);
+  drawOrderDirty_ = true;
+}
+
 void Game::purge() {
   // The dead are moved out before any is freed: a destructor may look at the game's entities, and
-  // must find the list whole (no slot emptied half-way through compacting it).
+  // must find the list whole (no slot emptied half-way through compacting it). One that destroys
+  // another queues it, and it goes in the next round.
   std::vector<std::unique_ptr<Entity>> gone;
-  std::size_t kept = 0;
-  for (auto& e : entities_) {
-    if (!e->alive()) gone.push_back(std::move(e));
-    else entities_[kept++] = std::move(e);
+  while (!doomed_.empty()) {
+    doomed_.clear();
+    std::size_t kept = 0;
+    for (auto& e : entities_) {
+      if (!e->alive()) gone.push_back(std::move(e));
+      else entities_[kept++] = std::move(e);
+    }
+    entities_.resize(kept);
+    drawOrderDirty_ = true;
+    ++entityListVersion_;
+    gone.clear();
   }
-  if (gone.empty()) return;
-  entities_.resize(kept);
-  drawOrderDirty_ = true;
-  ++entityListVersion_;
-  gone.clear();
 }
 
 void Game::sortDrawOrder() {

@@ -217,6 +217,8 @@ class Game {
   bool hasService() const { return services_.count(std::type_index(typeid(T))) > 0; }
 
   void markDrawOrderDirty() { drawOrderDirty_ = true; }
+  // The destroyed wait here, in the order they were destroyed, until the frame's hooks are over.
+  std::size_t queuedForFreeing() const { return doomed_.size(); }
 
  private:
   platform::Platform& platform_;
@@ -239,6 +241,7 @@ class Game {
   bool sceneShown_ = false;   // the scene's first frame is drawn
   bool memoryFreed_ = false;  // a scene ended: its pictures' memory may go back to the system
   std::vector<std::unique_ptr<Entity>> entities_;
+  std::vector<Entity*> doomed_;  // destroyed, still listed; freed by purge
   std::vector<Entity*> drawOrder_;
   DrawList drawList_, lastDrawList_;
   std::vector<platform::RectI> drawnRects_;
@@ -259,6 +262,8 @@ class Game {
   std::vector<platform::HttpResult> httpResults_;
   std::map<std::type_index, std::any> services_;
 
+  friend class Entity;
+  void queueFree(Entity* e);
   void adopt(std::unique_ptr<Entity> e, double x, double y, double depth);
   void readInput();
   void deliverAsync();

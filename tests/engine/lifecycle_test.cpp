@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/test_game.h"
@@ -290,6 +291,50 @@ class Census : public engine::Entity {
     if (seen) seen->push_back(game().entityCount());
   }
 };
+
+// Destroyed in a hook, an entity waits in the queue, still listed, until the frame's hooks are over;
+// one that a destructor destroys goes in the same frame.
+class Watcher : public engine::Entity {
+ public:
+  engine::Entity* victim = nullptr;
+  std::size_t listedAtEndStep = 0, queuedAtEndStep = 0;
+  void onStep() override {
+    if (victim) std::exchange(victim, nullptr)->destroy();
+  }
+  void onEndStep() override {
+    listedAtEndStep = game().entities().size();
+    queuedAtEndStep = game().queuedForFreeing();
+  }
+};
+class TakesAnotherAlong : public engine::Entity {
+ public:
+  engine::Entity* other = nullptr;
+  std::vector<std::size_t>* seen = nullptr;
+  ~TakesAnotherAlong() override {
+    if (seen) seen->push_back(game().entityCount());
+    if (other) other->destroy();
+  }
+};
+
+TEST(Lifecycle, TheDestroyedAreQueuedUntilTheFramesHooksAreOver) {
+  std::vector<std::size_t> seen;
+  TestGame t;
+  t->addScene({"s", 1024, 576, nullptr});
+  t->startScene("s");
+  auto* watcher = t->create<Watcher>(0, 0);
+  auto* doomed = t->create<TakesAnotherAlong>(0, 0);
+  auto* alongside = t->create<TakesAnotherAlong>(0, 0);
+  t->create<Census>(0, 0);
+  doomed->other = alongside;
+  doomed->seen = alongside->seen = &seen;
+  watcher->victim = doomed;
+  t.step();
+  EXPECT_EQ(watcher->listedAtEndStep, 4u) << "still listed through the last hook";
+  EXPECT_EQ(watcher->queuedAtEndStep, 1u);
+  EXPECT_EQ(t->queuedForFreeing(), 0u);
+  EXPECT_EQ(t->entities().size(), 2u) << "the one its destructor destroyed went in the same frame";
+  EXPECT_EQ(seen, (std::vector<std::size_t>{3, 2})) << "each destructor sees the living, all whole";
+}
 
 TEST(Lifecycle, DestructorsOfTheDeadSeeAWholeList) {
   std::vector<std::size_t> seen;
