@@ -53,11 +53,13 @@ std::unique_ptr<engine::Sprite> letterSprite(engine::Game& game, const std::stri
   const bool background = n.background;
   const Rgba color = background ? kGrooveColor : core::session(game).trace_outline_color;
   // Painted one frame at a time, when first drawn: a scene shows one letter of the alphabet.
+  // The sprites live in the game's library, which goes after its services have stopped painting.
+  LetterFieldCache* cache = &game.service<LetterFieldCache>();
   return engine::Sprite::onDemand(name, content::getAlphabetSize(code), kLetterSpriteW, kLetterSpriteH,
-                                  [path, code, background, color](int figure, platform::Image& out) {
+                                  [path, code, background, color, cache](int figure, platform::Image& out) {
                                     auto file = StrokeFile::read(path);
                                     const auto lines = file ? file->figure(figure) : std::vector<Line>{};
-                                    out = paintLetter(lines, letterScale(code, figure), background, color);
+                                    out = paintLetter(lines, letterScale(code, figure), background, color, cache);
                                     return true;
                                   });
 }
@@ -163,14 +165,11 @@ bool sameLines(const std::vector<Line>& a, const std::vector<Line>& b) {
   });
 }
 
-// The nearest squared distance from every pixel to the letter's lines, in sprite pixels. The
-// groove and the outline of a letter are painted one after the other from the same lines, so a
-// field is kept for the second, and let go once it has served it (`reused`).
-std::vector<float>& distanceField(const std::vector<Line>& lines, double scale, double reach, bool& reused) {
-  static std::vector<Line> lastLines;
-  static double lastScale = 0, lastReach = 0;
-  static std::vector<float> field;
-  reused = !field.empty() && scale == lastScale && reach == lastReach && sameLines(lines, lastLines);
+}  // namespace
+
+std::vector<float>& LetterFieldCache::field(const std::vector<Line>& lines, double scale, double reach, bool& reused) {
+  std::vector<float>& field = field_;
+  reused = !field.empty() && scale == scale_ && reach == reach_ && sameLines(lines, lines_);
   if (reused) return field;
   field.assign(static_cast<std::size_t>(kLetterSpriteW) * kLetterSpriteH, 1e18f);
   const double ox = kLetterSpriteW / 2.0, oy = kLetterSpriteH / 2.0;
@@ -191,17 +190,18 @@ std::vector<float>& distanceField(const std::vector<Line>& lines, double scale, 
         }
     }
   }
-  lastLines = lines, lastScale = scale, lastReach = reach;
+  lines_ = lines, scale_ = scale, reach_ = reach;
   return field;
 }
 
-}  // namespace
-
-platform::Image paintLetter(const std::vector<Line>& lines, double scale, bool background, Rgba color) {
+platform::Image paintLetter(const std::vector<Line>& lines, double scale, bool background, Rgba color,
+                            LetterFieldCache* cache) {
   art::Canvas c(kLetterSpriteW, kLetterSpriteH);
   const double radius = kGrooveRadius / scale, rim = kOutlineWidth / scale, reach = radius + 2;
+  LetterFieldCache fresh;
+  if (!cache) cache = &fresh;
   bool reused = false;
-  std::vector<float>& field = distanceField(lines, scale, reach, reused);
+  std::vector<float>& field = cache->field(lines, scale, reach, reused);
   for (int y = 0; y < kLetterSpriteH; ++y)
     for (int x = 0; x < kLetterSpriteW; ++x) {
       const double d2 = field[static_cast<std::size_t>(y) * kLetterSpriteW + x];
@@ -210,7 +210,7 @@ platform::Image paintLetter(const std::vector<Line>& lines, double scale, bool b
       const double cover = background ? coverage(d, radius) : coverage(d, radius) - coverage(d, radius - rim);
       if (cover > 0) c.blendPixel(x, y, color, cover);
     }
-  if (reused) std::vector<float>().swap(field);
+  if (reused) cache->release();
   return c.take();
 }
 

@@ -28,8 +28,25 @@ double letterScale(const std::string& code, int figure);
 // The colours are painted in, not tinted at each draw: a tinted draw costs the software renderer
 // ten times a plain one.
 inline constexpr platform::Rgba kGrooveColor{0x91, 0x5F, 0x1C, 115};  // #915F1C at opacity 0.45
+// The nearest squared distance from every pixel of a letter frame to its lines, in sprite pixels.
+// The groove and the outline of a letter are painted one after the other from the same lines, so
+// the field is kept for the second and let go once it has served it. Each game keeps its own.
+class LetterFieldCache {
+ public:
+  // The field of these lines; reused tells that it was kept from the call before.
+  std::vector<float>& field(const std::vector<Line>& lines, double scale, double reach, bool& reused);
+  void release() { std::vector<float>().swap(field_); }
+
+ private:
+  std::vector<Line> lines_;
+  double scale_ = 0, reach_ = 0;
+  std::vector<float> field_;
+};
+
 // One letter frame: the groove along the lines (background) or its rim (outline), in that colour.
-platform::Image paintLetter(const std::vector<Line>& lines, double scale, bool background, platform::Rgba color);
+// Without a cache the field is worked out afresh.
+platform::Image paintLetter(const std::vector<Line>& lines, double scale, bool background, platform::Rgba color,
+                            LetterFieldCache* cache = nullptr);
 
 void addTraceArt(engine::Game& game);
 
