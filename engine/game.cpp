@@ -34,6 +34,11 @@ Game::~Game() {
   }
 }
 
+std::size_t Game::nextTypeSlot() {
+  static std::atomic<std::size_t> next{0};  // numbers types, not games: nothing of a game is kept
+  return next++;
+}
+
 int Game::frames(double seconds) const { return static_cast<int>(std::lround(seconds * config_.fps)); }
 
 int Game::irandom(int n) {

@@ -123,17 +123,15 @@ class Game {
     each<T>([&](T& t) { out.push_back(&t); });
     return out;
   }
-  // Asked every frame by many: the answer is kept until the list changes or the entity found dies
-  // (entities only join at the end, and the dead never come back), per game.
+  // Asked every frame by many: the answer is kept by the game until the list changes or the entity
+  // found dies (entities only join at the end, and the dead never come back).
   template <class T>
   T* first() {
-    struct Kept {
-      std::uint64_t game = 0, version = 0;
-      T* found = nullptr;
-    };
-    static thread_local Kept kept;
-    if (kept.game == serial_ && kept.version == entityListVersion_ && (!kept.found || kept.found->alive()))
-      return kept.found;
+    const std::size_t slot = typeSlot<T>();
+    if (slot >= firstKept_.size()) firstKept_.resize(slot + 1);
+    KeptFirst& kept = firstKept_[slot];
+    if (kept.version == entityListVersion_ && (!kept.entity || kept.entity->alive()))
+      return static_cast<T*>(kept.typed);
     T* found = nullptr;
     for (auto& owned : entities_)
       if (owned->alive())
@@ -141,7 +139,7 @@ class Game {
           found = t;
           break;
         }
-    kept = {serial_, entityListVersion_, found};
+    kept = {entityListVersion_, found, found};
     return found;
   }
   template <class T>
@@ -249,8 +247,19 @@ class Game {
   Underlays underlays_;
   bool drawOrderDirty_ = true;
   std::uint64_t entityListVersion_ = 0;
-  inline static std::atomic<std::uint64_t> serials_{0};
-  const std::uint64_t serial_ = ++serials_;  // tells this game from one made later at the same address
+  // What first<T>() found, by a number given to each type T when first asked for.
+  struct KeptFirst {
+    std::uint64_t version = ~std::uint64_t{0};  // the entity list's version when found
+    Entity* entity = nullptr;
+    void* typed = nullptr;  // the same entity as a T*
+  };
+  std::vector<KeptFirst> firstKept_;
+  static std::size_t nextTypeSlot();
+  template <class T>
+  static std::size_t typeSlot() {
+    static const std::size_t slot = nextTypeSlot();  // names the type, the same in every game
+    return slot;
+  }
   Views views_{};
   int drawingView_ = -1;
   bool targetsLost_ = false;
