@@ -12,18 +12,14 @@ namespace {
 constexpr double kPulseLow = 0.97, kPulseStep = 0.01, kTolerance = 0.00001;
 constexpr int kNextPulseFrames = 5;
 constexpr double kChainRestartSeconds = 3;
-
-template <class Next>
-void pulseNext(engine::Game& game, int frames) {
-  if (auto* next = game.first<Next>()) next->startPulse(frames);
-}
 }  // namespace
 
 void mainMenuModeButton::onCreate() {
-  setSprite(spriteName());
+  setSprite(kModes[row_].sprite);
   imageSpeed = 0;
   imageIndex = core::session(game()).languageIndex;
   setTimer(kRefreshFrame, 1);
+  if (row_ == 0) startPulse(game().frames(kChainRestartSeconds));
 }
 
 void mainMenuModeButton::onTimer(int index) {
@@ -58,28 +54,26 @@ void mainMenuModeButton::action() {
   leave();
 }
 
-void mainMenuModeButton::leaveTo(const std::string& scene, const std::string& eventLabel) {
-  sendMenuExitEvent(game(), eventLabel);
-  core::session(game()).isMenuButtonsBlocked = false;
-  core::room_goter(game(), scene);
-}
-
-void mainMenuLearnAndTrace::onCreate() {
-  mainMenuModeButton::onCreate();
-  startPulse(game().frames(kChainRestartSeconds));
-}
-
-void mainMenuLearnAndTrace::leave() {
-  core::session(game()).isMenuButtonsBlocked = false;
-  if (auto* controller = core::controller(game()))
+void mainMenuModeButton::leave() {
+  auto& g = game();
+  const ModeButtonRow& mode = kModes[row_];
+  if (mode.eventLabel) sendMenuExitEvent(g, mode.eventLabel);
+  core::session(g).isMenuButtonsBlocked = false;
+  auto* controller = mode.viaController ? core::controller(g) : nullptr;
+  if (controller)
     controller->onTimer(core::gameController::kToPickLetter);
   else
-    core::room_goter(game(), "room_trace_pick_letter");
+    core::room_goter(g, mode.scene);
 }
 
-void mainMenuLearnAndTrace::passPulse() { pulseNext<mainMenuLearn>(game(), kNextPulseFrames); }
-void mainMenuLearn::passPulse() { pulseNext<mainMenuPlay>(game(), kNextPulseFrames); }
-void mainMenuPlay::passPulse() { pulseNext<mainMenuGuess>(game(), kNextPulseFrames); }
-void mainMenuGuess::passPulse() { pulseNext<mainMenuLearnAndTrace>(game(), game().frames(kChainRestartSeconds)); }
+void mainMenuModeButton::passPulse() {
+  const std::size_t next = (row_ + 1) % kModeCount;
+  const int frames = next == 0 ? game().frames(kChainRestartSeconds) : kNextPulseFrames;
+  mainMenuModeButton* found = nullptr;
+  game().each<mainMenuModeButton>([&](mainMenuModeButton& b) {
+    if (!found && b.row() == next) found = &b;
+  });
+  if (found) found->startPulse(frames);
+}
 
 }  // namespace menu
