@@ -17,105 +17,75 @@ namespace parents {
 
 std::string parentCornerSession(engine::Game& game) { return core::fs(game) ? "first_session" : "general"; }
 
+namespace {
+
+bool soundOn(engine::Game& g) { return core::gameProgress(g).getBool("sound"); }
+void flipSound(engine::Game& g, bool on) {
+  if (!on) g.audio().stopAll();
+  core::gameProgress(g).set("sound", on);
+  if (on) audio::playClick(g);
+  core::saveSettings(g);
+  analytics::send_event(g, "parent_corner", parentCornerSession(g), "actions", "sounds", on ? "sounds_on" : "sounds_off");
+}
+
+bool vibrationOn(engine::Game& g) { return core::gameProgress(g).getBool("vibration"); }
+void flipVibration(engine::Game& g, bool on) {
+  core::gameProgress(g).set("vibration", on);
+  core::saveSettings(g);
+}
+
+bool lockOn(engine::Game& g) { return core::session(g).lck; }
+void flipLock(engine::Game& g, bool on) {
+  core::session(g).lck = on;
+  core::write_file(g, core::kLetterLockFile, on ? "1" : "0");
+  audio::playClick(g);
+}
+
+void flipTracingHelp(engine::Game& g, bool on) {
+  core::setTracingHelp(g, on);
+  audio::playClick(g);
+  core::saveSettings(g);
+}
+
+}  // namespace
+
+const SwitchRow kSwitches[kSwitchKinds] = {
+    {art::kSoundSwitch, soundFrame, soundOn, flipSound, true, true, true, nullptr},
+    {art::kVibrationSwitch, vibrationFrame, vibrationOn, flipVibration, true, true, false, nullptr},
+    {art::kLockSwitch, lockFrame, lockOn, flipLock, false, false, false, "IT IS THE WRONG WAY "},
+    {art::kTracingHelpSwitch, tracingHelpFrame, core::tracingHelpOn, flipTracingHelp, true, true, false, nullptr},
+};
+
+void settingSwitch::onCreate() {
+  if (row().createdLog) core::sd(game(), row().createdLog);
+  setSprite(row().sprite);
+  imageSpeed = 0;
+  showState();
+}
+
+void settingSwitch::showState() { imageIndex = row().frame(core::session(game()).language, row().read(game())); }
+
+void settingSwitch::onPressed() {
+  auto& g = game();
+  if (row().waitsForExitWindow && menu::exitWindowUp(g)) return;
+  row().flip(g, !row().read(g));
+  if (row().showsNextFrame) setTimer(kRefresh, 1);
+  else showState();
+}
+
 void settingSwitch::onTimer(int index) {
   if (index == kRefresh) showState();
 }
 
-// Sound.
-
-void configSoundButton::onCreate() {
-  setSprite(art::kSoundSwitch);
-  imageSpeed = 0;
-  showState();
+void settingSwitch::onSceneStart() {
+  if (row().reportsVisit) analytics::send_event(game(), "parent_corner", parentCornerSession(game()), "enter");
 }
 
-int configSoundButton::frameNow() {
-  return soundFrame(core::session(game()).language, core::gameProgress(game()).getBool("sound"));
-}
-
-void configSoundButton::onPressed() {
-  auto& g = game();
-  if (menu::exitWindowUp(g)) return;
-  auto& progress = core::gameProgress(g);
-  const bool on = !progress.getBool("sound");
-  if (!on) g.audio().stopAll();
-  progress.set("sound", on);
-  if (on) audio::playClick(g);
-  core::saveSettings(g);
-  analytics::send_event(g, "parent_corner", parentCornerSession(g), "actions", "sounds", on ? "sounds_on" : "sounds_off");
-  setTimer(kRefresh, 1);
-}
-
-void configSoundButton::onSceneStart() {
-  analytics::send_event(game(), "parent_corner", parentCornerSession(game()), "enter");
-}
-
-void configSoundButton::onSceneEnd() {
+void settingSwitch::onSceneEnd() {
+  if (!row().reportsVisit) return;
   auto& g = game();
   analytics::send_event(g, "parent_corner", parentCornerSession(g), "exit");
   analytics::send_event_timer(g, "parent_corner", parentCornerSession(g));
-}
-
-// Vibration.
-
-void configVibrationButton::onCreate() {
-  setSprite(art::kVibrationSwitch);
-  imageSpeed = 0;
-  showState();
-}
-
-int configVibrationButton::frameNow() {
-  return vibrationFrame(core::session(game()).language, core::gameProgress(game()).getBool("vibration"));
-}
-
-void configVibrationButton::onPressed() {
-  auto& g = game();
-  if (menu::exitWindowUp(g)) return;
-  auto& progress = core::gameProgress(g);
-  progress.set("vibration", !progress.getBool("vibration"));
-  core::saveSettings(g);
-  setTimer(kRefresh, 1);
-}
-
-// Tracing help.
-
-void configTracingHelpButton::onCreate() {
-  setSprite(art::kTracingHelpSwitch);
-  imageSpeed = 0;
-  showState();
-}
-
-int configTracingHelpButton::frameNow() {
-  return tracingHelpFrame(core::session(game()).language, core::tracingHelpOn(game()));
-}
-
-void configTracingHelpButton::onPressed() {
-  auto& g = game();
-  if (menu::exitWindowUp(g)) return;
-  core::setTracingHelp(g, !core::tracingHelpOn(g));
-  audio::playClick(g);
-  core::saveSettings(g);
-  setTimer(kRefresh, 1);
-}
-
-// The letter lock.
-
-void obj_btn_unlock::onCreate() {
-  core::sd(game(), "IT IS THE WRONG WAY ");
-  setSprite(art::kLockSwitch);
-  imageSpeed = 0;
-  showState();
-}
-
-int obj_btn_unlock::frameNow() { return lockFrame(core::session(game()).language, core::session(game()).lck); }
-
-void obj_btn_unlock::onPressed() {
-  auto& g = game();
-  auto& s = core::session(g);
-  s.lck = !s.lck;
-  core::write_file(g, core::kLetterLockFile, s.lck ? "1" : "0");
-  showState();
-  audio::playClick(g);
 }
 
 }  // namespace parents
