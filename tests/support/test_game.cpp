@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 #include "app/game_setup.h"
 
@@ -27,6 +29,53 @@ platform::Backend& backend() {
   static platform::Backend b;  // SDL starts once per test process
   return b;
 }
+
+bool keepDirectories() {
+  const char* v = std::getenv("ABC_KEEP_TEST_DIRS");
+  return v && *v && std::string(v) != "0";
+}
+
+// Removes every fresh directory once its test ends (one made outside a test, when the program
+// ends), so a run leaves nothing behind in the temporary folder. ABC_KEEP_TEST_DIRS=1 keeps them
+// for a look afterwards.
+class FreshDirectories : public ::testing::EmptyTestEventListener {
+ public:
+  static FreshDirectories& instance() {
+    static FreshDirectories* registry = [] {
+      auto* r = new FreshDirectories;
+      ::testing::UnitTest::GetInstance()->listeners().Append(r);  // gtest owns it from here on
+      return r;
+    }();
+    return *registry;
+  }
+  void add(const std::filesystem::path& dir) {
+    const bool inTest = ::testing::UnitTest::GetInstance()->current_test_info() != nullptr;
+    std::lock_guard lock(mutex_);
+    (inTest ? ofTest_ : ofProgram_).push_back(dir);
+  }
+  void OnTestEnd(const ::testing::TestInfo&) override { removeAll(ofTest_); }
+  void OnTestProgramEnd(const ::testing::UnitTest&) override {
+    removeAll(ofTest_);
+    removeAll(ofProgram_);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::filesystem::path> ofTest_, ofProgram_;
+  const bool keep_ = keepDirectories();
+
+  void removeAll(std::vector<std::filesystem::path>& dirs) {
+    std::lock_guard lock(mutex_);
+    for (const auto& d : dirs) {
+      std::error_code ec;
+      if (keep_)
+        std::fprintf(stderr, "kept %s\n", d.c_str());
+      else
+        std::filesystem::remove_all(d, ec);
+    }
+    dirs.clear();
+  }
+};
 }  // namespace
 
 std::filesystem::path freshDirectory(const std::string& hint) {
@@ -39,6 +88,7 @@ std::filesystem::path freshDirectory(const std::string& hint) {
              ("abc-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + name + "-" + hint);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  FreshDirectories::instance().add(dir);
   return dir;
 }
 
@@ -71,7 +121,7 @@ TestGame::TestGame(TestGameOptions o) : dir_(freshDirectory("data")) {
 TestGame::~TestGame() {
   game_.reset();
   std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
+  if (!keepDirectories()) std::filesystem::remove_all(dir_, ec);
 }
 
 void TestGame::step(int frames) {

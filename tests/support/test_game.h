@@ -61,7 +61,8 @@ class TestGame {
   void script(platform::headless::ScriptEvent::Kind kind, int finger, float x, float y, long frameOffset = 0);
 };
 
-// A fresh empty directory under the system's temporary folder.
+// A fresh empty directory under the system's temporary folder, removed when the test ends (made
+// outside a test: when the program ends). ABC_KEEP_TEST_DIRS=1 keeps them all.
 std::filesystem::path freshDirectory(const std::string& hint);
 // Runs the built binary with arguments; returns its exit code and what it printed to stderr.
 int runBinary(const std::string& args, std::string* errors = nullptr);
