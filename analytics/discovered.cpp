@@ -11,7 +11,7 @@ void buildDiscovered(engine::Game& game) {
   discovered = DiscoveredScenes{};
   if (auto stored = load_struct(game, kDiscoveredFile)) {
     if (stored->contains("rooms") && (*stored)["rooms"].is_object()) discovered.data["rooms"] = (*stored)["rooms"];
-    else game.log().line(std::string(kDiscoveredFile) + " holds no scene list; starting afresh");
+    else game.log().line(std::string(kDiscoveredFile).append(" holds no scene list; starting afresh"));
   }
 }
 

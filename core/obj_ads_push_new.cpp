@@ -89,7 +89,7 @@ void startupSet(engine::Game& game) {
   s.exitbeforeanim = 0;
   double runs = _real(read_file(game, kRunCounterFile));
   if (!std::isfinite(runs) || runs > kMostRuns) {
-    game.log().line(std::string(kRunCounterFile) + " holds no sensible count; counting from 0");
+    game.log().line(std::string(kRunCounterFile).append(" holds no sensible count; counting from 0"));
     runs = 0;
   }
   if (!s.gruns_up) {

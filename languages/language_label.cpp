@@ -29,7 +29,7 @@ std::map<std::string, std::string>& names(engine::Game& game) {
   if (!game.storage().exists(kNamesFile)) return kept.byCode;
   const auto json = platform::parseJson(core::read_file(game, kNamesFile));
   if (!json || !json->is_object()) {
-    core::sd(game, std::string("unreadable list: ") + kNamesFile);
+    core::sd(game, std::string("unreadable list: ").append(kNamesFile));
     return kept.byCode;
   }
   for (const auto& [code, name] : json->items()) {

@@ -18,7 +18,7 @@ void learnAndTraceThirdStageApplause::onCreate() {
   for (int k = 0; k < kDirections; ++k) {
     auto& kind = candy_[k];
     const int turn = (static_cast<int>(direction(k) + kTurn) + 360) % 360;
-    kind.sprite = g.sprites().find(std::string(art::kFlyCandies) + "_" + std::to_string(turn));
+    kind.sprite = g.sprites().find(std::string(art::kFlyCandies).append("_").append(std::to_string(turn)));
     kind.randomFrame = true;
     kind.lifeMin = g.frames(kLifeSeconds[0]);
     kind.lifeMax = g.frames(kLifeSeconds[1]);

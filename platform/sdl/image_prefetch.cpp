@@ -54,7 +54,7 @@ void ImagePrefetch::want(std::vector<std::string> paths) {
       if (items_.size() >= kMostPictures) break;
       if (std::none_of(items_.begin(), items_.end(),
                        [&](const Item& item) { return item.path == path && !item.dropped; }))
-        items_.push_back({std::move(path)});
+        items_.push_back({std::move(path), State::Waiting, false, {}});
     }
   }
   changed_.notify_all();

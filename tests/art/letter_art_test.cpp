@@ -69,7 +69,7 @@ TEST_F(LetterArt, TheThreeKindsShareOnePlaceAndDifferInside) {
   EXPECT_NEAR(f.cx, o.cx, 3);
   EXPECT_NEAR(f.cy, o.cy, 3);
   // Inside the stroke: solid in the full and pouring kinds, see-through in the outline.
-  int solidFull = 0, solidPouring = 0, paleOutline = 0, inside = 0;
+  int solidPouring = 0, paleOutline = 0, inside = 0;
   for (int y = 0; y < full.h; ++y)
     for (int x = 0; x < full.w; ++x) {
       if (full.alphaAt(x, y) < 255 || x < 2 || y < 2 || x >= full.w - 2 || y >= full.h - 2) continue;
@@ -79,7 +79,6 @@ TEST_F(LetterArt, TheThreeKindsShareOnePlaceAndDifferInside) {
                full.alphaAt(x, y - d) == 255 && full.alphaAt(x, y + d < full.h ? y + d : y) == 255;
       if (!deep) continue;
       ++inside;
-      solidFull += 1;
       solidPouring += pouring.alphaAt(x, y) == 255;
       paleOutline += outline.alphaAt(x, y) < 200;
     }

@@ -50,7 +50,9 @@ TEST(Helpers, ReadNumberTakesOnlyAWholeDecimalNumber) {
   for (const auto& c : cases) {
     double v = -1;
     EXPECT_EQ(core::readNumber(c.text, v), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
   }
 }
 

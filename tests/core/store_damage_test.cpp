@@ -132,7 +132,9 @@ TEST(StoreDamage, AMissingFileWithAWholeCopyCostsNothing) {
       EXPECT_EQ(p.getText("language"), "ru");
       for (const char* code : core::kStoreAlphabets) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
       EXPECT_TRUE(next->log().contains("store: " + std::string(f.file) + " is missing; read from " + copyOf(f.file)));
-      if (!link) EXPECT_TRUE(core::decodeProtectedMap(readBytes(next.dir() / f.file))) << "written again";
+      if (!link) {
+        EXPECT_TRUE(core::decodeProtectedMap(readBytes(next.dir() / f.file))) << "written again";
+      }
     }
 }
 

@@ -177,7 +177,9 @@ TEST(DrawingOnlyWhatChanged, APulseOverAStillStackShowsTheSamePixelsFromAKeptPic
     whole.step();
     const auto a = partial->screenshot(), b = whole->screenshot();
     ASSERT_EQ(a.pixels, b.pixels) << "frame " << frame;
-    if (frame == 30) EXPECT_GT(partial->keptUnderlays(), 0) << "the stack under the pulse is kept";
+    if (frame == 30) {
+      EXPECT_GT(partial->keptUnderlays(), 0) << "the stack under the pulse is kept";
+    }
   }
   EXPECT_GT(partial->keptUnderlays(), 0);
 }

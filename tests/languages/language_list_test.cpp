@@ -323,7 +323,9 @@ TEST(Server, ListsPastTheirLimitsAreRefusedWhole) {
     openList(m);
     m.step(3);
     EXPECT_EQ(m.t().storage().exists(languages::kLangsListFile), !c.refused);
-    if (c.refused) EXPECT_EQ(entries(m), (std::vector<std::string>{"en", "es", "ru", "pt"}));
+    if (c.refused) {
+      EXPECT_EQ(entries(m), (std::vector<std::string>{"en", "es", "ru", "pt"}));
+    }
   }
   MenuGame m;
   m.t().storage().write(languages::kLangsListFile, languages::listText(languages::Names(5000, "fr")));

@@ -145,7 +145,9 @@ TEST(NextButton, ClicksAtHalfVolumeLikeEveryOtherButton) {
   c.tap(b->x, b->y);
   ASSERT_GE(c.stepUntil([&] { return c.timesPlayed("snd_button_click") > 0; }, 60), 0);
   for (const auto& p : c->sounds().plays())
-    if (p.name == "snd_button_click") EXPECT_DOUBLE_EQ(p.gain, 0.5);
+    if (p.name == "snd_button_click") {
+      EXPECT_DOUBLE_EQ(p.gain, 0.5);
+    }
 }
 
 TEST(MenuButton, APressRightAfterTheNextButtonCancelsTheRouting) {
@@ -166,7 +168,9 @@ TEST(MenuButton, LeavingStageOneAfterItsMedalLandedIsASuccess) {
     CourseGame c;
     c.settings().set("sound", false);
     stageOneDone(c);
-    if (landed) ASSERT_GE(c.stepUntil([&] { return c.medals(2) == 1; }), 0);
+    if (landed) {
+      ASSERT_GE(c.stepUntil([&] { return c.medals(2) == 1; }), 0);
+    }
     auto* m = c->first<learnAndTraceMenuButton>();
     c.tap(m->x, m->y);
     ASSERT_GE(c.stepUntil([&] { return c->sceneName() == "newMainMenu"; }, 60), 0);

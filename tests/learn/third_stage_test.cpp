@@ -198,7 +198,9 @@ TEST(ThirdStageFinish, WhatOpensDependsOnTheLetterAndItsNeighbour) {
     ASSERT_GE(c.stepUntil([&] { return c->sceneName() != "learnAndTraceThirdStage"; }), 0);
     EXPECT_EQ(c->sceneName(), std::string(k.sceneAfter));
     EXPECT_EQ(c.letter(k.letter).status, LetterStatus::Completed);
-    if (k.letter < 26) EXPECT_EQ(c.letter(k.letter + 1).status, k.nextAfter);
+    if (k.letter < 26) {
+      EXPECT_EQ(c.letter(k.letter + 1).status, k.nextAfter);
+    }
     EXPECT_EQ(c.session().letterToUnlock, k.letterToUnlock);
   }
 }

@@ -32,7 +32,7 @@ struct VoicedGame : CornerGame {
     progress().letter("en", 1)->status = core::LetterStatus::Completed;
     core::saveSettings(game());
     for (int i = 0; i < 3; ++i) core::playRecord(game()).addMinute();
-    for (const std::string name : {std::string("en_a"), content::getPictureSound(game(), "ru", 2, 1)}) {
+    for (const std::string& name : {std::string("en_a"), content::getPictureSound(game(), "ru", 2, 1)}) {
       const std::string bytes = bakedBytes(name);
       EXPECT_TRUE(audio::saveRecordedVoice(game(), name, bytes)) << name;
       recordings[audio::recordedVoiceFile(audio::recordableCode(game(), name), name)] = bytes;

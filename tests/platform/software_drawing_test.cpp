@@ -258,7 +258,9 @@ TEST_P(TurnedPicture, IsDrawnAsSdlDrawsItsTriangles) {
       covered += p != ground, sdlCovered += theirs.pixels[y * kTurnW + x] != ground;
       const bool outsideClip = x < kTurnClip.x || y < kTurnClip.y || x >= kTurnClip.x + kTurnClip.w ||
                                y >= kTurnClip.y + kTurnClip.h;
-      if (t.clipped && outsideClip) ASSERT_EQ(p, ground) << x << "," << y;
+      if (t.clipped && outsideClip) {
+        ASSERT_EQ(p, ground) << x << "," << y;
+      }
       // Next to where the drawing is cut, SDL's shifted pixels may have been cut away.
       const platform::RectI seen = t.clipped ? kTurnClip : platform::RectI{0, 0, kTurnW, kTurnH};
       if (x < seen.x + reach || y < seen.y + reach || x >= seen.x + seen.w - reach || y >= seen.y + seen.h - reach)

@@ -6,17 +6,23 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
 
 struct Reply {
-  int status = 200;
+  // Spelled out so that a reply may name only its first few fields.
+  Reply(int status = 200, std::string body = {}, std::string headers = {}, std::int64_t announced = -1,
+        bool drip = false, bool endless = false)
+      : status(status), body(std::move(body)), headers(std::move(headers)), announced(announced), drip(drip),
+        endless(endless) {}
+  int status;
   std::string body;
-  std::string headers;           // extra header lines, each ending in "\r\n"
-  std::int64_t announced = -1;   // Content-Length; -1: the body's size, -2: none (closed at the end)
-  bool drip = false;             // one byte per serve()
-  bool endless = false;          // the body never ends
+  std::string headers;    // extra header lines, each ending in "\r\n"
+  std::int64_t announced; // Content-Length; -1: the body's size, -2: none (closed at the end)
+  bool drip;              // one byte per serve()
+  bool endless;           // the body never ends
 };
 
 class LoopbackServer {

@@ -25,7 +25,7 @@ struct TestGameOptions {
   bool setupGame = false;     // on: register every scene of the game (app::setupGame)
   bool realHttp = false;      // on: curl against loopback servers; http() is then unusable
   bool durableWrites = false; // on: storage writes go to the disk in the background, flushed, as in the game
-  std::string microphoneFile; // a WAV file heard as the microphone; empty: no microphone
+  std::string microphoneFile = {}; // a WAV file heard as the microphone; empty: no microphone
 };
 
 class TestGame {

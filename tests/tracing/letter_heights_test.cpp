@@ -16,8 +16,8 @@ struct Extent {
 };
 
 Extent extentOf(const std::string& code, bool uppercase, int letter) {
-  const auto file = tracing::StrokeFile::read(std::string(ABC_SOURCE_DIR) + "/assets/strokes/" +
-                                              tracing::strokeFileName(code, uppercase));
+  const auto file = tracing::StrokeFile::read(
+      std::string(ABC_SOURCE_DIR).append("/assets/strokes/").append(tracing::strokeFileName(code, uppercase)));
   Extent e;
   if (!file) return e;
   for (const auto& line : file->figure(letter - 1))
@@ -49,7 +49,9 @@ class LetterHeights : public testing::TestWithParam<Case> {};
 TEST_P(LetterHeights, StandAsPrintSetsThem) {
   const Case& c = GetParam();
   ASSERT_EQ(content::letterText(c.code, c.reference, false), c.sameHeight ? "а" : "l");
-  if (!c.sameHeight) ASSERT_EQ(content::letterText(c.code, c.letter, false), "t");
+  if (!c.sameHeight) {
+    ASSERT_EQ(content::letterText(c.code, c.letter, false), "t");
+  }
   const Extent letter = extentOf(c.code, c.uppercase, c.letter), reference = extentOf(c.code, false, c.reference);
   ASSERT_GT(letter.height(), 0);
   ASSERT_GT(reference.height(), 0);
