@@ -162,6 +162,7 @@ struct Choice {
   int year, age;
   bool adult;
 };
+void PrintTo(const Choice& c, std::ostream* os) { *os << c.name; }
 
 class FirstChoice : public testing::TestWithParam<Choice> {};
 

@@ -60,6 +60,7 @@ struct Layout {
   int width, height;
   bool secondView;  // a second view over part of the scene, magnified
 };
+void PrintTo(const Layout& c, std::ostream* os) { *os << c.name; }
 
 class DrawingOnlyWhatChanged : public testing::TestWithParam<Layout> {};
 

@@ -21,6 +21,7 @@ struct HelpCase {
   bool helps;
   int frame;  // the tip's frame: its words in the language
 };
+void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.scene << " in " << c.language; }
 
 std::string caseName(const testing::TestParamInfo<HelpCase>& info) {
   return std::string(info.param.scene) + "_" + info.param.language;

@@ -22,6 +22,7 @@ struct CheckCase {
   std::function<std::string()> bytes;
   bool fits;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 const std::string kHtml = "<!DOCTYPE html>\n<html><head><title>Log in</title></head><body>Wi-Fi</body></html>\n";
 

@@ -32,6 +32,7 @@ struct StartCase {
   int lastLetter;     // "en_last_letter"
   int centred;        // card at the centre once built
 };
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 class CarouselStart : public testing::TestWithParam<StartCase> {};
 

@@ -73,6 +73,9 @@ struct RatingCase {
   int exit;
   bool offered;
 };
+void PrintTo(const RatingCase& c, std::ostream* os) {
+  *os << "start counter " << c.startCounter << ", exit " << c.exit << (c.offered ? ": offered" : ": not offered");
+}
 
 class RatingOffer : public testing::TestWithParam<RatingCase> {};
 
@@ -87,7 +90,13 @@ TEST_P(RatingOffer, ComesAtEveryThirdStartUnlessAnswered) {
 INSTANTIATE_TEST_SUITE_P(Counters, RatingOffer,
                          testing::Values(RatingCase{3, 0, true}, RatingCase{6, 4, true}, RatingCase{9, 1, true},
                                          RatingCase{4, 0, false}, RatingCase{1, 0, false}, RatingCase{3, -1, false},
-                                         RatingCase{12, -1, false}));
+                                         RatingCase{12, -1, false}),
+                         [](const auto& info) {
+                           const auto& c = info.param;
+                           const std::string exit = c.exit < 0 ? "Minus" + std::to_string(-c.exit) : std::to_string(c.exit);
+                           return "start" + std::to_string(c.startCounter) + "_exit" + exit +
+                                  (c.offered ? "_offered" : "_notOffered");
+                         });
 
 TEST(RatingOfferOnce, NotAgainOnReturningToTheMenu) {
   MenuGame m({.store = [](core::GameProgress& p) { p.set("startCounter", 6); }});
@@ -105,6 +114,7 @@ struct ModeCase {
   const char* scene;
   const char* label;  // "" for no exit event
 };
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.scene; }
 
 class ModeButtons : public testing::TestWithParam<ModeCase> {};
 
@@ -139,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeButtons,
                          testing::Values(ModeCase{kTraceX, "room_trace_pick_letter", ""},
                                          ModeCase{kReviewX, "reviewRoom", "Mini_game_introduce_letter"},
                                          ModeCase{kPlayX, "playGame", "Mini_game_match_letter"},
-                                         ModeCase{kGuessX, "guessGame", "Mini_game_match_letter_with_picture"}));
+                                         ModeCase{kGuessX, "guessGame", "Mini_game_match_letter_with_picture"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(ModeButtonEvents, FirstSessionSendsTheFirstSessionForm) {
   MenuGame m;  // a fresh store: the first session

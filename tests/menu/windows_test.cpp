@@ -64,6 +64,7 @@ struct WayOut {
   std::function<void(MenuGame&)> act;
   int frames;  // until the window is gone
 };
+void PrintTo(const WayOut& c, std::ostream* os) { *os << c.name; }
 
 class ExitWindowWaysOut : public testing::TestWithParam<WayOut> {};
 
@@ -182,6 +183,7 @@ struct RatingAnswer {
   const char* url;  // "" when none opens
   bool rated;
 };
+void PrintTo(const RatingAnswer& c, std::ostream* os) { *os << c.name; }
 
 class RatingWindowAnswers : public testing::TestWithParam<RatingAnswer> {};
 
@@ -231,6 +233,7 @@ struct HelpCase {
   const char* language;
   const char* key;  // "" when the scene has no first-time help in that language
 };
+void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.scene << " in " << c.language; }
 
 class FirstTimeHelp : public testing::TestWithParam<HelpCase> {};
 
@@ -263,6 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FirstTimeHelp,
                                          HelpCase{"playGame", "es", "otherGamesHelpPlayEs"},
                                          HelpCase{"guessGame", "ru", "otherGamesHelpGuessRu"},
                                          HelpCase{"room_trace_pick_letter", "pt", "mainGameHelpPt"},
-                                         HelpCase{"reviewRoom", "pt", ""}, HelpCase{"guessGame", "pt", ""}));
+                                         HelpCase{"reviewRoom", "pt", ""}, HelpCase{"guessGame", "pt", ""}),
+                         [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.language; });
 
 }  // namespace

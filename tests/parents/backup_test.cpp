@@ -89,6 +89,7 @@ struct BadCase {
   core::BackupError error;
   std::function<std::string(const std::string&)> spoil;
 };
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 std::string withFileBytes(const std::string& backup, const std::string& file, const std::string& bytes,
                           bool fixFileCrc) {

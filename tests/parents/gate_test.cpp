@@ -68,6 +68,7 @@ struct WayCase {
   const char* language;
   Way way;
 };
+void PrintTo(const WayCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<WayCase> wayCases() {
   std::vector<WayCase> out;

@@ -19,6 +19,7 @@ struct FrameCase {
   const char* language;
   int soundOn, vibrationOn, lockOn;
 };
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.language; }
 
 class SwitchFrames : public testing::TestWithParam<FrameCase> {};
 
@@ -238,6 +239,7 @@ struct GuardedCase {
   void (*press)(CornerGame&);
   bool (*windowUp)(CornerGame&);
 };
+void PrintTo(const GuardedCase& c, std::ostream* os) { *os << c.name; }
 
 const GuardedCase kGuarded[] = {
     {"ClearProgress", [](CornerGame& m) { m.press<parents::configClearProgressButton>(); },

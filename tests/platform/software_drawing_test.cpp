@@ -46,6 +46,7 @@ struct Stretch {
   platform::RectF dest;
   Rgba tint;
 };
+void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }
 
 class StretchedAgain : public testing::TestWithParam<Stretch> {};
 
@@ -180,6 +181,7 @@ struct Turn {
   Rgba tint;
   bool clipped;
 };
+void PrintTo(const Turn& c, std::ostream* os) { *os << c.name; }
 
 // The corners in the order a turned sprite is drawn with: top left, top right, bottom right, bottom left.
 std::vector<platform::Vertex> corners(const Turn& t) {

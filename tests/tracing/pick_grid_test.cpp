@@ -203,6 +203,7 @@ struct TapCase {
   LetterStatus status;  // of letter 2, the tile tapped
   const char* opens;    // the scene it leads to, or "" for none
 };
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
 class PickGridTap : public testing::TestWithParam<TapCase> {};
 

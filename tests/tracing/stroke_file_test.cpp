@@ -29,6 +29,7 @@ struct ReadCase {
   int figure;
   const char* lines;
 };
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class Reading : public testing::TestWithParam<ReadCase> {};
 
