@@ -381,6 +381,59 @@ TEST(CarouselUnlock, ALetterCompletedInPlaceShowsTheNextCardOpening) {
   EXPECT_TRUE(next->doFadeOut) << "the next card turns from grey to colour";
 }
 
+// Back in the menu after the 24th letter: the row rests far along, every letter done shows in
+// colour, the 25th turns to colour, the strip glides the whole row both ways, and a tap opens it.
+TEST(CarouselUnlock, AfterTwentyFourLettersTheTwentyFifthOpens) {
+  MenuGame m({.store =
+                  [](core::GameProgress& p) {
+                    setStatus(p, "en", 1, 24, LetterStatus::Completed);
+                    setStatus(p, "en", 25, 25, LetterStatus::JustUnlocked);
+                    p.set("en_last_letter", 24);
+                  },
+              .session = [](core::Session& s) { s.letterToUnlock = 25; }});
+  m.step(1);
+  auto& car = carousel(m);
+  ASSERT_EQ(car.currentID, 24);
+  EXPECT_DOUBLE_EQ(car.buttons[24]->x, 512);
+  EXPECT_DOUBLE_EQ(car.buttons[0]->x, 512 - 24 * 200);
+  EXPECT_TRUE(car.buttons[24]->showPlay);
+  EXPECT_NEAR(car.scrollButtons[24]->xscale, 0.21, 1e-9);
+  for (int k = 0; k < 26; ++k) {
+    EXPECT_EQ(car.buttons[k]->visible, std::abs(k - 24) <= 3) << "card " << k;
+    EXPECT_EQ(car.scrollButtons[k]->isUnlocked, k <= 24) << "strip letter " << k;
+  }
+  for (int k = 0; k < 24; ++k) {
+    EXPECT_TRUE(car.buttons[k]->isUnlocked) << k;
+    EXPECT_EQ(car.buttons[k]->letterSpr, "spr_new_letters_en") << k;
+  }
+  EXPECT_FALSE(car.buttons[25]->isUnlocked);
+  EXPECT_EQ(car.buttons[25]->letterSpr, "spr_new_letters_gray_en");
+  auto* next = car.buttons[24];
+  EXPECT_EQ(next->letterSpr, "spr_new_letters_gray_en") << "grey until it turns";
+  int frames = 0;
+  while (!next->doFadeIn && frames < 200) m.step(1), ++frames;
+  while (next->doFadeIn && frames < 400) m.step(1), ++frames;
+  EXPECT_EQ(next->letterSpr, "spr_new_letters_en");
+  EXPECT_DOUBLE_EQ(next->letterXScale, 1);
+
+  m.tap(stripX(0, 26), kStripY);  // all the way back to the first letter
+  m.step(30);
+  EXPECT_EQ(car.currentID, 0);
+  EXPECT_DOUBLE_EQ(car.buttons[0]->x, 512);
+  EXPECT_NEAR(car.buttons[24]->x, 512 + 24 * 200, 3);
+  m.tap(stripX(25, 26), kStripY);  // the locked last letter: the row goes to the last open one
+  m.step(30);
+  EXPECT_EQ(car.currentID, 24);
+  EXPECT_DOUBLE_EQ(car.buttons[24]->x, 512);
+
+  m.tap(kCentreX, kCardsY);
+  m.step(40);
+  EXPECT_EQ(m.scene(), "learnAndTraceFirstStage");
+  EXPECT_EQ(m.progress().letter("en", 25)->status, LetterStatus::InProgress);
+  EXPECT_EQ(m.progress().getInt("en_last_letter"), 24);
+  EXPECT_EQ(m.progress().letter("en", 26)->status, LetterStatus::Locked);
+}
+
 TEST(CarouselBuild, WithoutTheAlphabetTheSettingsResetAndTheParentsCornerOpens) {
   MenuGame m({.store = [](core::GameProgress& p) {
     p.alphabets.erase("en");
