@@ -162,7 +162,8 @@ TEST(DownloadedLanguage, NeedsNoBuiltInSoundAndAMissingFileLetsTheGameGoOn) {
 TEST(PlayFile, MissingEscapingAndUndecodableFilesAreSkipped) {
   AudioGame g;
   g.storedBytes("fr/broken.ogg", "not a sound at all");
-  std::filesystem::create_directories(g.test().dir().parent_path() / "outside");
+  const auto outside = g.test().dir().parent_path() / "outside";
+  std::filesystem::create_directories(outside);
   audio::play_file(g.game(), "fr/absent.ogg");
   audio::play_file(g.game(), "../outside/secret.ogg");
   audio::play_file(g.game(), "/etc/hostname");
@@ -175,6 +176,8 @@ TEST(PlayFile, MissingEscapingAndUndecodableFilesAreSkipped) {
   EXPECT_EQ(g.logCount("/etc/hostname doesn't exists"), 1);
   EXPECT_EQ(g.logCount("fr/broken.ogg"), 1) << "an undecodable stream is reported once";
   EXPECT_EQ(g.game().service<audio::StreamCache>().size(), 0u);
+  std::error_code ec;
+  std::filesystem::remove(outside, ec);  // empty unless another run's test is using it
 }
 
 TEST(StreamCache, HoldsAtMostElevenStreamsAndDropsTheLeastRecentlyUsed) {
@@ -291,6 +294,7 @@ struct AgainCase {
   const char* language;
   const char* voice;  // what plays
 };
+void PrintTo(const AgainCase& c, std::ostream* os) { *os << c.name; }
 
 class VoiceAskedAgain : public testing::TestWithParam<AgainCase> {};
 
