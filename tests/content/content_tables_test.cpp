@@ -227,7 +227,7 @@ TEST(ContentTables, MissingTablesAreLoggedAndLeaveEveryCellEmpty) {
   auto& tables = t->service<content::ContentTables>();
   tables.load(dir.string());
   EXPECT_NE(joined(tables.problems()).find("es.tsv: missing"), std::string::npos);
-  EXPECT_TRUE(t->log().contains("content table en.tsv: missing"));
+  EXPECT_NE(joined(tables.problems()).find("en.tsv: missing"), std::string::npos);
   EXPECT_EQ(content::getPictureSound(t.game(), "en", 1, 1), "");
   EXPECT_EQ(content::getPictureSprite(t.game(), "ru", 1, 1), "");
   // The English sprites and the letters do not depend on the files.
@@ -245,7 +245,7 @@ TEST(ContentTables, ABrokenLineIsSkippedAndTheRestServes) {
   }
   auto& tables = t->service<content::ContentTables>();
   tables.load(dir.string());
-  EXPECT_TRUE(t->log().contains("en.tsv: letter 1 slot 2: missing"));
+  EXPECT_NE(joined(tables.problems()).find("en.tsv: letter 1 slot 2: missing"), std::string::npos);
   EXPECT_EQ(content::getPictureSound(t.game(), "en", 1, 2), "");
   EXPECT_EQ(content::getPictureSound(t.game(), "en", 1, 1), "en_apple");
 }
