@@ -41,7 +41,7 @@ struct Loading {
     openList(m);
     m.step(2);
     tapEntry(m, "fr");
-    ASSERT_TRUE(m.logged("GOTO LOAD ROOM"));
+    ASSERT_EQ(languages::languageState(m.game()).to_load, "fr");
   }
   languages::obj_loading* scene() { return m.first<languages::obj_loading>(); }
   int fileRequests() {
