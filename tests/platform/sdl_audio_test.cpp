@@ -153,8 +153,11 @@ TEST_F(Mixer, AFullMixerMakesRoomOnlyForAHigherPriority) {
   const platform::VoiceId urgent = audio.play(s, 1, 5, false);
   ASSERT_GE(urgent, 0);
   EXPECT_FALSE(audio.isPlaying(voices[7])) << "the lowest priority made room";
-  for (int i = 0; i < 32; ++i)
-    if (i != 7) EXPECT_TRUE(audio.isPlaying(voices[std::size_t(i)])) << i;
+  for (int i = 0; i < 32; ++i) {
+    if (i != 7) {
+      EXPECT_TRUE(audio.isPlaying(voices[std::size_t(i)])) << i;
+    }
+  }
 }
 
 }  // namespace
