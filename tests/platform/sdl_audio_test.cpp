@@ -57,6 +57,7 @@ struct WaveCase {
   int rate, channels, bits;
   double seconds;
 };
+void PrintTo(const WaveCase& c, std::ostream* os) { *os << c.name; }
 
 class DecodedWave : public testing::TestWithParam<WaveCase> {};
 
@@ -82,6 +83,7 @@ struct Refused {
   const char* name;
   std::string bytes;
 };
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
 
 class RefusedSound : public testing::TestWithParam<Refused> {};
 
