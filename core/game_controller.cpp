@@ -22,10 +22,11 @@ void gameController::onCreate() {
   s.currentLetter = 1;
   s.mainMenuHelloBabySound = false;
   s.loadedSounds.clear();
-  loadStore(game());
+  loadStoreForStart(game());
   s.letterToUnlock = -1;
   saveSettings(game());  // repairs, added keys and the raised start counter reach the disk at every start
   setTimer(kToMainMenu, 1);
+  setTimer(kReadStore, 3);  // after the menu's first frame
 }
 
 void gameController::onDestroy() {
@@ -42,6 +43,13 @@ void gameController::onTimer(int index) {
   } else if (index == kToPickLetter) {
     game().audio().stopAll();
     room_goter(game(), "room_trace_pick_letter");
+  } else if (index == kReadStore) {
+    // One alphabet a frame; once all are read, their repairs reach the disk as the start's save would.
+    GameProgress& progress = gameProgress(game());
+    if (progress.unread.empty()) return;
+    progress.alphabet(std::string(*progress.unread.begin()));  // a copy: reading erases the entry
+    if (!progress.unread.empty()) setTimer(kReadStore, 1);
+    else saveSettings(game());
   }
 }
 

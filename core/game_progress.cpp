@@ -38,12 +38,19 @@ std::string GameProgress::getText(const std::string& key) const {
   return "";
 }
 
+void GameProgress::readAll() {
+  while (!unread.empty()) alphabet(std::string(*unread.begin()));  // a copy: reading erases the entry
+}
+
 Alphabet* GameProgress::alphabet(const std::string& code) {
+  if (!unread.empty() && unread.erase(code) && readAlphabet) readAlphabet(code);
   auto it = alphabets.find(code);
   return it == alphabets.end() ? nullptr : &it->second;
 }
 
 const Alphabet* GameProgress::alphabet(const std::string& code) const {
+  // Reading an unread alphabet changes what is known, not what the map means.
+  if (isUnread(code)) return const_cast<GameProgress*>(this)->alphabet(code);
   auto it = alphabets.find(code);
   return it == alphabets.end() ? nullptr : &it->second;
 }

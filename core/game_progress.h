@@ -2,7 +2,9 @@
 // language, each letter a LetterProgress record with its status and ten medal slots.
 // Readers treat a key that is not set (or holds a value of another type) as false, 0 or "".
 #pragma once
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -32,6 +34,10 @@ using Setting = std::variant<bool, int, std::string>;
 struct GameProgress {
   std::map<std::string, Setting> settings;    // "sound", "language", "startCounter", ...
   std::map<std::string, Alphabet> alphabets;  // "en", "es", "ru", "pt" when present
+  // Alphabets stored but not read yet (the start reads only the current one): alphabet() and
+  // letter() read such an alphabet through readAlphabet the first time they are asked for it.
+  std::set<std::string> unread;
+  std::function<void(const std::string& code)> readAlphabet;
 
   bool has(const std::string& key) const { return settings.count(key) > 0; }
   bool getBool(const std::string& key) const;        // an integer counts as true when not 0
@@ -42,6 +48,10 @@ struct GameProgress {
   void set(const std::string& key, std::string value) { settings[key] = std::move(value); }
   void set(const std::string& key, const char* value) { settings[key] = std::string(value); }
   void erase(const std::string& key) { settings.erase(key); }
+
+  bool isUnread(const std::string& code) const { return unread.count(code) > 0; }
+  // Reads every unread alphabet.
+  void readAll();
 
   // Null when that alphabet (or letter) is not in the map.
   Alphabet* alphabet(const std::string& code);

@@ -76,6 +76,7 @@ void PlayRecord::addMinute() {
 void PlayRecord::noteLetters() {
   bool changed = false;
   for (const char* code : kStoreAlphabets) {
+    if (gameProgress(game_).isUnread(code)) continue;  // its letters are as the record last saw them
     const Alphabet* a = gameProgress(game_).alphabet(code);
     if (!a) continue;
     for (const auto& [n, letter] : *a) {

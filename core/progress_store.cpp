@@ -282,6 +282,7 @@ int loadMainSettings(engine::Game& game) {
 }
 
 void clearProgressSettings(engine::Game& game, const std::string& code) {
+  gameProgress(game).unread.erase(code);  // the fresh alphabet replaces what the files hold
   Alphabet fresh;
   const int n = storeAlphabetSize(code);
   for (int i = 1; i <= n; ++i) fresh[i].status = (i == 1) ? LetterStatus::JustUnlocked : LetterStatus::Locked;
@@ -296,6 +297,7 @@ int loadProgressSettings(engine::Game& game, const std::string& code) {
     game.log().line("store: " + store.lastFault() + "; alphabet " + code + " starts fresh");
     return -1;
   };
+  gameProgress(game).unread.erase(code);
   if (!store.readMap(alphabetFileName(code))) return fail();
   Alphabet& alphabet = gameProgress(game).alphabets[code];
   alphabet.clear();
@@ -342,8 +344,10 @@ void saveSettings(engine::Game& game) {
   store.beginBatch();
   FlatMap config(progress.settings.begin(), progress.settings.end());
   for (const auto& [code, alphabet] : progress.alphabets) config[code] = 0;
+  for (const auto& code : progress.unread) config[code] = 0;
   store.writeMap(kConfigFileName, config);
   for (const char* code : kStoreAlphabets) {
+    if (progress.isUnread(code)) continue;  // its files on disk are still what it holds
     const Alphabet* alphabet = progress.alphabet(code);
     if (!alphabet) continue;
     FlatMap entries;
@@ -360,12 +364,31 @@ void saveSettings(engine::Game& game) {
   playRecord(game).noteLetters();
 }
 
-void loadStore(engine::Game& game) {
+void loadStoreForStart(engine::Game& game) {
   for (const auto& name : game.storage().list(""))
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) game.storage().remove(name);
-  if (loadMainSettings(game) == -1) clearMainSettings(game);
-  for (const char* code : kStoreAlphabets)
+  if (loadMainSettings(game) == -1) {
+    // A fresh or damaged store: reading it all costs little and the start's save renews it whole.
+    clearMainSettings(game);
+    for (const char* code : kStoreAlphabets)
+      if (loadProgressSettings(game, code) == -1) clearProgressSettings(game, code);
+    return;
+  }
+  GameProgress& progress = gameProgress(game);
+  progress.readAlphabet = [&game](const std::string& code) {
     if (loadProgressSettings(game, code) == -1) clearProgressSettings(game, code);
+  };
+  const std::string current = progress.getText("language");
+  progress.unread.clear();
+  for (const char* code : kStoreAlphabets)
+    if (code != current) progress.unread.insert(code);
+  // The current alphabet first, as the full load would read it.
+  if (storeAlphabetSize(current) > 0) progress.readAlphabet(current);
+}
+
+void loadStore(engine::Game& game) {
+  loadStoreForStart(game);
+  gameProgress(game).readAll();
 }
 
 }  // namespace core

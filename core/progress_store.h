@@ -96,5 +96,9 @@ void saveSettings(engine::Game& game);
 // each reset is logged with the file that caused it. Removes the temporary files a killed write
 // left; writes nothing else, start-up saves right after.
 void loadStore(engine::Game& game);
+// As loadStore, but of the alphabets only the current language's is read; each other one is read
+// the first time it is asked for, or all at once by gameProgress(game).readAll(). A save meanwhile
+// writes none of an unread alphabet's files.
+void loadStoreForStart(engine::Game& game);
 
 }  // namespace core

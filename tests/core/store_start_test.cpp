@@ -1,0 +1,125 @@
+// The start reads only the current language's alphabet; the others are read when first asked for.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/game_controller.h"
+#include "tests/core/store_support.h"
+
+namespace {
+
+using namespace store_test;
+using testing_support::TestGame;
+
+// A marked store (every alphabet with the recognisable progress) whose language is `current`.
+void writeStoreIn(TestGame& t, const std::string& current) {
+  writeMarkedStoreWithCopies(t);
+  core::gameProgress(t.game()).set("language", current);
+  core::saveSettings(t.game());
+}
+
+std::map<std::string, std::string> filesOf(const TestGame& t) {
+  std::map<std::string, std::string> bytes;
+  for (const auto& name : storeFileNames()) {
+    bytes[name] = readBytes(t.dir() / name);
+    bytes[copyOf(name)] = readBytes(t.dir() / copyOf(name));
+  }
+  return bytes;
+}
+
+class StoreStart : public testing::TestWithParam<const char*> {};
+
+TEST_P(StoreStart, OnlyTheCurrentAlphabetIsReadAndASaveLeavesTheOthersAlone) {
+  const std::string current = GetParam();
+  TestGame first;
+  writeStoreIn(first, current);
+  TestGame second;
+  copyFiles(first.dir(), second.dir());
+  core::loadStoreForStart(second.game());
+  auto& p = core::gameProgress(second.game());
+  for (const char* code : core::kStoreAlphabets) EXPECT_EQ(p.isUnread(code), code != current) << code;
+  EXPECT_TRUE(hasMarkedProgress(p, current));
+
+  // The start's save and a letter earned before the rest is read touch none of the unread files.
+  const auto before = filesOf(second);
+  (*p.alphabet(current))[5].status = core::LetterStatus::Completed;
+  core::saveSettings(second.game());
+  const auto after = filesOf(second);
+  for (const auto& [name, bytes] : before) {
+    const bool ofCurrent = name.starts_with(current + "_") || name.starts_with(current + ".") ||
+                           name.starts_with(core::kConfigFileName);
+    if (!ofCurrent) EXPECT_EQ(after.at(name), bytes) << name;
+  }
+  for (const char* code : core::kStoreAlphabets) EXPECT_EQ(p.isUnread(code), code != current) << code;
+}
+
+TEST_P(StoreStart, ASwitchBeforeTheRestIsReadSeesTheRightLetters) {
+  const std::string current = GetParam();
+  TestGame first;
+  writeStoreIn(first, current);
+  TestGame second;
+  copyFiles(first.dir(), second.dir());
+  core::loadStoreForStart(second.game());
+  auto& p = core::gameProgress(second.game());
+  for (const char* code : core::kStoreAlphabets) {
+    if (code == current) continue;
+    // As the language list does: the choice is saved, then the menu asks for its letters.
+    p.set("language", code);
+    core::saveSettings(second.game());
+    EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+    EXPECT_FALSE(p.isUnread(code)) << code;
+    (*p.alphabet(code))[6].status = core::LetterStatus::Completed;
+    core::saveSettings(second.game());
+  }
+  // The next start finds every alphabet's progress with the letter earned after each switch.
+  TestGame third;
+  copyFiles(second.dir(), third.dir());
+  core::loadStore(third.game());
+  const auto& q = core::gameProgress(third.game());
+  for (const char* code : core::kStoreAlphabets) {
+    EXPECT_TRUE(hasMarkedProgress(q, code)) << code;
+    const bool earned = code != current;
+    EXPECT_EQ(q.letter(code, 6)->status == core::LetterStatus::Completed, earned) << code;
+  }
+}
+
+TEST_P(StoreStart, ClearingAnUnreadAlphabetIsNotUndoneByItsFiles) {
+  const std::string current = GetParam();
+  TestGame first;
+  writeStoreIn(first, current);
+  TestGame second;
+  copyFiles(first.dir(), second.dir());
+  core::loadStoreForStart(second.game());
+  const std::string other = current == "en" ? "es" : "en";
+  core::clearProgressSettings(second.game(), other);
+  core::saveSettings(second.game());
+  EXPECT_TRUE(isFreshAlphabet(core::gameProgress(second.game()), other));
+  TestGame third;
+  copyFiles(second.dir(), third.dir());
+  core::loadStore(third.game());
+  EXPECT_TRUE(isFreshAlphabet(core::gameProgress(third.game()), other));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StoreStart, testing::Values("en", "es", "ru", "pt"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+TEST(StoreStart, TheGameReadsTheRestOnceTheMenuIsShownAndChangesNoFile) {
+  TestGame first;
+  writeStoreIn(first, "es");
+  TestGame second({.setupGame = true});
+  copyFiles(first.dir(), second.dir());
+  const auto before = filesOf(second);
+  second->startScene("rm_start");
+  second.step(1);
+  EXPECT_EQ(second->sceneName(), "newMainMenu");
+  auto& p = core::gameProgress(second.game());
+  EXPECT_TRUE(p.isUnread("en"));
+  second.step(8);
+  EXPECT_TRUE(p.unread.empty());
+  for (const char* code : core::kStoreAlphabets) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+  const auto after = filesOf(second);
+  for (const auto& [name, bytes] : before)
+    if (!name.starts_with(core::kConfigFileName)) EXPECT_EQ(after.at(name), bytes) << name;
+}
+
+}  // namespace
