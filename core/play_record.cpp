@@ -42,14 +42,15 @@ std::int64_t PlayRecord::today() const { return game_.os().localDay(); }
 void PlayRecord::load() {
   minutes_.clear();
   finished_.clear();
+  undated_.clear();
   auto& store = game_.service<ProgressStore>();
   const auto map = store.readMap(kPlayRecordFile);
   if (!map) {
     // No record yet: what is completed now was finished on a day nobody wrote down.
-    for (const char* code : kStoreAlphabets)
-      if (const Alphabet* a = gameProgress(game_).alphabet(code))
-        for (const auto& [n, letter] : *a)
-          if (letter.status == LetterStatus::Completed) finished_[letterKey(code, n)] = kBeforeRecords;
+    for (const char* code : kStoreAlphabets) {
+      if (gameProgress(game_).isUnread(code)) undated_.insert(code);
+      else dateCompleted(code);
+    }
     return;
   }
   // Only what the record may hold is kept: recent days, sensible counts, letters that exist.
@@ -73,8 +74,28 @@ void PlayRecord::addMinute() {
   save();
 }
 
+void PlayRecord::dateCompleted(const std::string& code) {
+  if (const Alphabet* a = gameProgress(game_).alphabet(code))
+    for (const auto& [n, letter] : *a)
+      if (letter.status == LetterStatus::Completed) finished_[letterKey(code, n)] = kBeforeRecords;
+}
+
+bool PlayRecord::dateUnread(bool readNow) {
+  bool dated = false;
+  for (auto it = undated_.begin(); it != undated_.end();) {
+    if (!readNow && gameProgress(game_).isUnread(*it)) {
+      ++it;
+      continue;
+    }
+    dateCompleted(*it);
+    it = undated_.erase(it);
+    dated = true;
+  }
+  return dated;
+}
+
 void PlayRecord::noteLetters() {
-  bool changed = false;
+  bool changed = dateUnread(false);
   for (const char* code : kStoreAlphabets) {
     if (gameProgress(game_).isUnread(code)) continue;  // its letters are as the record last saw them
     const Alphabet* a = gameProgress(game_).alphabet(code);
@@ -95,12 +116,19 @@ int PlayRecord::minutes(std::int64_t day) const {
 }
 
 std::optional<std::int64_t> PlayRecord::finishedDay(const std::string& code, int letter) const {
+  if (undated_.count(code)) {
+    // Not dated yet: a completed letter of it was finished before the record.
+    const LetterProgress* l = gameProgress(game_).letter(code, letter);
+    if (l && l->status == LetterStatus::Completed) return kBeforeRecords;
+    return std::nullopt;
+  }
   const auto it = finished_.find(letterKey(code, letter));
   if (it == finished_.end()) return std::nullopt;
   return it->second;
 }
 
 void PlayRecord::save() {
+  dateUnread(true);  // a written record is never asked to date them again
   FlatMap map;
   for (const auto& [day, m] : minutes_) map[kDayPrefix + std::to_string(day)] = m;
   for (const auto& [key, day] : finished_) map[kDonePrefix + key] = static_cast<int>(day);

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,11 @@ class PlayRecord {
   engine::Game& game_;
   std::map<std::int64_t, int> minutes_;
   std::map<std::string, std::int64_t> finished_;  // "{code}_{n}"
+  // Alphabets still unread when no record was found: their completed letters get kBeforeRecords
+  // once they are read (or before the record is written).
+  std::set<std::string> undated_;
+  bool dateUnread(bool readNow);  // true when it dated any
+  void dateCompleted(const std::string& code);
   void save();
 };
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/game_controller.h"
+#include "core/play_record.h"
 #include "tests/core/store_support.h"
 
 namespace {
@@ -98,6 +99,34 @@ TEST_P(StoreStart, ClearingAnUnreadAlphabetIsNotUndoneByItsFiles) {
   copyFiles(second.dir(), third.dir());
   core::loadStore(third.game());
   EXPECT_TRUE(isFreshAlphabet(core::gameProgress(third.game()), other));
+}
+
+TEST_P(StoreStart, WithoutARecordTheUnreadAlphabetsKeepTheirUndatedLetters) {
+  const std::string current = GetParam();
+  TestGame first;
+  writeStoreIn(first, current);
+  first.storage().finishWrites();
+  TestGame second;
+  copyFiles(first.dir(), second.dir());
+  fsys::remove(second.dir() / core::kPlayRecordFile);
+  fsys::remove(second.dir() / copyOf(core::kPlayRecordFile));
+  core::loadStoreForStart(second.game());
+  auto& record = core::playRecord(second.game());
+  for (const char* code : core::kStoreAlphabets) {
+    EXPECT_EQ(record.finishedDay(code, 1), core::kBeforeRecords) << code;
+    EXPECT_FALSE(record.finishedDay(code, 2)) << code;
+  }
+  // Written before the others are read: it still dates them as finished before the record.
+  core::saveSettings(second.game());
+  (*core::gameProgress(second.game()).alphabet(current))[7].status = core::LetterStatus::Completed;
+  core::saveSettings(second.game());
+  second.storage().finishWrites();
+  TestGame third;
+  copyFiles(second.dir(), third.dir());
+  core::loadStore(third.game());
+  auto& later = core::playRecord(third.game());
+  for (const char* code : core::kStoreAlphabets) EXPECT_EQ(later.finishedDay(code, 1), core::kBeforeRecords) << code;
+  EXPECT_EQ(later.finishedDay(current, 7), later.today());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StoreStart, testing::Values("en", "es", "ru", "pt"),
