@@ -1,5 +1,6 @@
 #include "audio/sound_playback.h"
 
+#include "core/language_records.h"
 #include "audio/playback_context.h"
 #include "audio/prompts.h"
 #include "audio/sound_debug.h"
@@ -36,11 +37,18 @@ int speakAsset(engine::Game& game, const std::string& name, int priority, Asker 
 
 int streamVoice(engine::Game& game, const std::string& path, Asker asker);
 
+// A letter no word starts with has prompts of its own about its pictures.
+bool startsNoWord(const std::string& code, int letter) {
+  const core::LanguageRecord* r = core::languageRecord(code);
+  const core::LetterRecord* l = r ? r->letter(letter) : nullptr;
+  return l && l->startsNoWord;
+}
+
 int orNothing(int frames) { return frames < 0 ? kNothingPlayed : frames; }
 
 }  // namespace
 
-bool isBuiltInVoice(const std::string& code) { return code == "en" || code == "es" || code == "ru" || code == "pt"; }
+bool isBuiltInVoice(const std::string& code) { return core::languageRecord(code) != nullptr; }
 
 std::string getLocalSound(const std::string& id) {
   return isPromptId(id) ? "es_" + id : std::string(kBorrowedLetterSound);
@@ -52,7 +60,7 @@ std::string promptVoice(engine::Game& game, const std::string& id) {
   const std::string code = context::storedLanguage(game);
   if (!isBuiltInVoice(code)) return code + "/" + id + ".ogg";
   if (!isPromptId(id)) return "";
-  if (code == "ru" && game.sceneName() != kReviewRoom) {
+  if (startsNoWord(code, context::currentLetter(game)) && game.sceneName() != kReviewRoom) {
     if (auto special = russianReplacement(id, context::currentLetter(game)); !special.empty()) return special;
   }
   return code + "_" + id;

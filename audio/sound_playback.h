@@ -45,7 +45,7 @@ std::string getLocalSound(const std::string& id);
 // Notes a played sound for the sound-debug overlay (only while its switch is on).
 void dbg_sound(engine::Game& game, const std::string& name);
 
-// Whether a language has built-in voices ("en", "es", "ru", "pt").
+// Whether a language has built-in voices (it has a language record: "en", "es", "ru", "pt").
 bool isBuiltInVoice(const std::string& code);
 
 }  // namespace audio

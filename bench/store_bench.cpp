@@ -17,7 +17,7 @@ using StoreGame = bench::BenchGame;
 
 void freshStore(engine::Game& game) {
   core::clearMainSettings(game);
-  for (const char* code : core::kStoreAlphabets) core::clearProgressSettings(game, code);
+  for (const std::string& code : core::storeAlphabets()) core::clearProgressSettings(game, code);
 }
 
 // untilOnDisk: the time includes the background write and its flushes; otherwise only the frame's share.

@@ -1,9 +1,11 @@
-// The four built-in alphabets: their letters, labels, and the names of each letter's art and voice.
+// The built-in alphabets, as their records give them: their letters, labels, and the names of each
+// letter's art and voice.
 // Letters are 1-based indexes into the alphabet of a language code. A name is "" where there is none.
 // The forms taking the game read the current language (and letter) of the session.
 #pragma once
 #include <string>
 
+#include "core/language_records.h"
 #include "engine/game.h"
 
 namespace content {
@@ -13,9 +15,12 @@ inline constexpr int kFull = 1;
 inline constexpr int kOutline = 2;
 inline constexpr int kPouring = 3;
 
-// ru 33, es 27, pt 23, any other code 26 (a downloaded language borrows the English size).
+// A downloaded language borrows the English alphabet's size.
+inline constexpr int kDownloadedAlphabetSize = 26;
+
+// The size of the language's record (en 26, es 27, ru 33, pt 23), any other code 26.
 int getAlphabetSize(const std::string& code);
-// Whether the code is one of the four alphabets the game carries ("en", "es", "ru", "pt"), exactly.
+// Whether the code is one of the alphabets the game carries (a language record), exactly.
 bool isBuiltIn(const std::string& code);
 // "spr_letter_{set}_{n}_{case}_{kind}" of a letter; "" for another language, index or kind.
 std::string getLetter(const std::string& code, int index, bool upper, int kind);
@@ -25,12 +30,14 @@ std::string getLetterEvent(const std::string& code, int index);
 std::string letterText(const std::string& code, int index, bool upper);
 // The sound asset of the letter's spoken name; "" for another language or index.
 std::string getLetterSound(const std::string& code, int index);
-// en 0, es 1, ru 2, pt 3, any other 0.
+// The record's frame: en 0, es 1, ru 2, pt 3, any other 0.
 int get_lng_numb(const std::string& code);
 // The built-in language whose pictures and letters a language shows: itself, or English.
 std::string contentLanguage(const std::string& code);
 // A stored language code as it appears in stored keys: first character upper-cased, at most two.
 std::string Lang(const std::string& storedLanguage);
+// The record of a letter of a built-in alphabet (its art, quirks); nullptr for another code or index.
+const core::LetterRecord* letterRecord(const std::string& code, int index);
 // True when the code, lower-cased, names a built-in alphabet ("RU" too).
 bool is_local_lng(const std::string& code);
 

@@ -7,6 +7,7 @@
 #include "content/alphabet.h"
 #include "content/table_check.h"
 #include "core/app_config.h"
+#include "core/language_records.h"
 #include "platform/bounded_read.h"
 
 namespace content {
@@ -14,8 +15,6 @@ namespace content {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kBuiltIn[] = {"en", "es", "ru", "pt"};
 
 std::vector<std::string> splitTabs(const std::string& line) {
   std::vector<std::string> fields;
@@ -76,9 +75,15 @@ void ContentTables::load(const std::string& dir) {
   dir_ = dir;
   tables_.clear();
   problems_.clear();
-  for (const char* code : kBuiltIn) {
-    const std::string file = std::string(code) + ".tsv";
-    const auto text = platform::readRegularFile(fs::path(dir) / file, platform::kContentTableCap);
+  for (const auto& p : core::languageRecords().problems()) problems_.push_back(p);
+  for (const core::LanguageRecord& record : core::languageRecords().all()) {
+    const std::string& code = record.code;
+    const std::string file = code + ".tsv";
+    // A language added from a folder of its own brings its table beside its record.
+    std::error_code ec;
+    const fs::path own = fs::path(record.folder) / file;
+    const fs::path path = !record.folder.empty() && fs::exists(own, ec) ? own : fs::path(dir) / file;
+    const auto text = platform::readRegularFile(path, platform::kContentTableCap);
     if (!text.bytes) {
       problems_.push_back(file + ": " + text.error + " in " + dir);
       tables_[code] = {};

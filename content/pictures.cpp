@@ -1,47 +1,26 @@
 #include "content/pictures.h"
 
-#include <array>
-#include <map>
-#include <utility>
+#include <algorithm>
 
 #include "content/alphabet.h"
 #include "content/content_tables.h"
 #include "content/pack_words.h"
+#include "core/language_records.h"
 #include "core/session.h"
 
 namespace content {
 
 namespace {
 
-// English cells whose picture was redrawn or borrowed from another set.
-const std::map<std::pair<int, int>, const char*>& englishRedrawn() {
-  static const std::map<std::pair<int, int>, const char*> cells{
-      {{3, 3}, "spr_picture_en_3_4"},   {{4, 1}, "spr_picture_es_22_1"},  {{5, 1}, "spr_picture_en_5_4"},
-      {{5, 3}, "spr_picture_en_5_5"},   {{7, 2}, "spr_picture_en_7_5"},   {{9, 1}, "spr_picture_en_9_4"},
-      {{9, 2}, "spr_picture_en_9_5"},   {{15, 3}, "spr_picture_es_17_1"}, {{19, 1}, "spr_picture_en_19_4"},
-      {{21, 1}, "spr_picture_en_21_5"}, {{21, 3}, "spr_picture_en_21_4"}};
-  return cells;
-}
-
-struct Exclusion {
-  int current;
-  std::array<int, 6> others;  // 0 ends the list
-};
-
-// Russian pictures that would also fit another letter: mostly words with Ъ, Ы or Ь inside.
-constexpr std::array<Exclusion, 10> kRussianExclusions{{{3, {28}},
-                                                        {5, {29}},
-                                                        {12, {30}},
-                                                        {13, {30}},
-                                                        {14, {29}},
-                                                        {16, {28}},
-                                                        {17, {30}},
-                                                        {26, {29}},
-                                                        {29, {2, 24, 25, 26}},
-                                                        {30, {1, 4, 5, 12, 17, 31}}}};
-
 bool cellExists(const std::string& code, int letter, int slot) {
   return slot >= 1 && slot <= getLetterPicturesNumber(code, letter);
+}
+
+// "spr_picture_en_" -> "English": the log line names the borrowed set by its language.
+std::string describeSet(const std::string& prefix) {
+  const std::string set = prefix.substr(std::string("spr_picture_").size(), 2);
+  const core::LanguageRecord* r = core::languageRecord(set);
+  return r ? r->name : set;
 }
 
 const WordLine* cell(engine::Game& game, const std::string& code, int letter, int slot) {
@@ -52,11 +31,9 @@ const WordLine* cell(engine::Game& game, const std::string& code, int letter, in
 }  // namespace
 
 int getLetterPicturesNumber(const std::string& code, int letter) {
-  if (!isBuiltIn(code) || letter < 1 || letter > getAlphabetSize(code)) return 0;
-  if (code == "en" && letter == 24) return 1;
-  if (code == "es" && letter == 18) return 2;
-  if (code == "es" && (letter == 24 || letter == 25)) return 1;
-  return 3;
+  const core::LanguageRecord* r = core::languageRecord(code);
+  const core::LetterRecord* l = r ? r->letter(letter) : nullptr;
+  return l ? l->pictures : 0;
 }
 
 int getLetterRandomPictureIndex(engine::Game& game, const std::string& code, int letter) {
@@ -64,23 +41,24 @@ int getLetterRandomPictureIndex(engine::Game& game, const std::string& code, int
   return n <= 1 ? 1 : 1 + game.irandom(n - 1);
 }
 
-std::string englishPictureSprite(int letter, int slot) {
-  if (!cellExists("en", letter, slot)) return {};
-  const auto& redrawn = englishRedrawn();
-  if (auto it = redrawn.find({letter, slot}); it != redrawn.end()) return it->second;
-  return "spr_picture_en_" + std::to_string(letter) + "_" + std::to_string(slot);
+std::string numberedPictureSprite(const std::string& code, int letter, int slot) {
+  const core::LanguageRecord* r = core::languageRecord(code);
+  if (!r || !r->picturesByNumber || !cellExists(code, letter, slot)) return {};
+  if (auto it = r->redrawnPictures.find({letter, slot}); it != r->redrawnPictures.end()) return it->second;
+  return "spr_picture_" + code + "_" + std::to_string(letter) + "_" + std::to_string(slot);
 }
 
 std::string getPictureSprite(engine::Game& game, const std::string& code, int letter, int slot) {
   if (!cellExists(code, letter, slot)) return {};
   const auto& pack = packWords(game);
   if (const WordLine* w = pack.word(code, letter, slot)) return packSpriteName(pack.code, w->sprite);
-  if (code == "en") return englishPictureSprite(letter, slot);
+  const core::LanguageRecord* r = core::languageRecord(code);
+  if (r && r->picturesByNumber) return numberedPictureSprite(code, letter, slot);
   const WordLine* w = cell(game, code, letter, slot);
   if (!w) return {};
-  if (code == "es" && w->sprite.starts_with("spr_picture_en_"))
-    game.log().line("es picture from the English set: letter " + std::to_string(letter) + " slot " +
-                    std::to_string(slot) + " " + w->sprite);
+  if (r && !r->borrowedPicturesLogged.empty() && w->sprite.starts_with(r->borrowedPicturesLogged))
+    game.log().line(code + " picture from the " + describeSet(r->borrowedPicturesLogged) + " set: letter " +
+                    std::to_string(letter) + " slot " + std::to_string(slot) + " " + w->sprite);
   return w->sprite;
 }
 
@@ -124,19 +102,17 @@ std::string pictureWord(engine::Game& game, int letter, int slot) {
   return pictureWord(game, core::session(game).language, letter, slot);
 }
 
-bool isExcludedPair(int current, int other, int alphabetSize) {
+bool isExcludedPair(const std::string& code, int current, int other, int alphabetSize) {
+  const core::LanguageRecord* r = core::languageRecord(code);
+  if (!r) return false;
   if (current > alphabetSize) current -= alphabetSize;
   if (other > alphabetSize) other -= alphabetSize;
-  for (const Exclusion& e : kRussianExclusions) {
-    if (e.current != current) continue;
-    for (int o : e.others)
-      if (o == other) return true;
-  }
-  return false;
+  auto it = r->exclusions.find(current);
+  return it != r->exclusions.end() && std::find(it->second.begin(), it->second.end(), other) != it->second.end();
 }
 
 bool exclude_new_words(engine::Game& game, int current, int other, int alphabetSize) {
-  if (!isExcludedPair(current, other, alphabetSize)) return false;
+  if (!isExcludedPair(core::session(game).language, current, other, alphabetSize)) return false;
   game.log().line("exclude_new_words: letter " + std::to_string(current) + " excludes " + std::to_string(other));
   return true;
 }

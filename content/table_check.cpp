@@ -6,15 +6,27 @@
 #include "content/alphabet.h"
 #include "content/pictures.h"
 #include "content/utf8_text.h"
+#include "core/language_records.h"
 
 namespace content {
 
 namespace {
 
-constexpr int kHardSignFirst = 28, kSoftSignLast = 30;  // Ъ, Ы, Ь: no word starts with them
-
+// A letter no word starts with (Russian Ъ, Ы, Ь): its words hold it inside.
 bool isSign(const std::string& code, int letter) {
-  return code == "ru" && letter >= kHardSignFirst && letter <= kSoftSignLast;
+  const core::LanguageRecord* r = core::languageRecord(code);
+  const core::LetterRecord* l = r ? r->letter(letter) : nullptr;
+  return l && l->startsNoWord;
+}
+
+std::string describeLanguage(const std::string& code) {
+  const core::LanguageRecord* r = core::languageRecord(code);
+  return r ? r->name : code;
+}
+
+bool keepsAccents(const std::string& code) {
+  const core::LanguageRecord* r = core::languageRecord(code);
+  return r && r->keepsAccents;
 }
 
 char32_t lowerLetter(const std::string& code, int index) {
@@ -25,7 +37,7 @@ char32_t lowerLetter(const std::string& code, int index) {
 // The index of the letter a word starts with, accents aside; 0 when none does.
 int initialLetter(const std::string& code, const std::vector<char32_t>& word) {
   if (word.empty()) return 0;
-  const char32_t first = code == "ru" ? word[0] : utf8::withoutAccent(word[0]);
+  const char32_t first = keepsAccents(code) ? word[0] : utf8::withoutAccent(word[0]);
   for (int i = 1; i <= getAlphabetSize(code); ++i)
     if (lowerLetter(code, i) == first) return i;
   return 0;
@@ -62,19 +74,21 @@ void checkLetters(const std::string& code, const LanguageTable& table, std::vect
     if (!seen.count(i)) out.push_back("letter " + std::to_string(i) + ": missing");
 }
 
-// A Russian picture with Ъ, Ы or Ь in its word would also fit another letter; the excluded pairs
-// must keep it from being offered as a wrong choice there.
-void checkRussianPairs(const WordLine& w, const std::vector<char32_t>& word, std::vector<std::string>& out) {
+// A picture with a letter that starts no word (Russian Ъ, Ы or Ь) in its word would also fit another
+// letter; the excluded pairs must keep it from being offered as a wrong choice there.
+void checkSignPairs(const std::string& code, const WordLine& w, const std::vector<char32_t>& word,
+                    std::vector<std::string>& out) {
   const std::string where = cellName(w.letter, w.slot) + ": ";
-  if (isSign("ru", w.letter)) {
-    const int first = initialLetter("ru", word);
-    if (first && !isExcludedPair(first, w.letter, 33))
+  const int size = getAlphabetSize(code);
+  if (isSign(code, w.letter)) {
+    const int first = initialLetter(code, word);
+    if (first && !isExcludedPair(code, first, w.letter, size))
       out.push_back(where + "\"" + w.word + "\" would also fit letter " + std::to_string(first) +
                     ", which does not exclude letter " + std::to_string(w.letter));
   }
-  for (int sign = kHardSignFirst; sign <= kSoftSignLast; ++sign)
-    if (sign != w.letter && std::count(word.begin(), word.end(), lowerLetter("ru", sign)) &&
-        !isExcludedPair(sign, w.letter, 33))
+  for (int sign = 1; sign <= size; ++sign)
+    if (isSign(code, sign) && sign != w.letter && std::count(word.begin(), word.end(), lowerLetter(code, sign)) &&
+        !isExcludedPair(code, sign, w.letter, size))
       out.push_back(where + "\"" + w.word + "\" holds letter " + std::to_string(sign) +
                     ", which does not exclude letter " + std::to_string(w.letter));
 }
@@ -90,13 +104,12 @@ void checkWord(const std::string& code, const WordLine& w, std::vector<std::stri
   } else if (initialLetter(code, word) != w.letter) {
     out.push_back(where + "\"" + w.word + "\" does not start with its letter");
   }
-  if (code == "ru") checkRussianPairs(w, word, out);
+  checkSignPairs(code, w, word, out);
   if (!w.sound.starts_with(code + "_") || !isKeyword(std::string_view(w.sound).substr(code.size() + 1)))
     out.push_back(where + "sound \"" + w.sound + "\" is not " + code + "_{key word}");
   if (!isPictureSpriteName(w.sprite)) out.push_back(where + "\"" + w.sprite + "\" is not a picture sprite name");
-  if (code == "en" && w.sprite != englishPictureSprite(w.letter, w.slot))
-    out.push_back(where + "English picture \"" + w.sprite + "\" should be \"" + englishPictureSprite(w.letter, w.slot) +
-                  "\"");
+  if (const std::string numbered = numberedPictureSprite(code, w.letter, w.slot); !numbered.empty() && w.sprite != numbered)
+    out.push_back(where + describeLanguage(code) + " picture \"" + w.sprite + "\" should be \"" + numbered + "\"");
   const auto open = w.said.find("[["), close = w.said.rfind("]]");
   if ((open == std::string::npos) != (close == std::string::npos) || (open != std::string::npos && close < open))
     out.push_back(where + "what the voice says, \"" + w.said + "\", leaves its phonemes' [[ ]] unclosed");

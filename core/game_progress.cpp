@@ -1,5 +1,7 @@
 #include "core/game_progress.h"
 
+#include "core/language_records.h"
+
 namespace core {
 
 std::map<int, int> LetterProgress::emptyMedals() {
@@ -69,12 +71,11 @@ const LetterProgress* GameProgress::letter(const std::string& code, int index) c
   return it == a->end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> storeAlphabets() { return languageRecords().codes(); }
+
 int storeAlphabetSize(const std::string& code) {
-  if (code == "en") return 26;
-  if (code == "es") return 27;
-  if (code == "ru") return 33;
-  if (code == "pt") return 23;
-  return 0;
+  const LanguageRecord* r = languageRecord(code);
+  return r ? r->size() : 0;
 }
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 #include <variant>
 
 namespace core {
@@ -60,9 +61,9 @@ struct GameProgress {
   const LetterProgress* letter(const std::string& code, int index) const;
 };
 
-// The built-in alphabets in the order the store reads and writes them.
-inline constexpr const char* kStoreAlphabets[] = {"en", "es", "ru", "pt"};
-// Letters of a built-in alphabet: en 26, es 27, ru 33, pt 23; 0 for any other code.
+// The built-in alphabets (one per language record) in the order the store reads and writes them.
+std::vector<std::string> storeAlphabets();
+// Letters of a built-in alphabet: en 26, es 27, ru 33, pt 23, as its record says; 0 for any other code.
 int storeAlphabetSize(const std::string& code);
 
 }  // namespace core

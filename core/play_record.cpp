@@ -24,7 +24,7 @@ std::optional<std::int64_t> numberAfter(const std::string& key, std::string_view
 std::string letterKey(const std::string& code, int letter) { return code + "_" + std::to_string(letter); }
 
 bool isLetterKey(const std::string& key) {
-  for (const char* code : kStoreAlphabets) {
+  for (const std::string& code : storeAlphabets()) {
     const std::string prefix = std::string(code) + "_";
     if (key.compare(0, prefix.size(), prefix) != 0) continue;
     const auto n = numberAfter(key, prefix);
@@ -47,7 +47,7 @@ void PlayRecord::load() {
   const auto map = store.readMap(kPlayRecordFile);
   if (!map) {
     // No record yet: what is completed now was finished on a day nobody wrote down.
-    for (const char* code : kStoreAlphabets) {
+    for (const std::string& code : storeAlphabets()) {
       if (gameProgress(game_).isUnread(code)) undated_.insert(code);
       else dateCompleted(code);
     }
@@ -96,7 +96,7 @@ bool PlayRecord::dateUnread(bool readNow) {
 
 void PlayRecord::noteLetters() {
   bool changed = dateUnread(false);
-  for (const char* code : kStoreAlphabets) {
+  for (const std::string& code : storeAlphabets()) {
     if (gameProgress(game_).isUnread(code)) continue;  // its letters are as the record last saw them
     const Alphabet* a = gameProgress(game_).alphabet(code);
     if (!a) continue;

@@ -1,5 +1,7 @@
 #include "core/progress_store.h"
 
+#include "core/language_records.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -222,7 +224,10 @@ std::string medalFileName(const std::string& code, int index) {
 }
 std::string alphabetFileName(const std::string& code) { return code + ".bin"; }
 
-std::string firstRunLanguage(const std::string& os) { return (os == "es" || os == "ru") ? os : std::string("en"); }
+std::string firstRunLanguage(const std::string& os) {
+  const LanguageRecord* r = languageRecord(os);
+  return r && r->deviceDefault ? os : std::string("en");
+}
 
 void clearMainSettings(engine::Game& game) {
   GameProgress fresh;
@@ -260,7 +265,7 @@ int loadMainSettings(engine::Game& game) {
   }
   for (const char* key : {"sound", "vibration", "language", "exit"})
     if (!loaded.has(key)) return fail(std::string(kConfigFileName) + " lacks \"" + key + "\"");
-  for (const char* code : kStoreAlphabets) {
+  for (const std::string& code : storeAlphabets()) {
     if (!store.readMap(alphabetFileName(code))) return fail(store.lastFault());
     loaded.alphabets[code] = {};
   }
@@ -301,14 +306,17 @@ int loadProgressSettings(engine::Game& game, const std::string& code) {
   if (!store.readMap(alphabetFileName(code))) return fail();
   Alphabet& alphabet = gameProgress(game).alphabets[code];
   alphabet.clear();
-  const bool russian = code == "ru";
+  // An older store knew only the first letters of some alphabets (Russian: 8).
+  const LanguageRecord* language = languageRecord(code);
+  const int older = language ? language->olderStoreLetters : 0;
   for (int n = 1; n <= size; ++n) {
     auto record = store.readMap(letterFileName(code, n));
     if (!record) {
-      if (!russian || n <= 8) return fail();
-      // An older store knew only the first Russian letters: the rest of the alphabet starts fresh.
-      game.log().line("store: " + store.lastFault() + "; Russian letters 9 to 33 start fresh");
-      if (updateProgressSettingsForRu(game) == -1) return -1;
+      if (older == 0 || n <= older) return fail();
+      // The rest of the alphabet starts fresh.
+      game.log().line("store: " + store.lastFault() + "; " + code + " letters " + std::to_string(older + 1) +
+                      " to " + std::to_string(size) + " start fresh");
+      if (startLettersFresh(game, code, older + 1) == -1) return -1;
       break;
     }
     auto medals = store.readMap(medalFileName(code, n));
@@ -318,24 +326,30 @@ int loadProgressSettings(engine::Game& game, const std::string& code) {
     letter.medal = medalsOf(*medals);
   }
   repairEarlyLetters(alphabet);
-  if (russian) {
-    bool firstEightDone = true;
-    for (int n = 1; n <= 8; ++n) firstEightDone = firstEightDone && alphabet[n].status == LetterStatus::Completed;
-    if (firstEightDone && alphabet[9].status == LetterStatus::Locked) alphabet[9].status = LetterStatus::JustUnlocked;
+  if (older > 0 && older < size) {
+    bool olderDone = true;
+    for (int n = 1; n <= older; ++n) olderDone = olderDone && alphabet[n].status == LetterStatus::Completed;
+    if (olderDone && alphabet[older + 1].status == LetterStatus::Locked)
+      alphabet[older + 1].status = LetterStatus::JustUnlocked;
+  }
+  return 0;
+}
+
+int startLettersFresh(engine::Game& game, const std::string& code, int first) {
+  auto& store = game.service<ProgressStore>();
+  Alphabet* alphabet = gameProgress(game).alphabet(code);
+  if (!alphabet) return -1;
+  for (int n = first; n <= storeAlphabetSize(code); ++n) {
+    LetterProgress& letter = (*alphabet)[n] = LetterProgress{};
+    store.writeBody(letterFileName(code, n), letterBody(letter));
+    store.writeBody(medalFileName(code, n), medalBody(letter));
   }
   return 0;
 }
 
 int updateProgressSettingsForRu(engine::Game& game) {
-  auto& store = game.service<ProgressStore>();
-  Alphabet* ru = gameProgress(game).alphabet("ru");
-  if (!ru) return -1;
-  for (int n = 9; n <= storeAlphabetSize("ru"); ++n) {
-    LetterProgress& letter = (*ru)[n] = LetterProgress{};
-    store.writeBody(letterFileName("ru", n), letterBody(letter));
-    store.writeBody(medalFileName("ru", n), medalBody(letter));
-  }
-  return 0;
+  const LanguageRecord* r = languageRecord("ru");
+  return r ? startLettersFresh(game, r->code, r->olderStoreLetters + 1) : -1;
 }
 
 void saveSettings(engine::Game& game) {
@@ -346,7 +360,7 @@ void saveSettings(engine::Game& game) {
   for (const auto& [code, alphabet] : progress.alphabets) config[code] = 0;
   for (const auto& code : progress.unread) config[code] = 0;
   store.writeMap(kConfigFileName, config);
-  for (const char* code : kStoreAlphabets) {
+  for (const std::string& code : storeAlphabets()) {
     if (progress.isUnread(code)) continue;  // its files on disk are still what it holds
     const Alphabet* alphabet = progress.alphabet(code);
     if (!alphabet) continue;
@@ -370,7 +384,7 @@ void loadStoreForStart(engine::Game& game) {
   if (loadMainSettings(game) == -1) {
     // A fresh or damaged store: reading it all costs little and the start's save renews it whole.
     clearMainSettings(game);
-    for (const char* code : kStoreAlphabets)
+    for (const std::string& code : storeAlphabets())
       if (loadProgressSettings(game, code) == -1) clearProgressSettings(game, code);
     return;
   }
@@ -380,7 +394,7 @@ void loadStoreForStart(engine::Game& game) {
   };
   const std::string current = progress.getText("language");
   progress.unread.clear();
-  for (const char* code : kStoreAlphabets)
+  for (const std::string& code : storeAlphabets())
     if (code != current) progress.unread.insert(code);
   // The current alphabet first, as the full load would read it.
   if (storeAlphabetSize(current) > 0) progress.readAlphabet(current);

@@ -88,6 +88,8 @@ inline int loadProgressSettingsPT(engine::Game& g) { return loadProgressSettings
 
 // Gives Russian fresh letters 9..33 and writes their files at once; 0, or -1 when a record is missing.
 int updateProgressSettingsForRu(engine::Game& game);
+// Letters first to the end of an alphabet, fresh and written; -1 when the alphabet is not in the map.
+int startLettersFresh(engine::Game& game, const std::string& code, int first);
 
 // Writes the whole tree: "config_new.bin", then per present alphabet its file and its letters' files.
 void saveSettings(engine::Game& game);

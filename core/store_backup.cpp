@@ -158,7 +158,7 @@ std::optional<BackupContents> readBackup(std::string_view bytes, BackupResult& r
 const std::vector<std::string>& backupFileNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> n{kConfigFileName};
-    for (const char* code : kStoreAlphabets) {
+    for (const std::string& code : storeAlphabets()) {
       n.push_back(alphabetFileName(code));
       for (int i = 1; i <= storeAlphabetSize(code); ++i) {
         n.push_back(letterFileName(code, i));

@@ -148,7 +148,7 @@ void guessGameController::drawDistractors(const std::vector<int>& candidates, in
     a = candidates[g.irandom(top)];
     b = candidates[g.irandom(top)];
     if (sameLetter(a, c) || sameLetter(b, c) || sameLetter(a, b)) continue;
-    if (code == "ru" && (content::exclude_new_words(g, c, a, n) || content::exclude_new_words(g, c, b, n))) continue;
+    if (content::exclude_new_words(g, c, a, n) || content::exclude_new_words(g, c, b, n)) continue;
     return;
   }
   g.log().line("guess game: no distractors for letter " + std::to_string(c));

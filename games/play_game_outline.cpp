@@ -44,7 +44,8 @@ void playGameOutline::setLetter(int value) {
   } else {
     g.log().line("missing outline picture " + name);
   }
-  footLift_ = code == "es" && upper && number == 17 ? kSpanishLongFoot * xscale : 0;
+  const core::LetterRecord* letter = content::letterRecord(code, number);
+  footLift_ = letter && letter->longFoot && upper ? kSpanishLongFoot * xscale : 0;
   matched_ = false;
   fading_ = false;
   visible = true;

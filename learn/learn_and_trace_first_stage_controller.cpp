@@ -22,7 +22,8 @@ void sendStageEvent(engine::Game& game, const V&... values) {
 
 bool hasOwnIntroduction(engine::Game& game) {
   const auto& s = core::session(game);
-  return s.language == "ru" && s.currentLetter >= 28 && s.currentLetter <= 30;
+  const core::LetterRecord* l = content::letterRecord(s.language, s.currentLetter);
+  return l && l->startsNoWord;
 }
 
 void learnAndTraceFirstStageController::onCreate() {

@@ -50,7 +50,7 @@ std::array<int, 2> distractors(engine::Game& g) {
   std::shuffle(candidates.begin(), candidates.end(), g.rng());
   std::vector<int> fit;
   for (int n : candidates)
-    if (n != current && !(s.language == "ru" && content::exclude_new_words(g, current, n, size))) fit.push_back(n);
+    if (n != current && !content::exclude_new_words(g, current, n, size)) fit.push_back(n);
   if (fit.size() < 2)  // not in the built-in alphabets; still two other letters rather than none
     for (int n : candidates)
       if (n != current && std::find(fit.begin(), fit.end(), n) == fit.end()) fit.push_back(n);

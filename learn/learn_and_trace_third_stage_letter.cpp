@@ -12,20 +12,6 @@
 
 namespace learn {
 
-namespace {
-// Letters 2..26 of the English art; letter 1 stays where it is.
-constexpr double kEnglishShift[][2] = {{7, 5},  {-3, 7}, {9, 5},  {1, 5}, {3, 5}, {1, 8},  {2, 5}, {2, 4}, {0, 8},
-                                       {6, 6},  {6, 5},  {1, 0},  {2, 6}, {1, 8}, {8, 6},  {2, 12}, {6, 5}, {1, 6},
-                                       {1, 8},  {1, 10}, {1, 9},  {0, 11}, {1, 6}, {1, 10}, {2, 7}};
-}  // namespace
-
-void englishLetterShift(int letter, double& dx, double& dy) {
-  dx = dy = 0;
-  const int k = letter - 2;
-  if (k < 0 || k >= static_cast<int>(std::size(kEnglishShift))) return;
-  dx = kEnglishShift[k][0], dy = kEnglishShift[k][1];
-}
-
 void learnAndTraceThirdStageLetter::onCreate() {
   auto& g = game();
   const auto& s = core::session(g);
@@ -33,14 +19,9 @@ void learnAndTraceThirdStageLetter::onCreate() {
   setSprite(content::getLetter(s.language, s.currentLetter, true, content::kPouring));
   imageSpeed = 0;
   st.minScale = 0.5, st.maxScale = 0.8;
-  if (s.language == "en") {
-    double dx, dy;
-    englishLetterShift(s.currentLetter, dx, dy);
-    x += dx, y += dy;
-  } else if (s.language == "es" && s.currentLetter == 4) {
-    st.minScale = 0.4, st.maxScale = 0.7;
-  } else if (s.language == "es" && s.currentLetter == 14) {
-    y += 5;
+  if (const core::LetterRecord* l = content::letterRecord(s.language, s.currentLetter)) {
+    x += l->thirdStageShift[0], y += l->thirdStageShift[1];
+    if (l->thirdStageScale) st.minScale = (*l->thirdStageScale)[0], st.maxScale = (*l->thirdStageScale)[1];
   }
   setScale(st.minScale);
   st.picturesBlocked = true;

@@ -23,7 +23,5 @@ class learnAndTraceThirdStageLetter : public games::poppingLetter {
   enum : int { kSayTimer = 1, kSettleTimer = 2 };
 };
 
-// The English letters' art sits a little off its centre: the shift (in scene units) that centres letter n.
-void englishLetterShift(int letter, double& dx, double& dy);
 
 }  // namespace learn

@@ -2,6 +2,8 @@
 
 #include "art/menu_art.h"
 #include "audio/sound_playback.h"
+#include "content/alphabet.h"
+#include "core/language_records.h"
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
@@ -17,17 +19,18 @@ constexpr double kCrossFromRight = 45, kCrossFromTop = 50;
 constexpr int kAnswered = -1;
 }  // namespace
 
+// The window's frames follow their own order (ru, en, es, pt; the no button shares en's with es):
+// the records say where; a language without one shows English.
 int exitWindowFrame(const std::string& code) {
-  if (code == "ru") return 0;
-  if (code == "es") return 2;
-  if (code == "pt") return 3;
-  return 1;
+  const core::LanguageRecord* r = core::languageRecord(code);
+  if (!r) r = core::languageRecord(content::contentLanguage(code));
+  return r ? r->frames.exitWindow : 0;
 }
 
 int exitWindowNoFrame(const std::string& code) {
-  if (code == "ru") return 0;
-  if (code == "pt") return 2;
-  return 1;
+  const core::LanguageRecord* r = core::languageRecord(code);
+  if (!r) r = core::languageRecord(content::contentLanguage(code));
+  return r ? r->frames.exitNo : 0;
 }
 
 void exitWindow::onCreate() {

@@ -1,5 +1,6 @@
 #include "menu/games_help_tip.h"
 
+#include "core/language_records.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "engine/sprite.h"
@@ -7,12 +8,15 @@
 
 namespace menu {
 
+namespace {
+constexpr int kLastFrameEveryTipHas = 2;  // every tip has the frames of en, es and ru
+}  // namespace
+
 int helpTipFrame(const std::string& code, int frames) {
-  constexpr int kPortuguese = 3;
-  if (code == "es") return 1;
-  if (code == "ru") return 2;
-  if (code == "pt" && frames > kPortuguese) return kPortuguese;
-  return 0;
+  // A tip drawn before a language had its frame shows the first one.
+  const core::LanguageRecord* r = core::languageRecord(code);
+  const int frame = r ? r->frames.helpTip : 0;
+  return frame < frames || frame <= kLastFrameEveryTipHas ? frame : 0;
 }
 
 void GamesHelpTip::onCreate() {

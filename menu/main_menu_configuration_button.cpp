@@ -2,6 +2,7 @@
 
 #include "audio/sound_playback.h"
 #include "core/helpers.h"
+#include "core/language_records.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "menu/menu_events.h"
@@ -26,8 +27,9 @@ void mainMenuConfigurationButton::onCreate() {
 void mainMenuConfigurationButton::onPressed() {
   if (exitWindowUp(game())) return;
   obj_press::onPressed();
-  const bool spanish = core::session(game()).language == "es";
-  game().create<obj_hold1>(x + (spanish ? kHintDxSpanish : kHintDx), y + kHintDy, depth() - 1);
+  const core::LanguageRecord* r = core::languageRecord(core::session(game()).language);
+  const bool shifted = r && r->holdHintShift;  // a longer hint (Spanish) sits further right
+  game().create<obj_hold1>(x + (shifted ? kHintDxSpanish : kHintDx), y + kHintDy, depth() - 1);
   setTimer(kOpen, kHoldFrames);
   setTimer(kHintWatch, kFirstHintWatch);
 }

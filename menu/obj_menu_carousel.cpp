@@ -5,6 +5,7 @@
 #include <numeric>
 #include <utility>
 
+#include "content/alphabet.h"
 #include "art/menu_art.h"
 #include "art/style.h"
 #include "audio/sound_playback.h"
@@ -113,7 +114,8 @@ void obj_menuCarousel::refresh() {
     if (currentID >= 0 && currentID < static_cast<int>(buttons.size())) buttons[currentID]->showPlay = true;
   }
   const int n = moveToID >= 0 ? moveToID : currentID;
-  const bool narrow = carouselAlphabet(game()) == "ru" && (n == 25 || n == 26);
+  const core::LetterRecord* l = content::letterRecord(carouselAlphabet(game()), n + 1);
+  const bool narrow = l && l->narrowCard;
   for (auto* s : scrollButtons) {
     const double scale = s->realID == n ? (narrow ? kStripTargetNarrow : kStripTarget) : kStripScale;
     s->xscale = s->yscale = scale;

@@ -27,7 +27,7 @@ std::vector<engine::Picture> startPictures(const std::string& language, bool lan
   const std::string pill = languages::languageSpriteName(language);
   out.push_back({pill, content::is_local_lng(language) ? lang : 0});
   if (languageListOpens) {
-    for (const char* code : core::kStoreAlphabets)
+    for (const std::string& code : core::storeAlphabets())
       if (code != language) out.push_back({languages::languageSpriteName(code), content::get_lng_numb(code)});
     out.push_back({art::kCurrentLanguageFrameSprite});
   }

@@ -8,7 +8,7 @@ namespace parents {
 
 void clearAllProgress(engine::Game& game) {
   auto& progress = core::gameProgress(game);
-  for (const char* code : core::kStoreAlphabets) {
+  for (const std::string& code : core::storeAlphabets()) {
     core::clearProgressSettings(game, code);
     progress.set(std::string(code) + "_last_letter", 0);
   }

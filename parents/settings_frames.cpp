@@ -1,14 +1,14 @@
 #include "parents/settings_frames.h"
 
+#include "core/language_records.h"
+
 namespace parents {
 
 namespace {
-// The first frame of a language's pair: en 0, es 2, ru 4, pt 6.
+// The first frame of a language's pair, from its record: en 0, es 2, ru 4, pt 6.
 int pairOf(const std::string& code) {
-  if (code == "es") return 2;
-  if (code == "ru") return 4;
-  if (code == "pt") return 6;
-  return 0;
+  const core::LanguageRecord* r = core::languageRecord(code);
+  return r ? r->frames.settings : 0;
 }
 }  // namespace
 
@@ -17,8 +17,9 @@ int vibrationFrame(const std::string& code, bool on) { return pairOf(code) + (on
 int tracingHelpFrame(const std::string& code, bool on) { return pairOf(code) + (on ? 0 : 1); }
 
 int lockFrame(const std::string& code, bool on) {
-  // Russian keeps the pair after English; Spanish and Portuguese follow.
-  const int pair = code == "ru" ? 2 : code == "es" ? 4 : code == "pt" ? 6 : 0;
+  // Russian keeps the pair after English; Spanish and Portuguese follow (the records say where).
+  const core::LanguageRecord* r = core::languageRecord(code);
+  const int pair = r ? r->frames.lock : 0;
   return pair + (on ? 1 : 0);
 }
 

@@ -68,8 +68,8 @@ void createPickGrid(engine::Game& g) {
     tile->setSprite(sheet);
     tile->imageIndex = i;
     tile->setTimer(obj_trace_selector::kAppearTimer, static_cast<int>(std::lround((i + 1) * kTileAppearFrames)));
-    // Russian letters 28 to 30 are never locked.
-    if (s.language == "ru" && i >= 27 && i <= 29) tile->enabled = false;
+    // Letters that start no word (Russian 28 to 30) are never locked.
+    if (const auto* l = content::letterRecord(s.language, i + 1); l && l->noLock) tile->enabled = false;
     if (!s.lck) continue;
     progress::createLockIfRequired(g, *tile, s.language, i + 1);
     progress::createUnlockLetterEffectIfRequired(g, *tile, s.language, i + 1);

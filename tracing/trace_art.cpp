@@ -150,10 +150,8 @@ std::string letterSpriteName(bool uppercase, bool background, const std::string&
 }
 
 double letterScale(const std::string& code, int figure) {
-  if (code != "ru") return 1;
-  if (figure == 27 || figure == 28) return 0.55;
-  if (figure == 29) return 0.5;
-  return 1;
+  const core::LetterRecord* l = content::letterRecord(code, figure + 1);
+  return l ? l->traceScale : 1;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // Pictures of a letter: counts, random slots, sprite and sound look-ups, Russian excluded pairs.
 #include "content/pictures.h"
+#include "core/session.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,7 @@ TEST(Pictures, WordSoundsExistExactlyForExistingCells) {
 
 TEST(Pictures, RussianExcludedPairs) {
   TestGame t;
+  core::session(t.game()).language = "ru";  // the pairs are those of the Russian record
   struct Case {
     int current, other;
     bool excluded;

@@ -38,7 +38,7 @@ TEST_P(StoreStart, OnlyTheCurrentAlphabetIsReadAndASaveLeavesTheOthersAlone) {
   copyFiles(first.dir(), second.dir());
   core::loadStoreForStart(second.game());
   auto& p = core::gameProgress(second.game());
-  for (const char* code : core::kStoreAlphabets) EXPECT_EQ(p.isUnread(code), code != current) << code;
+  for (const std::string& code : core::storeAlphabets()) EXPECT_EQ(p.isUnread(code), code != current) << code;
   EXPECT_TRUE(hasMarkedProgress(p, current));
 
   // The start's save and a letter earned before the rest is read touch none of the unread files.
@@ -51,7 +51,7 @@ TEST_P(StoreStart, OnlyTheCurrentAlphabetIsReadAndASaveLeavesTheOthersAlone) {
                            name.starts_with(core::kConfigFileName);
     if (!ofCurrent) EXPECT_EQ(after.at(name), bytes) << name;
   }
-  for (const char* code : core::kStoreAlphabets) EXPECT_EQ(p.isUnread(code), code != current) << code;
+  for (const std::string& code : core::storeAlphabets()) EXPECT_EQ(p.isUnread(code), code != current) << code;
 }
 
 TEST_P(StoreStart, ASwitchBeforeTheRestIsReadSeesTheRightLetters) {
@@ -62,7 +62,7 @@ TEST_P(StoreStart, ASwitchBeforeTheRestIsReadSeesTheRightLetters) {
   copyFiles(first.dir(), second.dir());
   core::loadStoreForStart(second.game());
   auto& p = core::gameProgress(second.game());
-  for (const char* code : core::kStoreAlphabets) {
+  for (const std::string& code : core::storeAlphabets()) {
     if (code == current) continue;
     // As the language list does: the choice is saved, then the menu asks for its letters.
     p.set("language", code);
@@ -77,7 +77,7 @@ TEST_P(StoreStart, ASwitchBeforeTheRestIsReadSeesTheRightLetters) {
   copyFiles(second.dir(), third.dir());
   core::loadStore(third.game());
   const auto& q = core::gameProgress(third.game());
-  for (const char* code : core::kStoreAlphabets) {
+  for (const std::string& code : core::storeAlphabets()) {
     EXPECT_TRUE(hasMarkedProgress(q, code)) << code;
     const bool earned = code != current;
     EXPECT_EQ(q.letter(code, 6)->status == core::LetterStatus::Completed, earned) << code;
@@ -112,7 +112,7 @@ TEST_P(StoreStart, WithoutARecordTheUnreadAlphabetsKeepTheirUndatedLetters) {
   fsys::remove(second.dir() / copyOf(core::kPlayRecordFile));
   core::loadStoreForStart(second.game());
   auto& record = core::playRecord(second.game());
-  for (const char* code : core::kStoreAlphabets) {
+  for (const std::string& code : core::storeAlphabets()) {
     EXPECT_EQ(record.finishedDay(code, 1), core::kBeforeRecords) << code;
     EXPECT_FALSE(record.finishedDay(code, 2)) << code;
   }
@@ -125,7 +125,7 @@ TEST_P(StoreStart, WithoutARecordTheUnreadAlphabetsKeepTheirUndatedLetters) {
   copyFiles(second.dir(), third.dir());
   core::loadStore(third.game());
   auto& later = core::playRecord(third.game());
-  for (const char* code : core::kStoreAlphabets) EXPECT_EQ(later.finishedDay(code, 1), core::kBeforeRecords) << code;
+  for (const std::string& code : core::storeAlphabets()) EXPECT_EQ(later.finishedDay(code, 1), core::kBeforeRecords) << code;
   EXPECT_EQ(later.finishedDay(current, 7), later.today());
 }
 
@@ -145,7 +145,7 @@ TEST(StoreStart, TheGameReadsTheRestOnceTheMenuIsShownAndChangesNoFile) {
   EXPECT_TRUE(p.isUnread("en"));
   second.step(8);
   EXPECT_TRUE(p.unread.empty());
-  for (const char* code : core::kStoreAlphabets) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+  for (const std::string& code : core::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
   const auto after = filesOf(second);
   for (const auto& [name, bytes] : before)
     if (!name.starts_with(core::kConfigFileName)) EXPECT_EQ(after.at(name), bytes) << name;

@@ -40,7 +40,7 @@ inline void copyFiles(const fsys::path& from, const fsys::path& to) {
 // The names of the 223 store files.
 inline std::vector<std::string> storeFileNames() {
   std::vector<std::string> names = {core::kConfigFileName};
-  for (const char* code : core::kStoreAlphabets) {
+  for (const std::string& code : core::storeAlphabets()) {
     names.push_back(core::alphabetFileName(code));
     for (int n = 1; n <= core::storeAlphabetSize(code); ++n) {
       names.push_back(core::letterFileName(code, n));
@@ -84,7 +84,7 @@ inline bool isFreshAlphabet(const core::GameProgress& p, const std::string& code
 inline void writeMarkedStore(testing_support::TestGame& t) {
   startUp(t.game());
   auto& p = core::gameProgress(t.game());
-  for (const char* code : core::kStoreAlphabets) markProgress(p, code);
+  for (const std::string& code : core::storeAlphabets()) markProgress(p, code);
   p.set("sound", false);
   p.set("exit", 3);
   p.set("language", "ru");

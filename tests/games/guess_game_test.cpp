@@ -40,11 +40,10 @@ void expectFairRound(const std::string& code, const games::GuessState& s) {
     for (std::size_t j = i + 1; j < 3; ++j)
       EXPECT_NE(games::letterNumber(s.activeIndex[i], n), games::letterNumber(s.activeIndex[j], n))
           << "never one letter twice, in either case";
-  if (code == "ru")
-    for (int v : s.activeIndex)
-      if (v != s.currentLetterIndex) {
-        EXPECT_FALSE(content::isExcludedPair(s.currentLetterIndex, v, n));
-      }
+  for (int v : s.activeIndex)
+    if (v != s.currentLetterIndex) {
+      EXPECT_FALSE(content::isExcludedPair(code, s.currentLetterIndex, v, n));
+    }
 }
 
 class GuessGameVisit : public testing::TestWithParam<const char*> {};

@@ -55,7 +55,7 @@ class CourseGame {
     tracing::registerTraceLetterScene(g);
     learn::registerLearnAndTraceScenes(g);
     core::clearMainSettings(g);
-    for (const char* code : core::kStoreAlphabets) core::clearProgressSettings(g, code);
+    for (const std::string& code : core::storeAlphabets()) core::clearProgressSettings(g, code);
     settings().set("language", o.language);
     session().language = o.language;
     settings().set("startCounter", 2);

@@ -177,7 +177,7 @@ TEST_P(ClearInEveryLanguage, YesEmptiesEveryAlphabetAndKeepsTheSettings) {
   const std::string lang = GetParam();
   CornerGame m(cornerOptions(lang));
   auto& p = m.progress();
-  for (const char* code : core::kStoreAlphabets) {
+  for (const std::string& code : core::storeAlphabets()) {
     for (int n = 1; n <= 5; ++n) {
       auto* letter = p.letter(code, n);
       letter->status = core::LetterStatus::Completed;
@@ -197,7 +197,7 @@ TEST_P(ClearInEveryLanguage, YesEmptiesEveryAlphabetAndKeepsTheSettings) {
   m.tapEntity(*m.first<parents::configClearProgressYes>());
   m.step(kSquash);
   EXPECT_FALSE(m.first<parents::configClearProgressWindow>());
-  for (const char* code : core::kStoreAlphabets) {
+  for (const std::string& code : core::storeAlphabets()) {
     SCOPED_TRACE(code);
     const auto* alphabet = p.alphabet(code);
     ASSERT_TRUE(alphabet);
@@ -220,7 +220,7 @@ TEST_P(ClearInEveryLanguage, YesEmptiesEveryAlphabetAndKeepsTheSettings) {
   again.store = nullptr;
   again.seedFrom = m.t().dir();
   CornerGame restarted(again);
-  for (const char* code : core::kStoreAlphabets)
+  for (const std::string& code : core::storeAlphabets())
     EXPECT_EQ(restarted.progress().letter(code, 2)->status, core::LetterStatus::Locked) << code;
   EXPECT_FALSE(restarted.progress().getBool("vibration"));
   EXPECT_EQ(restarted.session().language, lang);

@@ -1,0 +1,96 @@
+// The record of each built-in language, read from assets/languages/{code}.json: its letters and their
+// art, sounds and quirks, the frames its localised pictures take, the pairs its distractors avoid.
+// Code asks the record; it never branches on a language code. The records are content, read once
+// (bounded and checked) before the first game; a record that fails a check is refused whole.
+#pragma once
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace core {
+
+struct ArtRef {
+  std::string set;  // "en", "es", "ru": the art set the letter's pictures come from
+  int number = 0;
+};
+
+// Where a letter sits on a picture card of the guess game, where it differs from the common rule.
+struct GuessQuirk {
+  std::optional<double> drop;                  // how far the anchor drops below the top
+  std::optional<std::array<double, 2>> scale;  // the smallest and largest scale
+  std::array<double, 2> nudge{0, 0};
+};
+
+struct LetterRecord {
+  std::string upper, lower, sound;
+  ArtRef upperArt, lowerArt;
+  bool capitalArt = true;    // false: both cases use the lower-case art
+  int pictures = 3;          // picture slots of the letter
+  bool startsNoWord = false; // no word starts with it: own prompts, words holding it inside
+  bool noLock = false;       // never locked in the pick grid
+  double traceScale = 1;     // the traced letter's scale on its tile
+  bool narrowCard = false;   // its centred carousel strip grows less
+  bool longFoot = false;     // its capital outline has a foot that sinks below the line
+  GuessQuirk guessUpper, guessLower;
+  std::array<double, 2> thirdStageShift{0, 0};
+  std::optional<std::array<double, 2>> thirdStageScale;
+};
+
+// Frames a language takes in the localised pictures that do not follow the common frame order.
+struct FrameRecord {
+  int exitWindow = 0, exitNo = 0, helpTip = 0, settings = 0, lock = 0;
+};
+
+struct LanguageRecord {
+  std::string code, name, badge;
+  int frame = 0;               // its frame in the localised pictures; also get_lng_numb
+  bool deviceDefault = false;  // a device speaking it starts the game in it
+  int olderStoreLetters = 0;   // an older store held only this many of its letters (0: all)
+  bool keepsAccents = false;   // an accent on a word's first letter makes another letter
+  bool holdHintShift = false;  // the parents' button's hold hint sits further right
+  bool picturesByNumber = false;  // pictures are spr_picture_{code}_{letter}_{slot} but the redrawn
+  std::map<std::pair<int, int>, std::string> redrawnPictures;
+  std::string borrowedPicturesLogged;  // a picture whose name starts so is logged when looked up
+  FrameRecord frames;
+  std::map<int, std::vector<int>> exclusions;  // letter -> letters whose pictures it never offers
+  std::vector<LetterRecord> letters;
+  std::string folder;  // where the record was read from
+
+  int size() const { return static_cast<int>(letters.size()); }
+  const LetterRecord* letter(int index) const;  // 1-based; nullptr outside the alphabet
+};
+
+// A record from its JSON; nothing, with the reason in error, when anything in it is wrong.
+std::optional<LanguageRecord> parseLanguageRecord(const nlohmann::json& j, std::string& error);
+
+class LanguageRecords {
+ public:
+  // Reads every {code}.json of a folder. A record that is bad, too large or a second one of a code
+  // is refused whole, with the reason in problems(); the others are kept.
+  void load(const std::string& folder);
+  void remove(const std::string& code);
+  const LanguageRecord* find(const std::string& code) const;
+  // In frame order.
+  const std::vector<LanguageRecord>& all() const { return records_; }
+  std::vector<std::string> codes() const;
+  // Every record refused so far, each line naming its file; the content tables log them.
+  const std::vector<std::string>& problems() const { return problems_; }
+
+ private:
+  std::vector<LanguageRecord> records_;
+  std::vector<std::string> problems_;
+};
+
+// The records of the built-in languages: on first use those of {content dir}/languages when the app
+// named it (useLanguageFolder), else of the source tree's assets/languages.
+LanguageRecords& languageRecords();
+// Reads the records from this folder in place of the default; call before the first game.
+void useLanguageFolder(const std::string& folder);
+// The record of a code, or nullptr for a language that is not built in.
+const LanguageRecord* languageRecord(const std::string& code);
+
+}  // namespace core
