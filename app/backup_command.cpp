@@ -6,6 +6,7 @@
 
 #include "app/install_paths.h"
 #include "audio/recorded_voices.h"
+#include "core/language_records.h"
 #include "core/store_backup.h"
 #include "platform/bounded_read.h"
 #include "platform/durable_writer.h"
@@ -28,6 +29,7 @@ int refuse(const std::string& what) {
 // The recorded voices in the storage, by the names the content tables give (no game runs here).
 core::BackupVoices voicesIn(const platform::FileStorage& storage, const Options& o) {
   const std::string contentDir = o.contentDir.empty() ? defaultContentDir() : o.contentDir;
+  core::useContentLanguages(contentDir);
   std::error_code ec;
   fs::path tables = fs::path(contentDir) / "tables";
   if (!fs::exists(tables / "en.tsv", ec)) tables = fs::path(ABC_SOURCE_DIR) / "assets" / "content";

@@ -15,6 +15,7 @@
 #include "art/content_sheet.h"
 #include "content/alphabet.h"
 #include "content/pack_words.h"
+#include "core/language_records.h"
 #include "core/progress_store.h"
 #include "menu/start_pictures.h"
 #include "engine/frame_clock.h"
@@ -126,6 +127,7 @@ int run(const Options& o) {
   // The contact sheet is one tall scene, drawn at its own size unless a size was asked for.
   const bool sheet = !o.contentSheet.empty() || !o.traceSheet.empty();
   const std::string contentDir = o.contentDir.empty() ? defaultContentDir() : o.contentDir;
+  core::useContentLanguages(contentDir);
   const bool defaultSize = o.windowW == Options{}.windowW && o.windowH == Options{}.windowH;
   const int width = sheet && defaultSize ? art::kSheetWidth : o.windowW;
   const int height = sheet && defaultSize ? art::kSheetHeight : o.windowH;

@@ -8,6 +8,7 @@
 
 #include "app/game_setup.h"
 #include "content/alphabet.h"
+#include "core/language_records.h"
 #include "core/progress_store.h"
 #include "engine/frame_clock.h"
 #include "platform/backends.h"
@@ -74,6 +75,7 @@ void start() {
     game.log().line("renderer: " + r->driverName());
   core::AppConfig config;
   config.contentDir = kContentDir;
+  core::useContentLanguages(kContentDir);
   config.strokeEditor = false;  // editing strokes needs a desktop
   app::setupGame(game, config);
   game.startScene(app::kFirstScene);

@@ -293,6 +293,12 @@ LanguageRecords& languageRecords() {
 
 void useLanguageFolder(const std::string& folder) { chosenFolder() = folder; }
 
+void useContentLanguages(const std::string& contentDir) {
+  std::error_code ec;
+  const fs::path folder = fs::path(contentDir) / "languages";
+  if (!contentDir.empty() && fs::is_directory(folder, ec)) useLanguageFolder(folder.string());
+}
+
 const LanguageRecord* languageRecord(const std::string& code) { return languageRecords().find(code); }
 
 }  // namespace core

@@ -90,6 +90,8 @@ class LanguageRecords {
 LanguageRecords& languageRecords();
 // Reads the records from this folder in place of the default; call before the first game.
 void useLanguageFolder(const std::string& folder);
+// The same for {contentDir}/languages, where the content holds its records (an installed game).
+void useContentLanguages(const std::string& contentDir);
 // The record of a code, or nullptr for a language that is not built in.
 const LanguageRecord* languageRecord(const std::string& code);
 

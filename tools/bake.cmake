@@ -145,6 +145,14 @@ foreach(code ${BAKE_LANGUAGES})
       bake_voice(${name} "${voice}" "${text}")
     endforeach()
   endif()
+  # The language's record: its letters, their art and quirks.
+  set(record ${CMAKE_SOURCE_DIR}/assets/languages/${code}.json)
+  if(EXISTS ${record})
+    add_custom_command(OUTPUT ${ABC_CONTENT_DIR}/languages/${code}.json
+      COMMAND ${CMAKE_COMMAND} -E copy ${record} ${ABC_CONTENT_DIR}/languages/${code}.json
+      DEPENDS ${record} COMMENT "Copying the ${code} language record" VERBATIM)
+    list(APPEND BAKE_OUTPUTS ${ABC_CONTENT_DIR}/languages/${code}.json)
+  endif()
   # Letters and words.
   set(table ${CMAKE_SOURCE_DIR}/assets/content/${code}.tsv)
   if(NOT EXISTS ${table})

@@ -29,7 +29,7 @@ for (const code of languages) {
   }
   named.set(code, names);
 }
-// The Latin alphabets draw their letters from the English set (as content/alphabet.cpp's letterArt).
+// The Latin alphabets draw their letters from the English set (as their records in languages/ say).
 const letterSets = { es: ['en', 'es'], pt: ['en'] };
 
 // The languages a content file is needed by; none for the files every language shares.
@@ -45,11 +45,12 @@ const add = (group, gamePath, file) => {
   if (!groups.has(group)) groups.set(group, []);
   groups.get(group).push([gamePath, file]);
 };
-// Every folder of the content (sounds, sprites, strokes, ...); the tables are read at start.
+// Every folder of the content (sounds, sprites, strokes, ...).
 for (const kind of (await fs.readdir(contentDir, { withFileTypes: true })).filter((d) => d.isDirectory() && !d.name.startsWith('.')).map((d) => d.name).sort()) {
   for (const entry of (await fs.readdir(path.join(contentDir, kind), { withFileTypes: true })).filter((e) => !e.name.startsWith('.')).sort((a, b) => a.name.localeCompare(b.name))) {
     const f = entry.name;
-    const who = kind === 'tables' ? [] : neededBy(f.replace(/\.[^.]+$/, ''));
+    // The tables and the language records are read at start, whatever the language.
+    const who = kind === 'tables' || kind === 'languages' ? [] : neededBy(f.replace(/\.[^.]+$/, ''));
     const group = who.length ? who.join('-') : 'common';
     // A big picture set is a folder of one file per frame ("spr_letters_en.frames/0.png"): it
     // travels whole with the languages that need the set.
