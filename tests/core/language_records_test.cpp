@@ -1,0 +1,135 @@
+// The language records: the four built-in ones as the game reads them, and records that are refused
+// whole, each with the reason it gives.
+#include "core/language_records.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/test_game.h"
+
+namespace {
+
+using nlohmann::json;
+
+json goodRecord() {
+  return json::parse(R"({"code": "zz", "frame": 9, "name": "Zedish", "badge": "ZZ",
+    "letters": [{"upper": "A", "lower": "a", "art": "en 1", "sound": "zz_a"},
+                {"upper": "B", "lower": "b", "art": ["en 2", "ru 3"], "sound": "zz_b", "pictures": 2}],
+    "exclusions": {"1": [2]}})");
+}
+
+TEST(LanguageRecords, TheBuiltInOnesAreReadInFrameOrder) {
+  const auto& all = core::languageRecords().all();
+  ASSERT_EQ(core::languageRecords().codes(), (std::vector<std::string>{"en", "es", "ru", "pt"}));
+  EXPECT_EQ(core::languageRecords().problems(), std::vector<std::string>{});
+  struct Expect {
+    int size, pictures;
+  } expect[] = {{26, 76}, {27, 76}, {33, 99}, {23, 69}};
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    EXPECT_EQ(all[i].frame, static_cast<int>(i)) << all[i].code;
+    EXPECT_EQ(all[i].size(), expect[i].size) << all[i].code;
+    int pictures = 0;
+    for (const auto& l : all[i].letters) pictures += l.pictures;
+    EXPECT_EQ(pictures, expect[i].pictures) << all[i].code;
+  }
+}
+
+TEST(LanguageRecords, AGoodRecordReadsWhole) {
+  std::string error;
+  const auto r = core::parseLanguageRecord(goodRecord(), error);
+  ASSERT_TRUE(r) << error;
+  ASSERT_EQ(r->size(), 2);
+  EXPECT_EQ(r->letter(2)->upperArt.set, "en");
+  EXPECT_EQ(r->letter(2)->lowerArt.set, "ru");
+  EXPECT_EQ(r->letter(2)->lowerArt.number, 3);
+  EXPECT_EQ(r->letter(2)->pictures, 2);
+  EXPECT_EQ(r->letter(1)->pictures, 3) << "three pictures unless the record says otherwise";
+  EXPECT_EQ(r->exclusions.at(1), std::vector<int>{2});
+  EXPECT_EQ(r->letter(0), nullptr);
+  EXPECT_EQ(r->letter(3), nullptr);
+}
+
+struct Slip {
+  const char* name;
+  const char* pointer;  // where in the good record the slip goes
+  json value;
+  const char* reason;   // what the refusal says
+};
+
+void PrintTo(const Slip& s, std::ostream* os) { *os << s.name; }
+
+class RecordSlip : public testing::TestWithParam<Slip> {};
+
+TEST_P(RecordSlip, IsRefusedWholeSayingWhy) {
+  json j = goodRecord();
+  j[json::json_pointer(GetParam().pointer)] = GetParam().value;
+  std::string error;
+  EXPECT_FALSE(core::parseLanguageRecord(j, error));
+  EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slips, RecordSlip,
+    testing::Values(Slip{"code_with_capitals", "/code", "ZZ", "not two or three lower-case letters"},
+                    Slip{"code_with_a_slash", "/code", "../x", "not two or three lower-case letters"},
+                    Slip{"frame_out_of_range", "/frame", 99, "\"frame\" is not a whole number"},
+                    Slip{"name_not_a_text", "/name", 5, "\"name\" is not a text"},
+                    Slip{"no_letters", "/letters", json::array(), "\"letters\" is not a list"},
+                    Slip{"letter_without_upper", "/letters/0", json{{"lower", "a"}, {"art", "en 1"}},
+                         "letter 1: no \"upper\""},
+                    Slip{"art_without_number", "/letters/1/art", "en", "letter 2: art \"en\" is not"},
+                    Slip{"art_number_too_large", "/letters/0/art", "en 999", "has no number from 1"},
+                    Slip{"four_pictures", "/letters/0/pictures", 4, "\"pictures\" is not a whole number from 1 to 3"},
+                    Slip{"long_sound_name", "/letters/0/sound", std::string(200, 'a'), "longer than"},
+                    Slip{"exclusion_outside_alphabet", "/exclusions", json{{"7", json::array({1})}},
+                         "\"7\" is not a letter"},
+                    Slip{"excluded_letter_outside_alphabet", "/exclusions", json{{"1", json::array({5})}},
+                         "is not a whole number from 1 to 2"},
+                    Slip{"scale_not_a_pair", "/letters/0/guessUpper", json{{"scale", json::array({1})}},
+                         "scale is not a pair"}),
+    [](const testing::TestParamInfo<Slip>& info) { return std::string(info.param.name); });
+
+class RecordFolder : public testing::Test {
+ protected:
+  std::filesystem::path dir = testing_support::freshDirectory("languages");
+  void write(const std::string& file, const std::string& text) { std::ofstream(dir / file) << text; }
+};
+
+TEST_F(RecordFolder, ABadRecordIsRefusedAndTheOthersKept) {
+  json other = goodRecord();
+  other["code"] = "yy", other["frame"] = 8;
+  write("zz.json", goodRecord().dump());
+  write("yy.json", other.dump());
+  write("xx.json", "{\"code\": ");
+  write("ww.json", std::string(300, '[') + std::string(300, ']'));
+  json wrongName = goodRecord();
+  wrongName["code"] = "vv", wrongName["frame"] = 7;
+  write("uu.json", wrongName.dump());
+  std::filesystem::create_directory(dir / "tt.json");
+  core::LanguageRecords records;
+  records.load(dir.string());
+  EXPECT_EQ(records.codes(), (std::vector<std::string>{"yy", "zz"})) << "in frame order";
+  ASSERT_EQ(records.problems().size(), 4u) << testing::PrintToString(records.problems());
+  const std::string all = testing::PrintToString(records.problems());
+  for (const char* file : {"xx.json", "ww.json", "uu.json", "tt.json"})
+    EXPECT_NE(all.find(std::string("language record ") + file + " refused"), std::string::npos) << file;
+}
+
+TEST_F(RecordFolder, ASecondRecordOfACodeOrFrameIsRefused) {
+  write("zz.json", goodRecord().dump());
+  core::LanguageRecords records;
+  records.load(dir.string());
+  json sameFrame = goodRecord();
+  sameFrame["code"] = "yy";
+  const auto second = testing_support::freshDirectory("languages_more");
+  std::ofstream(second / "zz.json") << goodRecord().dump();
+  std::ofstream(second / "yy.json") << sameFrame.dump();
+  records.load(second.string());
+  EXPECT_EQ(records.codes(), std::vector<std::string>{"zz"});
+  EXPECT_EQ(records.problems().size(), 2u);
+  EXPECT_EQ(records.find("zz")->folder, dir.string()) << "the first record read stays";
+}
+
+}  // namespace
