@@ -408,9 +408,10 @@ TEST(ListFaults, ASavedListWithoutAReadyLanguageStillOffersTheBuiltInOnes) {
 }
 
 TEST(ListFaults, TheCurrentLanguageIsMarked) {
-  MenuGame m({.store = [](core::GameProgress& p) { p.set("language", "ru"); }});
+  const std::string current = "ru";
+  MenuGame m({.store = [&](core::GameProgress& p) { p.set("language", current); }});
   openList(m);
-  for (const auto& code : entries(m)) EXPECT_EQ(entry(m, code)->current, code == "ru") << code;
+  for (const auto& code : entries(m)) EXPECT_EQ(entry(m, code)->current, code == current) << code;
 }
 
 }  // namespace

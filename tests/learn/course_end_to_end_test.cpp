@@ -4,6 +4,7 @@
 // Every medal is on disk the frame it lands, as if the game were killed right then. Back in the
 // menu, the pick grid shows A open, B opening with its key and every other letter locked.
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "content/alphabet.h"
@@ -176,14 +177,23 @@ TEST_P(CourseEndToEnd, LetterAFromNoMedalToTenOpensB) {
   ASSERT_TRUE(c.until([&] { return c.scene() == "room_trace_pick_letter"; }, 10));
   const auto tiles = c.g().all<tracing::obj_trace_selector>();
   ASSERT_EQ(static_cast<int>(tiles.size()), content::getAlphabetSize(code));
-  auto lockable = [&](std::size_t i) { return i > 0 && !(code == "ru" && i >= 27 && i <= 29); };
+  // Tiles the record never locks (Russian 28 to 30).
+  auto neverLocked = [&](std::size_t i) {
+    const core::LetterRecord* l = content::letterRecord(code, static_cast<int>(i) + 1);
+    return l && l->noLock;
+  };
+  int unlockable = 0;
+  for (std::size_t i = 0; i < tiles.size(); ++i) unlockable += neverLocked(i);
+  const std::map<std::string, int> kNeverLocked{{"ru", 3}};  // Ъ, Ы, Ь
+  EXPECT_EQ(unlockable, kNeverLocked.contains(code) ? kNeverLocked.at(code) : 0);
+  auto lockable = [&](std::size_t i) { return i > 0 && !neverLocked(i); };
   for (std::size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(tiles[i]->locked, lockable(i)) << "tile " << i + 1;
   ASSERT_TRUE(c.until([&] { return c.g().exists<menu::exitWindowBackground>(); }, 10));
   c.game().tap(500, 540);
   ASSERT_TRUE(c.until([&] { return c.g().exists<learn::learnAndTraceKey>(); }, 30));
   ASSERT_TRUE(c.until([&] { return !tiles[1]->locked; }, 600)) << "the key opens B";
   for (std::size_t i = 2; i < tiles.size(); ++i) EXPECT_EQ(tiles[i]->locked, lockable(i)) << "tile " << i + 1;
-  EXPECT_EQ(c.g().count<tracing::obj_trace_lock>(), static_cast<int>(tiles.size()) - 2 - (code == "ru" ? 3 : 0));
+  EXPECT_EQ(c.g().count<tracing::obj_trace_lock>(), static_cast<int>(tiles.size()) - 2 - unlockable);
 
   // Leaving the grid saves B as open.
   c.tapOn(*c.g().first<menu::mainMenuButton>());
