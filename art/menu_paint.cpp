@@ -3,7 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/language_records.h"
+
 namespace art::paint {
+
+std::string text(const Localised& label, int frame) {
+  for (const core::LanguageRecord& r : core::languageRecords().all()) {
+    if (r.frame != frame) continue;
+    auto it = r.texts.find(label.key);
+    return it == r.texts.end() ? std::string() : it->second;
+  }
+  return {};
+}
 
 namespace {
 std::uint8_t mixByte(std::uint8_t a, std::uint8_t b, double t) {

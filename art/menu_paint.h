@@ -38,10 +38,13 @@ void star(Canvas& c, double cx, double cy, double outer, double inner, Rgba colo
 std::unique_ptr<engine::Sprite> sprite(const std::string& name, std::vector<platform::Image> frames, double ox,
                                        double oy);
 
-// Languages of the built-in alphabets in frame order (en, es, ru, pt), with texts for each.
+// Languages of the built-in alphabets in frame order (en, es, ru, pt): the localised pictures have a
+// frame for each. A text of them is named by its key in the language records' "texts".
 inline constexpr int kLanguages = 4;
 struct Localised {
-  const char* text[kLanguages];
+  const char* key;
 };
+// The text of the language whose record has this frame; "" when it has none.
+std::string text(const Localised& label, int frame);
 
 }  // namespace art::paint

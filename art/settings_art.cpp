@@ -13,29 +13,21 @@ using paint::Localised;
 using platform::Rgba;
 namespace st = art::style;
 
-constexpr Localised kSound{{"Sound", "Sonido", "Звук", "Som"}};
-constexpr Localised kVibration{{"Vibration", "Vibración", "Вибрация", "Vibração"}};
-constexpr Localised kLock{{"Letters in order", "Letras en orden", "Буквы по порядку", "Letras em ordem"}};
-constexpr Localised kTracingHelp{{"Tracing help", "Ayuda al trazar", "Помощь в обводке", "Ajuda no traçado"}};
-constexpr Localised kOn{{"On", "Sí", "Вкл", "Sim"}};
-constexpr Localised kOff{{"Off", "No", "Выкл", "Não"}};
-constexpr Localised kClear{{"Clear progress", "Borrar progreso", "Сбросить прогресс", "Apagar progresso"}};
-constexpr Localised kBackup{{"Save a backup", "Guardar copia", "Сохранить копию", "Salvar cópia"}};
-constexpr Localised kRestore{{"Restore backup", "Restaurar copia", "Восстановить копию", "Restaurar cópia"}};
-constexpr Localised kClearQuestion{{"Clear all progress?", "¿Borrar todo el progreso?", "Сбросить весь прогресс?",
-                                    "Apagar todo o progresso?"}};
-constexpr Localised kClearNote{{"Letters and medals of every alphabet start again.",
-                                "Las letras y medallas de todos los alfabetos empiezan de nuevo.",
-                                "Буквы и медали всех алфавитов начнутся заново.",
-                                "Letras e medalhas de todos os alfabetos recomeçam."}};
-constexpr Localised kRestoreQuestion{{"Restore the backup?", "¿Restaurar la copia?", "Восстановить копию?",
-                                      "Restaurar a cópia?"}};
-constexpr Localised kRestoreNote{{"The progress on this device is replaced by the newest backup.",
-                                  "El progreso de este dispositivo se sustituye por la copia más reciente.",
-                                  "Прогресс на этом устройстве заменится последней копией.",
-                                  "O progresso deste aparelho é substituído pela cópia mais recente."}};
-constexpr Localised kYes{{"Yes", "Sí", "Да", "Sim"}};
-constexpr Localised kNo{{"No", "No", "Нет", "Não"}};
+constexpr Localised kSound{"settings.sound"};
+constexpr Localised kVibration{"settings.vibration"};
+constexpr Localised kLock{"settings.lock"};
+constexpr Localised kTracingHelp{"settings.tracing_help"};
+constexpr Localised kOn{"settings.on"};
+constexpr Localised kOff{"settings.off"};
+constexpr Localised kClear{"settings.clear"};
+constexpr Localised kBackup{"settings.backup"};
+constexpr Localised kRestore{"settings.restore"};
+constexpr Localised kClearQuestion{"settings.clear_question"};
+constexpr Localised kClearNote{"settings.clear_note"};
+constexpr Localised kRestoreQuestion{"settings.restore_question"};
+constexpr Localised kRestoreNote{"settings.restore_note"};
+constexpr Localised kYes{"settings.yes"};
+constexpr Localised kNo{"settings.no"};
 
 // Frame order of the languages: en, es, ru, pt; the lock switch puts Russian second.
 constexpr int kPlainOrder[paint::kLanguages] = {0, 1, 2, 3};
@@ -52,7 +44,7 @@ void toggle(Canvas& c, platform::Renderer& r, double cx, double cy, bool on, int
   const double knobX = on ? cx + kW / 2 - kH / 2 : cx - kW / 2 + kH / 2;
   c.circle(knobX, cy, kH / 2 - 7, st::kWhite);
   const double textX = on ? cx - 14 : cx + 14;
-  paint::fittedText(c, r, on ? kOn.text[lang] : kOff.text[lang], 17, true, textX, cy, st::kWhite, kW - kH - 8);
+  paint::fittedText(c, r, on ? paint::text(kOn, lang) : paint::text(kOff, lang), 17, true, textX, cy, st::kWhite, kW - kH - 8);
 }
 
 // One card per language and state: the icon, the label and a toggle showing the state.
@@ -66,7 +58,7 @@ std::unique_ptr<engine::Sprite> switchCard(engine::Game& game, const std::string
       Canvas c(kSwitchW, kSwitchH);
       paint::buttonFace(c, 0, 0, kSwitchW, kSwitchH, st::kButtonRadius, st::kPaper);
       icon(c, 56, 46, 1.1, on);
-      paint::fittedText(c, game.renderer(), label.text[lang], st::kBodySize, true, 182, 46, st::kInk, 156);
+      paint::fittedText(c, game.renderer(), paint::text(label, lang), st::kBodySize, true, 182, 46, st::kInk, 156);
       toggle(c, game.renderer(), kSwitchW - 66, 46, on, lang);
       frames[static_cast<std::size_t>(2 * slot + state)] = c.take();
     }
@@ -82,7 +74,7 @@ std::unique_ptr<engine::Sprite> actionCard(engine::Game& game, const std::string
     Canvas c(kSwitchW, kSwitchH);
     paint::buttonFace(c, 0, 0, kSwitchW, kSwitchH, st::kButtonRadius, body);
     icon(c, 56, 46, 1.1);
-    paint::outlinedText(c, game.renderer(), label.text[lang], st::kBodySize, 220, 46, st::kWhite, 250);
+    paint::outlinedText(c, game.renderer(), paint::text(label, lang), st::kBodySize, 220, 46, st::kWhite, 250);
     frames.push_back(c.take());
   }
   return paint::sprite(name, std::move(frames), kSwitchW / 2.0, kSwitchH / 2.0);
@@ -95,9 +87,9 @@ std::unique_ptr<engine::Sprite> confirmWindow(engine::Game& game, const std::str
   for (int lang = 0; lang < paint::kLanguages; ++lang) {
     Canvas c(kW, kH);
     paint::panel(c, 0, 0, kW, kH);
-    paint::fittedText(c, game.renderer(), question.text[lang], st::kLabelSize, true, kW / 2.0, 46, st::kInk, kW - 50);
+    paint::fittedText(c, game.renderer(), paint::text(question, lang), st::kLabelSize, true, kW / 2.0, 46, st::kInk, kW - 50);
     // Under the question, above the answers that stand 150 units below the top.
-    paint::fittedText(c, game.renderer(), note.text[lang], st::kSmallSize, false, kW / 2.0, 88,
+    paint::fittedText(c, game.renderer(), paint::text(note, lang), st::kSmallSize, false, kW / 2.0, 88,
                       paint::lighter(st::kInk, 0.2), kW - 40);
     frames.push_back(c.take());
   }
@@ -109,7 +101,7 @@ std::unique_ptr<engine::Sprite> answer(engine::Game& game, const std::string& na
   for (int lang = 0; lang < paint::kLanguages; ++lang) {
     Canvas c(kAnswerW, kAnswerH);
     paint::buttonFace(c, 0, 0, kAnswerW, kAnswerH, st::kButtonRadius - 6, body);
-    paint::outlinedText(c, game.renderer(), label.text[lang], st::kLabelSize - 4, kAnswerW / 2.0,
+    paint::outlinedText(c, game.renderer(), paint::text(label, lang), st::kLabelSize - 4, kAnswerW / 2.0,
                         (kAnswerH - st::kShadowOffset) / 2.0, st::kWhite, kAnswerW - 24);
     frames.push_back(c.take());
   }

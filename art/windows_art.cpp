@@ -1,9 +1,11 @@
 // The exit and rating windows, their buttons, the close cross and the dim layer.
 #include <cmath>
+#include <functional>
 
 #include "art/menu_art.h"
 #include "art/menu_art_parts.h"
 #include "art/menu_paint.h"
+#include "core/language_records.h"
 
 namespace art::parts {
 
@@ -13,19 +15,27 @@ using paint::Localised;
 using platform::Rgba;
 namespace st = art::style;
 
-// The exit window and its leave button use frames ru 0, en 1, es 2, pt 3; the stay button ru 0,
-// en and es 1 ("No" in both), pt 2.
-constexpr const char* kExitQuestion[] = {"Выйти из игры?", "Leave the game?", "¿Salir del juego?", "Sair do jogo?"};
-constexpr const char* kExitSub[] = {"Мы будем ждать тебя!", "We will miss you!", "¡Te echaremos de menos!",
-                                    "Vamos sentir sua falta!"};
-constexpr const char* kLeave[] = {"Да", "Yes", "Sí", "Sim"};
-constexpr const char* kStay[] = {"Нет", "No", "Não"};
+// The exit window and its leave button take the frames of the records' "exitWindow" (ru 0, en 1,
+// es 2, pt 3); the stay button those of "exitNo" (ru 0, en and es 1, "No" in both, pt 2).
+constexpr Localised kExitQuestion{"exit.question"};
+constexpr Localised kExitSub{"exit.sub"};
+constexpr Localised kLeave{"exit.leave"};
+constexpr Localised kStay{"exit.stay"};
+constexpr int core::FrameRecord::*kExitFrames = &core::FrameRecord::exitWindow;
+constexpr int core::FrameRecord::*kStayFrames = &core::FrameRecord::exitNo;
+constexpr int kExitWindowFrames = 4, kStayFrameCount = 3;
 
-constexpr Localised kRateTitle{{"Do you like the game?", "¿Te gusta el juego?", "Нравится игра?", "Gostou do jogo?"}};
-constexpr Localised kRateBody{{"Rate it: it helps us a lot!", "Valóralo: ¡nos ayuda mucho!",
-                               "Оцените её: это нам очень поможет!", "Avalie: isso nos ajuda muito!"}};
-constexpr Localised kRateYes{{"Rate", "Valorar", "Оценить", "Avaliar"}};
-constexpr Localised kRateNo{{"Write to us", "Escríbenos", "Написать нам", "Escreva-nos"}};
+// The text of the first language (in frame order) whose frame of this kind is f.
+std::string textOfFrame(const Localised& label, int core::FrameRecord::*kind, int f) {
+  for (const core::LanguageRecord& r : core::languageRecords().all())
+    if (r.frames.*kind == f) return paint::text(label, r.frame);
+  return {};
+}
+
+constexpr Localised kRateTitle{"rate.rate_title"};
+constexpr Localised kRateBody{"rate.rate_body"};
+constexpr Localised kRateYes{"rate.rate_yes"};
+constexpr Localised kRateNo{"rate.rate_no"};
 
 constexpr int kBtnW = 160, kBtnH = 84, kWideBtnW = 200;
 constexpr double kCrossR = 28;
@@ -61,14 +71,14 @@ void notch(Canvas& c, double cx, double cy, double r) {
 std::unique_ptr<engine::Sprite> exitWindow(engine::Game& game, const std::string& name) {
   constexpr int kW = kExitWindowW, kH = kExitWindowH, kIn = kExitPanelInset;
   std::vector<platform::Image> frames;
-  for (int f = 0; f < 4; ++f) {
+  for (int f = 0; f < kExitWindowFrames; ++f) {
     Canvas c(kW, kH);
     paint::panel(c, kIn, kIn, kW - 2 * kIn, kH - kIn);
     sunFace(c, kW / 2.0, kIn + 40, 28);
-    paint::fittedText(c, game.renderer(), kExitQuestion[f], st::kTitleSize - 12, true, kW / 2.0, kIn + 100, st::kInk,
+    paint::fittedText(c, game.renderer(), textOfFrame(kExitQuestion, kExitFrames, f), st::kTitleSize - 12, true, kW / 2.0, kIn + 100, st::kInk,
                       kW - 2 * kIn - 60);
     // Above the buttons, which stand 70 units below the window's centre.
-    paint::fittedText(c, game.renderer(), kExitSub[f], st::kBodySize, false, kW / 2.0, kIn + 140,
+    paint::fittedText(c, game.renderer(), textOfFrame(kExitSub, kExitFrames, f), st::kBodySize, false, kW / 2.0, kIn + 140,
                       paint::lighter(st::kInk, 0.25), kW - 2 * kIn - 60);
     notch(c, kW - 45, 50, kCrossR + 6);
     frames.push_back(c.take());
@@ -76,13 +86,13 @@ std::unique_ptr<engine::Sprite> exitWindow(engine::Game& game, const std::string
   return paint::sprite(name, std::move(frames), kW / 2.0, kH / 2.0);
 }
 
-std::unique_ptr<engine::Sprite> textButton(engine::Game& game, const std::string& name, const char* const* labels,
-                                           int count, Rgba body, int w) {
+std::unique_ptr<engine::Sprite> textButton(engine::Game& game, const std::string& name,
+                                           const std::function<std::string(int)>& label, int count, Rgba body, int w) {
   std::vector<platform::Image> frames;
   for (int f = 0; f < count; ++f) {
     Canvas c(w, kBtnH);
     paint::buttonFace(c, 0, 0, w, kBtnH, st::kButtonRadius, body);
-    paint::outlinedText(c, game.renderer(), labels[f], st::kLabelSize, w / 2.0, (kBtnH - st::kShadowOffset) / 2.0,
+    paint::outlinedText(c, game.renderer(), label(f), st::kLabelSize, w / 2.0, (kBtnH - st::kShadowOffset) / 2.0,
                         st::kWhite, w - 30);
     frames.push_back(c.take());
   }
@@ -108,9 +118,9 @@ std::unique_ptr<engine::Sprite> ratingWindow(engine::Game& game, const std::stri
       paint::star(c, cx, cy, 27, 12, st::kInk);
       paint::star(c, cx, cy, 21, 9, st::kSun);
     }
-    paint::fittedText(c, game.renderer(), kRateTitle.text[f], st::kTitleSize - 14, true, kW / 2.0, 140, st::kInk,
+    paint::fittedText(c, game.renderer(), paint::text(kRateTitle, f), st::kTitleSize - 14, true, kW / 2.0, 140, st::kInk,
                       kW - 90);
-    paint::fittedText(c, game.renderer(), kRateBody.text[f], st::kBodySize, false, kW / 2.0, 190,
+    paint::fittedText(c, game.renderer(), paint::text(kRateBody, f), st::kBodySize, false, kW / 2.0, 190,
                       paint::lighter(st::kInk, 0.25), kW - 70);
     frames.push_back(c.take());
   }
@@ -127,12 +137,17 @@ std::unique_ptr<engine::Sprite> dim(const std::string& name) {
 
 std::unique_ptr<engine::Sprite> windows(engine::Game& game, const std::string& name) {
   if (name == "spr_exit_window") return exitWindow(game, name);
-  if (name == "spr_exit_btn") return textButton(game, name, kLeave, 4, st::kOrange, kBtnW);
-  if (name == "spr_exit_window_no") return textButton(game, name, kStay, 3, st::kGreen, kBtnW);
+  auto ofFrame = [](const Localised& label, int core::FrameRecord::*kind) {
+    return [&label, kind](int f) { return textOfFrame(label, kind, f); };
+  };
+  auto inOrder = [](const Localised& label) { return [&label](int f) { return paint::text(label, f); }; };
+  if (name == "spr_exit_btn") return textButton(game, name, ofFrame(kLeave, kExitFrames), kExitWindowFrames, st::kOrange, kBtnW);
+  if (name == "spr_exit_window_no")
+    return textButton(game, name, ofFrame(kStay, kStayFrames), kStayFrameCount, st::kGreen, kBtnW);
   if (name == "spr_cross") return cross(name);
   if (name == "spr_rating_window") return ratingWindow(game, name);
-  if (name == "spr_rating_yes") return textButton(game, name, kRateYes.text, 4, st::kGreen, kWideBtnW);
-  if (name == "spr_rating_no") return textButton(game, name, kRateNo.text, 4, st::kBlue, kWideBtnW);
+  if (name == "spr_rating_yes") return textButton(game, name, inOrder(kRateYes), paint::kLanguages, st::kGreen, kWideBtnW);
+  if (name == "spr_rating_no") return textButton(game, name, inOrder(kRateNo), paint::kLanguages, st::kBlue, kWideBtnW);
   if (name == "spr_dim") return dim(name);
   return nullptr;
 }

@@ -18,6 +18,8 @@ constexpr int kRecordDepth = 6;     // record, letters, letter, quirk, pair: dee
 constexpr int kMaxLetters = 64;
 constexpr std::size_t kTextCap = 64;  // a name, a letter, a sound or a sprite name
 constexpr std::size_t kMaxRecords = 16;
+constexpr std::size_t kMaxTexts = 512;
+constexpr std::size_t kLabelCap = 512;  // a label or a sentence the game draws
 
 struct Fault {
   std::string what;
@@ -172,6 +174,17 @@ void readRecord(const json& j, LanguageRecord& r) {
         throw Fault{"exclusions of " + key + " are not a list of letters"};
       auto& list = r.exclusions[letterNumber(key, r.size())];
       for (const json& o : others) list.push_back(integer(json{{"letter", o}}, "letter", 0, 1, r.size()));
+    }
+  }
+  if (j.contains("texts")) {
+    const json& t = j.at("texts");
+    if (!t.is_object() || t.size() > kMaxTexts)
+      throw Fault{"\"texts\" is not an object of at most " + std::to_string(kMaxTexts)};
+    for (const auto& [key, value] : t.items()) {
+      if (key.size() > kTextCap || !value.is_string() || value.get<std::string>().size() > kLabelCap)
+        throw Fault{"text \"" + key.substr(0, kTextCap) + "\" is not a text of at most " + std::to_string(kLabelCap) +
+                    " bytes"};
+      r.texts[key] = value.get<std::string>();
     }
   }
   if (j.contains("redrawnPictures")) {

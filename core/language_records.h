@@ -57,6 +57,7 @@ struct LanguageRecord {
   std::string borrowedPicturesLogged;  // a picture whose name starts so is logged when looked up
   FrameRecord frames;
   std::map<int, std::vector<int>> exclusions;  // letter -> letters whose pictures it never offers
+  std::map<std::string, std::string> texts;    // every label the game draws, by key
   std::vector<LetterRecord> letters;
   std::string folder;  // where the record was read from
 
