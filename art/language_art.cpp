@@ -1,11 +1,14 @@
 // The language pictures: one pill per built-in language with its code and its own name, a blank pill
 // for downloaded languages (the code is written over it), the download badge, the spinner and the
 // loading scene's progress bar.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "art/menu_art.h"
 #include "art/menu_art_parts.h"
 #include "art/menu_paint.h"
+#include "core/language_records.h"
 
 namespace art::parts {
 
@@ -15,9 +18,7 @@ using platform::Rgba;
 namespace st = art::style;
 
 constexpr int kW = 164, kH = 58;
-constexpr const char* kCodes[] = {"EN", "ES", "RU", "PT"};
-constexpr const char* kNames[] = {"English", "Español", "Русский", "Português"};
-constexpr Rgba kColours[] = {st::kBlue, st::kRed, st::kTeal, st::kGreen};
+constexpr Rgba kColours[] = {st::kBlue, st::kRed, st::kTeal, st::kGreen};  // by frame, then again
 
 platform::Image pill(platform::Renderer& r, const char* code, const char* nameText, Rgba colour) {
   Canvas c(kW, kH);
@@ -31,10 +32,16 @@ platform::Image pill(platform::Renderer& r, const char* code, const char* nameTe
 }
 
 // Each pill is painted when it is first shown: a closed list shows only the current language's.
+// One frame per language record, at the record's frame, with its badge and name.
 std::unique_ptr<engine::Sprite> languages(engine::Game& game, const std::string& name) {
   platform::Renderer* r = &game.renderer();
-  auto s = engine::Sprite::onDemand(name, 4, kW, kH, [r](int k, platform::Image& out) {
-    out = pill(*r, kCodes[k], kNames[k], kColours[k]);
+  const auto& records = core::languageRecords().all();
+  const int frames = records.empty() ? 0 : records.back().frame + 1;
+  auto s = engine::Sprite::onDemand(name, frames, kW, kH, [r, &records](int k, platform::Image& out) {
+    const auto it = std::find_if(records.begin(), records.end(), [k](const auto& rec) { return rec.frame == k; });
+    const bool known = it != records.end();
+    out = pill(*r, known ? it->badge.c_str() : nullptr, known ? it->name.c_str() : nullptr,
+               kColours[k % std::size(kColours)]);
     return true;
   });
   s->xorigin = s->yorigin = 0;

@@ -5,6 +5,7 @@
 
 #include "content/alphabet.h"
 #include "content/pictures.h"
+#include "core/game_progress.h"
 #include "platform/bounded_read.h"
 
 namespace audio {
@@ -12,8 +13,6 @@ namespace audio {
 namespace {
 
 constexpr const char* kExtension = ".ogg";
-
-constexpr const char* kAlphabets[] = {"en", "es", "ru", "pt"};
 
 // The game's names, read once from its content tables.
 struct GameNames {
@@ -30,7 +29,7 @@ const RecordableNames& names(engine::Game& game) { return game.service<GameNames
 
 RecordableNames recordableNames(const std::function<const content::LanguageTable&(const std::string& code)>& table) {
   RecordableNames out;
-  for (const char* code : kAlphabets) {
+  for (const std::string& code : core::storeAlphabets()) {
     for (int n = 1, size = content::getAlphabetSize(code); n <= size; ++n)
       if (auto name = content::getLetterSound(code, n); !name.empty()) out[name] = code;
     for (const auto& word : table(code).words)
@@ -41,8 +40,8 @@ RecordableNames recordableNames(const std::function<const content::LanguageTable
 
 RecordableNames recordableNamesIn(const std::string& tablesDir) {
   std::map<std::string, content::LanguageTable> tables;
-  for (const char* code : kAlphabets) {
-    const auto text = platform::readRegularFile(std::filesystem::path(tablesDir) / (std::string(code) + ".tsv"),
+  for (const std::string& code : core::storeAlphabets()) {
+    const auto text = platform::readRegularFile(std::filesystem::path(tablesDir) / (code + ".tsv"),
                                                 platform::kContentTableCap);
     std::vector<std::string> problems;
     if (text.bytes) tables[code] = content::parseTable(*text.bytes, problems);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/helpers.h"
+#include "core/language_records.h"
 #include "platform/bounded_read.h"
 
 namespace languages {
@@ -30,7 +31,7 @@ std::optional<Names> parseListText(const std::string& text) {
   return names;
 }
 
-Names savedLangs(engine::Game& game) { return readList(game, kLangsListFile, {"en", "es", "ru", "pt"}); }
+Names savedLangs(engine::Game& game) { return readList(game, kLangsListFile, core::languageRecords().codes()); }
 Names savedFiles(engine::Game& game) { return readList(game, kFilesListFile, {"gopa.ini"}); }
 void saveLangs(engine::Game& game, const Names& langs) { core::writeTextFile(game, kLangsListFile, listText(langs)); }
 void saveFiles(engine::Game& game, const Names& files) { core::writeTextFile(game, kFilesListFile, listText(files)); }
