@@ -14,7 +14,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr std::size_t kRecordCap = 256 * 1024;
-constexpr int kRecordDepth = 6;     // record, letters, letter, quirk, pair: deeper is not a record
 constexpr int kMaxLetters = 64;
 constexpr std::size_t kTextCap = 64;  // a name, a letter, a sound or a sprite name
 constexpr std::size_t kMaxRecords = 16;
@@ -241,9 +240,9 @@ void LanguageRecords::load(const std::string& folder) {
       refuse(bytes.error);
       continue;
     }
-    const auto j = platform::parseJson(*bytes.bytes, kRecordDepth);
+    const auto j = platform::parseJson(*bytes.bytes, kLanguageRecordDepth);
     if (!j) {
-      refuse("not JSON nested at most " + std::to_string(kRecordDepth) + " deep");
+      refuse("not JSON nested at most " + std::to_string(kLanguageRecordDepth) + " deep");
       continue;
     }
     std::string error;

@@ -13,6 +13,9 @@
 
 namespace core {
 
+// Records nest at most this deep (record, letters, letter, quirk, pair); deeper JSON is refused.
+inline constexpr int kLanguageRecordDepth = 6;
+
 struct ArtRef {
   std::string set;  // "en", "es", "ru": the art set the letter's pictures come from
   int number = 0;
