@@ -49,7 +49,9 @@ TEST_P(StoreStart, OnlyTheCurrentAlphabetIsReadAndASaveLeavesTheOthersAlone) {
   for (const auto& [name, bytes] : before) {
     const bool ofCurrent = name.starts_with(current + "_") || name.starts_with(current + ".") ||
                            name.starts_with(core::kConfigFileName);
-    if (!ofCurrent) EXPECT_EQ(after.at(name), bytes) << name;
+    if (!ofCurrent) {
+      EXPECT_EQ(after.at(name), bytes) << name;
+    }
   }
   for (const std::string& code : core::storeAlphabets()) EXPECT_EQ(p.isUnread(code), code != current) << code;
 }
@@ -147,8 +149,11 @@ TEST(StoreStart, TheGameReadsTheRestOnceTheMenuIsShownAndChangesNoFile) {
   EXPECT_TRUE(p.unread.empty());
   for (const std::string& code : core::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
   const auto after = filesOf(second);
-  for (const auto& [name, bytes] : before)
-    if (!name.starts_with(core::kConfigFileName)) EXPECT_EQ(after.at(name), bytes) << name;
+  for (const auto& [name, bytes] : before) {
+    if (!name.starts_with(core::kConfigFileName)) {
+      EXPECT_EQ(after.at(name), bytes) << name;
+    }
+  }
 }
 
 }  // namespace
