@@ -5,7 +5,7 @@
 #include "analytics/send_event.h"
 #include "engine/game.h"
 #include "engine/sprite.h"
-#include "menu/publisher_links.h"
+#include "ui/publisher_links.h"
 
 namespace agegate {
 

@@ -9,7 +9,7 @@
 #include "content/pictures.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "games/answer_marks.h"
+#include "ui/answer_marks.h"
 #include "games/guess_game_door.h"
 #include "games/guess_game_letter.h"
 #include "games/guess_game_picture.h"

@@ -10,7 +10,7 @@
 #include "games/guess_game_picture.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
-#include "menu/obj_hand_drag.h"
+#include "ui/obj_hand_drag.h"
 
 namespace games {
 

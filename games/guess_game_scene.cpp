@@ -4,8 +4,8 @@
 #include "games/guess_game_letter.h"
 #include "games/guess_game_picture.h"
 #include "games/mini_game_frame.h"
-#include "menu/first_time_help.h"
-#include "menu/scene_backgrounds.h"
+#include "ui/first_time_help.h"
+#include "ui/scene_backgrounds.h"
 
 namespace games {
 

@@ -9,12 +9,12 @@
 #include "core/helpers.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "games/in_slot.h"
+#include "ui/in_slot.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
 #include "games/play_game_outline.h"
 #include "games/play_game_pouring.h"
-#include "menu/obj_hand_drag.h"
+#include "ui/obj_hand_drag.h"
 
 namespace games {
 

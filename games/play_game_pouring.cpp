@@ -7,7 +7,7 @@
 #include "games/mini_games_state.h"
 #include "games/play_game_controller.h"
 #include "menu/main_menu_button.h"
-#include "menu/obj_hand_drag.h"
+#include "ui/obj_hand_drag.h"
 
 namespace games {
 

@@ -2,8 +2,8 @@
 #include "games/mini_game_frame.h"
 #include "games/play_game_controller.h"
 #include "games/play_game_outline.h"
-#include "menu/first_time_help.h"
-#include "menu/scene_backgrounds.h"
+#include "ui/first_time_help.h"
+#include "ui/scene_backgrounds.h"
 
 namespace games {
 

@@ -8,7 +8,7 @@
 #include "games/mini_games_state.h"
 #include "games/review_room_letter.h"
 #include "games/review_room_picture.h"
-#include "menu/obj_hand_drag.h"
+#include "ui/obj_hand_drag.h"
 
 namespace games {
 

@@ -5,10 +5,10 @@
 #include "content/pictures.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "games/in_slot.h"
+#include "ui/in_slot.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
-#include "games/pop_steps.h"
+#include "ui/pop_steps.h"
 #include "games/review_room_controller.h"
 
 namespace games {

@@ -4,8 +4,8 @@
 #include "games/review_room_controller.h"
 #include "games/review_room_letter.h"
 #include "games/review_room_picture.h"
-#include "menu/first_time_help.h"
-#include "menu/scene_backgrounds.h"
+#include "ui/first_time_help.h"
+#include "ui/scene_backgrounds.h"
 
 namespace games {
 

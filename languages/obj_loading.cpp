@@ -14,7 +14,7 @@
 #include "languages/obj_file.h"
 #include "languages/pack_content.h"
 #include "languages/use_language.h"
-#include "menu/scene_backgrounds.h"
+#include "ui/scene_backgrounds.h"
 
 namespace languages {
 

@@ -12,7 +12,7 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "games/in_slot.h"
+#include "ui/in_slot.h"
 #include "learn/course_events.h"
 #include "learn/course_state.h"
 #include "learn/go_to_learn_and_trace.h"
@@ -23,7 +23,7 @@
 #include "learn/learn_and_trace_third_stage_mark.h"
 #include "learn/learn_and_trace_third_stage_picture.h"
 #include "learn/third_stage_state.h"
-#include "menu/obj_hand_drag.h"
+#include "ui/obj_hand_drag.h"
 #include "progress/medals.h"
 
 namespace learn {

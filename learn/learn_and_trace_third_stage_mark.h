@@ -2,7 +2,7 @@
 // in the picture card's top right corner. They stay until the turn is cleared.
 #pragma once
 #include "engine/game.h"
-#include "games/answer_marks.h"
+#include "ui/answer_marks.h"
 #include "learn/learn_and_trace_third_stage_picture.h"
 
 namespace learn {

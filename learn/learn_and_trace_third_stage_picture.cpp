@@ -7,14 +7,14 @@
 #include "content/pictures.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "games/answer_marks.h"
-#include "games/pop_steps.h"
+#include "ui/answer_marks.h"
+#include "ui/pop_steps.h"
 #include "learn/learn_and_trace_flying_medal.h"
 #include "learn/learn_and_trace_third_stage_controller.h"
 #include "learn/learn_and_trace_third_stage_door.h"
 #include "learn/learn_and_trace_third_stage_mark.h"
 #include "learn/third_stage_state.h"
-#include "menu/obj_hand_drag.h"
+#include "ui/obj_hand_drag.h"
 
 namespace learn {
 

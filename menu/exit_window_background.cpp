@@ -7,7 +7,7 @@
 #include "languages/obj_btn_get_list.h"
 #include "languages/obj_english.h"
 #include "menu/exit_window.h"
-#include "menu/first_time_help.h"
+#include "ui/first_time_help.h"
 #include "menu/games_help_tip.h"
 #include "menu/overlays.h"
 #include "menu/rating_window.h"

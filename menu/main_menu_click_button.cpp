@@ -2,7 +2,7 @@
 
 #include "core/session.h"
 #include "menu/overlays.h"
-#include "menu/press_squeeze.h"
+#include "ui/press_squeeze.h"
 
 namespace menu {
 

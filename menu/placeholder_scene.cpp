@@ -2,7 +2,7 @@
 
 #include "input/obj_mtPool.h"
 #include "menu/main_menu_button.h"
-#include "menu/scene_title.h"
+#include "ui/scene_title.h"
 
 namespace menu {
 

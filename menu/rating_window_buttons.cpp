@@ -4,7 +4,7 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "menu/publisher_links.h"
+#include "ui/publisher_links.h"
 #include "menu/rating_window.h"
 
 namespace menu {

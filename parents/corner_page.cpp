@@ -5,8 +5,8 @@
 #include "core/helpers.h"
 #include "core/session.h"
 #include "input/obj_mtPool.h"
-#include "menu/scene_backgrounds.h"
-#include "menu/scene_title.h"
+#include "ui/scene_backgrounds.h"
+#include "ui/scene_title.h"
 
 namespace parents {
 

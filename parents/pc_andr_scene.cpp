@@ -3,7 +3,7 @@
 #include "art/parents_art.h"
 #include "menu/overlays.h"
 #include "menu/placeholder_scene.h"
-#include "menu/scene_backgrounds.h"
+#include "ui/scene_backgrounds.h"
 #include "parents/corner_page.h"
 #include "parents/obj_captcha.h"
 #include "parents/progress_page.h"

@@ -9,10 +9,10 @@
 #include "learn/course_state.h"
 #include "learn/learn_and_trace_controller.h"
 #include "learn/learn_and_trace_key.h"
-#include "menu/first_time_help.h"
+#include "ui/first_time_help.h"
 #include "menu/games_help_tip.h"
 #include "menu/main_menu_button.h"
-#include "menu/scene_backgrounds.h"
+#include "ui/scene_backgrounds.h"
 #include "progress/letter_locks.h"
 #include "tracing/obj_trace_selector.h"
 

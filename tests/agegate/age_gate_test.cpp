@@ -13,7 +13,7 @@
 #include "agegate/obj_age_input_list.h"
 #include "agegate/obj_age_input_window.h"
 #include "agegate/year_rows.h"
-#include "menu/publisher_links.h"
+#include "ui/publisher_links.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace {

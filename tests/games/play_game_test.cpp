@@ -9,7 +9,7 @@
 #include "games/play_game_outline.h"
 #include "games/play_game_pouring.h"
 #include "menu/main_menu_button.h"
-#include "menu/obj_hand_drag.h"
+#include "ui/obj_hand_drag.h"
 #include "tests/games/mini_game_fixture.h"
 
 namespace {

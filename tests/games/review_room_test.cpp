@@ -9,7 +9,7 @@
 #include "games/review_room_buttons.h"
 #include "games/review_room_letter.h"
 #include "games/review_room_picture.h"
-#include "menu/obj_hand_drag.h"
+#include "ui/obj_hand_drag.h"
 #include "tests/games/mini_game_fixture.h"
 
 namespace {

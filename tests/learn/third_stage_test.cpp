@@ -5,7 +5,7 @@
 #include "learn/learn_and_trace_third_stage_applause.h"
 #include "learn/learn_and_trace_third_stage_letter.h"
 #include "learn/learn_and_trace_third_stage_mark.h"
-#include "menu/obj_hand_drag.h"
+#include "ui/obj_hand_drag.h"
 #include "tests/learn/third_stage_fixture.h"
 
 namespace {

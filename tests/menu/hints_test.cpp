@@ -7,7 +7,7 @@
 #include "menu/games_help_tip.h"
 #include "menu/help_button.h"
 #include "menu/obj_hand_click.h"
-#include "menu/obj_hand_drag.h"
+#include "ui/obj_hand_drag.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace {

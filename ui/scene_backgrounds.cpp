@@ -1,4 +1,4 @@
-#include "menu/scene_backgrounds.h"
+#include "ui/scene_backgrounds.h"
 
 #include <cmath>
 

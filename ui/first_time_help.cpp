@@ -1,4 +1,4 @@
-#include "menu/first_time_help.h"
+#include "ui/first_time_help.h"
 
 #include "content/alphabet.h"
 #include "core/progress_store.h"

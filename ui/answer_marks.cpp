@@ -1,4 +1,4 @@
-#include "games/answer_marks.h"
+#include "ui/answer_marks.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "menu/press_squeeze.h"
+#include "ui/press_squeeze.h"
 
 #include "audio/sound_playback.h"
 

@@ -1,4 +1,4 @@
-#include "menu/obj_hand_drag.h"
+#include "ui/obj_hand_drag.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "menu/scene_title.h"
+#include "ui/scene_title.h"
 
 #include "art/style.h"
 #include "core/session.h"

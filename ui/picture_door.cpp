@@ -1,4 +1,4 @@
-#include "games/picture_door.h"
+#include "ui/picture_door.h"
 
 #include <string>
 

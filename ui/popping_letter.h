@@ -1,8 +1,8 @@
 // The base of the letters that pop when shown or pressed (the guess game's, the review room's and
-// stage three's): one scale for both axes, stepped by the pop frames of games/pop_steps.h on
+// stage three's): one scale for both axes, stepped by the pop frames of ui/pop_steps.h on
 // timers of each letter's own. What a letter says and what follows its pop are its own.
 #pragma once
-#include "games/pop_steps.h"
+#include "ui/pop_steps.h"
 #include "input/obj_press.h"
 
 namespace games {
