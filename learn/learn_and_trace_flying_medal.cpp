@@ -7,7 +7,7 @@
 #include "engine/game.h"
 #include "learn/course_state.h"
 #include "learn/obj_learn_and_trace_medal.h"
-#include "progress/medal_row.h"
+#include "learn/rewards/medal_row.h"
 
 namespace learn {
 

@@ -5,7 +5,7 @@
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/learn_and_trace_jolting_controller.h"
-#include "progress/medal_row.h"
+#include "learn/rewards/medal_row.h"
 #include "progress/medals.h"
 
 namespace learn {

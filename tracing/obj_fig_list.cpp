@@ -11,7 +11,7 @@
 #include "learn/learn_and_trace_controller.h"
 #include "learn/learn_and_trace_flying_medal.h"
 #include "learn/learn_and_trace_next_button.h"
-#include "progress/medal_row.h"
+#include "learn/rewards/medal_row.h"
 #include "progress/medals.h"
 #include "tracing/obj_active_line.h"
 #include "tracing/obj_let_bg.h"

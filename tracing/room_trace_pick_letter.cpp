@@ -13,7 +13,7 @@
 #include "menu/games_help_tip.h"
 #include "menu/main_menu_button.h"
 #include "ui/scene_backgrounds.h"
-#include "progress/letter_locks.h"
+#include "tracing/pick_grid/letter_locks.h"
 #include "tracing/obj_trace_selector.h"
 
 namespace tracing {

@@ -12,7 +12,7 @@
 #include "learn/learn_and_trace_key.h"
 #include "learn/learn_and_trace_scenes.h"
 #include "learn/obj_learn_and_trace_medal.h"
-#include "progress/medal_row.h"
+#include "learn/rewards/medal_row.h"
 #include "tests/learn/course_fixture.h"
 
 namespace {

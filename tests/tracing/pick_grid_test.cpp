@@ -12,7 +12,7 @@
 #include "menu/exit_window_background.h"
 #include "menu/games_help_tip.h"
 #include "menu/main_menu_button.h"
-#include "progress/letter_locks.h"
+#include "tracing/pick_grid/letter_locks.h"
 #include "tests/menu/menu_fixture.h"
 #include "tracing/obj_trace_lock.h"
 #include "tracing/obj_trace_selector.h"

@@ -1,4 +1,4 @@
-#include "progress/medal_row.h"
+#include "learn/rewards/medal_row.h"
 
 #include "audio/sound_playback.h"
 #include "core/progress_store.h"

@@ -1,4 +1,4 @@
-#include "progress/letter_locks.h"
+#include "tracing/pick_grid/letter_locks.h"
 
 #include "content/alphabet.h"
 #include "core/progress_store.h"
