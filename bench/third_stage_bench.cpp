@@ -8,8 +8,8 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "learn/learn_and_trace_third_stage_applause.h"
-#include "learn/learn_and_trace_third_stage_controller.h"
+#include "learn/stage_three/learn_and_trace_third_stage_applause.h"
+#include "learn/stage_three/learn_and_trace_third_stage_controller.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "learn/learn_and_trace_third_stage_controller.h"
+#include "learn/stage_three/learn_and_trace_third_stage_controller.h"
 #include "progress/medals.h"
 
 namespace learn {

@@ -8,7 +8,7 @@
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/learn_and_trace_controller.h"
-#include "learn/learn_and_trace_flying_medal.h"
+#include "learn/rewards/learn_and_trace_flying_medal.h"
 
 namespace learn {
 

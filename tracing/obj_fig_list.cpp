@@ -9,7 +9,7 @@
 #include "core/progress_store.h"
 #include "core/tracing_help.h"
 #include "learn/learn_and_trace_controller.h"
-#include "learn/learn_and_trace_flying_medal.h"
+#include "learn/rewards/learn_and_trace_flying_medal.h"
 #include "learn/learn_and_trace_next_button.h"
 #include "learn/rewards/medal_row.h"
 #include "progress/medals.h"

@@ -6,8 +6,8 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "learn/learn_and_trace_bubble_effect.h"
-#include "learn/learn_and_trace_key.h"
+#include "learn/rewards/learn_and_trace_bubble_effect.h"
+#include "learn/rewards/learn_and_trace_key.h"
 #include "tracing/obj_trace_selector.h"
 
 namespace tracing {

@@ -10,8 +10,8 @@
 #include "learn/course_state.h"
 #include "learn/go_to_learn_and_trace.h"
 #include "learn/learn_and_trace_controller.h"
-#include "learn/learn_and_trace_bubble_effect.h"
-#include "learn/learn_and_trace_key.h"
+#include "learn/rewards/learn_and_trace_bubble_effect.h"
+#include "learn/rewards/learn_and_trace_key.h"
 #include "menu/overlays.h"
 #include "tracing/obj_trace_lock.h"
 

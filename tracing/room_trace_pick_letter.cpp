@@ -8,7 +8,7 @@
 #include "input/obj_mtPool.h"
 #include "learn/course_state.h"
 #include "learn/learn_and_trace_controller.h"
-#include "learn/learn_and_trace_key.h"
+#include "learn/rewards/learn_and_trace_key.h"
 #include "ui/first_time_help.h"
 #include "menu/games_help_tip.h"
 #include "menu/main_menu_button.h"

@@ -3,8 +3,8 @@
 #include "audio/sound_playback.h"
 #include "core/progress_store.h"
 #include "core/session.h"
-#include "learn/learn_and_trace_flying_medal.h"
-#include "learn/obj_learn_and_trace_medal.h"
+#include "learn/rewards/learn_and_trace_flying_medal.h"
+#include "learn/rewards/obj_learn_and_trace_medal.h"
 #include "progress/medals.h"
 
 namespace progress {

@@ -4,7 +4,7 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "learn/course_state.h"
-#include "learn/learn_and_trace_key.h"
+#include "learn/rewards/learn_and_trace_key.h"
 #include "progress/letter_status.h"
 #include "tracing/obj_trace_lock.h"
 #include "tracing/obj_trace_selector.h"

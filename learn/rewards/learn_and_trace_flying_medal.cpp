@@ -1,4 +1,4 @@
-#include "learn/learn_and_trace_flying_medal.h"
+#include "learn/rewards/learn_and_trace_flying_medal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "core/progress_store.h"
 #include "engine/game.h"
 #include "learn/course_state.h"
-#include "learn/obj_learn_and_trace_medal.h"
+#include "learn/rewards/obj_learn_and_trace_medal.h"
 #include "learn/rewards/medal_row.h"
 
 namespace learn {

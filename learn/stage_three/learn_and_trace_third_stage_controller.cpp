@@ -1,4 +1,4 @@
-#include "learn/learn_and_trace_third_stage_controller.h"
+#include "learn/stage_three/learn_and_trace_third_stage_controller.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,12 +17,12 @@
 #include "learn/course_state.h"
 #include "learn/go_to_learn_and_trace.h"
 #include "learn/learn_and_trace_controller.h"
-#include "learn/learn_and_trace_third_stage_applause.h"
-#include "learn/learn_and_trace_third_stage_door.h"
-#include "learn/learn_and_trace_third_stage_letter.h"
-#include "learn/learn_and_trace_third_stage_mark.h"
-#include "learn/learn_and_trace_third_stage_picture.h"
-#include "learn/third_stage_state.h"
+#include "learn/stage_three/learn_and_trace_third_stage_applause.h"
+#include "learn/stage_three/learn_and_trace_third_stage_door.h"
+#include "learn/stage_three/learn_and_trace_third_stage_letter.h"
+#include "learn/stage_three/learn_and_trace_third_stage_mark.h"
+#include "learn/stage_three/learn_and_trace_third_stage_picture.h"
+#include "learn/stage_three/third_stage_state.h"
 #include "ui/obj_hand_drag.h"
 #include "progress/medals.h"
 

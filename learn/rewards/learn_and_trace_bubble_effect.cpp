@@ -1,4 +1,4 @@
-#include "learn/learn_and_trace_bubble_effect.h"
+#include "learn/rewards/learn_and_trace_bubble_effect.h"
 
 #include <cmath>
 

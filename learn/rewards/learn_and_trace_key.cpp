@@ -1,4 +1,4 @@
-#include "learn/learn_and_trace_key.h"
+#include "learn/rewards/learn_and_trace_key.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "core/progress_store.h"
 #include "engine/game.h"
 #include "learn/course_state.h"
-#include "learn/learn_and_trace_jolting_controller.h"
+#include "learn/rewards/learn_and_trace_jolting_controller.h"
 
 namespace learn {
 

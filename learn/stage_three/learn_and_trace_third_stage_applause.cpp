@@ -1,4 +1,4 @@
-#include "learn/learn_and_trace_third_stage_applause.h"
+#include "learn/stage_three/learn_and_trace_third_stage_applause.h"
 
 #include "art/learn_art.h"
 #include <string>

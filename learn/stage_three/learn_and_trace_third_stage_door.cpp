@@ -1,7 +1,7 @@
-#include "learn/learn_and_trace_third_stage_door.h"
+#include "learn/stage_three/learn_and_trace_third_stage_door.h"
 
 #include "art/learn_art.h"
-#include "learn/third_stage_state.h"
+#include "learn/stage_three/third_stage_state.h"
 
 namespace learn {
 

@@ -1,4 +1,4 @@
-#include "learn/learn_and_trace_third_stage_letter.h"
+#include "learn/stage_three/learn_and_trace_third_stage_letter.h"
 
 #include <iterator>
 
@@ -7,8 +7,8 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "learn/learn_and_trace_third_stage_controller.h"
-#include "learn/third_stage_state.h"
+#include "learn/stage_three/learn_and_trace_third_stage_controller.h"
+#include "learn/stage_three/third_stage_state.h"
 
 namespace learn {
 

@@ -1,4 +1,4 @@
-#include "learn/click_again.h"
+#include "learn/stage_one/click_again.h"
 
 #include "art/learn_art.h"
 #include "engine/game.h"

@@ -1,4 +1,4 @@
-#include "learn/learn_and_trace_duck.h"
+#include "learn/rewards/learn_and_trace_duck.h"
 
 #include "art/learn_art.h"
 #include "audio/sound_playback.h"

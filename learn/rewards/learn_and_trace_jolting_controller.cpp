@@ -1,4 +1,4 @@
-#include "learn/learn_and_trace_jolting_controller.h"
+#include "learn/rewards/learn_and_trace_jolting_controller.h"
 
 #include "engine/game.h"
 #include "learn/course_state.h"

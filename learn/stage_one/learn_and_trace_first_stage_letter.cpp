@@ -1,4 +1,4 @@
-#include "learn/learn_and_trace_first_stage_letter.h"
+#include "learn/stage_one/learn_and_trace_first_stage_letter.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/course_state.h"
-#include "learn/learn_and_trace_picture.h"
+#include "learn/stage_one/learn_and_trace_picture.h"
 
 namespace learn {
 

@@ -1,4 +1,4 @@
-#include "learn/learn_and_trace_third_stage_picture.h"
+#include "learn/stage_three/learn_and_trace_third_stage_picture.h"
 
 #include <cmath>
 
@@ -9,11 +9,11 @@
 #include "engine/game.h"
 #include "ui/answer_marks.h"
 #include "ui/pop_steps.h"
-#include "learn/learn_and_trace_flying_medal.h"
-#include "learn/learn_and_trace_third_stage_controller.h"
-#include "learn/learn_and_trace_third_stage_door.h"
-#include "learn/learn_and_trace_third_stage_mark.h"
-#include "learn/third_stage_state.h"
+#include "learn/rewards/learn_and_trace_flying_medal.h"
+#include "learn/stage_three/learn_and_trace_third_stage_controller.h"
+#include "learn/stage_three/learn_and_trace_third_stage_door.h"
+#include "learn/stage_three/learn_and_trace_third_stage_mark.h"
+#include "learn/stage_three/third_stage_state.h"
 #include "ui/obj_hand_drag.h"
 
 namespace learn {

@@ -1,10 +1,10 @@
-#include "learn/obj_learn_and_trace_medal.h"
+#include "learn/rewards/obj_learn_and_trace_medal.h"
 
 #include "core/helpers.h"
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "learn/learn_and_trace_jolting_controller.h"
+#include "learn/rewards/learn_and_trace_jolting_controller.h"
 #include "learn/rewards/medal_row.h"
 #include "progress/medals.h"
 

@@ -1,4 +1,4 @@
-#include "learn/learn_and_trace_picture.h"
+#include "learn/stage_one/learn_and_trace_picture.h"
 
 #include "audio/sound_playback.h"
 #include "audio/speech_pacing.h"
@@ -8,7 +8,7 @@
 #include "engine/game.h"
 #include "ui/in_slot.h"
 #include "ui/pop_steps.h"
-#include "learn/click_again.h"
+#include "learn/stage_one/click_again.h"
 #include "learn/course_state.h"
 #include "learn/learn_and_trace_next_button.h"
 

@@ -1,4 +1,4 @@
-#include "learn/learn_and_trace_first_stage_controller.h"
+#include "learn/stage_one/learn_and_trace_first_stage_controller.h"
 
 #include "audio/sound_playback.h"
 #include "content/alphabet.h"
@@ -8,7 +8,7 @@
 #include "learn/course_events.h"
 #include "learn/course_state.h"
 #include "learn/learn_and_trace_controller.h"
-#include "learn/learn_and_trace_first_stage_letter.h"
+#include "learn/stage_one/learn_and_trace_first_stage_letter.h"
 #include "progress/medals.h"
 
 namespace learn {
