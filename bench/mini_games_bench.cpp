@@ -8,7 +8,7 @@
 #include "core/app_config.h"
 #include "core/progress_store.h"
 #include "engine/game.h"
-#include "games/play_game_pouring.h"
+#include "games/play/play_game_pouring.h"
 #include "platform/headless/script.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "games/mini_games_state.h"
-#include "games/play_game_pouring.h"
+#include "games/play/play_game_pouring.h"
 #include "engine/sprite.h"
 #include "menu/games_help_tip.h"
 #include "tests/games/mini_game_fixture.h"

@@ -5,9 +5,9 @@
 
 #include "content/alphabet.h"
 #include "games/mini_games_state.h"
-#include "games/play_game_controller.h"
-#include "games/play_game_outline.h"
-#include "games/play_game_pouring.h"
+#include "games/play/play_game_controller.h"
+#include "games/play/play_game_outline.h"
+#include "games/play/play_game_pouring.h"
 #include "menu/main_menu_button.h"
 #include "ui/obj_hand_drag.h"
 #include "tests/games/mini_game_fixture.h"

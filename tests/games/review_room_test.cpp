@@ -6,9 +6,9 @@
 #include "content/alphabet.h"
 #include "content/pictures.h"
 #include "games/mini_games_state.h"
-#include "games/review_room_buttons.h"
-#include "games/review_room_letter.h"
-#include "games/review_room_picture.h"
+#include "games/review/review_room_buttons.h"
+#include "games/review/review_room_letter.h"
+#include "games/review/review_room_picture.h"
 #include "ui/obj_hand_drag.h"
 #include "tests/games/mini_game_fixture.h"
 

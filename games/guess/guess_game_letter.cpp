@@ -1,4 +1,4 @@
-#include "games/guess_game_letter.h"
+#include "games/guess/guess_game_letter.h"
 
 #include "audio/sound_playback.h"
 #include "audio/speech_pacing.h"
@@ -6,8 +6,8 @@
 #include "core/session.h"
 #include "engine/game.h"
 #include "engine/sprite.h"
-#include "games/guess_game_door.h"
-#include "games/guess_game_picture.h"
+#include "games/guess/guess_game_door.h"
+#include "games/guess/guess_game_picture.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
 #include "ui/obj_hand_drag.h"

@@ -1,4 +1,4 @@
-#include "games/review_room_controller.h"
+#include "games/review/review_room_controller.h"
 
 #include "audio/sound_playback.h"
 #include "content/alphabet.h"
@@ -6,8 +6,8 @@
 #include "engine/game.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
-#include "games/review_room_letter.h"
-#include "games/review_room_picture.h"
+#include "games/review/review_room_letter.h"
+#include "games/review/review_room_picture.h"
 #include "ui/obj_hand_drag.h"
 
 namespace games {

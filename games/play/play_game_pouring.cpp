@@ -1,11 +1,11 @@
-#include "games/play_game_pouring.h"
+#include "games/play/play_game_pouring.h"
 
 #include "content/alphabet.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "engine/sprite.h"
 #include "games/mini_games_state.h"
-#include "games/play_game_controller.h"
+#include "games/play/play_game_controller.h"
 #include "menu/main_menu_button.h"
 #include "ui/obj_hand_drag.h"
 

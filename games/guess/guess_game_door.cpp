@@ -1,4 +1,4 @@
-#include "games/guess_game_door.h"
+#include "games/guess/guess_game_door.h"
 
 #include "art/games_art.h"
 #include "engine/game.h"

@@ -1,4 +1,4 @@
-#include "games/review_room_picture.h"
+#include "games/review/review_room_picture.h"
 
 #include "audio/sound_playback.h"
 #include "audio/speech_pacing.h"
@@ -9,7 +9,7 @@
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
 #include "ui/pop_steps.h"
-#include "games/review_room_controller.h"
+#include "games/review/review_room_controller.h"
 
 namespace games {
 

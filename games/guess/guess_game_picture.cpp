@@ -1,4 +1,4 @@
-#include "games/guess_game_picture.h"
+#include "games/guess/guess_game_picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +11,9 @@
 #include "core/session.h"
 #include "engine/game.h"
 #include "ui/answer_marks.h"
-#include "games/guess_game_controller.h"
-#include "games/guess_game_door.h"
-#include "games/guess_game_letter.h"
+#include "games/guess/guess_game_controller.h"
+#include "games/guess/guess_game_door.h"
+#include "games/guess/guess_game_letter.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
 #include "ui/pop_steps.h"

@@ -1,4 +1,4 @@
-#include "games/play_game_outline.h"
+#include "games/play/play_game_outline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +11,8 @@
 #include "engine/sprite.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
-#include "games/play_game_controller.h"
-#include "games/play_game_pouring.h"
+#include "games/play/play_game_controller.h"
+#include "games/play/play_game_pouring.h"
 
 namespace games {
 

@@ -1,9 +1,9 @@
 #include "games/game_scenes.h"
 #include "games/mini_game_frame.h"
-#include "games/review_room_buttons.h"
-#include "games/review_room_controller.h"
-#include "games/review_room_letter.h"
-#include "games/review_room_picture.h"
+#include "games/review/review_room_buttons.h"
+#include "games/review/review_room_controller.h"
+#include "games/review/review_room_letter.h"
+#include "games/review/review_room_picture.h"
 #include "ui/first_time_help.h"
 #include "ui/scene_backgrounds.h"
 

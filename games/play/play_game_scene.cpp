@@ -1,7 +1,7 @@
 #include "games/game_scenes.h"
 #include "games/mini_game_frame.h"
-#include "games/play_game_controller.h"
-#include "games/play_game_outline.h"
+#include "games/play/play_game_controller.h"
+#include "games/play/play_game_outline.h"
 #include "ui/first_time_help.h"
 #include "ui/scene_backgrounds.h"
 

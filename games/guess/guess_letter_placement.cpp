@@ -1,4 +1,4 @@
-#include "games/guess_letter_placement.h"
+#include "games/guess/guess_letter_placement.h"
 
 #include "content/alphabet.h"
 

@@ -1,4 +1,4 @@
-#include "games/play_game_controller.h"
+#include "games/play/play_game_controller.h"
 
 #include <algorithm>
 #include <string>
@@ -12,8 +12,8 @@
 #include "ui/in_slot.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
-#include "games/play_game_outline.h"
-#include "games/play_game_pouring.h"
+#include "games/play/play_game_outline.h"
+#include "games/play/play_game_pouring.h"
 #include "ui/obj_hand_drag.h"
 
 namespace games {

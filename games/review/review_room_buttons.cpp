@@ -1,4 +1,4 @@
-#include "games/review_room_buttons.h"
+#include "games/review/review_room_buttons.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "core/session.h"
 #include "engine/game.h"
 #include "games/mini_games_state.h"
-#include "games/review_room_controller.h"
+#include "games/review/review_room_controller.h"
 
 namespace games {
 

@@ -3,7 +3,7 @@
 // pictures are free makes it grow and speak again. Now and then (timer 10) a hand drags the picture
 // that starts with the letter.
 #pragma once
-#include "games/guess_letter_placement.h"
+#include "games/guess/guess_letter_placement.h"
 #include "ui/popping_letter.h"
 
 namespace games {
