@@ -14,8 +14,8 @@
 #include "learn/learn_and_trace_scenes.h"
 #include "menu/main_menu_scene.h"
 #include "parents/pc_andr_scene.h"
-#include "tracing/room_trace_letter_scene.h"
-#include "tracing/room_trace_pick_letter.h"
+#include "tracing/board/room_trace_letter_scene.h"
+#include "tracing/pick_grid/room_trace_pick_letter.h"
 
 namespace app {
 

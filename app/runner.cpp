@@ -19,7 +19,7 @@
 #include "core/progress_store.h"
 #include "menu/start_pictures.h"
 #include "engine/frame_clock.h"
-#include "tracing/trace_sheet.h"
+#include "tracing/strokes/trace_sheet.h"
 #include "platform/backends.h"
 #include "platform/bounded_read.h"
 #include "platform/headless/script.h"

@@ -11,10 +11,10 @@
 #include "core/app_config.h"
 #include "core/session.h"
 #include "core/tracing_help.h"
-#include "tracing/obj_active_line.h"
-#include "tracing/obj_trace_demo.h"
-#include "tracing/stroke_geometry.h"
-#include "tracing/trace_art.h"
+#include "tracing/board/obj_active_line.h"
+#include "tracing/board/obj_trace_demo.h"
+#include "tracing/strokes/stroke_geometry.h"
+#include "tracing/strokes/trace_art.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tracing/stroke_file.h"
+#include "tracing/strokes/stroke_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -18,7 +18,7 @@
 #include "content/alphabet.h"
 #include "engine/game.h"
 #include "platform/backends.h"
-#include "tracing/trace_art.h"
+#include "tracing/strokes/trace_art.h"
 
 namespace {
 

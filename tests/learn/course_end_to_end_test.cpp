@@ -22,8 +22,8 @@
 #include "progress/medals.h"
 #include "tests/menu/menu_fixture.h"
 #include "tests/tracing/trace_fixture.h"
-#include "tracing/obj_trace_lock.h"
-#include "tracing/obj_trace_selector.h"
+#include "tracing/pick_grid/obj_trace_lock.h"
+#include "tracing/pick_grid/obj_trace_selector.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "learn/learn_and_trace_scenes.h"
 #include "tests/support/silent_wav.h"
 #include "tests/support/test_game.h"
-#include "tracing/room_trace_letter_scene.h"
+#include "tracing/board/room_trace_letter_scene.h"
 
 namespace learn_testing {
 

@@ -7,9 +7,9 @@
 #include "content/alphabet.h"
 #include "learn/learn_and_trace_menu_button.h"
 #include "tests/tracing/trace_fixture.h"
-#include "tracing/stroke_file.h"
-#include "tracing/stroke_geometry.h"
-#include "tracing/trace_art.h"
+#include "tracing/strokes/stroke_file.h"
+#include "tracing/strokes/stroke_geometry.h"
+#include "tracing/strokes/trace_art.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "content/alphabet.h"
-#include "tracing/stroke_file.h"
+#include "tracing/strokes/stroke_file.h"
 
 namespace {
 

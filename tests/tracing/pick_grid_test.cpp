@@ -14,9 +14,9 @@
 #include "menu/main_menu_button.h"
 #include "tracing/pick_grid/letter_locks.h"
 #include "tests/menu/menu_fixture.h"
-#include "tracing/obj_trace_lock.h"
-#include "tracing/obj_trace_selector.h"
-#include "tracing/room_trace_pick_letter.h"
+#include "tracing/pick_grid/obj_trace_lock.h"
+#include "tracing/pick_grid/obj_trace_selector.h"
+#include "tracing/pick_grid/room_trace_pick_letter.h"
 
 namespace {
 

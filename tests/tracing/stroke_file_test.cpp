@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "tests/support/test_game.h"
-#include "tracing/stroke_file.h"
+#include "tracing/strokes/stroke_file.h"
 
 namespace {
 

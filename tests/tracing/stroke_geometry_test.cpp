@@ -1,7 +1,7 @@
 // The geometry of tracing: where the copies stand and how far along a segment a finger has come.
 #include <gtest/gtest.h>
 
-#include "tracing/stroke_geometry.h"
+#include "tracing/strokes/stroke_geometry.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "core/app_config.h"
 #include "learn/learn_and_trace_next_button.h"
 #include "tests/learn/course_fixture.h"
-#include "tracing/obj_active_line.h"
-#include "tracing/obj_fig_list.h"
+#include "tracing/board/obj_active_line.h"
+#include "tracing/board/obj_fig_list.h"
 
 namespace trace_testing {
 

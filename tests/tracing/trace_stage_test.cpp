@@ -4,8 +4,8 @@
 #include "core/progress_store.h"
 #include "learn/learn_and_trace_menu_button.h"
 #include "tests/tracing/trace_fixture.h"
-#include "tracing/obj_start_for_line.h"
-#include "tracing/stroke_geometry.h"
+#include "tracing/board/obj_start_for_line.h"
+#include "tracing/strokes/stroke_geometry.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "content/alphabet.h"
 #include "core/tracing_help.h"
 #include "tests/tracing/trace_fixture.h"
-#include "tracing/obj_trace_demo.h"
-#include "tracing/stroke_geometry.h"
+#include "tracing/board/obj_trace_demo.h"
+#include "tracing/strokes/stroke_geometry.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "learn/course_state.h"
 #include "learn/rewards/learn_and_trace_key.h"
 #include "progress/letter_status.h"
-#include "tracing/obj_trace_lock.h"
-#include "tracing/obj_trace_selector.h"
+#include "tracing/pick_grid/obj_trace_lock.h"
+#include "tracing/pick_grid/obj_trace_selector.h"
 
 namespace progress {
 

@@ -1,4 +1,4 @@
-#include "tracing/trace_sheet.h"
+#include "tracing/strokes/trace_sheet.h"
 
 #include <cmath>
 
@@ -6,8 +6,8 @@
 #include "art/style.h"
 #include "content/alphabet.h"
 #include "core/session.h"
-#include "tracing/stroke_file.h"
-#include "tracing/trace_art.h"
+#include "tracing/strokes/stroke_file.h"
+#include "tracing/strokes/trace_art.h"
 
 namespace tracing {
 

@@ -1,4 +1,4 @@
-#include "tracing/obj_fig_list.h"
+#include "tracing/board/obj_fig_list.h"
 
 #include <algorithm>
 
@@ -13,12 +13,12 @@
 #include "learn/learn_and_trace_next_button.h"
 #include "learn/rewards/medal_row.h"
 #include "progress/medals.h"
-#include "tracing/obj_active_line.h"
-#include "tracing/obj_let_bg.h"
-#include "tracing/obj_trace_demo.h"
-#include "tracing/stroke_editor.h"
-#include "tracing/stroke_geometry.h"
-#include "tracing/trace_art.h"
+#include "tracing/board/obj_active_line.h"
+#include "tracing/board/obj_let_bg.h"
+#include "tracing/board/obj_trace_demo.h"
+#include "tracing/strokes/stroke_editor.h"
+#include "tracing/strokes/stroke_geometry.h"
+#include "tracing/strokes/trace_art.h"
 
 namespace tracing {
 

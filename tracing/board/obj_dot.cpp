@@ -1,8 +1,8 @@
-#include "tracing/obj_dot.h"
+#include "tracing/board/obj_dot.h"
 
 #include "engine/game.h"
-#include "tracing/stroke_editor.h"
-#include "tracing/trace_art.h"
+#include "tracing/strokes/stroke_editor.h"
+#include "tracing/strokes/trace_art.h"
 
 namespace tracing {
 

@@ -1,4 +1,4 @@
-#include "tracing/obj_active_line.h"
+#include "tracing/board/obj_active_line.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 #include "engine/game.h"
 #include "engine/path.h"
 #include "engine/sprite.h"
-#include "tracing/obj_fig_list.h"
-#include "tracing/obj_start_for_line.h"
-#include "tracing/stroke_geometry.h"
+#include "tracing/board/obj_fig_list.h"
+#include "tracing/board/obj_start_for_line.h"
+#include "tracing/strokes/stroke_geometry.h"
 
 namespace tracing {
 

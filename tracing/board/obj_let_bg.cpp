@@ -1,7 +1,7 @@
-#include "tracing/obj_let_bg.h"
+#include "tracing/board/obj_let_bg.h"
 
 #include "engine/game.h"
-#include "tracing/obj_fig_list.h"
+#include "tracing/board/obj_fig_list.h"
 
 namespace tracing {
 

@@ -1,6 +1,6 @@
-#include "tracing/obj_start_for_line.h"
+#include "tracing/board/obj_start_for_line.h"
 
-#include "tracing/trace_art.h"
+#include "tracing/strokes/trace_art.h"
 
 namespace tracing {
 

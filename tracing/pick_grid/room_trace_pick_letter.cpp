@@ -1,4 +1,4 @@
-#include "tracing/room_trace_pick_letter.h"
+#include "tracing/pick_grid/room_trace_pick_letter.h"
 
 #include <cmath>
 
@@ -14,7 +14,7 @@
 #include "menu/main_menu_button.h"
 #include "ui/scene_backgrounds.h"
 #include "tracing/pick_grid/letter_locks.h"
-#include "tracing/obj_trace_selector.h"
+#include "tracing/pick_grid/obj_trace_selector.h"
 
 namespace tracing {
 

@@ -1,9 +1,9 @@
-#include "tracing/obj_board.h"
+#include "tracing/board/obj_board.h"
 
 #include <algorithm>
 
 #include "engine/game.h"
-#include "tracing/trace_art.h"
+#include "tracing/strokes/trace_art.h"
 
 namespace tracing {
 

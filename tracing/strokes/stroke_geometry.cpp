@@ -1,4 +1,4 @@
-#include "tracing/stroke_geometry.h"
+#include "tracing/strokes/stroke_geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tracing/obj_trace_demo.h"
+#include "tracing/board/obj_trace_demo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include "audio/sound_playback.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "tracing/obj_active_line.h"
-#include "tracing/stroke_geometry.h"
+#include "tracing/board/obj_active_line.h"
+#include "tracing/strokes/stroke_geometry.h"
 
 namespace tracing {
 

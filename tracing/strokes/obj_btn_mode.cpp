@@ -1,9 +1,9 @@
-#include "tracing/obj_btn_mode.h"
+#include "tracing/strokes/obj_btn_mode.h"
 
 #include "core/helpers.h"
 #include "engine/game.h"
-#include "tracing/stroke_editor.h"
-#include "tracing/trace_art.h"
+#include "tracing/strokes/stroke_editor.h"
+#include "tracing/strokes/trace_art.h"
 
 namespace tracing {
 

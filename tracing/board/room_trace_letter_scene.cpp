@@ -1,4 +1,4 @@
-#include "tracing/room_trace_letter_scene.h"
+#include "tracing/board/room_trace_letter_scene.h"
 
 #include <algorithm>
 
@@ -8,12 +8,12 @@
 #include "input/obj_mtPool.h"
 #include "learn/learn_and_trace_menu_button.h"
 #include "learn/learn_and_trace_scenes.h"
-#include "tracing/obj_board.h"
-#include "tracing/obj_border.h"
-#include "tracing/obj_fig_list.h"
-#include "tracing/obj_trace_demo.h"
-#include "tracing/stroke_editor.h"
-#include "tracing/trace_art.h"
+#include "tracing/board/obj_board.h"
+#include "tracing/board/obj_border.h"
+#include "tracing/board/obj_fig_list.h"
+#include "tracing/board/obj_trace_demo.h"
+#include "tracing/strokes/stroke_editor.h"
+#include "tracing/strokes/trace_art.h"
 
 namespace tracing {
 

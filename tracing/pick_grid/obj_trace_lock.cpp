@@ -1,4 +1,4 @@
-#include "tracing/obj_trace_lock.h"
+#include "tracing/pick_grid/obj_trace_lock.h"
 
 #include <iterator>
 
@@ -8,7 +8,7 @@
 #include "engine/game.h"
 #include "learn/rewards/learn_and_trace_bubble_effect.h"
 #include "learn/rewards/learn_and_trace_key.h"
-#include "tracing/obj_trace_selector.h"
+#include "tracing/pick_grid/obj_trace_selector.h"
 
 namespace tracing {
 

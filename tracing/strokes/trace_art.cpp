@@ -1,4 +1,4 @@
-#include "tracing/trace_art.h"
+#include "tracing/strokes/trace_art.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "art/learn_paint.h"
 #include "content/alphabet.h"
 #include "core/session.h"
-#include "tracing/stroke_geometry.h"
+#include "tracing/strokes/stroke_geometry.h"
 
 namespace tracing {
 

@@ -1,4 +1,4 @@
-#include "tracing/stroke_file.h"
+#include "tracing/strokes/stroke_file.h"
 
 #include <algorithm>
 #include <cerrno>

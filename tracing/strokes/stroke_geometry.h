@@ -3,7 +3,7 @@
 #pragma once
 #include <optional>
 
-#include "tracing/stroke_file.h"
+#include "tracing/strokes/stroke_file.h"
 
 namespace tracing {
 

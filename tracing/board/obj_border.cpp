@@ -1,4 +1,4 @@
-#include "tracing/obj_border.h"
+#include "tracing/board/obj_border.h"
 
 #include "engine/game.h"
 

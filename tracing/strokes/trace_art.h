@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "tracing/stroke_file.h"
+#include "tracing/strokes/stroke_file.h"
 
 namespace tracing {
 

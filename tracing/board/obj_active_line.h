@@ -7,7 +7,7 @@
 
 #include "input/mtObj.h"
 #include "platform/renderer.h"
-#include "tracing/stroke_file.h"
+#include "tracing/strokes/stroke_file.h"
 
 namespace tracing {
 

@@ -1,4 +1,4 @@
-#include "tracing/obj_lines.h"
+#include "tracing/board/obj_lines.h"
 
 #include <cmath>
 #include <filesystem>
@@ -8,13 +8,13 @@
 #include "core/session.h"
 #include "engine/game.h"
 #include "engine/sprite.h"
-#include "tracing/obj_btn_mode.h"
-#include "tracing/obj_dot.h"
-#include "tracing/obj_fig_list.h"
-#include "tracing/obj_fig_selector.h"
-#include "tracing/stroke_editor.h"
-#include "tracing/stroke_file.h"
-#include "tracing/trace_art.h"
+#include "tracing/strokes/obj_btn_mode.h"
+#include "tracing/board/obj_dot.h"
+#include "tracing/board/obj_fig_list.h"
+#include "tracing/board/obj_fig_selector.h"
+#include "tracing/strokes/stroke_editor.h"
+#include "tracing/strokes/stroke_file.h"
+#include "tracing/strokes/trace_art.h"
 
 namespace tracing {
 

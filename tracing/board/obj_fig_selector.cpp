@@ -1,4 +1,4 @@
-#include "tracing/obj_fig_selector.h"
+#include "tracing/board/obj_fig_selector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "core/session.h"
 #include "engine/game.h"
 #include "engine/sprite.h"
-#include "tracing/obj_fig_list.h"
+#include "tracing/board/obj_fig_list.h"
 
 namespace tracing {
 

@@ -1,4 +1,4 @@
-#include "tracing/obj_trace_selector.h"
+#include "tracing/pick_grid/obj_trace_selector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "learn/rewards/learn_and_trace_bubble_effect.h"
 #include "learn/rewards/learn_and_trace_key.h"
 #include "menu/overlays.h"
-#include "tracing/obj_trace_lock.h"
+#include "tracing/pick_grid/obj_trace_lock.h"
 
 namespace tracing {
 

@@ -1,12 +1,12 @@
-#include "tracing/stroke_editor.h"
+#include "tracing/strokes/stroke_editor.h"
 
 #include "core/session.h"
 #include "engine/sprite.h"
-#include "tracing/obj_board.h"
-#include "tracing/obj_btn_mode.h"
-#include "tracing/obj_fig_list.h"
-#include "tracing/obj_fig_selector.h"
-#include "tracing/obj_lines.h"
+#include "tracing/board/obj_board.h"
+#include "tracing/strokes/obj_btn_mode.h"
+#include "tracing/board/obj_fig_list.h"
+#include "tracing/board/obj_fig_selector.h"
+#include "tracing/board/obj_lines.h"
 
 namespace tracing {
 
