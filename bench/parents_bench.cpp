@@ -11,8 +11,8 @@
 #include "core/play_record.h"
 #include "core/progress_store.h"
 #include "engine/game.h"
-#include "parents/voice_recorder.h"
-#include "parents/voices_page.h"
+#include "parents/voices/voice_recorder.h"
+#include "parents/voices/voices_page.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "menu/mode_buttons.h"
 #include "menu/obj_menu_carousel.h"
 #include "menu/start_pictures.h"
-#include "parents/obj_parental.h"
+#include "parents/gate/obj_parental.h"
 
 namespace menu {
 

@@ -4,8 +4,8 @@
 #include "core/session.h"
 #include "engine/game.h"
 #include "menu/exit_window_background.h"
-#include "parents/backup_actions.h"
-#include "parents/clear_progress.h"
+#include "parents/backup/backup_actions.h"
+#include "parents/backup/clear_progress.h"
 
 namespace parents {
 

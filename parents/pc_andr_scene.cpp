@@ -5,11 +5,11 @@
 #include "menu/placeholder_scene.h"
 #include "ui/scene_backgrounds.h"
 #include "parents/corner_page.h"
-#include "parents/obj_captcha.h"
+#include "parents/gate/obj_captcha.h"
 #include "parents/progress_page.h"
-#include "parents/settings_buttons.h"
-#include "parents/settings_switches.h"
-#include "parents/voices_page.h"
+#include "parents/settings/settings_buttons.h"
+#include "parents/settings/settings_switches.h"
+#include "parents/voices/voices_page.h"
 
 namespace parents {
 

@@ -25,7 +25,7 @@
 #include "menu/mode_buttons.h"
 #include "menu/obj_carousel_button.h"
 #include "menu/obj_menu_carousel.h"
-#include "parents/obj_parental.h"
+#include "parents/gate/obj_parental.h"
 #include "tests/languages/language_fixture.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "menu/obj_hold1.h"
 #include "menu/rating_window.h"
 #include "menu/rating_window_buttons.h"
-#include "parents/obj_captBtn.h"
-#include "parents/obj_captcha.h"
+#include "parents/gate/obj_captBtn.h"
+#include "parents/gate/obj_captcha.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace {

@@ -10,9 +10,9 @@
 
 #include "core/progress_store.h"
 #include "core/store_backup.h"
-#include "parents/backup_notice.h"
+#include "parents/settings/backup_notice.h"
 #include "parents/confirm_window.h"
-#include "parents/settings_buttons.h"
+#include "parents/settings/settings_buttons.h"
 #include "tests/core/store_support.h"
 #include "tests/parents/corner_fixture.h"
 

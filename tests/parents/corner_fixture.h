@@ -6,9 +6,9 @@
 
 #include "core/obj_ads_push_new.h"
 #include "core/protected_map.h"
-#include "parents/obj_captBtn.h"
-#include "parents/obj_captcha.h"
-#include "parents/obj_parental.h"
+#include "parents/gate/obj_captBtn.h"
+#include "parents/gate/obj_captcha.h"
+#include "parents/gate/obj_parental.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace corner_test {

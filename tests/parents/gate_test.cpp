@@ -6,10 +6,10 @@
 #include <array>
 #include <set>
 
-#include "parents/captcha_task.h"
-#include "parents/obj_btnCaptcha_close.h"
+#include "parents/gate/captcha_task.h"
+#include "parents/gate/obj_btnCaptcha_close.h"
 #include "menu/exit_window.h"
-#include "parents/obj_captcha_exit.h"
+#include "parents/gate/obj_captcha_exit.h"
 #include "tests/parents/corner_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "core/protected_map.h"
 #include "parents/corner_page.h"
 #include "parents/progress_page.h"
-#include "parents/voices_page.h"
+#include "parents/voices/voices_page.h"
 #include "tests/parents/corner_fixture.h"
 #include "tests/support/silent_wav.h"
 

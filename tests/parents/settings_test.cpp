@@ -6,9 +6,9 @@
 #include "menu/carousel_letters.h"
 #include "menu/exit_window_background.h"
 #include "parents/confirm_window.h"
-#include "parents/settings_buttons.h"
-#include "parents/settings_frames.h"
-#include "parents/settings_switches.h"
+#include "parents/settings/settings_buttons.h"
+#include "parents/settings/settings_frames.h"
+#include "parents/settings/settings_switches.h"
 #include "tests/parents/corner_fixture.h"
 
 namespace {

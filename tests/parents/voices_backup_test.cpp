@@ -10,8 +10,8 @@
 #include "core/play_record.h"
 #include "core/protected_map.h"
 #include "core/store_backup.h"
-#include "parents/backup_actions.h"
-#include "parents/voice_recorder.h"
+#include "parents/backup/backup_actions.h"
+#include "parents/voices/voice_recorder.h"
 #include "platform/headless/headless_audio.h"
 #include "tests/parents/corner_fixture.h"
 

@@ -7,8 +7,8 @@
 
 #include "audio/recorded_voices.h"
 #include "core/session.h"
-#include "parents/voice_recorder.h"
-#include "parents/voices_page.h"
+#include "parents/voices/voice_recorder.h"
+#include "parents/voices/voices_page.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/sdl/wav_microphone.h"
 #include "tests/parents/corner_fixture.h"

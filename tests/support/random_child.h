@@ -15,7 +15,7 @@
 #include "app/game_setup.h"
 #include "core/app_config.h"
 #include "engine/game.h"
-#include "parents/obj_captcha.h"
+#include "parents/gate/obj_captcha.h"
 #include "platform/backends.h"
 #include "platform/file_storage.h"
 #include "platform/headless/headless_audio.h"

@@ -1,4 +1,4 @@
-#include "parents/backup_notice.h"
+#include "parents/settings/backup_notice.h"
 
 #include <array>
 

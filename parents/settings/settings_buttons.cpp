@@ -1,12 +1,12 @@
-#include "parents/settings_buttons.h"
+#include "parents/settings/settings_buttons.h"
 
 #include "art/parents_art.h"
 #include "audio/sound_playback.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "parents/backup_actions.h"
+#include "parents/backup/backup_actions.h"
 #include "parents/confirm_window.h"
-#include "parents/obj_captcha.h"
+#include "parents/gate/obj_captcha.h"
 
 namespace parents {
 

@@ -1,4 +1,4 @@
-#include "parents/voice_recorder.h"
+#include "parents/voices/voice_recorder.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "parents/backup_actions.h"
+#include "parents/backup/backup_actions.h"
 
 #include <filesystem>
 #include <optional>
@@ -10,8 +10,8 @@
 #include "core/session.h"
 #include "core/obj_ads_push_new.h"
 #include "core/store_backup.h"
-#include "parents/backup_notice.h"
-#include "parents/settings_switches.h"
+#include "parents/settings/backup_notice.h"
+#include "parents/settings/settings_switches.h"
 
 namespace parents {
 

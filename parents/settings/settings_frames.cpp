@@ -1,4 +1,4 @@
-#include "parents/settings_frames.h"
+#include "parents/settings/settings_frames.h"
 
 #include "core/language_records.h"
 

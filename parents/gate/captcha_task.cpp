@@ -1,4 +1,4 @@
-#include "parents/captcha_task.h"
+#include "parents/gate/captcha_task.h"
 
 #include <algorithm>
 

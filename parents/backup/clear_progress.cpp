@@ -1,4 +1,4 @@
-#include "parents/clear_progress.h"
+#include "parents/backup/clear_progress.h"
 
 #include "core/helpers.h"
 #include "core/progress_store.h"

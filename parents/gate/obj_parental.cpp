@@ -1,10 +1,10 @@
-#include "parents/obj_parental.h"
+#include "parents/gate/obj_parental.h"
 
 #include "art/parents_art.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "menu/overlays.h"
-#include "parents/obj_captcha.h"
+#include "parents/gate/obj_captcha.h"
 
 namespace parents {
 

@@ -1,4 +1,4 @@
-#include "parents/settings_switches.h"
+#include "parents/settings/settings_switches.h"
 
 #include "analytics/send_event.h"
 #include "analytics/time_helpers.h"
@@ -11,7 +11,7 @@
 #include "core/tracing_help.h"
 #include "engine/game.h"
 #include "menu/overlays.h"
-#include "parents/settings_frames.h"
+#include "parents/settings/settings_frames.h"
 
 namespace parents {
 

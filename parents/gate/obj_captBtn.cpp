@@ -1,8 +1,8 @@
-#include "parents/obj_captBtn.h"
+#include "parents/gate/obj_captBtn.h"
 
 #include "art/parents_art.h"
 #include "engine/game.h"
-#include "parents/obj_captcha.h"
+#include "parents/gate/obj_captcha.h"
 
 namespace parents {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/entity.h"
-#include "parents/captcha_task.h"
+#include "parents/gate/captcha_task.h"
 
 namespace parents {
 

@@ -1,7 +1,7 @@
-#include "parents/obj_btnCaptcha_close.h"
+#include "parents/gate/obj_btnCaptcha_close.h"
 
 #include "engine/game.h"
-#include "parents/obj_captcha.h"
+#include "parents/gate/obj_captcha.h"
 
 namespace parents {
 

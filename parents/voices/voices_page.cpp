@@ -1,4 +1,4 @@
-#include "parents/voices_page.h"
+#include "parents/voices/voices_page.h"
 
 #include <cstdio>
 
@@ -12,7 +12,7 @@
 #include "engine/game.h"
 #include "parents/corner_page.h"
 #include "parents/page_button.h"
-#include "parents/voice_recorder.h"
+#include "parents/voices/voice_recorder.h"
 #include "platform/ogg_vorbis_writer.h"
 
 namespace parents {

@@ -1,4 +1,4 @@
-#include "parents/obj_captcha.h"
+#include "parents/gate/obj_captcha.h"
 
 #include "analytics/send_event.h"
 #include "art/parents_art.h"
@@ -11,9 +11,9 @@
 #include "engine/game.h"
 #include "engine/sprite.h"
 #include "menu/menu_events.h"
-#include "parents/obj_btnCaptcha_close.h"
-#include "parents/obj_captBtn.h"
-#include "parents/obj_captcha_exit.h"
+#include "parents/gate/obj_btnCaptcha_close.h"
+#include "parents/gate/obj_captBtn.h"
+#include "parents/gate/obj_captcha_exit.h"
 
 namespace parents {
 

@@ -1,8 +1,8 @@
-#include "parents/obj_captcha_exit.h"
+#include "parents/gate/obj_captcha_exit.h"
 
 #include "art/style.h"
 #include "engine/game.h"
-#include "parents/obj_captcha.h"
+#include "parents/gate/obj_captcha.h"
 
 namespace parents {
 
