@@ -10,7 +10,7 @@
 #include "core/start_scene.h"
 #include "display/text_render.h"
 #include "games/game_scenes.h"
-#include "languages/obj_loading.h"
+#include "languages/packs/obj_loading.h"
 #include "learn/learn_and_trace_scenes.h"
 #include "menu/main_menu_scene.h"
 #include "parents/pc_andr_scene.h"

@@ -24,7 +24,7 @@
 #include "platform/bounded_read.h"
 #include "platform/headless/script.h"
 #include "platform/sdl/sdl_renderer.h"
-#include "languages/pack_content.h"
+#include "languages/packs/pack_content.h"
 
 namespace app {
 

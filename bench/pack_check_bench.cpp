@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "bench/bench_game.h"
-#include "languages/loaded.h"
-#include "languages/pack_check.h"
+#include "languages/packs/loaded.h"
+#include "languages/packs/pack_check.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "content/content_tables.h"
-#include "languages/pack_check.h"
-#include "languages/pack_format.h"
+#include "languages/packs/pack_check.h"
+#include "languages/packs/pack_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "languages/obj_btn_get_list.h"
-#include "languages/saved_lists.h"
+#include "languages/list/obj_btn_get_list.h"
+#include "languages/list/saved_lists.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -5,7 +5,7 @@
 #include "content/alphabet.h"
 #include "core/session.h"
 #include "languages/language_state.h"
-#include "languages/pack_content.h"
+#include "languages/packs/pack_content.h"
 
 namespace languages {
 

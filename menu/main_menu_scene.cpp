@@ -4,7 +4,7 @@
 #include "core/session.h"
 #include "input/obj_mtPool.h"
 #include "languages/lang_markers.h"
-#include "languages/obj_lang.h"
+#include "languages/list/obj_lang.h"
 #include "learn/go_to_learn_and_trace.h"
 #include "menu/main_menu_backdrop.h"
 #include "menu/main_menu_configuration_button.h"

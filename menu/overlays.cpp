@@ -1,7 +1,7 @@
 #include "menu/overlays.h"
 
 #include "languages/lang_markers.h"
-#include "languages/obj_english.h"
+#include "languages/list/obj_english.h"
 #include "menu/exit_window.h"
 #include "menu/exit_window_background.h"
 #include "menu/rating_window.h"

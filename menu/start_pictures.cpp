@@ -3,7 +3,7 @@
 #include "art/menu_art.h"
 #include "content/alphabet.h"
 #include "core/game_progress.h"
-#include "languages/language_label.h"
+#include "languages/list/language_label.h"
 #include "menu/carousel_letters.h"
 #include "menu/main_menu_backdrop.h"
 #include "menu/mode_buttons.h"

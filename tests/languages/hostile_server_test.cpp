@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "languages/language_state.h"
-#include "languages/obj_file.h"
-#include "languages/obj_loading.h"
+#include "languages/packs/obj_file.h"
+#include "languages/packs/obj_loading.h"
 #include "tests/languages/language_fixture.h"
 #include "tests/support/loopback_server.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/app_config.h"
-#include "languages/obj_english.h"
+#include "languages/list/obj_english.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace language_test {

@@ -4,8 +4,8 @@
 
 #include "core/session.h"
 #include "languages/language_state.h"
-#include "languages/obj_file.h"
-#include "languages/obj_loading.h"
+#include "languages/packs/obj_file.h"
+#include "languages/packs/obj_loading.h"
 #include "tests/languages/language_fixture.h"
 
 namespace {

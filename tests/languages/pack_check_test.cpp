@@ -2,9 +2,9 @@
 // on disk do not (an older build kept whatever came) is not ready, and its wrong files are fetched again.
 #include <gtest/gtest.h>
 
-#include "languages/loaded.h"
-#include "languages/obj_file.h"
-#include "languages/pack_check.h"
+#include "languages/packs/loaded.h"
+#include "languages/packs/obj_file.h"
+#include "languages/packs/pack_check.h"
 #include "tests/languages/language_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "audio/prompts.h"
 #include "content/content_tables.h"
 #include "content/pictures.h"
-#include "languages/pack_format.h"
+#include "languages/packs/pack_format.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "content/pack_words.h"
 #include "content/pictures.h"
-#include "languages/pack_content.h"
-#include "languages/pack_format.h"
+#include "languages/packs/pack_content.h"
+#include "languages/packs/pack_format.h"
 #include "tests/support/test_game.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "languages/obj_file.h"
+#include "languages/packs/obj_file.h"
 
 #include <filesystem>
 
 #include "core/helpers.h"
 #include "engine/game.h"
-#include "languages/content_server.h"
+#include "languages/packs/content_server.h"
 #include "languages/language_state.h"
-#include "languages/pack_check.h"
-#include "languages/pack_format.h"
+#include "languages/packs/pack_check.h"
+#include "languages/packs/pack_format.h"
 
 namespace languages {
 

@@ -1,11 +1,11 @@
 // Whether a language can be used without downloading: built in, or every voice file of its list
-// present as code/name in the app's storage, its bytes what its name says (languages/pack_check.h).
+// present as code/name in the app's storage, its bytes what its name says (languages/packs/pack_check.h).
 #pragma once
 #include <string>
 #include <vector>
 
 #include "engine/game.h"
-#include "languages/pack_format.h"
+#include "languages/packs/pack_format.h"
 
 namespace languages {
 

@@ -1,8 +1,8 @@
-#include "languages/lang_list_closing.h"
+#include "languages/list/lang_list_closing.h"
 
 #include "core/session.h"
-#include "languages/obj_btn_get_list.h"
-#include "languages/obj_english.h"
+#include "languages/list/obj_btn_get_list.h"
+#include "languages/list/obj_english.h"
 #include "menu/exit_window_background.h"
 #include "menu/main_menu_configuration_button.h"
 #include "menu/mode_buttons.h"

@@ -1,4 +1,4 @@
-#include "languages/obj_english.h"
+#include "languages/list/obj_english.h"
 
 #include <cmath>
 
@@ -11,15 +11,15 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "languages/content_server.h"
-#include "languages/lang_list_closing.h"
+#include "languages/packs/content_server.h"
+#include "languages/list/lang_list_closing.h"
 #include "languages/lang_markers.h"
-#include "languages/language_label.h"
+#include "languages/list/language_label.h"
 #include "languages/language_state.h"
-#include "languages/loaded.h"
+#include "languages/packs/loaded.h"
 #include "languages/use_language.h"
-#include "languages/obj_btn_get_list.h"
-#include "languages/obj_lang.h"
+#include "languages/list/obj_btn_get_list.h"
+#include "languages/list/obj_lang.h"
 #include "menu/exit_window_background.h"
 #include "menu/main_menu_controller.h"
 #include "menu/obj_menu_carousel.h"

@@ -7,7 +7,7 @@
 #pragma once
 #include <string>
 
-#include "languages/obj_btn_get_list.h"
+#include "languages/list/obj_btn_get_list.h"
 
 namespace languages {
 

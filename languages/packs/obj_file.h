@@ -1,7 +1,7 @@
 // obj_file: one voice file of a language pack. In the loading scene it downloads its file into the
 // language's folder, checks the size against the announced length (and the pack's size limit) and
 // tries a bad arrival again, at most three times; bytes that are not what the name says
-// (languages/pack_check.h) are fetched again once, then the language counts as unloadable. Not drawn.
+// (languages/packs/pack_check.h) are fetched again once, then the language counts as unloadable. Not drawn.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "languages/saved_lists.h"
+#include "languages/list/saved_lists.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "languages/obj_loading.h"
+#include "languages/packs/obj_loading.h"
 
 #include <map>
 
@@ -9,10 +9,10 @@
 #include "core/session.h"
 #include "engine/game.h"
 #include "input/obj_mtPool.h"
-#include "languages/language_label.h"
+#include "languages/list/language_label.h"
 #include "languages/language_state.h"
-#include "languages/obj_file.h"
-#include "languages/pack_content.h"
+#include "languages/packs/obj_file.h"
+#include "languages/packs/pack_content.h"
 #include "languages/use_language.h"
 #include "ui/scene_backgrounds.h"
 

@@ -1,7 +1,7 @@
-#include "languages/loaded.h"
+#include "languages/packs/loaded.h"
 
 #include "content/alphabet.h"
-#include "languages/pack_check.h"
+#include "languages/packs/pack_check.h"
 
 namespace languages {
 

@@ -1,4 +1,4 @@
-#include "languages/content_server.h"
+#include "languages/packs/content_server.h"
 
 #include "core/app_config.h"
 

@@ -1,13 +1,13 @@
-#include "languages/create_buttons.h"
+#include "languages/list/create_buttons.h"
 
 #include <algorithm>
 
 #include "core/language_records.h"
 #include "languages/lang_markers.h"
 #include "languages/language_state.h"
-#include "languages/loaded.h"
-#include "languages/obj_btn_get_list.h"
-#include "languages/obj_english.h"
+#include "languages/packs/loaded.h"
+#include "languages/list/obj_btn_get_list.h"
+#include "languages/list/obj_english.h"
 
 namespace languages {
 

@@ -1,4 +1,4 @@
-#include "languages/obj_lang.h"
+#include "languages/list/obj_lang.h"
 
 #include "analytics/send_event.h"
 #include "analytics/time_helpers.h"
@@ -8,13 +8,13 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "languages/lang_list_closing.h"
+#include "languages/list/lang_list_closing.h"
 #include "languages/lang_markers.h"
-#include "languages/language_label.h"
+#include "languages/list/language_label.h"
 #include "languages/language_state.h"
 #include "languages/use_language.h"
-#include "languages/obj_btn_get_list.h"
-#include "languages/obj_english.h"
+#include "languages/list/obj_btn_get_list.h"
+#include "languages/list/obj_english.h"
 #include "menu/exit_window_background.h"
 #include "menu/overlays.h"
 

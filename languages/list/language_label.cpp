@@ -1,4 +1,4 @@
-#include "languages/language_label.h"
+#include "languages/list/language_label.h"
 
 #include <cctype>
 #include <map>

@@ -1,4 +1,4 @@
-#include "languages/pack_check.h"
+#include "languages/packs/pack_check.h"
 
 #include <array>
 #include <cstdint>
@@ -7,8 +7,8 @@
 
 #include "content/content_tables.h"
 #include "core/protected_map.h"
-#include "languages/pack_content.h"
-#include "languages/pack_format.h"
+#include "languages/packs/pack_content.h"
+#include "languages/packs/pack_format.h"
 
 namespace languages {
 

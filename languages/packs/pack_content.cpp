@@ -1,11 +1,11 @@
-#include "languages/pack_content.h"
+#include "languages/packs/pack_content.h"
 
 #include <filesystem>
 
 #include "art/catalogue.h"
 #include "content/alphabet.h"
 #include "content/pack_words.h"
-#include "languages/pack_format.h"
+#include "languages/packs/pack_format.h"
 #include "languages/use_language.h"
 
 namespace languages {
