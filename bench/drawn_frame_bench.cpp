@@ -7,7 +7,7 @@
 #include "core/app_config.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "menu/obj_menu_carousel.h"
+#include "menu/carousel/obj_menu_carousel.h"
 
 namespace {
 

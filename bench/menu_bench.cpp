@@ -9,7 +9,7 @@
 #include "art/menu_art.h"
 #include "core/app_config.h"
 #include "engine/game.h"
-#include "menu/obj_menu_carousel.h"
+#include "menu/carousel/obj_menu_carousel.h"
 #include "bench/bench_game.h"
 #include "platform/backends.h"
 

@@ -9,8 +9,8 @@
 #include "engine/game.h"
 #include "learn/course_state.h"
 #include "learn/go_to_learn_and_trace.h"
-#include "menu/obj_carousel_button.h"
-#include "menu/obj_carousel_scroll_button.h"
+#include "menu/carousel/obj_carousel_button.h"
+#include "menu/carousel/obj_carousel_scroll_button.h"
 
 namespace learn {
 

@@ -7,10 +7,10 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "menu/exit_window.h"
+#include "menu/windows/exit_window.h"
 #include "menu/menu_events.h"
 #include "menu/overlays.h"
-#include "menu/rating_window.h"
+#include "menu/windows/rating_window.h"
 
 namespace menu {
 

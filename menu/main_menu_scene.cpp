@@ -11,7 +11,7 @@
 #include "menu/main_menu_controller.h"
 #include "menu/main_menu_lamp.h"
 #include "menu/mode_buttons.h"
-#include "menu/obj_menu_carousel.h"
+#include "menu/carousel/obj_menu_carousel.h"
 #include "menu/start_pictures.h"
 #include "parents/gate/obj_parental.h"
 

@@ -2,9 +2,9 @@
 
 #include "languages/lang_markers.h"
 #include "languages/list/obj_english.h"
-#include "menu/exit_window.h"
-#include "menu/exit_window_background.h"
-#include "menu/rating_window.h"
+#include "menu/windows/exit_window.h"
+#include "menu/windows/exit_window_background.h"
+#include "menu/windows/rating_window.h"
 
 namespace menu {
 

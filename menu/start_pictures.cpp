@@ -4,7 +4,7 @@
 #include "content/alphabet.h"
 #include "core/game_progress.h"
 #include "languages/list/language_label.h"
-#include "menu/carousel_letters.h"
+#include "menu/carousel/carousel_letters.h"
 #include "menu/main_menu_backdrop.h"
 #include "menu/mode_buttons.h"
 

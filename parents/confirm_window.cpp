@@ -3,7 +3,7 @@
 #include "art/parents_art.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "menu/exit_window_background.h"
+#include "menu/windows/exit_window_background.h"
 #include "parents/backup/backup_actions.h"
 #include "parents/backup/clear_progress.h"
 

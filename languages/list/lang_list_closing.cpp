@@ -3,7 +3,7 @@
 #include "core/session.h"
 #include "languages/list/obj_btn_get_list.h"
 #include "languages/list/obj_english.h"
-#include "menu/exit_window_background.h"
+#include "menu/windows/exit_window_background.h"
 #include "menu/main_menu_configuration_button.h"
 #include "menu/mode_buttons.h"
 

@@ -20,9 +20,9 @@
 #include "languages/use_language.h"
 #include "languages/list/obj_btn_get_list.h"
 #include "languages/list/obj_lang.h"
-#include "menu/exit_window_background.h"
+#include "menu/windows/exit_window_background.h"
 #include "menu/main_menu_controller.h"
-#include "menu/obj_menu_carousel.h"
+#include "menu/carousel/obj_menu_carousel.h"
 
 namespace languages {
 

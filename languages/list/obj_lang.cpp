@@ -15,7 +15,7 @@
 #include "languages/use_language.h"
 #include "languages/list/obj_btn_get_list.h"
 #include "languages/list/obj_english.h"
-#include "menu/exit_window_background.h"
+#include "menu/windows/exit_window_background.h"
 #include "menu/overlays.h"
 
 namespace languages {

@@ -17,7 +17,7 @@
 #include "learn/stage_three/learn_and_trace_third_stage_applause.h"
 #include "learn/stage_three/learn_and_trace_third_stage_picture.h"
 #include "learn/stage_three/third_stage_state.h"
-#include "menu/exit_window_background.h"
+#include "menu/windows/exit_window_background.h"
 #include "menu/main_menu_button.h"
 #include "progress/medals.h"
 #include "tests/menu/menu_fixture.h"

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "menu/obj_carousel_button.h"
-#include "menu/obj_carousel_scroll_button.h"
-#include "menu/obj_menu_carousel.h"
+#include "menu/carousel/obj_carousel_button.h"
+#include "menu/carousel/obj_carousel_scroll_button.h"
+#include "menu/carousel/obj_menu_carousel.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "menu/exit_window_background.h"
+#include "menu/windows/exit_window_background.h"
 #include "menu/games_help_tip.h"
 #include "menu/help_button.h"
 #include "menu/obj_hand_click.h"

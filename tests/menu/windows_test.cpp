@@ -1,15 +1,15 @@
 // The exit window, the quit button, the rating window and the dim layer with its first-time help.
 #include <gtest/gtest.h>
 
-#include "menu/exit_window.h"
-#include "menu/exit_window_background.h"
-#include "menu/exit_window_buttons.h"
-#include "menu/exit_window_quit_button.h"
+#include "menu/windows/exit_window.h"
+#include "menu/windows/exit_window_background.h"
+#include "menu/windows/exit_window_buttons.h"
+#include "menu/windows/exit_window_quit_button.h"
 #include "ui/first_time_help.h"
 #include "menu/games_help_tip.h"
 #include "ui/publisher_links.h"
-#include "menu/rating_window.h"
-#include "menu/rating_window_buttons.h"
+#include "menu/windows/rating_window.h"
+#include "menu/windows/rating_window_buttons.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/tracing_help.h"
-#include "menu/carousel_letters.h"
-#include "menu/exit_window_background.h"
+#include "menu/carousel/carousel_letters.h"
+#include "menu/windows/exit_window_background.h"
 #include "parents/confirm_window.h"
 #include "parents/settings/settings_buttons.h"
 #include "parents/settings/settings_frames.h"

@@ -9,7 +9,7 @@
 #include "learn/rewards/learn_and_trace_bubble_effect.h"
 #include "learn/rewards/learn_and_trace_key.h"
 #include "engine/sprite.h"
-#include "menu/exit_window_background.h"
+#include "menu/windows/exit_window_background.h"
 #include "menu/games_help_tip.h"
 #include "menu/main_menu_button.h"
 #include "tracing/pick_grid/letter_locks.h"

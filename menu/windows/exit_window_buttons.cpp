@@ -1,8 +1,8 @@
-#include "menu/exit_window_buttons.h"
+#include "menu/windows/exit_window_buttons.h"
 
 #include "core/session.h"
 #include "engine/game.h"
-#include "menu/exit_window.h"
+#include "menu/windows/exit_window.h"
 
 namespace menu {
 

@@ -1,9 +1,9 @@
-#include "menu/obj_carousel_scroll_button.h"
+#include "menu/carousel/obj_carousel_scroll_button.h"
 
 #include "art/menu_art.h"
 #include "engine/game.h"
-#include "menu/carousel_letters.h"
-#include "menu/obj_menu_carousel.h"
+#include "menu/carousel/carousel_letters.h"
+#include "menu/carousel/obj_menu_carousel.h"
 
 namespace menu {
 

@@ -1,4 +1,4 @@
-#include "menu/exit_window.h"
+#include "menu/windows/exit_window.h"
 
 #include "art/menu_art.h"
 #include "audio/sound_playback.h"
@@ -7,9 +7,9 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "menu/exit_window_background.h"
-#include "menu/exit_window_buttons.h"
-#include "menu/exit_window_quit_button.h"
+#include "menu/windows/exit_window_background.h"
+#include "menu/windows/exit_window_buttons.h"
+#include "menu/windows/exit_window_quit_button.h"
 
 namespace menu {
 

@@ -1,4 +1,4 @@
-#include "menu/letter_opening.h"
+#include "menu/carousel/letter_opening.h"
 
 #include "learn/course_state.h"
 #include "learn/go_to_learn_and_trace.h"

@@ -1,4 +1,4 @@
-#include "menu/exit_window_background.h"
+#include "menu/windows/exit_window_background.h"
 
 #include "art/menu_art.h"
 #include "core/session.h"
@@ -6,11 +6,11 @@
 #include "languages/list/lang_list_closing.h"
 #include "languages/list/obj_btn_get_list.h"
 #include "languages/list/obj_english.h"
-#include "menu/exit_window.h"
+#include "menu/windows/exit_window.h"
 #include "ui/first_time_help.h"
 #include "menu/games_help_tip.h"
 #include "menu/overlays.h"
-#include "menu/rating_window.h"
+#include "menu/windows/rating_window.h"
 
 namespace menu {
 

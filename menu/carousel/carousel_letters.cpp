@@ -1,4 +1,4 @@
-#include "menu/carousel_letters.h"
+#include "menu/carousel/carousel_letters.h"
 
 #include "content/alphabet.h"
 #include "core/progress_store.h"

@@ -1,4 +1,4 @@
-#include "menu/obj_carousel_button.h"
+#include "menu/carousel/obj_carousel_button.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "menu/carousel_letters.h"
-#include "menu/letter_opening.h"
+#include "menu/carousel/carousel_letters.h"
+#include "menu/carousel/letter_opening.h"
 
 namespace menu {
 

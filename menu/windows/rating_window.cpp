@@ -1,10 +1,10 @@
-#include "menu/rating_window.h"
+#include "menu/windows/rating_window.h"
 
 #include "analytics/send_event.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "menu/exit_window_background.h"
-#include "menu/rating_window_buttons.h"
+#include "menu/windows/exit_window_background.h"
+#include "menu/windows/rating_window_buttons.h"
 
 namespace menu {
 

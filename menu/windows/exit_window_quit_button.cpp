@@ -1,4 +1,4 @@
-#include "menu/exit_window_quit_button.h"
+#include "menu/windows/exit_window_quit_button.h"
 
 #include "audio/sound_playback.h"
 #include "core/progress_store.h"

@@ -1,11 +1,11 @@
-#include "menu/rating_window_buttons.h"
+#include "menu/windows/rating_window_buttons.h"
 
 #include "analytics/send_event.h"
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "ui/publisher_links.h"
-#include "menu/rating_window.h"
+#include "menu/windows/rating_window.h"
 
 namespace menu {
 
