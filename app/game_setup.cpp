@@ -10,16 +10,24 @@
 #include "core/start_scene.h"
 #include "display/text_render.h"
 #include "games/game_scenes.h"
+#include "languages/overlay_hooks.h"
 #include "languages/packs/obj_loading.h"
 #include "learn/learn_and_trace_scenes.h"
 #include "menu/main_menu_scene.h"
+#include "menu/overlay_hooks.h"
 #include "parents/pc_andr_scene.h"
 #include "tracing/board/room_trace_letter_scene.h"
 #include "tracing/pick_grid/room_trace_pick_letter.h"
 
 namespace app {
 
+void registerFeatureHooks(engine::Game& game) {
+  menu::registerMenuOverlayHooks(game);
+  languages::registerLanguageOverlayHooks(game);
+}
+
 void setupGame(engine::Game& game, const core::AppConfig& config) {
+  registerFeatureHooks(game);
   game.service<core::AppConfig>() = config;
   game.service<art::Catalogue>().install(config.contentDir);
   audio::installRecordedVoices(game);

@@ -37,6 +37,7 @@ struct BenchGame {
     config.drawAll = drawAll;
     game = std::make_unique<engine::Game>(plat, config);
     game->log().quiet(true);
+    app::registerFeatureHooks(*game);
   }
   // The whole game wired as the binary wires it, headless, on the built content.
   void setUpWholeGame() {

@@ -9,8 +9,7 @@
 #include "engine/game.h"
 #include "learn/course_state.h"
 #include "learn/go_to_learn_and_trace.h"
-#include "menu/carousel/obj_carousel_button.h"
-#include "menu/carousel/obj_carousel_scroll_button.h"
+#include "menu/overlays.h"
 
 namespace learn {
 
@@ -117,12 +116,7 @@ void learnAndTraceController::complete(int n) {
       it->second.status = core::LetterStatus::JustUnlocked;
       // Only a letter that really opened is shown opening, and the carousel shows it at once.
       s.letterToUnlock = k;
-      if (g.sceneName() == kMainMenu) {
-        g.each<menu::obj_carouselButton>(
-            [](menu::obj_carouselButton& card) { card.userEvent(menu::obj_carouselButton::kRefresh); });
-        g.each<menu::obj_carouselScrollButton>(
-            [](menu::obj_carouselScrollButton& strip) { strip.userEvent(menu::obj_carouselScrollButton::kRefresh); });
-      }
+      if (g.sceneName() == kMainMenu) menu::refreshCarousel(g);
       break;
     }
   }

@@ -4,7 +4,7 @@
 #include "core/session.h"
 #include "engine/game.h"
 #include "engine/sprite.h"
-#include "menu/windows/exit_window_background.h"
+#include "menu/overlays.h"
 
 namespace menu {
 

@@ -1,21 +1,25 @@
 #include "menu/overlays.h"
 
-#include "languages/lang_markers.h"
-#include "languages/list/obj_english.h"
-#include "menu/windows/exit_window.h"
-#include "menu/windows/exit_window_background.h"
-#include "menu/windows/rating_window.h"
-
 namespace menu {
-
-bool exitWindowUp(engine::Game& game) { return game.exists<exitWindow>(); }
-bool ratingWindowUp(engine::Game& game) { return game.exists<ratingWindow>(); }
-bool dimLayerUp(engine::Game& game) { return game.exists<exitWindowBackground>(); }
-bool languageListUp(engine::Game& game) { return game.exists<languages::obj_english>(); }
-bool parentalGateUp(engine::Game& game) {
-  auto& hook = overlayHooks(game).parentalGateUp;
-  return hook && hook(game);
+namespace {
+bool ask(const OverlayHooks::Query& query, engine::Game& game) { return query && query(game); }
+void run(const OverlayHooks::Action& action, engine::Game& game) {
+  if (action) action(game);
 }
-bool langChosen(engine::Game& game) { return languages::langChosen(game); }
+}  // namespace
+
+bool exitWindowUp(engine::Game& game) { return ask(overlayHooks(game).exitWindowUp, game); }
+bool ratingWindowUp(engine::Game& game) { return ask(overlayHooks(game).ratingWindowUp, game); }
+bool dimLayerUp(engine::Game& game) { return ask(overlayHooks(game).dimLayerUp, game); }
+bool languageListUp(engine::Game& game) { return ask(overlayHooks(game).languageListUp, game); }
+bool parentalGateUp(engine::Game& game) { return ask(overlayHooks(game).parentalGateUp, game); }
+bool langChosen(engine::Game& game) { return ask(overlayHooks(game).langChosen, game); }
+
+void createDimLayer(engine::Game& game) { run(overlayHooks(game).createDimLayer, game); }
+void removeDimLayers(engine::Game& game) { run(overlayHooks(game).removeDimLayers, game); }
+void refreshMenuButtons(engine::Game& game) { run(overlayHooks(game).refreshMenuButtons, game); }
+void refreshCarousel(engine::Game& game) { run(overlayHooks(game).refreshCarousel, game); }
+void restartMenuGreeting(engine::Game& game) { run(overlayHooks(game).restartMenuGreeting, game); }
+void rebuildCarousel(engine::Game& game) { run(overlayHooks(game).rebuildCarousel, game); }
 
 }  // namespace menu

@@ -1,5 +1,7 @@
 // What lies over a screen and blocks the input below it: the exit and rating windows, the dim layer,
-// the language list and the parental gate; and whether a language was ever chosen.
+// the language list and the parental gate; and whether a language was ever chosen. The folders
+// that own these overlays answer through OverlayHooks, so that any feature may ask without
+// knowing them.
 #pragma once
 #include <functional>
 
@@ -7,12 +9,23 @@
 
 namespace menu {
 
-// Hooks for overlays that other subsystems own; set once from the game's setup.
+// Hooks for overlays that other subsystems own, set by each owner when the game is wired
+// (app::registerFeatureHooks); a hook not set answers false or does nothing.
 struct OverlayHooks {
+  using Query = std::function<bool(engine::Game&)>;
+  using Action = std::function<void(engine::Game&)>;
+  Query exitWindowUp, ratingWindowUp, dimLayerUp;  // the menu's windows
+  Query languageListUp, langChosen;                // the language list
   // Whether the parental gate (obj_captcha) is up; none until the parents' corner registers it.
-  std::function<bool(engine::Game&)> parentalGateUp;
+  Query parentalGateUp;
   // Opens the parental gate, whose right answer enters the parents' corner.
-  std::function<void(engine::Game&)> openParentalGate;
+  Action openParentalGate;
+  // The dim layer under every window: a new one over the whole view, and all of them removed.
+  Action createDimLayer, removeDimLayers;
+  // The menu's pictures that depend on the language or the letters' status are drawn again.
+  Action refreshMenuButtons, refreshCarousel;
+  // After a language choice: the menu's greeting is said again and its carousel built again.
+  Action restartMenuGreeting, rebuildCarousel;
 };
 inline OverlayHooks& overlayHooks(engine::Game& game) { return game.service<OverlayHooks>(); }
 
@@ -23,5 +36,12 @@ bool languageListUp(engine::Game& game);
 bool parentalGateUp(engine::Game& game);
 // The marker "lang.chosen" exists: a language was chosen at least once.
 bool langChosen(engine::Game& game);
+
+void createDimLayer(engine::Game& game);
+void removeDimLayers(engine::Game& game);
+void refreshMenuButtons(engine::Game& game);
+void refreshCarousel(engine::Game& game);
+void restartMenuGreeting(engine::Game& game);
+void rebuildCarousel(engine::Game& game);
 
 }  // namespace menu

@@ -3,7 +3,7 @@
 #include "art/parents_art.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "menu/windows/exit_window_background.h"
+#include "menu/overlays.h"
 #include "parents/backup/backup_actions.h"
 #include "parents/backup/clear_progress.h"
 
@@ -26,7 +26,7 @@ void confirmWindow::onCreate() {
 
 void confirmWindow::onDestroy() {
   auto& g = game();
-  g.each<menu::exitWindowBackground>([](menu::exitWindowBackground& e) { e.destroy(); });
+  menu::removeDimLayers(g);
   g.each<configClearProgressYes>([](configClearProgressYes& e) { e.destroy(); });
   g.each<configClearProgressNo>([](configClearProgressNo& e) { e.destroy(); });
 }

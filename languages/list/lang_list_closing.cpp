@@ -3,9 +3,7 @@
 #include "core/session.h"
 #include "languages/list/obj_btn_get_list.h"
 #include "languages/list/obj_english.h"
-#include "menu/windows/exit_window_background.h"
-#include "menu/main_menu_configuration_button.h"
-#include "menu/mode_buttons.h"
+#include "menu/overlays.h"
 
 namespace languages {
 
@@ -16,15 +14,10 @@ void closeLanguageList(engine::Game& game, int frames) {
 void removeLanguageList(engine::Game& game, bool forgetList, bool removeDimLayer) {
   if (forgetList) game.each<obj_btn_get_list>([](obj_btn_get_list& l) { l.destroy(); });
   game.each<obj_english>([](obj_english& e) { e.destroy(); });
-  if (removeDimLayer) game.each<menu::exitWindowBackground>([](menu::exitWindowBackground& d) { d.destroy(); });
+  if (removeDimLayer) menu::removeDimLayers(game);
   core::session(game).isMenuButtonsBlocked = false;
 }
 
-void refreshMenuPictures(engine::Game& game) {
-  game.each<menu::mainMenuConfigurationButton>(
-      [](menu::mainMenuConfigurationButton& b) { b.setTimer(menu::mainMenuConfigurationButton::kRefreshFrame, 1); });
-  game.each<menu::mainMenuModeButton>(
-      [](menu::mainMenuModeButton& b) { b.setTimer(menu::mainMenuModeButton::kRefreshFrame, 1); });
-}
+void refreshMenuPictures(engine::Game& game) { menu::refreshMenuButtons(game); }
 
 }  // namespace languages

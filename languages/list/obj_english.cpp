@@ -20,9 +20,7 @@
 #include "languages/use_language.h"
 #include "languages/list/obj_btn_get_list.h"
 #include "languages/list/obj_lang.h"
-#include "menu/windows/exit_window_background.h"
-#include "menu/main_menu_controller.h"
-#include "menu/carousel/obj_menu_carousel.h"
+#include "menu/overlays.h"
 
 namespace languages {
 
@@ -113,12 +111,11 @@ void obj_english::chooseReady() {
   if (content::is_local_lng(chosen) && networkConnected(g)) g.http().get(contentBase(g) + "set_loc.php?loc=" + chosen);
   g.audio().stopAll();
   s.mainMenuHelloBabySound = false;
-  if (auto* controller = g.first<menu::mainMenuController>())
-    controller->setTimer(menu::mainMenuController::kGreeting, 1);
+  menu::restartMenuGreeting(g);
   s.letterToUnlock = -1;
   markLangChosen(g);
   markFirstChoiceDone(g);
-  if (auto* carousel = g.first<menu::obj_menuCarousel>()) carousel->userEvent(menu::obj_menuCarousel::kBuild);
+  menu::rebuildCarousel(g);
   if (core::fs(g) && firstChoice) {
     analytics::send_event(g, "first_session_start_session", "language_selection", "exit", chosen);
     analytics::send_event(g, "first_session_start_session", "main_menu", "enter", chosen);

@@ -15,7 +15,6 @@
 #include "languages/use_language.h"
 #include "languages/list/obj_btn_get_list.h"
 #include "languages/list/obj_english.h"
-#include "menu/windows/exit_window_background.h"
 #include "menu/overlays.h"
 
 namespace languages {

@@ -38,7 +38,7 @@ void exitWindow::onCreate() {
   setSprite("spr_exit_window");
   imageSpeed = 0;
   imageIndex = exitWindowFrame(core::session(g).language);
-  createDimLayer(g);
+  addDimLayer(g);
   g.create<exit_btn>(x - kButtonDx, y + kButtonDy, depth() - 1);
   g.create<exit_window_no>(x + kButtonDx, y + kButtonDy, depth() - 1);
   const Box b = bounds();

@@ -19,7 +19,7 @@ constexpr double kAlpha = 0.7, kStretchX = 170, kStretchY = 150, kLeftShift = 20
 constexpr int kPressDelay = 3, kHelpDelay = 5, kListCloseDelay = 3, kLayerRemoveDelay = 4;
 }  // namespace
 
-exitWindowBackground* createDimLayer(engine::Game& game) {
+exitWindowBackground* addDimLayer(engine::Game& game) {
   return game.create<exitWindowBackground>(0, 0, exitWindowBackground::kDepth);
 }
 

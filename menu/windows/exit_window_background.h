@@ -24,7 +24,7 @@ class exitWindowBackground : public input::mtObj {
   void followView();
 };
 
-// Creates a dim layer over the whole view.
-exitWindowBackground* createDimLayer(engine::Game& game);
+// Creates a dim layer over the whole view (others reach it through menu::createDimLayer).
+exitWindowBackground* addDimLayer(engine::Game& game);
 
 }  // namespace menu

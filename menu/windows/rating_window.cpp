@@ -27,7 +27,7 @@ void ratingWindow::onCreate() {
   imageSpeed = 0;
   imageIndex = core::session(g).languageIndex;
   analytics::send_event(g, "start_session", "rate_app", "enter");
-  createDimLayer(g);
+  addDimLayer(g);
   const Box b = bounds();
   g.create<ratingWindowNo>(b.right - kButtonInset, b.bottom - kButtonRise, depth() - 1);
   g.create<ratingWindowYes>(b.left + kButtonInset, b.bottom - kButtonRise, depth() - 1);

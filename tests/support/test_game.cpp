@@ -110,6 +110,7 @@ TestGame::TestGame(TestGameOptions o) : dir_(freshDirectory("data")) {
   game_->log().keepLines(true);
   game_->log().quiet(true);
   game_->sounds().recordPlays(true);
+  app::registerFeatureHooks(*game_);
   if (o.setupGame) {
     core::AppConfig config;
     config.contentDir = ABC_CONTENT_DIR;
