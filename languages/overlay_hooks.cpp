@@ -2,7 +2,7 @@
 
 #include "languages/lang_markers.h"
 #include "languages/list/obj_english.h"
-#include "menu/overlays.h"
+#include "ui/overlays.h"
 
 namespace languages {
 

@@ -9,7 +9,7 @@
 #include "engine/game.h"
 #include "learn/course_state.h"
 #include "learn/go_to_learn_and_trace.h"
-#include "menu/overlays.h"
+#include "ui/overlays.h"
 
 namespace learn {
 

@@ -5,9 +5,9 @@
 #include "core/language_records.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "menu/menu_events.h"
+#include "ui/menu_events.h"
 #include "menu/obj_hold1.h"
-#include "menu/overlays.h"
+#include "ui/overlays.h"
 
 namespace menu {
 

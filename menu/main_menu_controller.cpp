@@ -8,8 +8,8 @@
 #include "core/session.h"
 #include "engine/game.h"
 #include "menu/windows/exit_window.h"
-#include "menu/menu_events.h"
-#include "menu/overlays.h"
+#include "ui/menu_events.h"
+#include "ui/overlays.h"
 #include "menu/windows/rating_window.h"
 
 namespace menu {

@@ -3,8 +3,8 @@
 #include "core/game_controller.h"
 #include "core/helpers.h"
 #include "core/session.h"
-#include "menu/menu_events.h"
-#include "menu/overlays.h"
+#include "ui/menu_events.h"
+#include "ui/overlays.h"
 
 namespace menu {
 

@@ -3,7 +3,7 @@
 #include "art/parents_art.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "menu/overlays.h"
+#include "ui/overlays.h"
 #include "parents/backup/backup_actions.h"
 #include "parents/backup/clear_progress.h"
 

@@ -1,8 +1,8 @@
 #include "parents/pc_andr_scene.h"
 
 #include "art/parents_art.h"
-#include "menu/overlays.h"
-#include "menu/placeholder_scene.h"
+#include "ui/overlays.h"
+#include "ui/placeholder_scene.h"
 #include "ui/scene_backgrounds.h"
 #include "parents/corner_page.h"
 #include "parents/gate/obj_captcha.h"

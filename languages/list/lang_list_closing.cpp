@@ -3,7 +3,7 @@
 #include "core/session.h"
 #include "languages/list/obj_btn_get_list.h"
 #include "languages/list/obj_english.h"
-#include "menu/overlays.h"
+#include "ui/overlays.h"
 
 namespace languages {
 

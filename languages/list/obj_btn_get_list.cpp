@@ -9,7 +9,7 @@
 #include "languages/packs/obj_file.h"
 #include "languages/packs/pack_format.h"
 #include "languages/list/saved_lists.h"
-#include "menu/overlays.h"
+#include "ui/overlays.h"
 #include "platform/bounded_read.h"
 
 namespace languages {

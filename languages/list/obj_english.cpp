@@ -20,7 +20,7 @@
 #include "languages/use_language.h"
 #include "languages/list/obj_btn_get_list.h"
 #include "languages/list/obj_lang.h"
-#include "menu/overlays.h"
+#include "ui/overlays.h"
 
 namespace languages {
 

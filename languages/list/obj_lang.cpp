@@ -15,7 +15,7 @@
 #include "languages/use_language.h"
 #include "languages/list/obj_btn_get_list.h"
 #include "languages/list/obj_english.h"
-#include "menu/overlays.h"
+#include "ui/overlays.h"
 
 namespace languages {
 

@@ -17,7 +17,7 @@
 #include "menu/carousel/letter_opening.h"
 #include "menu/carousel/obj_carousel_button.h"
 #include "menu/carousel/obj_carousel_scroll_button.h"
-#include "menu/overlays.h"
+#include "ui/overlays.h"
 
 namespace menu {
 

@@ -8,8 +8,8 @@
 #include "languages/list/obj_english.h"
 #include "menu/windows/exit_window.h"
 #include "ui/first_time_help.h"
-#include "menu/games_help_tip.h"
-#include "menu/overlays.h"
+#include "ui/games_help_tip.h"
+#include "ui/overlays.h"
 #include "menu/windows/rating_window.h"
 
 namespace menu {

@@ -3,7 +3,7 @@
 #include "art/parents_art.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "menu/overlays.h"
+#include "ui/overlays.h"
 #include "parents/gate/obj_captcha.h"
 
 namespace parents {

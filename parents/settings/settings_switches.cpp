@@ -10,7 +10,7 @@
 #include "core/session.h"
 #include "core/tracing_help.h"
 #include "engine/game.h"
-#include "menu/overlays.h"
+#include "ui/overlays.h"
 #include "parents/settings/settings_frames.h"
 
 namespace parents {

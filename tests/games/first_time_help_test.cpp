@@ -5,7 +5,7 @@
 #include "games/mini_games_state.h"
 #include "games/play/play_game_pouring.h"
 #include "engine/sprite.h"
-#include "menu/games_help_tip.h"
+#include "ui/games_help_tip.h"
 #include "tests/games/mini_game_fixture.h"
 
 namespace {

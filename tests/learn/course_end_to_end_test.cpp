@@ -18,7 +18,7 @@
 #include "learn/stage_three/learn_and_trace_third_stage_picture.h"
 #include "learn/stage_three/third_stage_state.h"
 #include "menu/windows/exit_window_background.h"
-#include "menu/main_menu_button.h"
+#include "ui/main_menu_button.h"
 #include "progress/medals.h"
 #include "tests/menu/menu_fixture.h"
 #include "tests/tracing/trace_fixture.h"

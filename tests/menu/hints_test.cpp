@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "menu/windows/exit_window_background.h"
-#include "menu/games_help_tip.h"
-#include "menu/help_button.h"
+#include "ui/games_help_tip.h"
+#include "ui/help_button.h"
 #include "menu/obj_hand_click.h"
 #include "ui/obj_hand_drag.h"
 #include "tests/menu/menu_fixture.h"

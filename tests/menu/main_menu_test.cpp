@@ -4,7 +4,7 @@
 
 #include "menu/windows/exit_window.h"
 #include "menu/windows/exit_window_background.h"
-#include "menu/main_menu_button.h"
+#include "ui/main_menu_button.h"
 #include "menu/main_menu_configuration_button.h"
 #include "menu/main_menu_controller.h"
 #include "menu/main_menu_lamp.h"

@@ -6,7 +6,7 @@
 #include "menu/windows/exit_window_buttons.h"
 #include "menu/windows/exit_window_quit_button.h"
 #include "ui/first_time_help.h"
-#include "menu/games_help_tip.h"
+#include "ui/games_help_tip.h"
 #include "ui/publisher_links.h"
 #include "menu/windows/rating_window.h"
 #include "menu/windows/rating_window_buttons.h"

@@ -12,7 +12,7 @@
 #include "learn/learn_and_trace_controller.h"
 #include "learn/rewards/learn_and_trace_bubble_effect.h"
 #include "learn/rewards/learn_and_trace_key.h"
-#include "menu/overlays.h"
+#include "ui/overlays.h"
 #include "tracing/pick_grid/obj_trace_lock.h"
 
 namespace tracing {

@@ -1,11 +1,11 @@
-#include "menu/main_menu_button.h"
+#include "ui/main_menu_button.h"
 
 #include "analytics/time_helpers.h"
 #include "core/game_controller.h"
 #include "core/helpers.h"
 #include "core/progress_store.h"
 #include "core/session.h"
-#include "menu/overlays.h"
+#include "ui/overlays.h"
 
 namespace menu {
 

@@ -1,7 +1,7 @@
-#include "menu/placeholder_scene.h"
+#include "ui/placeholder_scene.h"
 
 #include "input/obj_mtPool.h"
-#include "menu/main_menu_button.h"
+#include "ui/main_menu_button.h"
 #include "ui/scene_title.h"
 
 namespace menu {

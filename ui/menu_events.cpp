@@ -1,4 +1,4 @@
-#include "menu/menu_events.h"
+#include "ui/menu_events.h"
 
 #include "analytics/send_event.h"
 #include "core/helpers.h"

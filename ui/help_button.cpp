@@ -1,7 +1,7 @@
-#include "menu/help_button.h"
+#include "ui/help_button.h"
 
 #include "engine/game.h"
-#include "menu/games_help_tip.h"
+#include "ui/games_help_tip.h"
 
 namespace menu {
 

@@ -1,10 +1,10 @@
-#include "menu/games_help_tip.h"
+#include "ui/games_help_tip.h"
 
 #include "core/language_records.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "engine/sprite.h"
-#include "menu/overlays.h"
+#include "ui/overlays.h"
 
 namespace menu {
 

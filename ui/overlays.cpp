@@ -1,4 +1,4 @@
-#include "menu/overlays.h"
+#include "ui/overlays.h"
 
 namespace menu {
 namespace {

@@ -1,7 +1,7 @@
-#include "menu/main_menu_click_button.h"
+#include "ui/main_menu_click_button.h"
 
 #include "core/session.h"
-#include "menu/overlays.h"
+#include "ui/overlays.h"
 #include "ui/press_squeeze.h"
 
 namespace menu {
