@@ -2,7 +2,7 @@
 
 #include "core/session.h"
 #include "display/text_render.h"
-#include "languages/language_state.h"
+#include "content/language_state.h"
 
 namespace agegate {
 

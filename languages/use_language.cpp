@@ -4,7 +4,7 @@
 
 #include "content/alphabet.h"
 #include "core/session.h"
-#include "languages/language_state.h"
+#include "content/language_state.h"
 #include "languages/packs/pack_content.h"
 
 namespace languages {

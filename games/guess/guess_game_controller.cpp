@@ -15,7 +15,7 @@
 #include "games/guess/guess_game_picture.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
-#include "languages/language_state.h"
+#include "content/language_state.h"
 
 namespace games {
 

@@ -4,7 +4,7 @@
 
 #include "core/language_records.h"
 #include "languages/lang_markers.h"
-#include "languages/language_state.h"
+#include "content/language_state.h"
 #include "languages/packs/loaded.h"
 #include "languages/list/obj_btn_get_list.h"
 #include "languages/list/obj_english.h"

@@ -5,7 +5,7 @@
 #include "languages/packs/content_server.h"
 #include "languages/list/create_buttons.h"
 #include "languages/list/language_label.h"
-#include "languages/language_state.h"
+#include "content/language_state.h"
 #include "languages/packs/obj_file.h"
 #include "languages/packs/pack_format.h"
 #include "languages/list/saved_lists.h"

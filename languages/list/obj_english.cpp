@@ -15,7 +15,7 @@
 #include "languages/list/lang_list_closing.h"
 #include "languages/lang_markers.h"
 #include "languages/list/language_label.h"
-#include "languages/language_state.h"
+#include "content/language_state.h"
 #include "languages/packs/loaded.h"
 #include "languages/use_language.h"
 #include "languages/list/obj_btn_get_list.h"

@@ -5,7 +5,7 @@
 #include "core/helpers.h"
 #include "engine/game.h"
 #include "languages/packs/content_server.h"
-#include "languages/language_state.h"
+#include "content/language_state.h"
 #include "languages/packs/pack_check.h"
 #include "languages/packs/pack_format.h"
 

@@ -10,7 +10,7 @@
 #include "engine/game.h"
 #include "input/obj_mtPool.h"
 #include "languages/list/language_label.h"
-#include "languages/language_state.h"
+#include "content/language_state.h"
 #include "languages/packs/obj_file.h"
 #include "languages/packs/pack_content.h"
 #include "languages/use_language.h"

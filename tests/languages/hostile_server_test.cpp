@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "languages/language_state.h"
+#include "content/language_state.h"
 #include "languages/packs/obj_file.h"
 #include "languages/packs/obj_loading.h"
 #include "tests/languages/language_fixture.h"

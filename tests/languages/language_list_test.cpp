@@ -11,7 +11,7 @@
 #include "languages/list/create_buttons.h"
 #include "languages/lang_markers.h"
 #include "languages/list/language_label.h"
-#include "languages/language_state.h"
+#include "content/language_state.h"
 #include "languages/packs/loaded.h"
 #include "languages/list/obj_btn_get_list.h"
 #include "languages/list/obj_english.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/session.h"
-#include "languages/language_state.h"
+#include "content/language_state.h"
 #include "languages/packs/obj_file.h"
 #include "languages/packs/obj_loading.h"
 #include "tests/languages/language_fixture.h"
