@@ -13,7 +13,7 @@
 #include "menu/mode_buttons.h"
 #include "menu/carousel/obj_menu_carousel.h"
 #include "menu/start_pictures.h"
-#include "parents/gate/obj_parental.h"
+#include "ui/overlays.h"
 
 namespace menu {
 
@@ -39,7 +39,7 @@ void createMenu(engine::Game& g) {
   g.create<mainMenuConfigurationButton>(g.sceneWidth() - 80.0, kModeY, kButtonDepth);
   g.create<mainMenuLamp>(mainMenuBackdrop::kLampX, mainMenuBackdrop::kLampY, kLampDepth);
   // The gate to the parents' corner for a tap, under the parents' button and clear of the cards.
-  g.create<parents::obj_parental>(g.sceneWidth() - 62.0, kGateY, parents::obj_parental::kDepth);
+  addParentalGateButton(g, g.sceneWidth() - 62.0, kGateY);
 }
 }  // namespace
 

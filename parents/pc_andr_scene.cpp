@@ -6,6 +6,7 @@
 #include "ui/scene_backgrounds.h"
 #include "parents/corner_page.h"
 #include "parents/gate/obj_captcha.h"
+#include "parents/gate/obj_parental.h"
 #include "parents/progress_page.h"
 #include "parents/settings/settings_buttons.h"
 #include "parents/settings/settings_switches.h"
@@ -52,6 +53,9 @@ void registerParentsCornerScene(engine::Game& game) {
   art::addParentsArt(game);
   menu::overlayHooks(game).parentalGateUp = [](engine::Game& g) { return openGate(g) != nullptr; };
   menu::overlayHooks(game).openParentalGate = [](engine::Game& g) { openParentalGate(g); };
+  menu::overlayHooks(game).addParentalGateButton = [](engine::Game& g, double x, double y) {
+    g.create<obj_parental>(x, y, obj_parental::kDepth);
+  };
   game.addScene({"pc_andr", 1024, 576, createCorner});
   registerProgressPage(game);
   registerVoicesPage(game);

@@ -15,6 +15,9 @@ bool languageListUp(engine::Game& game) { return ask(overlayHooks(game).language
 bool parentalGateUp(engine::Game& game) { return ask(overlayHooks(game).parentalGateUp, game); }
 bool langChosen(engine::Game& game) { return ask(overlayHooks(game).langChosen, game); }
 
+void addParentalGateButton(engine::Game& game, double x, double y) {
+  if (const auto& add = overlayHooks(game).addParentalGateButton) add(game, x, y);
+}
 void createDimLayer(engine::Game& game) { run(overlayHooks(game).createDimLayer, game); }
 void removeDimLayers(engine::Game& game) { run(overlayHooks(game).removeDimLayers, game); }
 void refreshMenuButtons(engine::Game& game) { run(overlayHooks(game).refreshMenuButtons, game); }

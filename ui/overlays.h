@@ -20,6 +20,8 @@ struct OverlayHooks {
   Query parentalGateUp;
   // Opens the parental gate, whose right answer enters the parents' corner.
   Action openParentalGate;
+  // Places the button that opens the parental gate, its top left at x, y.
+  std::function<void(engine::Game&, double x, double y)> addParentalGateButton;
   // The dim layer under every window: a new one over the whole view, and all of them removed.
   Action createDimLayer, removeDimLayers;
   // The menu's pictures that depend on the language or the letters' status are drawn again.
@@ -37,6 +39,7 @@ bool parentalGateUp(engine::Game& game);
 // The marker "lang.chosen" exists: a language was chosen at least once.
 bool langChosen(engine::Game& game);
 
+void addParentalGateButton(engine::Game& game, double x, double y);
 void createDimLayer(engine::Game& game);
 void removeDimLayers(engine::Game& game);
 void refreshMenuButtons(engine::Game& game);
