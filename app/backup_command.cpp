@@ -7,7 +7,7 @@
 #include "app/install_paths.h"
 #include "audio/recorded_voices.h"
 #include "core/language_records.h"
-#include "core/store_backup.h"
+#include "progress/store_backup.h"
 #include "platform/bounded_read.h"
 #include "platform/durable_writer.h"
 #include "platform/file_storage.h"

@@ -10,7 +10,7 @@
 #include "bench/bench_game.h"
 #include "core/app_config.h"
 #include "core/session.h"
-#include "core/tracing_help.h"
+#include "progress/tracing_help.h"
 #include "tracing/board/obj_active_line.h"
 #include "tracing/board/obj_trace_demo.h"
 #include "tracing/strokes/stroke_geometry.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "core/protected_map.h"
-#include "core/store_backup.h"
+#include "progress/store_backup.h"
 
 namespace {
 

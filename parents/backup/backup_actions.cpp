@@ -9,7 +9,7 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "core/obj_ads_push_new.h"
-#include "core/store_backup.h"
+#include "progress/store_backup.h"
 #include "parents/settings/backup_notice.h"
 #include "parents/settings/settings_switches.h"
 

@@ -8,7 +8,7 @@
 #include "core/obj_ads_push_new.h"
 #include "core/progress_store.h"
 #include "core/session.h"
-#include "core/tracing_help.h"
+#include "progress/tracing_help.h"
 #include "engine/game.h"
 #include "ui/overlays.h"
 #include "parents/settings/settings_frames.h"

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "core/progress_store.h"
-#include "core/store_backup.h"
+#include "progress/store_backup.h"
 #include "parents/settings/backup_notice.h"
 #include "parents/confirm_window.h"
 #include "parents/settings/settings_buttons.h"

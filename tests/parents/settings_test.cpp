@@ -2,7 +2,7 @@
 // it was left after a restart; clearing the progress.
 #include <gtest/gtest.h>
 
-#include "core/tracing_help.h"
+#include "progress/tracing_help.h"
 #include "menu/carousel/carousel_letters.h"
 #include "menu/windows/exit_window_background.h"
 #include "parents/confirm_window.h"

@@ -2,7 +2,7 @@
 // first copy and again when the child is stuck, the chevrons on the line being traced, and the soft
 // cue when the finger strays; none of it when a parent has switched the help off.
 #include "content/alphabet.h"
-#include "core/tracing_help.h"
+#include "progress/tracing_help.h"
 #include "tests/tracing/trace_fixture.h"
 #include "tracing/board/obj_trace_demo.h"
 #include "tracing/strokes/stroke_geometry.h"

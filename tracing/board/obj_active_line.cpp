@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/progress_store.h"
-#include "core/tracing_help.h"
+#include "progress/tracing_help.h"
 #include "engine/game.h"
 #include "engine/path.h"
 #include "engine/sprite.h"

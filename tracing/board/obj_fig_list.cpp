@@ -7,7 +7,7 @@
 #include "engine/game.h"
 #include "learn/course_events.h"
 #include "core/progress_store.h"
-#include "core/tracing_help.h"
+#include "progress/tracing_help.h"
 #include "learn/learn_and_trace_controller.h"
 #include "learn/rewards/learn_and_trace_flying_medal.h"
 #include "learn/learn_and_trace_next_button.h"

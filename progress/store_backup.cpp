@@ -1,4 +1,4 @@
-#include "core/store_backup.h"
+#include "progress/store_backup.h"
 
 #include <algorithm>
 #include <charconv>
