@@ -1,8 +1,8 @@
 #include "agegate/age_gate_text.h"
 
+#include "content/language_state.h"
 #include "core/session.h"
 #include "display/text_render.h"
-#include "content/language_state.h"
 
 namespace agegate {
 

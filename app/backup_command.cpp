@@ -11,6 +11,7 @@
 #include "platform/bounded_read.h"
 #include "platform/durable_writer.h"
 #include "platform/file_storage.h"
+#include "progress/store_backup.h"
 
 namespace app {
 

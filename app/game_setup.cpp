@@ -2,10 +2,10 @@
 
 #include "agegate/rm_age_input_scene.h"
 #include "art/catalogue.h"
-#include "audio/recorded_voices.h"
 #include "art/games_art.h"
 #include "art/generated_art.h"
 #include "art/learn_art.h"
+#include "audio/recorded_voices.h"
 #include "content/content_tables.h"
 #include "core/start_scene.h"
 #include "display/text_render.h"

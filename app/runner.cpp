@@ -7,24 +7,24 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "analytics/analytics_client.h"
 #include "app/backup_command.h"
 #include "app/game_setup.h"
 #include "app/install_paths.h"
-#include "analytics/analytics_client.h"
 #include "art/catalogue.h"
 #include "art/content_sheet.h"
 #include "content/alphabet.h"
 #include "content/pack_words.h"
 #include "core/language_records.h"
 #include "core/progress_store.h"
-#include "menu/start_pictures.h"
 #include "engine/frame_clock.h"
-#include "tracing/strokes/trace_sheet.h"
+#include "languages/packs/pack_content.h"
+#include "menu/start_pictures.h"
 #include "platform/backends.h"
 #include "platform/bounded_read.h"
 #include "platform/headless/script.h"
 #include "platform/sdl/sdl_renderer.h"
-#include "languages/packs/pack_content.h"
+#include "tracing/strokes/trace_sheet.h"
 
 namespace app {
 

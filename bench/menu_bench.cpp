@@ -7,10 +7,10 @@
 #include "app/game_setup.h"
 #include "art/catalogue.h"
 #include "art/menu_art.h"
+#include "bench/bench_game.h"
 #include "core/app_config.h"
 #include "engine/game.h"
 #include "menu/carousel/obj_menu_carousel.h"
-#include "bench/bench_game.h"
 #include "platform/backends.h"
 
 namespace {

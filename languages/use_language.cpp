@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "content/alphabet.h"
-#include "core/session.h"
 #include "content/language_state.h"
+#include "core/session.h"
 #include "languages/packs/pack_content.h"
 
 namespace languages {

@@ -5,8 +5,8 @@
 #include "core/language_records.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "ui/menu_events.h"
 #include "menu/obj_hold1.h"
+#include "ui/menu_events.h"
 #include "ui/overlays.h"
 
 namespace menu {

@@ -8,9 +8,9 @@
 #include "core/session.h"
 #include "engine/game.h"
 #include "menu/windows/exit_window.h"
+#include "menu/windows/rating_window.h"
 #include "ui/menu_events.h"
 #include "ui/overlays.h"
-#include "menu/windows/rating_window.h"
 
 namespace menu {
 

@@ -6,12 +6,12 @@
 #include "languages/lang_markers.h"
 #include "languages/list/obj_lang.h"
 #include "learn/go_to_learn_and_trace.h"
+#include "menu/carousel/obj_menu_carousel.h"
 #include "menu/main_menu_backdrop.h"
 #include "menu/main_menu_configuration_button.h"
 #include "menu/main_menu_controller.h"
 #include "menu/main_menu_lamp.h"
 #include "menu/mode_buttons.h"
-#include "menu/carousel/obj_menu_carousel.h"
 #include "menu/start_pictures.h"
 #include "ui/overlays.h"
 

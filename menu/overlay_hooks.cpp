@@ -6,10 +6,10 @@
 #include "menu/main_menu_configuration_button.h"
 #include "menu/main_menu_controller.h"
 #include "menu/mode_buttons.h"
-#include "ui/overlays.h"
 #include "menu/windows/exit_window.h"
 #include "menu/windows/exit_window_background.h"
 #include "menu/windows/rating_window.h"
+#include "ui/overlays.h"
 
 namespace menu {
 

@@ -3,9 +3,9 @@
 #include "art/parents_art.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "ui/overlays.h"
 #include "parents/backup/backup_actions.h"
 #include "parents/backup/clear_progress.h"
+#include "ui/overlays.h"
 
 namespace parents {
 

@@ -1,9 +1,6 @@
 #include "parents/pc_andr_scene.h"
 
 #include "art/parents_art.h"
-#include "ui/overlays.h"
-#include "ui/placeholder_scene.h"
-#include "ui/scene_backgrounds.h"
 #include "parents/corner_page.h"
 #include "parents/gate/obj_captcha.h"
 #include "parents/gate/obj_parental.h"
@@ -11,6 +8,9 @@
 #include "parents/settings/settings_buttons.h"
 #include "parents/settings/settings_switches.h"
 #include "parents/voices/voices_page.h"
+#include "ui/overlays.h"
+#include "ui/placeholder_scene.h"
+#include "ui/scene_backgrounds.h"
 
 namespace parents {
 

@@ -12,8 +12,8 @@
 
 #include "art/catalogue.h"
 #include "art/generated_art.h"
-#include "art/menu_art.h"
 #include "art/learn_art.h"
+#include "art/menu_art.h"
 #include "art/parents_art.h"
 #include "content/alphabet.h"
 #include "engine/game.h"

@@ -2,8 +2,8 @@
 // stage three's): one scale for both axes, stepped by the pop frames of ui/pop_steps.h on
 // timers of each letter's own. What a letter says and what follows its pop are its own.
 #pragma once
-#include "ui/pop_steps.h"
 #include "input/obj_press.h"
+#include "ui/pop_steps.h"
 
 namespace games {
 

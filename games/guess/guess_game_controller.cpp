@@ -6,16 +6,16 @@
 #include "audio/sound_playback.h"
 #include "audio/voice_rule.h"
 #include "content/alphabet.h"
+#include "content/language_state.h"
 #include "content/pictures.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "ui/answer_marks.h"
 #include "games/guess/guess_game_door.h"
 #include "games/guess/guess_game_letter.h"
 #include "games/guess/guess_game_picture.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
-#include "content/language_state.h"
+#include "ui/answer_marks.h"
 
 namespace games {
 

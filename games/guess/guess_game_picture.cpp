@@ -10,12 +10,12 @@
 #include "core/helpers.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "ui/answer_marks.h"
 #include "games/guess/guess_game_controller.h"
 #include "games/guess/guess_game_door.h"
 #include "games/guess/guess_game_letter.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
+#include "ui/answer_marks.h"
 #include "ui/pop_steps.h"
 
 namespace games {

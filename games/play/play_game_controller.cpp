@@ -9,11 +9,11 @@
 #include "core/helpers.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "ui/in_slot.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
 #include "games/play/play_game_outline.h"
 #include "games/play/play_game_pouring.h"
+#include "ui/in_slot.h"
 #include "ui/obj_hand_drag.h"
 
 namespace games {

@@ -5,11 +5,11 @@
 #include "content/pictures.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "ui/in_slot.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
-#include "ui/pop_steps.h"
 #include "games/review/review_room_controller.h"
+#include "ui/in_slot.h"
+#include "ui/pop_steps.h"
 
 namespace games {
 

@@ -5,9 +5,10 @@
 #include "core/language_records.h"
 #include "languages/lang_markers.h"
 #include "content/language_state.h"
-#include "languages/packs/loaded.h"
+#include "languages/lang_markers.h"
 #include "languages/list/obj_btn_get_list.h"
 #include "languages/list/obj_english.h"
+#include "languages/packs/loaded.h"
 
 namespace languages {
 

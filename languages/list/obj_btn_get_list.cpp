@@ -1,16 +1,16 @@
 #include "languages/list/obj_btn_get_list.h"
 
+#include "content/language_state.h"
 #include "core/helpers.h"
 #include "engine/game.h"
-#include "languages/packs/content_server.h"
 #include "languages/list/create_buttons.h"
 #include "languages/list/language_label.h"
-#include "content/language_state.h"
+#include "languages/list/saved_lists.h"
+#include "languages/packs/content_server.h"
 #include "languages/packs/obj_file.h"
 #include "languages/packs/pack_format.h"
-#include "languages/list/saved_lists.h"
-#include "ui/overlays.h"
 #include "platform/bounded_read.h"
+#include "ui/overlays.h"
 
 namespace languages {
 

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "content/language_state.h"
 #include "core/helpers.h"
 #include "engine/game.h"
 #include "languages/packs/content_server.h"
-#include "content/language_state.h"
 #include "languages/packs/pack_check.h"
 #include "languages/packs/pack_format.h"
 

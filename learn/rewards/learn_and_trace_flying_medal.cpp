@@ -6,8 +6,8 @@
 #include "core/progress_store.h"
 #include "engine/game.h"
 #include "learn/course_state.h"
-#include "learn/rewards/obj_learn_and_trace_medal.h"
 #include "learn/rewards/medal_row.h"
+#include "learn/rewards/obj_learn_and_trace_medal.h"
 
 namespace learn {
 

@@ -6,11 +6,11 @@
 #include "content/pictures.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "ui/in_slot.h"
-#include "ui/pop_steps.h"
-#include "learn/stage_one/click_again.h"
 #include "learn/course_state.h"
 #include "learn/learn_and_trace_next_button.h"
+#include "learn/stage_one/click_again.h"
+#include "ui/in_slot.h"
+#include "ui/pop_steps.h"
 
 namespace learn {
 

@@ -12,7 +12,6 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "ui/in_slot.h"
 #include "learn/course_events.h"
 #include "learn/course_state.h"
 #include "learn/go_to_learn_and_trace.h"
@@ -23,8 +22,9 @@
 #include "learn/stage_three/learn_and_trace_third_stage_mark.h"
 #include "learn/stage_three/learn_and_trace_third_stage_picture.h"
 #include "learn/stage_three/third_stage_state.h"
-#include "ui/obj_hand_drag.h"
 #include "progress/medals.h"
+#include "ui/in_slot.h"
+#include "ui/obj_hand_drag.h"
 
 namespace learn {
 

@@ -2,8 +2,8 @@
 // in the picture card's top right corner. They stay until the turn is cleared.
 #pragma once
 #include "engine/game.h"
-#include "ui/answer_marks.h"
 #include "learn/stage_three/learn_and_trace_third_stage_picture.h"
+#include "ui/answer_marks.h"
 
 namespace learn {
 

@@ -7,14 +7,14 @@
 #include "content/pictures.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "ui/answer_marks.h"
-#include "ui/pop_steps.h"
 #include "learn/rewards/learn_and_trace_flying_medal.h"
 #include "learn/stage_three/learn_and_trace_third_stage_controller.h"
 #include "learn/stage_three/learn_and_trace_third_stage_door.h"
 #include "learn/stage_three/learn_and_trace_third_stage_mark.h"
 #include "learn/stage_three/third_stage_state.h"
+#include "ui/answer_marks.h"
 #include "ui/obj_hand_drag.h"
+#include "ui/pop_steps.h"
 
 namespace learn {
 

@@ -7,10 +7,10 @@
 #include "languages/list/obj_btn_get_list.h"
 #include "languages/list/obj_english.h"
 #include "menu/windows/exit_window.h"
+#include "menu/windows/rating_window.h"
 #include "ui/first_time_help.h"
 #include "ui/games_help_tip.h"
 #include "ui/overlays.h"
-#include "menu/windows/rating_window.h"
 
 namespace menu {
 

@@ -4,8 +4,8 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "ui/publisher_links.h"
 #include "menu/windows/rating_window.h"
+#include "ui/publisher_links.h"
 
 namespace menu {
 

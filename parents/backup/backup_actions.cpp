@@ -5,13 +5,13 @@
 
 #include "audio/recorded_voices.h"
 #include "core/helpers.h"
+#include "core/obj_ads_push_new.h"
 #include "core/play_record.h"
 #include "core/progress_store.h"
 #include "core/session.h"
-#include "core/obj_ads_push_new.h"
-#include "progress/store_backup.h"
 #include "parents/settings/backup_notice.h"
 #include "parents/settings/settings_switches.h"
+#include "progress/store_backup.h"
 
 namespace parents {
 

@@ -10,10 +10,10 @@
 #include "core/session.h"
 #include "engine/game.h"
 #include "engine/sprite.h"
-#include "ui/menu_events.h"
 #include "parents/gate/obj_btnCaptcha_close.h"
 #include "parents/gate/obj_captBtn.h"
 #include "parents/gate/obj_captcha_exit.h"
+#include "ui/menu_events.h"
 
 namespace parents {
 

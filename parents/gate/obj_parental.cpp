@@ -3,8 +3,8 @@
 #include "art/parents_art.h"
 #include "core/session.h"
 #include "engine/game.h"
-#include "ui/overlays.h"
 #include "parents/gate/obj_captcha.h"
+#include "ui/overlays.h"
 
 namespace parents {
 

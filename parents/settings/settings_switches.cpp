@@ -8,10 +8,10 @@
 #include "core/obj_ads_push_new.h"
 #include "core/progress_store.h"
 #include "core/session.h"
-#include "progress/tracing_help.h"
 #include "engine/game.h"
-#include "ui/overlays.h"
 #include "parents/settings/settings_frames.h"
+#include "progress/tracing_help.h"
+#include "ui/overlays.h"
 
 namespace parents {
 

@@ -13,8 +13,8 @@
 #include "agegate/obj_age_input_list.h"
 #include "agegate/obj_age_input_window.h"
 #include "agegate/year_rows.h"
-#include "ui/publisher_links.h"
 #include "tests/menu/menu_fixture.h"
+#include "ui/publisher_links.h"
 
 namespace {
 

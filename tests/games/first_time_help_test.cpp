@@ -2,11 +2,11 @@
 // or Russian starts the game's own help once, in Portuguese never.
 #include <gtest/gtest.h>
 
+#include "engine/sprite.h"
 #include "games/mini_games_state.h"
 #include "games/play/play_game_pouring.h"
-#include "engine/sprite.h"
-#include "ui/games_help_tip.h"
 #include "tests/games/mini_game_fixture.h"
+#include "ui/games_help_tip.h"
 
 namespace {
 

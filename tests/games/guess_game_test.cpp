@@ -5,14 +5,14 @@
 #include "audio/voice_rule.h"
 #include "content/alphabet.h"
 #include "content/pictures.h"
-#include "ui/answer_marks.h"
 #include "games/guess/guess_game_controller.h"
 #include "games/guess/guess_game_door.h"
 #include "games/guess/guess_game_letter.h"
 #include "games/guess/guess_game_picture.h"
 #include "games/mini_games_state.h"
-#include "ui/obj_hand_drag.h"
 #include "tests/games/mini_game_fixture.h"
+#include "ui/answer_marks.h"
+#include "ui/obj_hand_drag.h"
 
 namespace {
 

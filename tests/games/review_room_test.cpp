@@ -9,8 +9,8 @@
 #include "games/review/review_room_buttons.h"
 #include "games/review/review_room_letter.h"
 #include "games/review/review_room_picture.h"
-#include "ui/obj_hand_drag.h"
 #include "tests/games/mini_game_fixture.h"
+#include "ui/obj_hand_drag.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
+#include "content/language_state.h"
 #include "content/pictures.h"
 #include "core/protected_map.h"
-#include "content/language_state.h"
 #include "languages/packs/obj_file.h"
 #include "languages/packs/obj_loading.h"
 #include "tests/languages/language_fixture.h"

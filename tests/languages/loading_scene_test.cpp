@@ -2,8 +2,8 @@
 // retries, the back key, and every failure back to the menu with the previous language.
 #include <gtest/gtest.h>
 
-#include "core/session.h"
 #include "content/language_state.h"
+#include "core/session.h"
 #include "languages/packs/obj_file.h"
 #include "languages/packs/obj_loading.h"
 #include "tests/languages/language_fixture.h"

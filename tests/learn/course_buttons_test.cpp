@@ -1,11 +1,11 @@
 // The next button that closes a stage and the menu button of the course's scenes.
 #include "core/helpers.h"
 #include "learn/go_to_learn_and_trace.h"
-#include "learn/learn_and_trace_controller.h"
 #include "learn/learn_and_trace_backdrop.h"
-#include "learn/rewards/learn_and_trace_flying_medal.h"
+#include "learn/learn_and_trace_controller.h"
 #include "learn/learn_and_trace_menu_button.h"
 #include "learn/learn_and_trace_next_button.h"
+#include "learn/rewards/learn_and_trace_flying_medal.h"
 #include "learn/rewards/obj_learn_and_trace_medal.h"
 #include "tests/learn/course_fixture.h"
 

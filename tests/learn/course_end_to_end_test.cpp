@@ -11,19 +11,19 @@
 #include "core/game_controller.h"
 #include "core/protected_map.h"
 #include "learn/learn_and_trace_controller.h"
-#include "learn/rewards/learn_and_trace_key.h"
 #include "learn/learn_and_trace_menu_button.h"
 #include "learn/learn_and_trace_next_button.h"
+#include "learn/rewards/learn_and_trace_key.h"
 #include "learn/stage_three/learn_and_trace_third_stage_applause.h"
 #include "learn/stage_three/learn_and_trace_third_stage_picture.h"
 #include "learn/stage_three/third_stage_state.h"
 #include "menu/windows/exit_window_background.h"
-#include "ui/main_menu_button.h"
 #include "progress/medals.h"
 #include "tests/menu/menu_fixture.h"
 #include "tests/tracing/trace_fixture.h"
 #include "tracing/pick_grid/obj_trace_lock.h"
 #include "tracing/pick_grid/obj_trace_selector.h"
+#include "ui/main_menu_button.h"
 
 namespace {
 

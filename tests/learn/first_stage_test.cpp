@@ -3,12 +3,12 @@
 
 #include "audio/voice_rule.h"
 #include "content/pictures.h"
-#include "learn/stage_one/click_again.h"
 #include "learn/course_state.h"
 #include "learn/go_to_learn_and_trace.h"
-#include "learn/stage_one/learn_and_trace_first_stage_letter.h"
-#include "learn/rewards/learn_and_trace_flying_medal.h"
 #include "learn/learn_and_trace_next_button.h"
+#include "learn/rewards/learn_and_trace_flying_medal.h"
+#include "learn/stage_one/click_again.h"
+#include "learn/stage_one/learn_and_trace_first_stage_letter.h"
 #include "learn/stage_one/learn_and_trace_picture.h"
 #include "tests/learn/course_fixture.h"
 

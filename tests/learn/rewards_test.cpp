@@ -2,17 +2,17 @@
 #include <cmath>
 
 #include "input/obj_mtPool.h"
-#include "learn/stage_one/click_again.h"
 #include "learn/course_state.h"
 #include "learn/learn_and_trace_backdrop.h"
+#include "learn/learn_and_trace_scenes.h"
 #include "learn/rewards/learn_and_trace_bubble_effect.h"
 #include "learn/rewards/learn_and_trace_duck.h"
 #include "learn/rewards/learn_and_trace_flying_medal.h"
 #include "learn/rewards/learn_and_trace_jolting_controller.h"
 #include "learn/rewards/learn_and_trace_key.h"
-#include "learn/learn_and_trace_scenes.h"
-#include "learn/rewards/obj_learn_and_trace_medal.h"
 #include "learn/rewards/medal_row.h"
+#include "learn/rewards/obj_learn_and_trace_medal.h"
+#include "learn/stage_one/click_again.h"
 #include "tests/learn/course_fixture.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #pragma once
 #include <algorithm>
 
+#include "learn/rewards/obj_learn_and_trace_medal.h"
 #include "learn/stage_three/learn_and_trace_third_stage_controller.h"
 #include "learn/stage_three/learn_and_trace_third_stage_door.h"
 #include "learn/stage_three/learn_and_trace_third_stage_picture.h"
-#include "learn/rewards/obj_learn_and_trace_medal.h"
 #include "learn/stage_three/third_stage_state.h"
 #include "tests/learn/course_fixture.h"
 

@@ -5,8 +5,8 @@
 #include "learn/stage_three/learn_and_trace_third_stage_applause.h"
 #include "learn/stage_three/learn_and_trace_third_stage_letter.h"
 #include "learn/stage_three/learn_and_trace_third_stage_mark.h"
-#include "ui/obj_hand_drag.h"
 #include "tests/learn/third_stage_fixture.h"
+#include "ui/obj_hand_drag.h"
 
 namespace {
 

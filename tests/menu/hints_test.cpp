@@ -3,12 +3,12 @@
 
 #include <cmath>
 
+#include "menu/obj_hand_click.h"
 #include "menu/windows/exit_window_background.h"
+#include "tests/menu/menu_fixture.h"
 #include "ui/games_help_tip.h"
 #include "ui/help_button.h"
-#include "menu/obj_hand_click.h"
 #include "ui/obj_hand_drag.h"
-#include "tests/menu/menu_fixture.h"
 
 namespace {
 

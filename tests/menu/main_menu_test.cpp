@@ -2,19 +2,19 @@
 // corner button, lamp and back key, driven frame by frame with scripted touches.
 #include <gtest/gtest.h>
 
-#include "menu/windows/exit_window.h"
-#include "menu/windows/exit_window_background.h"
-#include "ui/main_menu_button.h"
 #include "menu/main_menu_configuration_button.h"
 #include "menu/main_menu_controller.h"
 #include "menu/main_menu_lamp.h"
 #include "menu/mode_buttons.h"
 #include "menu/obj_hold1.h"
+#include "menu/windows/exit_window.h"
+#include "menu/windows/exit_window_background.h"
 #include "menu/windows/rating_window.h"
 #include "menu/windows/rating_window_buttons.h"
 #include "parents/gate/obj_captBtn.h"
 #include "parents/gate/obj_captcha.h"
 #include "tests/menu/menu_fixture.h"
+#include "ui/main_menu_button.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "menu/windows/exit_window_background.h"
 #include "menu/windows/exit_window_buttons.h"
 #include "menu/windows/exit_window_quit_button.h"
-#include "ui/first_time_help.h"
-#include "ui/games_help_tip.h"
-#include "ui/publisher_links.h"
 #include "menu/windows/rating_window.h"
 #include "menu/windows/rating_window_buttons.h"
 #include "tests/menu/menu_fixture.h"
+#include "ui/first_time_help.h"
+#include "ui/games_help_tip.h"
+#include "ui/publisher_links.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <map>
 
 #include "core/progress_store.h"
-#include "progress/store_backup.h"
-#include "parents/settings/backup_notice.h"
 #include "parents/confirm_window.h"
+#include "parents/settings/backup_notice.h"
 #include "parents/settings/settings_buttons.h"
+#include "progress/store_backup.h"
 #include "tests/core/store_support.h"
 #include "tests/parents/corner_fixture.h"
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <set>
 
+#include "menu/windows/exit_window.h"
 #include "parents/gate/captcha_task.h"
 #include "parents/gate/obj_btnCaptcha_close.h"
-#include "menu/windows/exit_window.h"
 #include "parents/gate/obj_captcha_exit.h"
 #include "tests/parents/corner_fixture.h"
 

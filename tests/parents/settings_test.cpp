@@ -2,13 +2,13 @@
 // it was left after a restart; clearing the progress.
 #include <gtest/gtest.h>
 
-#include "progress/tracing_help.h"
 #include "menu/carousel/carousel_letters.h"
 #include "menu/windows/exit_window_background.h"
 #include "parents/confirm_window.h"
 #include "parents/settings/settings_buttons.h"
 #include "parents/settings/settings_frames.h"
 #include "parents/settings/settings_switches.h"
+#include "progress/tracing_help.h"
 #include "tests/parents/corner_fixture.h"
 
 namespace {

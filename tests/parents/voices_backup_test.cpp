@@ -9,10 +9,10 @@
 #include "content/pictures.h"
 #include "core/play_record.h"
 #include "core/protected_map.h"
-#include "progress/store_backup.h"
 #include "parents/backup/backup_actions.h"
 #include "parents/voices/voice_recorder.h"
 #include "platform/headless/headless_audio.h"
+#include "progress/store_backup.h"
 #include "tests/parents/corner_fixture.h"
 
 namespace {

@@ -5,18 +5,18 @@
 #include "content/alphabet.h"
 #include "core/game_controller.h"
 #include "core/protected_map.h"
+#include "engine/sprite.h"
 #include "learn/course_state.h"
 #include "learn/rewards/learn_and_trace_bubble_effect.h"
 #include "learn/rewards/learn_and_trace_key.h"
-#include "engine/sprite.h"
 #include "menu/windows/exit_window_background.h"
-#include "ui/games_help_tip.h"
-#include "ui/main_menu_button.h"
-#include "tracing/pick_grid/letter_locks.h"
 #include "tests/menu/menu_fixture.h"
+#include "tracing/pick_grid/letter_locks.h"
 #include "tracing/pick_grid/obj_trace_lock.h"
 #include "tracing/pick_grid/obj_trace_selector.h"
 #include "tracing/pick_grid/room_trace_pick_letter.h"
+#include "ui/games_help_tip.h"
+#include "ui/main_menu_button.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "games/guess_game_letter.h"
 #include "tests/tracing/trace_fixture.h"
-#include "tracing/strokes/obj_btn_mode.h"
 #include "tracing/board/obj_dot.h"
 #include "tracing/board/obj_fig_selector.h"
 #include "tracing/board/obj_lines.h"
+#include "tracing/strokes/obj_btn_mode.h"
 #include "tracing/strokes/stroke_editor.h"
 #include "tracing/strokes/stroke_file.h"
 #include "tracing/strokes/stroke_geometry.h"

@@ -1,8 +1,8 @@
 // The tracing stage driven frame by frame on a small stroke file: what a finger must do to trace,
 // the star runs, the copies one after another, the candies, the next button and the reports.
-#include "learn/rewards/learn_and_trace_flying_medal.h"
 #include "core/progress_store.h"
 #include "learn/learn_and_trace_menu_button.h"
+#include "learn/rewards/learn_and_trace_flying_medal.h"
 #include "tests/tracing/trace_fixture.h"
 #include "tracing/board/obj_start_for_line.h"
 #include "tracing/strokes/stroke_geometry.h"

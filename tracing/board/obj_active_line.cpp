@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/progress_store.h"
-#include "progress/tracing_help.h"
 #include "engine/game.h"
 #include "engine/path.h"
 #include "engine/sprite.h"
+#include "progress/tracing_help.h"
 #include "tracing/board/obj_fig_list.h"
 #include "tracing/board/obj_start_for_line.h"
 #include "tracing/strokes/stroke_geometry.h"

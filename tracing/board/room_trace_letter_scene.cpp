@@ -4,8 +4,8 @@
 
 #include "audio/sound_playback.h"
 #include "core/session.h"
-#include "learn/go_to_learn_and_trace.h"
 #include "input/obj_mtPool.h"
+#include "learn/go_to_learn_and_trace.h"
 #include "learn/learn_and_trace_menu_button.h"
 #include "learn/learn_and_trace_scenes.h"
 #include "tracing/board/obj_board.h"

@@ -14,6 +14,7 @@
 #include "learn/rewards/learn_and_trace_key.h"
 #include "ui/overlays.h"
 #include "tracing/pick_grid/obj_trace_lock.h"
+#include "ui/overlays.h"
 
 namespace tracing {
 

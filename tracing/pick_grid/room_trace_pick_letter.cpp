@@ -2,19 +2,19 @@
 
 #include <cmath>
 
+#include "content/alphabet.h"
 #include "core/progress_store.h"
 #include "core/session.h"
-#include "content/alphabet.h"
 #include "input/obj_mtPool.h"
 #include "learn/course_state.h"
 #include "learn/learn_and_trace_controller.h"
 #include "learn/rewards/learn_and_trace_key.h"
+#include "tracing/pick_grid/letter_locks.h"
+#include "tracing/pick_grid/obj_trace_selector.h"
 #include "ui/first_time_help.h"
 #include "ui/games_help_tip.h"
 #include "ui/main_menu_button.h"
 #include "ui/scene_backgrounds.h"
-#include "tracing/pick_grid/letter_locks.h"
-#include "tracing/pick_grid/obj_trace_selector.h"
 
 namespace tracing {
 

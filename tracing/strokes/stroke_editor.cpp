@@ -3,10 +3,10 @@
 #include "core/session.h"
 #include "engine/sprite.h"
 #include "tracing/board/obj_board.h"
-#include "tracing/strokes/obj_btn_mode.h"
 #include "tracing/board/obj_fig_list.h"
 #include "tracing/board/obj_fig_selector.h"
 #include "tracing/board/obj_lines.h"
+#include "tracing/strokes/obj_btn_mode.h"
 
 namespace tracing {
 
