@@ -7,8 +7,8 @@
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "input/obj_mtPool.h"
-#include "ui/help_button.h"
-#include "ui/main_menu_button.h"
+#include "ui/buttons/help_button.h"
+#include "ui/buttons/main_menu_button.h"
 
 namespace games {
 

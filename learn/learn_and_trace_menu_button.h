@@ -2,7 +2,7 @@
 // animation and back key), with the course's own leaving: the interface unlocks, the sound stops
 // and the store is saved. Leaving stage three after its tenth medal cancels the move to the next letter.
 #pragma once
-#include "ui/main_menu_button.h"
+#include "ui/buttons/main_menu_button.h"
 
 namespace learn {
 

@@ -4,7 +4,7 @@
 // letter back to the router.
 #pragma once
 #include "input/obj_press.h"
-#include "ui/press_squeeze.h"
+#include "ui/buttons/press_squeeze.h"
 
 namespace learn {
 

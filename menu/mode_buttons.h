@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <iterator>
 
-#include "ui/main_menu_click_button.h"
+#include "ui/buttons/main_menu_click_button.h"
 
 namespace menu {
 

@@ -1,7 +1,7 @@
 #include "ui/placeholder_scene.h"
 
 #include "input/obj_mtPool.h"
-#include "ui/main_menu_button.h"
+#include "ui/buttons/main_menu_button.h"
 #include "ui/scene_title.h"
 
 namespace menu {

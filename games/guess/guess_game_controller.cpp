@@ -15,7 +15,7 @@
 #include "games/guess/guess_game_picture.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
-#include "ui/answer_marks.h"
+#include "ui/cards/answer_marks.h"
 
 namespace games {
 

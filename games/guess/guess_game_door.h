@@ -2,7 +2,7 @@
 // Opening (timer 0) steps one picture a frame and, once open, goes behind the pictures and frees them;
 // closing (timer 1) comes in front first and blocks the pictures once shut.
 #pragma once
-#include "ui/picture_door.h"
+#include "ui/cards/picture_door.h"
 
 namespace games {
 

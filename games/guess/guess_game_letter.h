@@ -4,7 +4,7 @@
 // that starts with the letter.
 #pragma once
 #include "games/guess/guess_letter_placement.h"
-#include "ui/popping_letter.h"
+#include "ui/cards/popping_letter.h"
 
 namespace games {
 

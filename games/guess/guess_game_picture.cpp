@@ -15,8 +15,8 @@
 #include "games/guess/guess_game_letter.h"
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
-#include "ui/answer_marks.h"
-#include "ui/pop_steps.h"
+#include "ui/cards/answer_marks.h"
+#include "ui/cards/pop_steps.h"
 
 namespace games {
 

@@ -3,7 +3,7 @@
 // its word; after the word a wrong picture gets an encouragement and its cross grows (timers 1, 6),
 // the right one wins the round (timer 0): cheering, the door closes and a new round is prepared.
 #pragma once
-#include "ui/card_picture.h"
+#include "ui/cards/card_picture.h"
 
 namespace games {
 

@@ -13,7 +13,7 @@
 #include "games/mini_games_state.h"
 #include "games/play/play_game_outline.h"
 #include "games/play/play_game_pouring.h"
-#include "ui/in_slot.h"
+#include "ui/cards/in_slot.h"
 #include "ui/obj_hand_drag.h"
 
 namespace games {

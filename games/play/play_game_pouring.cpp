@@ -6,7 +6,7 @@
 #include "engine/sprite.h"
 #include "games/mini_games_state.h"
 #include "games/play/play_game_controller.h"
-#include "ui/main_menu_button.h"
+#include "ui/buttons/main_menu_button.h"
 #include "ui/obj_hand_drag.h"
 
 namespace games {

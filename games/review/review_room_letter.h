@@ -2,7 +2,7 @@
 // to its peak, shrinks to rest) and is said; on the visit's first letter "repeat after me" follows,
 // on the others the pictures. Later a press makes it pop and say itself again.
 #pragma once
-#include "ui/popping_letter.h"
+#include "ui/cards/popping_letter.h"
 
 namespace games {
 

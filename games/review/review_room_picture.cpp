@@ -8,8 +8,8 @@
 #include "games/mini_game_frame.h"
 #include "games/mini_games_state.h"
 #include "games/review/review_room_controller.h"
-#include "ui/in_slot.h"
-#include "ui/pop_steps.h"
+#include "ui/cards/in_slot.h"
+#include "ui/cards/pop_steps.h"
 
 namespace games {
 

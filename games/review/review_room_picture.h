@@ -3,7 +3,7 @@
 // afterwards a press makes a picture bounce and say its word again. A slot the letter has no
 // picture for stays empty and can't be touched.
 #pragma once
-#include "ui/card_picture.h"
+#include "ui/cards/card_picture.h"
 
 namespace games {
 

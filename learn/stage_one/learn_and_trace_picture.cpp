@@ -9,8 +9,8 @@
 #include "learn/course_state.h"
 #include "learn/learn_and_trace_next_button.h"
 #include "learn/stage_one/click_again.h"
-#include "ui/in_slot.h"
-#include "ui/pop_steps.h"
+#include "ui/cards/in_slot.h"
+#include "ui/cards/pop_steps.h"
 
 namespace learn {
 

@@ -3,7 +3,7 @@
 // next one (after the last, the next button). Afterwards a press (held or tapped) makes it bounce
 // and say its word again. A slot the letter has no picture for stays empty and ignores presses.
 #pragma once
-#include "ui/card_picture.h"
+#include "ui/cards/card_picture.h"
 
 namespace learn {
 

@@ -23,7 +23,7 @@
 #include "learn/stage_three/learn_and_trace_third_stage_picture.h"
 #include "learn/stage_three/third_stage_state.h"
 #include "progress/medals.h"
-#include "ui/in_slot.h"
+#include "ui/cards/in_slot.h"
 #include "ui/obj_hand_drag.h"
 
 namespace learn {

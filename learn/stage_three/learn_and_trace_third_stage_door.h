@@ -2,7 +2,7 @@
 // It opens one frame every two frames and, once open, steps behind the pictures and opens the
 // turn; it closes the same way, in front of them.
 #pragma once
-#include "ui/picture_door.h"
+#include "ui/cards/picture_door.h"
 
 namespace learn {
 

@@ -2,7 +2,7 @@
 // says itself, settles) and starts the hint clock; afterwards a press makes it pop again while the
 // turn is open. Pictures wait while it pops.
 #pragma once
-#include "ui/popping_letter.h"
+#include "ui/cards/popping_letter.h"
 
 namespace learn {
 

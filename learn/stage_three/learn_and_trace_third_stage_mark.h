@@ -3,7 +3,7 @@
 #pragma once
 #include "engine/game.h"
 #include "learn/stage_three/learn_and_trace_third_stage_picture.h"
-#include "ui/answer_marks.h"
+#include "ui/cards/answer_marks.h"
 
 namespace learn {
 

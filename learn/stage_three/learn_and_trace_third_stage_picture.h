@@ -4,7 +4,7 @@
 // closes the door; another letter's picture gets a cross and can't be chosen again in this turn.
 // Picture 1's timer 2 also deals the next turn, for all three.
 #pragma once
-#include "ui/card_picture.h"
+#include "ui/cards/card_picture.h"
 
 namespace learn {
 

@@ -9,7 +9,7 @@
 #include "menu/windows/exit_window.h"
 #include "menu/windows/rating_window.h"
 #include "ui/first_time_help.h"
-#include "ui/games_help_tip.h"
+#include "ui/buttons/games_help_tip.h"
 #include "ui/overlays.h"
 
 namespace menu {

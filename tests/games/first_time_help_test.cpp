@@ -6,7 +6,7 @@
 #include "games/mini_games_state.h"
 #include "games/play/play_game_pouring.h"
 #include "tests/games/mini_game_fixture.h"
-#include "ui/games_help_tip.h"
+#include "ui/buttons/games_help_tip.h"
 
 namespace {
 

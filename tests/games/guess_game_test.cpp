@@ -11,7 +11,7 @@
 #include "games/guess/guess_game_picture.h"
 #include "games/mini_games_state.h"
 #include "tests/games/mini_game_fixture.h"
-#include "ui/answer_marks.h"
+#include "ui/cards/answer_marks.h"
 #include "ui/obj_hand_drag.h"
 
 namespace {

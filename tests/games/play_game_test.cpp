@@ -9,7 +9,7 @@
 #include "games/play/play_game_outline.h"
 #include "games/play/play_game_pouring.h"
 #include "tests/games/mini_game_fixture.h"
-#include "ui/main_menu_button.h"
+#include "ui/buttons/main_menu_button.h"
 #include "ui/obj_hand_drag.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "tests/tracing/trace_fixture.h"
 #include "tracing/pick_grid/obj_trace_lock.h"
 #include "tracing/pick_grid/obj_trace_selector.h"
-#include "ui/main_menu_button.h"
+#include "ui/buttons/main_menu_button.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "menu/obj_hand_click.h"
 #include "menu/windows/exit_window_background.h"
 #include "tests/menu/menu_fixture.h"
-#include "ui/games_help_tip.h"
-#include "ui/help_button.h"
+#include "ui/buttons/games_help_tip.h"
+#include "ui/buttons/help_button.h"
 #include "ui/obj_hand_drag.h"
 
 namespace {

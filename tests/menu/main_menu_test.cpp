@@ -14,7 +14,7 @@
 #include "parents/gate/obj_captBtn.h"
 #include "parents/gate/obj_captcha.h"
 #include "tests/menu/menu_fixture.h"
-#include "ui/main_menu_button.h"
+#include "ui/buttons/main_menu_button.h"
 
 namespace {
 

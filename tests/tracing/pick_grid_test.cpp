@@ -15,8 +15,8 @@
 #include "tracing/pick_grid/obj_trace_lock.h"
 #include "tracing/pick_grid/obj_trace_selector.h"
 #include "tracing/pick_grid/room_trace_pick_letter.h"
-#include "ui/games_help_tip.h"
-#include "ui/main_menu_button.h"
+#include "ui/buttons/games_help_tip.h"
+#include "ui/buttons/main_menu_button.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The base of the letters that pop when shown or pressed (the guess game's, the review room's and
-// stage three's): one scale for both axes, stepped by the pop frames of ui/pop_steps.h on
+// stage three's): one scale for both axes, stepped by the pop frames of ui/cards/pop_steps.h on
 // timers of each letter's own. What a letter says and what follows its pop are its own.
 #pragma once
 #include "input/obj_press.h"
-#include "ui/pop_steps.h"
+#include "ui/cards/pop_steps.h"
 
 namespace games {
 

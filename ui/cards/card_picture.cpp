@@ -1,11 +1,11 @@
-#include "ui/card_picture.h"
+#include "ui/cards/card_picture.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "art/learn_art.h"
 #include "engine/game.h"
-#include "ui/pop_steps.h"
+#include "ui/cards/pop_steps.h"
 
 namespace games {
 

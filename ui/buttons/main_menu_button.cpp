@@ -1,4 +1,4 @@
-#include "ui/main_menu_button.h"
+#include "ui/buttons/main_menu_button.h"
 
 #include "analytics/time_helpers.h"
 #include "core/game_controller.h"

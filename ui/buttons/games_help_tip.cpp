@@ -1,4 +1,4 @@
-#include "ui/games_help_tip.h"
+#include "ui/buttons/games_help_tip.h"
 
 #include "core/language_records.h"
 #include "core/session.h"

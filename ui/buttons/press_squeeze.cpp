@@ -1,4 +1,4 @@
-#include "ui/press_squeeze.h"
+#include "ui/buttons/press_squeeze.h"
 
 #include "audio/sound_playback.h"
 

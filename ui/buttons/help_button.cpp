@@ -1,7 +1,7 @@
-#include "ui/help_button.h"
+#include "ui/buttons/help_button.h"
 
 #include "engine/game.h"
-#include "ui/games_help_tip.h"
+#include "ui/buttons/games_help_tip.h"
 
 namespace menu {
 

@@ -1,4 +1,4 @@
-#include "ui/answer_marks.h"
+#include "ui/cards/answer_marks.h"
 
 #include <algorithm>
 #include <cmath>

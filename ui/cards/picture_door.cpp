@@ -1,4 +1,4 @@
-#include "ui/picture_door.h"
+#include "ui/cards/picture_door.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // mainMenuButton: the way back to the main menu from the game scenes, by a press or the back key.
 #pragma once
-#include "ui/main_menu_click_button.h"
+#include "ui/buttons/main_menu_click_button.h"
 
 namespace menu {
 
