@@ -13,8 +13,8 @@
 #include "learn/stage_three/learn_and_trace_third_stage_mark.h"
 #include "learn/stage_three/third_stage_state.h"
 #include "ui/cards/answer_marks.h"
-#include "ui/obj_hand_drag.h"
 #include "ui/cards/pop_steps.h"
+#include "ui/obj_hand_drag.h"
 
 namespace learn {
 

@@ -8,8 +8,8 @@
 #include "languages/list/obj_english.h"
 #include "menu/windows/exit_window.h"
 #include "menu/windows/rating_window.h"
-#include "ui/first_time_help.h"
 #include "ui/buttons/games_help_tip.h"
+#include "ui/first_time_help.h"
 #include "ui/overlays.h"
 
 namespace menu {

@@ -8,8 +8,8 @@
 #include "menu/windows/rating_window.h"
 #include "menu/windows/rating_window_buttons.h"
 #include "tests/menu/menu_fixture.h"
-#include "ui/first_time_help.h"
 #include "ui/buttons/games_help_tip.h"
+#include "ui/first_time_help.h"
 #include "ui/publisher_links.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "learn/rewards/learn_and_trace_key.h"
 #include "tracing/pick_grid/letter_locks.h"
 #include "tracing/pick_grid/obj_trace_selector.h"
-#include "ui/first_time_help.h"
 #include "ui/buttons/games_help_tip.h"
 #include "ui/buttons/main_menu_button.h"
+#include "ui/first_time_help.h"
 #include "ui/scene_backgrounds.h"
 
 namespace tracing {

@@ -1,8 +1,8 @@
 #include "ui/buttons/main_menu_click_button.h"
 
 #include "core/session.h"
-#include "ui/overlays.h"
 #include "ui/buttons/press_squeeze.h"
+#include "ui/overlays.h"
 
 namespace menu {
 
