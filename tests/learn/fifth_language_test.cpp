@@ -7,9 +7,9 @@
 #include "content/pictures.h"
 #include "core/language_records.h"
 #include "learn/go_to_learn_and_trace.h"
-#include "learn/learn_and_trace_first_stage_letter.h"
 #include "learn/learn_and_trace_next_button.h"
-#include "learn/learn_and_trace_picture.h"
+#include "learn/stage_one/learn_and_trace_first_stage_letter.h"
+#include "learn/stage_one/learn_and_trace_picture.h"
 #include "tests/learn/course_fixture.h"
 
 namespace {

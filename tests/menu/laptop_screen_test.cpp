@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "input/mtObj.h"
-#include "menu/obj_carousel_button.h"
-#include "menu/obj_carousel_scroll_button.h"
-#include "menu/obj_menu_carousel.h"
+#include "menu/carousel/obj_carousel_button.h"
+#include "menu/carousel/obj_carousel_scroll_button.h"
+#include "menu/carousel/obj_menu_carousel.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <sstream>
 
-#include "games/guess_game_letter.h"
+#include "games/guess/guess_game_letter.h"
 #include "tests/tracing/trace_fixture.h"
 #include "tracing/board/obj_dot.h"
 #include "tracing/board/obj_fig_selector.h"
