@@ -3,7 +3,7 @@
 #include "analytics/discovered.h"
 #include "analytics/send_event.h"
 #include "core/helpers.h"
-#include "core/obj_ads_push_new.h"
+#include "core/run_files.h"
 #include "engine/game.h"
 
 namespace analytics {

@@ -4,12 +4,10 @@
 // values one frame after start-up and after each completed fetch (timer 3), and restarts the
 // parents' corner when the app resumes.
 #pragma once
+#include "core/run_files.h"
 #include "engine/entity.h"
 
 namespace core {
-
-inline constexpr const char* kRunCounterFile = "gruns.dat";
-inline constexpr const char* kLetterLockFile = "global.lck";
 
 class obj_ads_push_new : public engine::Entity {
  public:

@@ -9,10 +9,10 @@
 #include <optional>
 
 #include "core/helpers.h"
-#include "core/obj_ads_push_new.h"
 #include "core/play_record.h"
 #include "core/progress_store.h"
 #include "core/protected_map.h"
+#include "core/run_files.h"
 #include "platform/bounded_read.h"
 
 namespace core {

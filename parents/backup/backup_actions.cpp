@@ -8,6 +8,7 @@
 #include "core/obj_ads_push_new.h"
 #include "core/play_record.h"
 #include "core/progress_store.h"
+#include "core/run_files.h"
 #include "core/session.h"
 #include "parents/settings/backup_notice.h"
 #include "parents/settings/settings_switches.h"
