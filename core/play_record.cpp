@@ -137,21 +137,4 @@ void PlayRecord::save() {
 
 PlayRecord& playRecord(engine::Game& game) { return game.service<PlayRecord>(); }
 
-void playTimeClock::onCreate() {
-  persistent = true;
-  visible = false;
-}
-
-void playTimeClock::onStep() {
-  if (away_) return;
-  if (++frames_ < game().frames(60)) return;
-  frames_ = 0;
-  playRecord(game()).addMinute();
-}
-
-void playTimeClock::onAsync(const engine::AsyncEvent& event) {
-  if (event.name == engine::kBeforeBackground) away_ = true;
-  else if (event.name == "afterResume") away_ = false;
-}
-
 }  // namespace core

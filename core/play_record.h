@@ -49,17 +49,4 @@ class PlayRecord {
 
 PlayRecord& playRecord(engine::Game& game);
 
-// Counts the frames the game runs in the foreground and adds each whole minute to the record; lives
-// for the whole run.
-class playTimeClock : public engine::Entity {
- public:
-  void onCreate() override;
-  void onStep() override;
-  void onAsync(const engine::AsyncEvent& event) override;
-
- private:
-  int frames_ = 0;
-  bool away_ = false;
-};
-
 }  // namespace core

@@ -5,7 +5,7 @@
 #include "core/game_controller.h"
 #include "core/helpers.h"
 #include "core/obj_ads_push_new.h"
-#include "core/play_record.h"
+#include "core/play_time_clock.h"
 #include "core/session.h"
 
 namespace core {
