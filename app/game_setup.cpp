@@ -7,7 +7,7 @@
 #include "art/learn_art.h"
 #include "audio/recorded_voices.h"
 #include "content/content_tables.h"
-#include "core/start_scene.h"
+#include "startup/start_scene.h"
 #include "display/text_render.h"
 #include "games/game_scenes.h"
 #include "languages/overlay_hooks.h"

@@ -1,6 +1,6 @@
 #include "menu/mode_buttons.h"
 
-#include "core/game_controller.h"
+#include "startup/game_controller.h"
 #include "core/helpers.h"
 #include "core/session.h"
 #include "ui/menu_events.h"

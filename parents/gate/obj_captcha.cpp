@@ -5,7 +5,7 @@
 #include "audio/sound_playback.h"
 #include "audio/voice_rule.h"
 #include "core/helpers.h"
-#include "core/obj_ads_push_new.h"
+#include "startup/obj_ads_push_new.h"
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "analytics/send_event.h"
-#include "core/obj_ads_push_new.h"
+#include "startup/obj_ads_push_new.h"
 #include "core/session.h"
 #include "tests/analytics/analytics_support.h"
 

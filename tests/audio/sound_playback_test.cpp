@@ -5,7 +5,7 @@
 #include <set>
 
 #include "art/generated_art.h"
-#include "audio/object176.h"
+#include "input/object176.h"
 #include "audio/prompts.h"
 #include "audio/stream_cache.h"
 #include "audio/voice_rule.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "analytics/obj_analytics.h"
-#include "core/game_controller.h"
+#include "startup/game_controller.h"
 #include "core/helpers.h"
-#include "core/obj_ads_push_new.h"
+#include "startup/obj_ads_push_new.h"
 #include "core/session.h"
 #include "tests/core/store_support.h"
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "content/alphabet.h"
-#include "core/game_controller.h"
+#include "startup/game_controller.h"
 #include "core/protected_map.h"
 #include "learn/learn_and_trace_controller.h"
 #include "learn/learn_and_trace_menu_button.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/obj_ads_push_new.h"
+#include "startup/obj_ads_push_new.h"
 #include "core/protected_map.h"
 #include "parents/gate/obj_captBtn.h"
 #include "parents/gate/obj_captcha.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/alphabet.h"
-#include "core/game_controller.h"
+#include "startup/game_controller.h"
 #include "core/protected_map.h"
 #include "engine/sprite.h"
 #include "learn/course_state.h"

@@ -1,7 +1,7 @@
 #include "ui/buttons/main_menu_button.h"
 
 #include "analytics/time_helpers.h"
-#include "core/game_controller.h"
+#include "startup/game_controller.h"
 #include "core/helpers.h"
 #include "core/progress_store.h"
 #include "core/session.h"

@@ -1,4 +1,4 @@
-#include "audio/object176.h"
+#include "input/object176.h"
 
 #include "engine/game.h"
 

@@ -1,4 +1,4 @@
-#include "core/play_time_clock.h"
+#include "startup/play_time_clock.h"
 
 #include "core/play_record.h"
 #include "engine/game.h"

@@ -1,4 +1,4 @@
-#include "core/game_controller.h"
+#include "startup/game_controller.h"
 
 #include "core/helpers.h"
 #include "core/progress_store.h"

@@ -1,11 +1,11 @@
-#include "core/start_scene.h"
+#include "startup/start_scene.h"
 
 #include "analytics/obj_analytics.h"
 #include "art/style.h"
-#include "core/game_controller.h"
+#include "startup/game_controller.h"
 #include "core/helpers.h"
-#include "core/obj_ads_push_new.h"
-#include "core/play_time_clock.h"
+#include "startup/obj_ads_push_new.h"
+#include "startup/play_time_clock.h"
 #include "core/session.h"
 
 namespace core {

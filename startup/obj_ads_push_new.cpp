@@ -1,4 +1,4 @@
-#include "core/obj_ads_push_new.h"
+#include "startup/obj_ads_push_new.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "analytics/send_event.h"
 #include "core/helpers.h"
 #include "core/session.h"
-#include "core/startup_hooks.h"
+#include "startup/startup_hooks.h"
 #include "engine/game.h"
 #include "platform/bounded_read.h"
 
