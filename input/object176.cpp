@@ -2,7 +2,7 @@
 
 #include "engine/game.h"
 
-namespace audio {
+namespace input {
 
 void object176::onCreate() {
   setSprite("spr_audio_pause");
@@ -11,7 +11,7 @@ void object176::onCreate() {
 }
 
 void object176::onUser(int index) {
-  if (index != input::kButtonAction) return;
+  if (index != kButtonAction) return;
   paused_ = !paused_;
   if (paused_) {
     game().audio().pauseAll();
@@ -23,4 +23,4 @@ void object176::onUser(int index) {
   imageIndex = paused_ ? 1 : 0;  // frame 1 offers to play again
 }
 
-}  // namespace audio
+}  // namespace input

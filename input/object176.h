@@ -2,9 +2,9 @@
 #pragma once
 #include "input/obj_btn.h"
 
-namespace audio {
+namespace input {
 
-class object176 : public input::obj_btn {
+class object176 : public obj_btn {
  public:
   void onCreate() override;
   void onUser(int index) override;
@@ -14,4 +14,4 @@ class object176 : public input::obj_btn {
   bool paused_ = false;
 };
 
-}  // namespace audio
+}  // namespace input

@@ -269,7 +269,7 @@ TEST(PauseButton, EachCompletedPressTogglesPauseAndResume) {
   art::addGeneratedArt(g.game());  // the button's picture
   g.game().addScene({"room", 1024, 576, [](engine::Game& game) { game.create<input::obj_mtPool>(0, 0); }});
   g.game().startScene("room");
-  auto* button = g.game().create<audio::object176>(100, 100);
+  auto* button = g.game().create<input::object176>(100, 100);
   auto& headless = *g.test().parts().audio;
   g.test().step();
   g.test().tap(100, 100);
