@@ -3,9 +3,9 @@
 #include "agegate/obj_age_input_controller.h"
 #include "agegate/obj_age_input_window.h"
 #include "art/age_gate_art.h"
-#include "startup/startup_hooks.h"
 #include "display/setup_view.h"
 #include "input/obj_mtPool.h"
+#include "startup/startup_hooks.h"
 
 namespace agegate {
 

@@ -7,7 +7,6 @@
 #include "art/learn_art.h"
 #include "audio/recorded_voices.h"
 #include "content/content_tables.h"
-#include "startup/start_scene.h"
 #include "display/text_render.h"
 #include "games/game_scenes.h"
 #include "languages/overlay_hooks.h"
@@ -18,6 +17,7 @@
 #include "parents/pc_andr_scene.h"
 #include "tracing/board/room_trace_letter_scene.h"
 #include "tracing/pick_grid/room_trace_pick_letter.h"
+#include "startup/start_scene.h"
 
 namespace app {
 

@@ -1,10 +1,10 @@
 #include "menu/mode_buttons.h"
 
-#include "startup/game_controller.h"
 #include "core/helpers.h"
 #include "core/session.h"
 #include "ui/menu_events.h"
 #include "ui/overlays.h"
+#include "startup/game_controller.h"
 
 namespace menu {
 

@@ -10,9 +10,9 @@
 #include "analytics/send_event.h"
 #include "core/helpers.h"
 #include "core/session.h"
-#include "startup/startup_hooks.h"
 #include "engine/game.h"
 #include "platform/bounded_read.h"
+#include "startup/startup_hooks.h"
 
 namespace core {
 

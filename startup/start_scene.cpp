@@ -2,11 +2,11 @@
 
 #include "analytics/obj_analytics.h"
 #include "art/style.h"
-#include "startup/game_controller.h"
 #include "core/helpers.h"
+#include "core/session.h"
+#include "startup/game_controller.h"
 #include "startup/obj_ads_push_new.h"
 #include "startup/play_time_clock.h"
-#include "core/session.h"
 
 namespace core {
 

@@ -5,7 +5,6 @@
 #include "audio/sound_playback.h"
 #include "audio/voice_rule.h"
 #include "core/helpers.h"
-#include "startup/obj_ads_push_new.h"
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
@@ -14,6 +13,7 @@
 #include "parents/gate/obj_captBtn.h"
 #include "parents/gate/obj_captcha_exit.h"
 #include "ui/menu_events.h"
+#include "startup/obj_ads_push_new.h"
 
 namespace parents {
 

@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 
 #include "analytics/send_event.h"
-#include "startup/obj_ads_push_new.h"
 #include "core/session.h"
+#include "startup/obj_ads_push_new.h"
 #include "tests/analytics/analytics_support.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <set>
 
 #include "art/generated_art.h"
-#include "input/object176.h"
 #include "audio/prompts.h"
 #include "audio/stream_cache.h"
 #include "audio/voice_rule.h"
 #include "input/obj_mtPool.h"
+#include "input/object176.h"
 #include "platform/headless/headless_audio.h"
 #include "tests/audio/audio_fixture.h"
 

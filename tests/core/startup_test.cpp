@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "analytics/obj_analytics.h"
-#include "startup/game_controller.h"
 #include "core/helpers.h"
-#include "startup/obj_ads_push_new.h"
 #include "core/session.h"
+#include "startup/game_controller.h"
+#include "startup/obj_ads_push_new.h"
 #include "tests/core/store_support.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "content/alphabet.h"
-#include "startup/game_controller.h"
 #include "core/protected_map.h"
 #include "learn/learn_and_trace_controller.h"
 #include "learn/learn_and_trace_menu_button.h"
@@ -19,6 +18,7 @@
 #include "learn/stage_three/third_stage_state.h"
 #include "menu/windows/exit_window_background.h"
 #include "progress/medals.h"
+#include "startup/game_controller.h"
 #include "tests/menu/menu_fixture.h"
 #include "tests/tracing/trace_fixture.h"
 #include "tracing/pick_grid/obj_trace_lock.h"

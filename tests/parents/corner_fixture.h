@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "startup/obj_ads_push_new.h"
 #include "core/protected_map.h"
 #include "parents/gate/obj_captBtn.h"
 #include "parents/gate/obj_captcha.h"
 #include "parents/gate/obj_parental.h"
+#include "startup/obj_ads_push_new.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace corner_test {

@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "content/alphabet.h"
-#include "startup/game_controller.h"
 #include "core/protected_map.h"
 #include "engine/sprite.h"
 #include "learn/course_state.h"
 #include "learn/rewards/learn_and_trace_bubble_effect.h"
 #include "learn/rewards/learn_and_trace_key.h"
 #include "menu/windows/exit_window_background.h"
+#include "ui/buttons/games_help_tip.h"
+#include "ui/buttons/main_menu_button.h"
+#include "tracing/pick_grid/letter_locks.h"
+#include "startup/game_controller.h"
 #include "tests/menu/menu_fixture.h"
 #include "tracing/pick_grid/letter_locks.h"
 #include "tracing/pick_grid/obj_trace_lock.h"

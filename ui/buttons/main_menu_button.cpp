@@ -1,11 +1,11 @@
 #include "ui/buttons/main_menu_button.h"
 
 #include "analytics/time_helpers.h"
-#include "startup/game_controller.h"
 #include "core/helpers.h"
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "ui/overlays.h"
+#include "startup/game_controller.h"
 
 namespace menu {
 
