@@ -21,7 +21,7 @@ void createPage(engine::Game& g) {
 
 void registerAgeGate(engine::Game& game) {
   art::addAgeGateArt(game);
-  core::startupHooks(game).createAgeGateController = createAgeGateController;
+  startup::startupHooks(game).createAgeGateController = createAgeGateController;
   game.addScene({"rm_age_input", 1024, 575, createPage});
 }
 

@@ -34,7 +34,7 @@ void setupGame(engine::Game& game, const core::AppConfig& config) {
   game.service<content::ContentTables>();  // reads and checks the content tables now
   display::registerDisplayArt(game);
   art::addGeneratedArt(game);
-  core::registerStartScene(game);
+  startup::registerStartScene(game);
   menu::registerMainMenuScene(game);
   art::addLearnArt(game);
   tracing::registerTraceLetterScene(game);

@@ -59,9 +59,9 @@ void mainMenuModeButton::leave() {
   const ModeButtonRow& mode = kModes[row_];
   if (mode.eventLabel) sendMenuExitEvent(g, mode.eventLabel);
   core::session(g).isMenuButtonsBlocked = false;
-  auto* controller = mode.viaController ? core::controller(g) : nullptr;
+  auto* controller = mode.viaController ? startup::controller(g) : nullptr;
   if (controller)
-    controller->onTimer(core::gameController::kToPickLetter);
+    controller->onTimer(startup::gameController::kToPickLetter);
   else
     core::room_goter(g, mode.scene);
 }

@@ -5,7 +5,7 @@
 #include "core/session.h"
 #include "engine/game.h"
 
-namespace core {
+namespace startup {
 
 void gameController::onCreate() {
   for (gameController* other : game().all<gameController>())
@@ -16,22 +16,22 @@ void gameController::onCreate() {
     }
   persistent = true;
   visible = false;
-  Session& s = session(game());
+  core::Session& s = core::session(game());
   s.language = "en";
   s.languageIndex = 0;
   s.currentLetter = 1;
   s.mainMenuHelloBabySound = false;
   s.loadedSounds.clear();
-  loadStoreForStart(game());
+  core::loadStoreForStart(game());
   s.letterToUnlock = -1;
-  saveSettings(game());  // repairs, added keys and the raised start counter reach the disk at every start
+  core::saveSettings(game());  // repairs, added keys and the raised start counter reach the disk at every start
   setTimer(kToMainMenu, 1);
   setTimer(kReadStore, 3);  // after the menu's first frame
 }
 
 void gameController::onDestroy() {
   if (duplicate_) return;
-  Session& s = session(game());
+  core::Session& s = core::session(game());
   for (const auto& [path, sound] : s.loadedSounds) game().sounds().forget(sound);
   s.loadedSounds.clear();
 }
@@ -39,29 +39,29 @@ void gameController::onDestroy() {
 void gameController::onTimer(int index) {
   if (index == kToMainMenu) {
     game().audio().stopAll();
-    room_goter(game(), "newMainMenu");
+    core::room_goter(game(), "newMainMenu");
   } else if (index == kToPickLetter) {
     game().audio().stopAll();
-    room_goter(game(), "room_trace_pick_letter");
+    core::room_goter(game(), "room_trace_pick_letter");
   } else if (index == kReadStore) {
     // One alphabet a frame; once all are read, their repairs reach the disk as the start's save would.
-    GameProgress& progress = gameProgress(game());
+    core::GameProgress& progress = core::gameProgress(game());
     if (progress.unread.empty()) return;
     progress.alphabet(std::string(*progress.unread.begin()));  // a copy: reading erases the entry
     if (!progress.unread.empty()) setTimer(kReadStore, 1);
-    else saveSettings(game());
+    else core::saveSettings(game());
   }
 }
 
 // What is in memory reaches the disk when the game ends and before the system may stop it unseen.
 void gameController::onGameEnd() {
-  if (!duplicate_) saveSettings(game());
+  if (!duplicate_) core::saveSettings(game());
 }
 
 void gameController::onAsync(const engine::AsyncEvent& event) {
-  if (!duplicate_ && event.name == engine::kBeforeBackground) saveSettings(game());
+  if (!duplicate_ && event.name == engine::kBeforeBackground) core::saveSettings(game());
 }
 
 gameController* controller(engine::Game& game) { return game.first<gameController>(); }
 
-}  // namespace core
+}  // namespace startup

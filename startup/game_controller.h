@@ -5,7 +5,7 @@
 #pragma once
 #include "engine/entity.h"
 
-namespace core {
+namespace startup {
 
 class gameController : public engine::Entity {
  public:
@@ -26,4 +26,4 @@ class gameController : public engine::Entity {
 // The run's controller, or null before start-up.
 gameController* controller(engine::Game& game);
 
-}  // namespace core
+}  // namespace startup

@@ -14,7 +14,7 @@
 #include "platform/bounded_read.h"
 #include "startup/startup_hooks.h"
 
-namespace core {
+namespace startup {
 
 namespace {
 // Run counters beyond this are damage, not runs; the count starts again.
@@ -27,7 +27,7 @@ void obj_ads_push_new::onCreate() {
   engine::Game& g = game();
   g.service<analytics::AnalyticsClient>().initialise();
   if (auto& hook = startupHooks(g).createAgeGateController) hook(g);
-  session(g).cur_render = "";
+  core::session(g).cur_render = "";
   // No advertising client: nothing is ever shown, and the consent module is the age gate's concern.
   g.service<analytics::AnalyticsClient>().allowed_metrica_folders.clear();
   auto& remote = g.service<analytics::RemoteConfig>();
@@ -59,10 +59,10 @@ void obj_ads_push_new::readRemoteValues() {
     g.log().line("Error parsing 'enable_metrica' json. Defaulting to empty array.");
   }
   if (const auto v = remote.getNumber("inter_timeout")) {
-    session(g).inter_timeout = std::clamp(*v * 5 + 5, 10.0, 40.0);
+    core::session(g).inter_timeout = std::clamp(*v * 5 + 5, 10.0, 40.0);
     analytics::send_event(g, "Received_remote", "abtest_inter_timeout", *v);
     const auto* stats = g.first<analytics::obj_analytics>();
-    if (stats && _real(stats->sessions) == 1) {
+    if (stats && core::_real(stats->sessions) == 1) {
       if (fetch) analytics::send_event(g, "Received_remote_first_launch", "abtest_inter_timeout", *v);
       else analytics::send_event(g, "Received_remote_first_launch", "abtest_inter_timeout", "default", *v);
     }
@@ -74,37 +74,37 @@ void obj_ads_push_new::onAsync(const engine::AsyncEvent& event) {
   if (g.service<analytics::RemoteConfig>().handle(event)) return;
   if (event.kind != engine::AsyncKind::Notification) return;
   if (event.name == analytics::kRemoteNotification && event.number("fetch") == 1) {
-    const double variant = f_real(analytics::f_GetRemote(g, "captcha_simple"));
+    const double variant = core::f_real(analytics::f_GetRemote(g, "captcha_simple"));
     // Digits beyond any variant are damage; the first variant holds then.
     captcha_simple = variant <= 1000 ? static_cast<int>(variant) : 1;
     fetch = true;
     setTimer(kReadRemote, 1);
   } else if (event.name == "afterResume" && g.sceneName() == "pc_andr") {
-    room_goter(g, "pc_andr");
+    core::room_goter(g, "pc_andr");
   }
 }
 
 void startupSet(engine::Game& game) {
-  Session& s = session(game);
+  core::Session& s = core::session(game);
   s.exitbeforeanim = 0;
-  double runs = _real(read_file(game, kRunCounterFile));
+  double runs = core::_real(core::read_file(game, core::kRunCounterFile));
   if (!std::isfinite(runs) || runs > kMostRuns) {
-    game.log().line(std::string(kRunCounterFile).append(" holds no sensible count; counting from 0"));
+    game.log().line(std::string(core::kRunCounterFile).append(" holds no sensible count; counting from 0"));
     runs = 0;
   }
   if (!s.gruns_up) {
     runs += 1;
     s.gruns_up = true;
   }
-  write_file(game, kRunCounterFile, static_cast<long long>(runs));
-  if (game.storage().exists(kLetterLockFile)) {
-    s.lck = _real(read_file(game, kLetterLockFile)) != 0;
+  core::write_file(game, core::kRunCounterFile, static_cast<long long>(runs));
+  if (game.storage().exists(core::kLetterLockFile)) {
+    s.lck = core::_real(core::read_file(game, core::kLetterLockFile)) != 0;
   } else {
     s.lck = true;
-    write_file(game, kLetterLockFile, "1");
+    core::write_file(game, core::kLetterLockFile, "1");
   }
 }
 
 obj_ads_push_new* startupHub(engine::Game& game) { return game.first<obj_ads_push_new>(); }
 
-}  // namespace core
+}  // namespace startup

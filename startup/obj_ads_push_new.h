@@ -7,7 +7,7 @@
 #include "core/run_files.h"
 #include "engine/entity.h"
 
-namespace core {
+namespace startup {
 
 class obj_ads_push_new : public engine::Entity {
  public:
@@ -30,4 +30,4 @@ void startupSet(engine::Game& game);
 // The run's hub, or null before start-up.
 obj_ads_push_new* startupHub(engine::Game& game);
 
-}  // namespace core
+}  // namespace startup

@@ -3,7 +3,7 @@
 #include "core/play_record.h"
 #include "engine/game.h"
 
-namespace core {
+namespace startup {
 
 void playTimeClock::onCreate() {
   persistent = true;
@@ -14,7 +14,7 @@ void playTimeClock::onStep() {
   if (away_) return;
   if (++frames_ < game().frames(60)) return;
   frames_ = 0;
-  playRecord(game()).addMinute();
+  core::playRecord(game()).addMinute();
 }
 
 void playTimeClock::onAsync(const engine::AsyncEvent& event) {
@@ -22,4 +22,4 @@ void playTimeClock::onAsync(const engine::AsyncEvent& event) {
   else if (event.name == "afterResume") away_ = false;
 }
 
-}  // namespace core
+}  // namespace startup

@@ -3,7 +3,7 @@
 #pragma once
 #include "engine/entity.h"
 
-namespace core {
+namespace startup {
 
 class playTimeClock : public engine::Entity {
  public:
@@ -16,4 +16,4 @@ class playTimeClock : public engine::Entity {
   bool away_ = false;
 };
 
-}  // namespace core
+}  // namespace startup

@@ -8,7 +8,7 @@
 #include "startup/obj_ads_push_new.h"
 #include "startup/play_time_clock.h"
 
-namespace core {
+namespace startup {
 
 namespace {
 // The one frame of the start scene shows the menu's sky rather than a black flash.
@@ -27,11 +27,11 @@ void registerStartScene(engine::Game& game) {
                    g.create<gameController>(0, 0);
                    if (!g.exists<obj_ads_push_new>()) g.create<obj_ads_push_new>(0, 0);
                    if (!g.exists<playTimeClock>()) g.create<playTimeClock>(0, 0);
-                   room_goter(g, "newMainMenu");
+                   core::room_goter(g, "newMainMenu");
                    if (!g.exists<analytics::obj_analytics>()) g.create<analytics::obj_analytics>(0, 0);
-                   session(g).showrateus = true;
+                   core::session(g).showrateus = true;
                  },
                  {}, [](engine::Game&) { return std::string("newMainMenu"); }});
 }
 
-}  // namespace core
+}  // namespace startup

@@ -3,6 +3,6 @@
 #pragma once
 #include "engine/game.h"
 
-namespace core {
+namespace startup {
 void registerStartScene(engine::Game& game);
 }

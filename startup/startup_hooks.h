@@ -5,7 +5,7 @@
 
 #include "engine/game.h"
 
-namespace core {
+namespace startup {
 
 struct StartupHooks {
   // Creates obj_age_input_controller, the age-gate controller; runs once, in the hub's created hook.
@@ -14,4 +14,4 @@ struct StartupHooks {
 
 inline StartupHooks& startupHooks(engine::Game& game) { return game.service<StartupHooks>(); }
 
-}  // namespace core
+}  // namespace startup

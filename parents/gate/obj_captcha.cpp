@@ -42,7 +42,7 @@ obj_captcha* openParentalGate(engine::Game& game, std::function<void(engine::Gam
 
 void obj_captcha::onCreate() {
   auto& g = game();
-  const auto* hub = core::startupHub(g);
+  const auto* hub = startup::startupHub(g);
   kind = captchaKindOf(hub ? hub->captcha_simple : 1);
   strCap = captchaEventName(kind);
   const CaptchaTask task = makeCaptchaTask(g);

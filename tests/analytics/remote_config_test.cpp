@@ -21,7 +21,7 @@ void serve(TestGame& t, const std::string& body, int status = 200) {
   t.http().answer(kSource, {status, body, 3});
 }
 
-core::obj_ads_push_new& hub(TestGame& t) { return *core::startupHub(t.game()); }
+startup::obj_ads_push_new& hub(TestGame& t) { return *startup::startupHub(t.game()); }
 const std::vector<std::string>& allowList(TestGame& t) { return client(t).allowed_metrica_folders; }
 
 TEST(RemoteConfig, DefaultsAreRegisteredInOrder) {

@@ -44,8 +44,8 @@ TEST(StartUp, VeryFirstStartReachesTheMainMenuAtTheEndOfTheFirstFrame) {
   EXPECT_EQ(fileText(t, "global.lck"), "1");
   EXPECT_TRUE(core::session(t.game()).lck);
   for (const auto& name : storeFileNames()) EXPECT_TRUE(fsys::exists(t.dir() / name)) << name;
-  EXPECT_EQ(t->count<core::gameController>(), 1);
-  EXPECT_EQ(t->count<core::obj_ads_push_new>(), 1);
+  EXPECT_EQ(t->count<startup::gameController>(), 1);
+  EXPECT_EQ(t->count<startup::obj_ads_push_new>(), 1);
   EXPECT_EQ(t->count<analytics::obj_analytics>(), 1);
   const auto& s = core::session(t.game());
   EXPECT_EQ(s.language, "en");
@@ -108,8 +108,8 @@ TEST(StartUp, TheLetterLockReadsItsFileAndLeavesIt) {
 TEST(StartUp, StartupSetRaisesTheCounterOncePerProcess) {
   TestGame t(wholeGame());
   start(t);
-  core::startupSet(t.game());
-  core::startupSet(t.game());
+  startup::startupSet(t.game());
+  startup::startupSet(t.game());
   EXPECT_EQ(fileText(t, "gruns.dat"), "1");
 }
 
@@ -122,9 +122,9 @@ TEST(StartUp, ASecondControllerLeavesAtOnceAndTouchesNothing) {
   s.language = "ru";
   core::gameProgress(t.game()).letter("en", 1)->medal[1] = 1;
   const int writes = t.storage().writeCount();
-  t->create<core::gameController>(0, 0);
+  t->create<startup::gameController>(0, 0);
   t.step(2);
-  EXPECT_EQ(t->count<core::gameController>(), 1);
+  EXPECT_EQ(t->count<startup::gameController>(), 1);
   EXPECT_EQ(s.currentLetter, 7);
   EXPECT_EQ(s.language, "ru");
   EXPECT_EQ(core::gameProgress(t.game()).letter("en", 1)->medal[1], 1);
@@ -137,9 +137,9 @@ TEST(StartUp, TheControllerChangesScenesOnRequestFromAnyScene) {
   addStubScene(t, "room_trace_pick_letter");
   addStubScene(t, "reviewRoom");
   start(t);
-  auto* c = core::controller(t.game());
+  auto* c = startup::controller(t.game());
   ASSERT_NE(c, nullptr);
-  c->setTimer(core::gameController::kToPickLetter, 2);
+  c->setTimer(startup::gameController::kToPickLetter, 2);
   t.step(1);
   EXPECT_EQ(t->sceneName(), "newMainMenu");
   t.step(1);
@@ -147,7 +147,7 @@ TEST(StartUp, TheControllerChangesScenesOnRequestFromAnyScene) {
   core::room_goter(t.game(), "reviewRoom");
   t.step(1);
   ASSERT_EQ(t->sceneName(), "reviewRoom");
-  core::controller(t.game())->setTimer(core::gameController::kToMainMenu, 1);
+  startup::controller(t.game())->setTimer(startup::gameController::kToMainMenu, 1);
   t.step(1);
   EXPECT_EQ(t->sceneName(), "newMainMenu");
 }
@@ -186,7 +186,7 @@ TEST(StartUp, TheControllerFreesTheStreamCacheWhenItGoes) {
   TestGame t(wholeGame());
   start(t);
   core::session(t.game()).loadedSounds["voice/a.ogg"] = -1;
-  core::controller(t.game())->destroy();
+  startup::controller(t.game())->destroy();
   t.step(1);
   EXPECT_TRUE(core::session(t.game()).loadedSounds.empty());
 }

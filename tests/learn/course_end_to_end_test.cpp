@@ -173,7 +173,7 @@ TEST_P(CourseEndToEnd, LetterAFromNoMedalToTenOpensB) {
   EXPECT_EQ(c.statusOnDisk(2), static_cast<int>(LetterStatus::JustUnlocked));
 
   // The pick grid, the first time: its help, then the key for B.
-  core::controller(c.g())->setTimer(core::gameController::kToPickLetter, 1);
+  startup::controller(c.g())->setTimer(startup::gameController::kToPickLetter, 1);
   ASSERT_TRUE(c.until([&] { return c.scene() == "room_trace_pick_letter"; }, 10));
   const auto tiles = c.g().all<tracing::obj_trace_selector>();
   ASSERT_EQ(static_cast<int>(tiles.size()), content::getAlphabetSize(code));

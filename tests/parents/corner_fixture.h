@@ -37,7 +37,7 @@ class CornerGame : public MenuGame {
 
   // Taps the gate button and lets its squash end; kind 1 digits or kind 2 choices.
   parents::obj_captcha* openGate(int kind = 1) {
-    first<core::obj_ads_push_new>()->captcha_simple = kind;
+    first<startup::obj_ads_push_new>()->captcha_simple = kind;
     auto* button = first<parents::obj_parental>();
     tap(button->x, button->y);
     step(kSquash);

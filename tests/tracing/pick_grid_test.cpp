@@ -34,7 +34,7 @@ void setStatus(core::GameProgress& p, const std::string& code, int from, int to,
 
 // The main menu's pick-grid button, as the start-up controller carries it out.
 void openGrid(MenuGame& m) {
-  core::controller(m.game())->setTimer(core::gameController::kToPickLetter, 1);
+  startup::controller(m.game())->setTimer(startup::gameController::kToPickLetter, 1);
   m.step(2);
   ASSERT_EQ(m.scene(), "room_trace_pick_letter");
 }

@@ -28,8 +28,8 @@ void mainMenuButton::action() {
   auto& g = game();
   g.audio().stopAll();
   core::saveSettings(g);
-  if (auto* controller = core::controller(g))
-    controller->onTimer(core::gameController::kToMainMenu);
+  if (auto* controller = startup::controller(g))
+    controller->onTimer(startup::gameController::kToMainMenu);
   else
     core::room_goter(g, "newMainMenu");
 }
