@@ -43,6 +43,14 @@ class SmallTree(unittest.TestCase):
         self.assertIn("mid -> low: 1", out)
         self.assertIn("high -> mid: 1", out)
 
+    def test_a_build_tree_in_the_sources_is_no_folder_of_the_game(self):
+        for name in ("build", "out"):
+            with self.subTest(name):
+                write(self.root, f"{name}/CMakeCache.txt", "")
+                write(self.root, f"{name}/pch_host.cpp", '#include "high/scene.h"\n')
+                code, out = run(self.root)
+                self.assertEqual(code, 0, out)
+
     def test_a_plan_breaking_tree_fails_naming_file_and_line(self):
         cases = [
             # (name, file, text, what the report must hold)
