@@ -237,7 +237,7 @@ endforeach()
 
 # Letter art: painted by the game's own art code, once per alphabet, in parallel.
 add_executable(abc_art_bake ${CMAKE_SOURCE_DIR}/tools/art_bake.cpp)
-target_link_libraries(abc_art_bake PRIVATE abc_app)
+target_link_libraries(abc_art_bake PRIVATE abc_tracing)  # the art code and the tracing art, no more
 set(earlier)
 foreach(code ${BAKE_LANGUAGES})
   set(stamp ${BAKE_STAMPS}/letters/${code}.done)
