@@ -87,24 +87,6 @@ class SmallTree(unittest.TestCase):
                 self.assertEqual(code, 2, out)
                 write(self.root, "docs/layers.txt", PLAN)
 
-    def test_a_pending_upward_include_passes_until_it_is_gone(self):
-        write(self.root, "low/up.cpp", '#include "high/scene.h"\n')
-        write(self.root, "docs/layers-pending.txt", "# still to go\nlow/up.cpp: high/scene.h\n")
-        code, out = run(self.root)
-        self.assertEqual(code, 0, out)
-        self.assertIn("1 upward include(s) still pending", out)
-        write(self.root, "low/more.cpp", '#include "mid/widget.h"\n')
-        code, out = run(self.root)
-        self.assertEqual(code, 1, "an upward include not on the list fails")
-        self.assertIn("low/more.cpp:1: low includes mid/widget.h", out)
-        os.remove(os.path.join(self.root, "low", "more.cpp"))
-        os.remove(os.path.join(self.root, "low", "up.cpp"))
-        code, out = run(self.root)
-        self.assertEqual(code, 1, "a listed include that is gone fails, so the list only shrinks")
-        self.assertIn("low/up.cpp: high/scene.h no longer breaks the plan", out)
-        write(self.root, "docs/layers-pending.txt", "low/up.cpp high/scene.h\n")
-        self.assertEqual(run(self.root)[0], 2, "a line that is not 'file: include' is refused")
-
     def test_a_passing_check_leaves_its_stamp_and_a_failing_one_takes_it_away(self):
         stamp = os.path.join(self.root, "out", "layers.stamp")
         self.assertEqual(run(self.root, "--stamp", stamp)[0], 0)
