@@ -5,7 +5,6 @@
 
 #include "audio/recorded_voices.h"
 #include "core/helpers.h"
-#include "core/obj_ads_push_new.h"
 #include "core/play_record.h"
 #include "core/progress_store.h"
 #include "core/run_files.h"

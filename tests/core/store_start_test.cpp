@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "core/game_controller.h"
 #include "core/play_record.h"
+#include "startup/game_controller.h"
 #include "tests/core/store_support.h"
 
 namespace {
