@@ -85,23 +85,16 @@ void paintCheckMark(Canvas& c, double cx, double cy, double r) {
 
 
 // The help tips of the three games and the pick grid: what to do, shown with a hand doing it.
-// Frames en, es, ru, pt.
+// Frames en, es, ru, pt; their texts are in the language records.
 enum class Tip { Review, Play, Guess, Pick };
-constexpr int kTipLanguages = 4;
 struct TipText {
-  const char* title[kTipLanguages];
-  const char* body[kTipLanguages];
+  paint::Localised title, body;
 };
 constexpr TipText kTipTexts[] = {
-    {{"Tap a picture", "Toca un dibujo", "Нажми на картинку", "Toque em uma figura"},
-     {"and hear its word!", "¡y escucha su palabra!", "и услышишь слово!", "e ouça a palavra!"}},
-    {{"Drag the letter", "Arrastra la letra", "Перетащи букву", "Arraste a letra"},
-     {"onto its shadow!", "¡hasta su sombra!", "на её тень!", "até a sua sombra!"}},
-    {{"Find the picture", "Busca el dibujo", "Найди картинку", "Encontre a figura"},
-     {"that starts with the letter!", "¡que empieza con la letra!", "которая начинается с буквы!",
-      "que começa com a letra!"}},
-    {{"Tap a letter", "Toca una letra", "Нажми на букву", "Toque em uma letra"},
-     {"and learn to write it!", "¡y aprende a escribirla!", "и научись её писать!", "e aprenda a escrevê-la!"}},
+    {{"tip.review_title"}, {"tip.review_body"}},
+    {{"tip.play_title"}, {"tip.play_body"}},
+    {{"tip.guess_title"}, {"tip.guess_body"}},
+    {{"tip.pick_title"}, {"tip.pick_body"}},
 };
 constexpr int kTipW = 600, kTipH = 360;
 
@@ -125,10 +118,10 @@ void ball(Canvas& c, double cx, double cy, double r) {
   c.circle(cx - r * 0.35, cy - r * 0.4, r * 0.18, withAlpha(st::kWhite, 180));
 }
 
-// The first letter of "ball" in each tip language, so that the guess tip shows a right answer.
-constexpr const char* kBallLetter[kTipLanguages] = {"B", "P", "М", "B"};
-// The pick tip's locked and open letters in each tip language.
-constexpr const char* kPickLetters[kTipLanguages][2] = {{"C", "B"}, {"C", "B"}, {"В", "Б"}, {"C", "B"}};
+// The first letter of "ball" in each language ("tip.ball_letter"), so that the guess tip shows a right
+// answer; the pick tip's locked and open letters ("tip.pick_locked", "tip.pick_open").
+constexpr paint::Localised kBallLetter{"tip.ball_letter"};
+constexpr paint::Localised kPickLocked{"tip.pick_locked"}, kPickOpen{"tip.pick_open"};
 
 void tipScene(Canvas& c, platform::Renderer& r, Tip tip, int frame) {
   const double cy = 118;
@@ -149,7 +142,7 @@ void tipScene(Canvas& c, platform::Renderer& r, Tip tip, int frame) {
       break;
     }
     case Tip::Guess:
-      paint::outlinedText(c, r, kBallLetter[frame], 100, 150, cy + 6, st::kBlue, 140);
+      paint::outlinedText(c, r, paint::text(kBallLetter, frame), 100, 150, cy + 6, st::kBlue, 140);
       card(c, 310, cy, 120);
       apple(c, 310, cy + 6, 34);
       card(c, 460, cy, 120);
@@ -160,12 +153,12 @@ void tipScene(Canvas& c, platform::Renderer& r, Tip tip, int frame) {
     case Tip::Pick: {
       // A locked tile beside an open one that bubbles, and the hand tapping the open one.
       card(c, 200, cy, 110);
-      paint::outlinedText(c, r, kPickLetters[frame][0], 64, 200, cy, mix(st::kInk, st::kWhite, 0.55), 100);
+      paint::outlinedText(c, r, paint::text(kPickLocked, frame), 64, 200, cy, mix(st::kInk, st::kWhite, 0.55), 100);
       c.roundRect(218, cy + 14, 30, 24, 6, st::kOrange);
       c.line(224, cy + 14, 224, cy + 4, 5, st::kInk), c.line(242, cy + 14, 242, cy + 4, 5, st::kInk);
       c.line(224, cy + 4, 242, cy + 4, 5, st::kInk);
       card(c, 380, cy, 130);
-      paint::outlinedText(c, r, kPickLetters[frame][1], 80, 380, cy, st::kRed, 120);
+      paint::outlinedText(c, r, paint::text(kPickOpen, frame), 80, 380, cy, st::kRed, 120);
       for (const auto& [bx, by, br] : {std::tuple{318.0, cy - 58, 10.0}, {450.0, cy - 48, 13.0}, {458.0, cy + 30, 8.0},
                                         {330.0, cy + 56, 7.0}, {398.0, cy - 74, 6.0}}) {
         c.circle(bx, by, br, withAlpha(st::kSky, 200));
@@ -180,13 +173,13 @@ void tipScene(Canvas& c, platform::Renderer& r, Tip tip, int frame) {
 std::unique_ptr<engine::Sprite> helpTip(engine::Game& game, const std::string& name, Tip tip) {
   std::vector<platform::Image> frames;
   const TipText& text = kTipTexts[static_cast<int>(tip)];
-  for (int f = 0; f < kTipLanguages; ++f) {
+  for (int f = 0; f < paint::kLanguages; ++f) {
     Canvas c(kTipW, kTipH);
     paint::panel(c, 0, 0, kTipW, kTipH);
     tipScene(c, game.renderer(), tip, f);
-    paint::fittedText(c, game.renderer(), text.title[f], st::kTitleSize - 10, true, kTipW / 2.0, 250, st::kInk,
+    paint::fittedText(c, game.renderer(), paint::text(text.title, f), st::kTitleSize - 10, true, kTipW / 2.0, 250, st::kInk,
                       kTipW - 80);
-    paint::fittedText(c, game.renderer(), text.body[f], st::kLabelSize, false, kTipW / 2.0, 300,
+    paint::fittedText(c, game.renderer(), paint::text(text.body, f), st::kLabelSize, false, kTipW / 2.0, 300,
                       paint::lighter(st::kInk, 0.2), kTipW - 80);
     frames.push_back(c.take());
   }
