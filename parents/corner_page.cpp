@@ -3,6 +3,7 @@
 #include "art/style.h"
 #include "audio/sound_playback.h"
 #include "core/helpers.h"
+#include "core/language_records.h"
 #include "core/session.h"
 #include "input/obj_mtPool.h"
 #include "ui/scene_backgrounds.h"
@@ -14,12 +15,25 @@ namespace st = art::style;
 
 namespace {
 constexpr double kTitleY = 80, kBackX = 76, kBackY = 76, kButtonDepth = 40;
-constexpr PageText kBack{"Back", "Atrás", "Назад", "Voltar"};
+constexpr PageText kBack{"corner.back"};
 }  // namespace
 
+const char* pageText(int language, const PageText& text) {
+  const int frame = language >= 0 && language < 4 ? language : 0;
+  for (const core::LanguageRecord& r : core::languageRecords().all()) {
+    if (r.frame != frame) continue;
+    auto it = r.texts.find(text.key);
+    if (it != r.texts.end()) return it->second.c_str();
+  }
+  return "";
+}
+
 const char* pageText(engine::Game& game, const PageText& text) {
-  const int i = core::session(game).languageIndex;
-  return text[static_cast<std::size_t>(i >= 0 && i < 4 ? i : 0)];
+  return pageText(core::session(game).languageIndex, text);
+}
+
+std::array<std::string, 4> pageTitles(const PageText& text) {
+  return {pageText(0, text), pageText(1, text), pageText(2, text), pageText(3, text)};
 }
 
 void createCornerPage(engine::Game& game, std::array<std::string, 4> title) {

@@ -11,9 +11,16 @@ namespace parents {
 
 inline constexpr const char* kCornerScene = "pc_andr";
 
-// Localised texts of the grown-up pages, in the order en, es, ru, pt.
-using PageText = std::array<const char*, 4>;
+// A text of the grown-up pages, by its key in the language records' "texts".
+struct PageText {
+  const char* key;
+};
+// The text in the language of this frame of the localised pictures (en 0, es 1, ru 2, pt 3; others
+// read English), or in the session's; "" when its record has none.
+const char* pageText(int language, const PageText& text);
 const char* pageText(engine::Game& game, const PageText& text);
+// A page's title in each of the four frames, for the scene title.
+std::array<std::string, 4> pageTitles(const PageText& text);
 
 void createCornerPage(engine::Game& game, std::array<std::string, 4> title);
 

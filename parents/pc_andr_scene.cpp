@@ -23,8 +23,9 @@ constexpr double kCardScale = 0.86;
 constexpr double kCardDepth = 20;
 // The pages beside the title: how the child is doing, and the grown-up's own voices.
 constexpr double kProgressLinkX = 880, kVoicesLinkX = 974, kLinkY = 72;  // clear of the widest title
-constexpr PageText kProgressLabel{"Progress", "Progreso", "Успехи", "Progresso"};
-constexpr PageText kVoicesLabel{"Voices", "Voces", "Голоса", "Vozes"};
+constexpr PageText kTitle{"corner.title"};
+constexpr PageText kProgressLabel{"corner.progress_label"};
+constexpr PageText kVoicesLabel{"corner.voices_label"};
 constexpr const char* kProgressPage = "pc_progress";
 constexpr const char* kVoicesPage = "pc_voices";
 
@@ -35,8 +36,7 @@ void card(engine::Game& g, double x, int row) {
 }
 
 void createCorner(engine::Game& g) {
-  menu::createPlaceholderScene<menu::BackgroundLearn_2>(
-      g, {"Parents' corner", "Rincón de padres", "Уголок родителей", "Cantinho dos pais"});
+  menu::createPlaceholderScene<menu::BackgroundLearn_2>(g, pageTitles(kTitle));
   card<configSoundButton>(g, kLeftX, 0);
   card<configVibrationButton>(g, kRightX, 0);
   card<obj_btn_unlock>(g, kLeftX, 1);

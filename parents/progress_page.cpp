@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <sstream>
 
 #include "art/style.h"
 #include "content/alphabet.h"
@@ -33,20 +33,14 @@ constexpr platform::Rgba kOpenCell{255, 244, 214, 255};
 constexpr platform::Rgba kDoneCell{214, 240, 214, 255};
 constexpr platform::Rgba kLockedCell{226, 222, 230, 255};
 
-constexpr PageText kTitle{"Progress", "Progreso", "Успехи", "Progresso"};
-constexpr PageText kChartTitle{"Minutes a day, last 4 weeks", "Minutos al día, últimas 4 semanas",
-                               "Минут в день, 4 недели", "Minutos por dia, últimas 4 semanas"};
-constexpr PageText kToday{"today", "hoy", "сегодня", "hoje"};
-constexpr PageText kWeek{"This week: %d min", "Esta semana: %d min", "За неделю: %d мин", "Esta semana: %d min"};
-constexpr PageText kFinished{"%d of %d letters finished", "%d de %d letras terminadas", "Пройдено букв: %d из %d",
-                             "%d de %d letras concluídas"};
+constexpr PageText kTitle{"progress.title"};
+constexpr PageText kChartTitle{"progress.chart_title"};
+constexpr PageText kToday{"progress.today"};
+constexpr PageText kWeek{"progress.week"};
+constexpr PageText kFinished{"progress.finished"};
 
-const std::array<std::array<const char*, 12>, 4> kMonths{{
-    {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
-    {"ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sep", "oct", "nov", "dic"},
-    {"янв", "фев", "мар", "апр", "мая", "июн", "июл", "авг", "сен", "окт", "ноя", "дек"},
-    {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez"},
-}};
+// The twelve months' short names, apart by spaces.
+constexpr PageText kMonths{"progress.months"};
 
 engine::TextLook look(int size, platform::Rgba color, bool bold = true, engine::HAlign align = engine::HAlign::Centre,
                       int maxWidth = 0) {
@@ -55,18 +49,26 @@ engine::TextLook look(int size, platform::Rgba color, bool bold = true, engine::
   return l;
 }
 
-std::string formatted(const char* pattern, int a, int b = 0) {
-  char out[96];
-  std::snprintf(out, sizeof out, pattern, a, b);
-  return out;
-}
-
 void createPage(engine::Game& g) {
-  createCornerPage(g, {kTitle[0], kTitle[1], kTitle[2], kTitle[3]});
+  createCornerPage(g, pageTitles(kTitle));
   g.create<progressPage>(0, 0, kDepth);
 }
 
 }  // namespace
+
+std::string formatted(const std::string& pattern, int a, int b) {
+  std::string out;
+  int used = 0;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern.compare(i, 2, "%d") == 0 && used < 2) {
+      out += std::to_string(used++ == 0 ? a : b);
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
 
 std::string shortDate(std::int64_t day, int language) {
   // Days since 1970-01-01 to the civil date (proleptic Gregorian).
@@ -74,8 +76,11 @@ std::string shortDate(std::int64_t day, int language) {
   const std::int64_t doe = z - era * 146097, yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
   const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100), mp = (5 * doy + 2) / 153;
   const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1), m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  const auto lang = static_cast<std::size_t>(std::clamp(language, 0, 3));
-  return std::to_string(d) + " " + kMonths[lang][static_cast<std::size_t>(m - 1)];
+  std::istringstream names(pageText(std::clamp(language, 0, 3), kMonths));
+  std::string name;
+  for (int i = 0; i < m; ++i)
+    if (!(names >> name)) name.clear();
+  return std::to_string(d) + " " + name;
 }
 
 void progressPage::onDraw() {

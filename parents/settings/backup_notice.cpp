@@ -1,10 +1,9 @@
 #include "parents/settings/backup_notice.h"
 
-#include <array>
-
 #include "art/style.h"
 #include "core/session.h"
 #include "engine/game.h"
+#include "parents/corner_page.h"
 
 namespace parents {
 
@@ -13,26 +12,10 @@ constexpr double kY = 548, kMaxWidth = 960;
 constexpr double kFadeStep = 0.05;
 constexpr double kShownSeconds = 5;
 
-using Texts = std::array<const char*, 4>;  // en, es, ru, pt
-constexpr std::array<Texts, 8> kTexts{{
-    {"Backup saved:", "Copia guardada:", "Копия сохранена:", "Cópia salva:"},
-    {"Backup restored.", "Copia restaurada.", "Копия восстановлена.", "Cópia restaurada."},
-    {"There is no backup yet.", "Todavía no hay ninguna copia.", "Копий пока нет.", "Ainda não há nenhuma cópia."},
-    {"The backup is damaged; nothing was changed.", "La copia está dañada; no se ha cambiado nada.",
-     "Копия повреждена; ничего не изменено.", "A cópia está danificada; nada foi alterado."},
-    {"The backup comes from a newer version of the game; nothing was changed.",
-     "La copia es de una versión más nueva del juego; no se ha cambiado nada.",
-     "Копия сделана более новой версией игры; ничего не изменено.",
-     "A cópia é de uma versão mais nova do jogo; nada foi alterado."},
-    {"The backup could not be saved.", "No se pudo guardar la copia.", "Не удалось сохранить копию.",
-     "Não foi possível salvar a cópia."},
-    {"The backup could not be restored; the progress was kept.", "No se pudo restaurar la copia; el progreso se ha conservado.",
-     "Не удалось восстановить копию; прогресс сохранён.", "Não foi possível restaurar a cópia; o progresso foi mantido."},
-    {"The newest backup could not be read; an older one was restored:",
-     "La copia más reciente no se pudo leer; se restauró una anterior:",
-     "Последнюю копию не удалось прочитать; восстановлена более ранняя:",
-     "A cópia mais recente não pôde ser lida; foi restaurada uma anterior:"},
-}};
+// By notice, in its order.
+constexpr PageText kTexts[] = {{"backup.saved"},          {"backup.restored"},      {"backup.no_backup"},
+                              {"backup.damaged"},        {"backup.newer"},         {"backup.save_failed"},
+                              {"backup.restore_failed"}, {"backup.restored_older"}};
 }  // namespace
 
 void backupNotice::onCreate() { setTimer(kFade, game().frames(kShownSeconds)); }
@@ -45,8 +28,7 @@ void backupNotice::onTimer(int index) {
 }
 
 std::string backupNotice::text() {
-  const int lang = core::session(game()).languageIndex;
-  std::string line = kTexts[static_cast<std::size_t>(notice)][static_cast<std::size_t>(lang >= 0 && lang < 4 ? lang : 0)];
+  std::string line = pageText(game(), kTexts[static_cast<std::size_t>(notice)]);
   if (!file.empty()) line += " " + file;
   return line;
 }

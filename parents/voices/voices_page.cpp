@@ -32,32 +32,17 @@ constexpr double kRecordX = 822, kPlayX = 884, kDeleteX = 946, kKey = 54;
 constexpr double kStatusTop = 496, kStatusBottom = 560;
 constexpr platform::Rgba kMuted{120, 110, 140, 255};
 
-constexpr PageText kTitle{"Voices", "Voces", "Голоса", "Vozes"};
-constexpr PageText kOwnVoice{"your voice", "su voz", "ваш голос", "sua voz"};
-constexpr PageText kGameVoice{"game voice", "voz del juego", "голос игры", "voz do jogo"};
-constexpr PageText kHint{"Tap the red button and say the letter or the word.",
-                         "Pulse el botón rojo y diga la letra o la palabra.",
-                         "Нажмите красную кнопку и скажите букву или слово.",
-                         "Toque o botão vermelho e diga a letra ou a palavra."};
-constexpr PageText kListening{"Listening… tap again to stop", "Escuchando… pulse otra vez para parar",
-                              "Слушаю… нажмите ещё раз, чтобы остановить", "Ouvindo… toque de novo para parar"};
-constexpr PageText kSaving{"Saving…", "Guardando…", "Сохраняю…", "Salvando…"};
-constexpr PageText kSaved{"Saved: the child now hears your voice.", "Guardado: el niño oye ahora su voz.",
-                          "Сохранено: теперь ребёнок слышит ваш голос.", "Salvo: a criança agora ouve sua voz."};
-constexpr PageText kNothingHeard{"Nothing was heard. Try again, a little closer.",
-                                 "No se oyó nada. Inténtelo de nuevo, un poco más cerca.",
-                                 "Ничего не слышно. Попробуйте ещё раз, чуть ближе.",
-                                 "Nada foi ouvido. Tente de novo, um pouco mais perto."};
-constexpr PageText kNoMicrophone{"No microphone was found. Nothing was changed.",
-                                 "No se encontró ningún micrófono. No se cambió nada.",
-                                 "Микрофон не найден. Ничего не изменилось.",
-                                 "Nenhum microfone foi encontrado. Nada foi alterado."};
-constexpr PageText kRefused{"The microphone was not allowed. Nothing was changed.",
-                            "No se permitió el micrófono. No se cambió nada.",
-                            "Доступ к микрофону не разрешён. Ничего не изменилось.",
-                            "O microfone não foi permitido. Nada foi alterado."};
-constexpr PageText kCannotSave{"The recording could not be stored.", "No se pudo guardar la grabación.",
-                               "Не удалось сохранить запись.", "Não foi possível guardar a gravação."};
+constexpr PageText kTitle{"voices.title"};
+constexpr PageText kOwnVoice{"voices.own_voice"};
+constexpr PageText kGameVoice{"voices.game_voice"};
+constexpr PageText kHint{"voices.hint"};
+constexpr PageText kListening{"voices.listening"};
+constexpr PageText kSaving{"voices.saving"};
+constexpr PageText kSaved{"voices.saved"};
+constexpr PageText kNothingHeard{"voices.nothing_heard"};
+constexpr PageText kNoMicrophone{"voices.no_microphone"};
+constexpr PageText kRefused{"voices.refused"};
+constexpr PageText kCannotSave{"voices.cannot_save"};
 
 double rowY(int row) { return kRowTop + row * kRowH + kRowH / 2; }
 double tileX(int i) { return kGridLeft + (i % kColumns) * kCell + kCell / 2; }
@@ -71,7 +56,7 @@ engine::TextLook look(int size, platform::Rgba color, bool bold = true, int maxW
 }
 
 void createPage(engine::Game& g) {
-  createCornerPage(g, {kTitle[0], kTitle[1], kTitle[2], kTitle[3]});
+  createCornerPage(g, pageTitles(kTitle));
   auto* page = g.create<voicesPage>(0, 0, kDepth);
   for (int i = 0, n = content::getAlphabetSize(core::session(g).language); i < n; ++i)
     g.create<pageButton>(tileX(i), tileY(i), kButtonDepth, kCell - 6, kCell - 6, [page, i] { page->choose(i + 1); });

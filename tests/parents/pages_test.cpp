@@ -138,4 +138,16 @@ TEST(ProgressPage, WritesShortDatesInEachLanguage) {
   EXPECT_EQ(parents::shortDate(19'782, 0), "29 Feb");  // 2024, a leap year
 }
 
+// The page's counts come from patterns in the language records: data, never a printf format.
+TEST(ProgressPage, FillsOnlyTwoNumbersIntoARecordsPattern) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"%d of %d letters finished", "3 of 26 letters finished"},
+      {"Пройдено букв: %d из %d", "Пройдено букв: 3 из 26"},
+      {"%s %n %x %", "%s %n %x %"},  // stands as written instead of reading or writing memory
+      {"%d %d %d", "3 26 %d"},
+      {"no number", "no number"},
+  };
+  for (const auto& [pattern, text] : cases) EXPECT_EQ(parents::formatted(pattern, 3, 26), text) << pattern;
+}
+
 }  // namespace
