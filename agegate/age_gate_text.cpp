@@ -6,7 +6,7 @@
 
 namespace agegate {
 
-const AgeTexts& currentAgeTexts(engine::Game& game) {
+AgeTexts currentAgeTexts(engine::Game& game) {
   const std::string& mod = languages::languageState(game).current_mod;
   return ageTexts(mod.empty() ? game.os().deviceLanguage() : mod);
 }

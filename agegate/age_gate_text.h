@@ -8,7 +8,7 @@
 
 namespace agegate {
 
-const AgeTexts& currentAgeTexts(engine::Game& game);
+AgeTexts currentAgeTexts(engine::Game& game);
 
 struct TextPicture {
   const engine::Sprite* sprite = nullptr;

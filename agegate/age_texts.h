@@ -1,5 +1,6 @@
-// The age gate's texts in German, Spanish, French, Italian, Polish and Portuguese; every other
-// language code gets English.
+// The age gate's texts: "age.*" of a language's record or of the device texts (German, French,
+// Italian, Polish), each English where the language has none. They point into the records, which
+// live as long as the process.
 #pragma once
 #include <string>
 
@@ -14,6 +15,6 @@ struct AgeTexts {
   const char* cancel;
 };
 
-const AgeTexts& ageTexts(const std::string& code);
+AgeTexts ageTexts(const std::string& code);
 
 }  // namespace agegate

@@ -19,6 +19,7 @@ constexpr std::size_t kTextCap = 64;  // a name, a letter, a sound or a sprite n
 constexpr std::size_t kMaxRecords = 16;
 constexpr std::size_t kMaxTexts = 512;
 constexpr std::size_t kLabelCap = 512;  // a label or a sentence the game draws
+constexpr std::size_t kMaxDeviceLanguages = 64;
 
 struct Fault {
   std::string what;
@@ -134,12 +135,27 @@ int letterNumber(const std::string& key, int size) {
   throw Fault{"\"" + key + "\" is not a letter of the alphabet"};
 }
 
+void checkCode(const std::string& code) {
+  if (code.size() < 2 || code.size() > 3 ||
+      !std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+    throw Fault{"code \"" + code.substr(0, kTextCap) + "\" is not two or three lower-case letters"};
+}
+
+void readTexts(const json& t, std::map<std::string, std::string>& texts) {
+  if (!t.is_object() || t.size() > kMaxTexts)
+    throw Fault{"\"texts\" is not an object of at most " + std::to_string(kMaxTexts)};
+  for (const auto& [key, value] : t.items()) {
+    if (key.size() > kTextCap || !value.is_string() || value.get<std::string>().size() > kLabelCap)
+      throw Fault{"text \"" + key.substr(0, kTextCap) + "\" is not a text of at most " + std::to_string(kLabelCap) +
+                  " bytes"};
+    texts[key] = value.get<std::string>();
+  }
+}
+
 void readRecord(const json& j, LanguageRecord& r) {
   if (!j.is_object()) throw Fault{"is not an object"};
   r.code = text(j, "code");
-  if (r.code.size() < 2 || r.code.size() > 3 ||
-      !std::all_of(r.code.begin(), r.code.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-    throw Fault{"code \"" + r.code + "\" is not two or three lower-case letters"};
+  checkCode(r.code);
   r.name = text(j, "name"), r.badge = text(j, "badge");
   r.frame = integer(j, "frame", -1, 0, static_cast<int>(kMaxRecords) - 1);
   if (r.frame < 0) throw Fault{"no \"frame\""};
@@ -175,17 +191,7 @@ void readRecord(const json& j, LanguageRecord& r) {
       for (const json& o : others) list.push_back(integer(json{{"letter", o}}, "letter", 0, 1, r.size()));
     }
   }
-  if (j.contains("texts")) {
-    const json& t = j.at("texts");
-    if (!t.is_object() || t.size() > kMaxTexts)
-      throw Fault{"\"texts\" is not an object of at most " + std::to_string(kMaxTexts)};
-    for (const auto& [key, value] : t.items()) {
-      if (key.size() > kTextCap || !value.is_string() || value.get<std::string>().size() > kLabelCap)
-        throw Fault{"text \"" + key.substr(0, kTextCap) + "\" is not a text of at most " + std::to_string(kLabelCap) +
-                    " bytes"};
-      r.texts[key] = value.get<std::string>();
-    }
-  }
+  if (j.contains("texts")) readTexts(j.at("texts"), r.texts);
   if (j.contains("redrawnPictures")) {
     const json& p = j.at("redrawnPictures");
     if (!p.is_array() || p.size() > 3u * kMaxLetters) throw Fault{"\"redrawnPictures\" is not a list"};
@@ -219,6 +225,22 @@ std::optional<LanguageRecord> parseLanguageRecord(const json& j, std::string& er
   return r;
 }
 
+std::optional<DeviceTexts> parseDeviceTexts(const json& j, std::string& error) {
+  DeviceTexts out;
+  try {
+    if (!j.is_object() || j.size() > kMaxDeviceLanguages)
+      throw Fault{"not an object of at most " + std::to_string(kMaxDeviceLanguages) + " languages"};
+    for (const auto& [code, texts] : j.items()) {
+      checkCode(code);
+      readTexts(texts, out[code]);
+    }
+  } catch (const Fault& f) {
+    error = f.what;
+    return std::nullopt;
+  }
+  return out;
+}
+
 void LanguageRecords::load(const std::string& folder) {
   std::error_code ec;
   std::vector<fs::path> files;
@@ -231,7 +253,7 @@ void LanguageRecords::load(const std::string& folder) {
     auto refuse = [&](const std::string& why) {
       problems_.push_back("language record " + file + " refused: " + why);
     };
-    if (records_.size() >= kMaxRecords) {
+    if (records_.size() >= kMaxRecords && file != kDeviceTextsFile) {
       refuse("more than " + std::to_string(kMaxRecords) + " languages");
       continue;
     }
@@ -246,6 +268,11 @@ void LanguageRecords::load(const std::string& folder) {
       continue;
     }
     std::string error;
+    if (file == kDeviceTextsFile) {
+      if (auto texts = parseDeviceTexts(*j, error)) deviceTexts_ = std::move(*texts);
+      else refuse(error);
+      continue;
+    }
     auto record = parseLanguageRecord(*j, error);
     if (!record) {
       refuse(error);
@@ -276,6 +303,16 @@ void LanguageRecords::remove(const std::string& code) {
 const LanguageRecord* LanguageRecords::find(const std::string& code) const {
   for (const auto& r : records_)
     if (r.code == code) return &r;
+  return nullptr;
+}
+
+const std::string* LanguageRecords::text(const std::string& code, const std::string& key) const {
+  if (const LanguageRecord* r = find(code)) {
+    if (auto it = r->texts.find(key); it != r->texts.end()) return &it->second;
+  }
+  if (auto language = deviceTexts_.find(code); language != deviceTexts_.end()) {
+    if (auto it = language->second.find(key); it != language->second.end()) return &it->second;
+  }
   return nullptr;
 }
 

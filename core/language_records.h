@@ -71,21 +71,31 @@ struct LanguageRecord {
 // A record from its JSON; nothing, with the reason in error, when anything in it is wrong.
 std::optional<LanguageRecord> parseLanguageRecord(const nlohmann::json& j, std::string& error);
 
+// Texts in languages a device may speak or a pack may bring that have no record (the age gate's, the
+// loading word): {code: {key: text}} in the file of this name beside the records, bounded like a
+// record's texts and refused whole when anything in it is wrong.
+inline constexpr const char* kDeviceTextsFile = "device_texts.json";
+using DeviceTexts = std::map<std::string, std::map<std::string, std::string>>;
+std::optional<DeviceTexts> parseDeviceTexts(const nlohmann::json& j, std::string& error);
+
 class LanguageRecords {
  public:
-  // Reads every {code}.json of a folder. A record that is bad, too large or a second one of a code
-  // is refused whole, with the reason in problems(); the others are kept.
+  // Reads every {code}.json of a folder, and its device texts. A record that is bad, too large or a
+  // second one of a code is refused whole, with the reason in problems(); the others are kept.
   void load(const std::string& folder);
   void remove(const std::string& code);
   const LanguageRecord* find(const std::string& code) const;
   // In frame order.
   const std::vector<LanguageRecord>& all() const { return records_; }
   std::vector<std::string> codes() const;
+  // A text by key in a language: its record's, else the device texts'; nullptr when neither has it.
+  const std::string* text(const std::string& code, const std::string& key) const;
   // Every record refused so far, each line naming its file; the content tables log them.
   const std::vector<std::string>& problems() const { return problems_; }
 
  private:
   std::vector<LanguageRecord> records_;
+  DeviceTexts deviceTexts_;
   std::vector<std::string> problems_;
 };
 

@@ -107,6 +107,13 @@ macro(bake_field line i out)
   endif()
 endmacro()
 
+# The texts of the device languages that have no record, beside the records.
+set(device_texts ${CMAKE_SOURCE_DIR}/assets/languages/device_texts.json)
+add_custom_command(OUTPUT ${ABC_CONTENT_DIR}/languages/device_texts.json
+  COMMAND ${CMAKE_COMMAND} -E copy ${device_texts} ${ABC_CONTENT_DIR}/languages/device_texts.json
+  DEPENDS ${device_texts} COMMENT "Copying the device languages' texts" VERBATIM)
+list(APPEND BAKE_OUTPUTS ${ABC_CONTENT_DIR}/languages/device_texts.json)
+
 # Voices of the four languages.
 bake_read_tsv(${CMAKE_SOURCE_DIR}/assets/voice/voices.tsv voice_lines)
 foreach(line IN LISTS voice_lines)

@@ -1,11 +1,10 @@
 #include "languages/packs/obj_loading.h"
 
-#include <map>
-
 #include "audio/sound_playback.h"
 #include "content/alphabet.h"
 #include "content/language_state.h"
 #include "core/helpers.h"
+#include "core/language_records.h"
 #include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
@@ -25,13 +24,10 @@ constexpr double kTextY = 330, kPillY = 90;
 const engine::TextLook kLook{40, true, false, {58, 46, 84, 255}};
 constexpr const char* kLoadingPrompt = "loading";
 
-// The word "loading" in the languages the game knows a word for.
+// The word "loading" of a language's record or of the device texts; "" where it has none.
 std::string loadingWord(const std::string& code) {
-  static const std::map<std::string, std::string> words = {
-      {"en", "loading"},    {"es", "cargando"},      {"ru", "загрузка"},    {"pt", "carregando"},
-      {"fr", "chargement"}, {"de", "wird geladen"}, {"it", "caricamento"}};
-  const auto it = words.find(code);
-  return it == words.end() ? std::string() : it->second;
+  const std::string* word = core::languageRecords().text(code, "loading.word");
+  return word ? *word : std::string();
 }
 }  // namespace
 

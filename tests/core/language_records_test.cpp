@@ -132,4 +132,42 @@ TEST_F(RecordFolder, ASecondRecordOfACodeOrFrameIsRefused) {
   EXPECT_EQ(records.find("zz")->folder, dir.string()) << "the first record read stays";
 }
 
+// The device texts beside the records: a record's text wins, a language without a record reads its
+// own, and a file with anything wrong in it is refused whole.
+TEST_F(RecordFolder, DeviceTextsAnswerForLanguagesWithoutARecord) {
+  json record = goodRecord();
+  record["texts"] = {{"age.ok", "Zok"}};
+  write("zz.json", record.dump());
+  write(core::kDeviceTextsFile, R"({"zz": {"age.ok": "not this"}, "de": {"age.ok": "OK", "loading.word": "lädt"}})");
+  core::LanguageRecords records;
+  records.load(dir.string());
+  EXPECT_EQ(records.problems(), std::vector<std::string>{});
+  EXPECT_EQ(records.codes(), std::vector<std::string>{"zz"}) << "the device texts are no record";
+  struct Case {
+    const char *code, *key, *text;
+  } cases[] = {{"zz", "age.ok", "Zok"}, {"de", "loading.word", "lädt"}, {"de", "age.cancel", nullptr},
+               {"fr", "age.ok", nullptr}};
+  for (const Case& c : cases) {
+    const std::string* text = records.text(c.code, c.key);
+    EXPECT_EQ(text ? *text : "(none)", c.text ? c.text : "(none)") << c.code << " " << c.key;
+  }
+}
+
+TEST(DeviceTexts, AreRefusedWholeSayingWhy) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"([1])", "not an object"},
+      {R"({"DE": {"age.ok": "OK"}})", "lower-case letters"},
+      {R"({"de": {"age.ok": 3}})", "is not a text"},
+      {R"({"de": ["OK"]})", "is not an object"},
+  };
+  for (const auto& [text, why] : cases) {
+    std::string error;
+    EXPECT_FALSE(core::parseDeviceTexts(json::parse(text), error)) << text;
+    EXPECT_NE(error.find(why), std::string::npos) << text << " said: " << error;
+  }
+  std::string error;
+  json tooLong = {{"de", {{"age.request", std::string(513, 'a')}}}};
+  EXPECT_FALSE(core::parseDeviceTexts(tooLong, error)) << "a text over its bound";
+}
+
 }  // namespace
