@@ -26,9 +26,11 @@ inline void shareOneHeap() {
 // the moment they are freed. Left to itself the C library raises that threshold as big blocks are
 // freed, and later pictures and sounds then come from the heap, whose freed holes between live
 // blocks never go back: over hours of play the heap's free space grew from 16 to 35 MB.
+// Half a megabyte, not less: the glide makes and frees big scratch pictures every
+// frame, and mapping each afresh cost it about a tenth of its frame in page faults.
 inline void keepBigBlocksApart() {
 #if defined(__GLIBC__)
-  constexpr int kBigBlock = 128 << 10;
+  constexpr int kBigBlock = 512 << 10;
   mallopt(M_MMAP_THRESHOLD, kBigBlock);
   mallopt(M_TRIM_THRESHOLD, kBigBlock);  // the heap's free top goes back once it is this big
 #endif
