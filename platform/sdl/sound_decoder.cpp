@@ -58,14 +58,14 @@ bool decodeVorbis(SDL_RWops* in, const SDL_AudioSpec& out, std::vector<std::uint
 }
 
 bool decodeWave(SDL_RWops* in, const SDL_AudioSpec& out, std::vector<std::uint8_t>& pcm) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(in, 0, &spec, &data, &length)) return false;
+  if (!SDL_LoadWAV_RW(in, 0, &wav, &data, &length)) return false;
   std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(data, SDL_FreeWAV);
-  if (std::size_t(length) > bytesPerSecond(spec) * kMaxSoundSeconds) return false;
+  if (std::size_t(length) > bytesPerSecond(wav) * kMaxSoundSeconds) return false;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, out.format, out.channels, out.freq) < 0)
+  if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, out.format, out.channels, out.freq) < 0)
     return false;
   pcm.assign(data, data + length);
   if (!cvt.needed) return true;

@@ -159,15 +159,15 @@ double decibels(double power) { return power > 0 ? 10 * std::log10(power) : -99;
 
 Level measure(const std::string& path) {
   // Decoded as the game decodes it for its output device.
-  SDL_AudioSpec spec{};
-  spec.freq = 44100;
-  spec.format = AUDIO_S16SYS;
-  spec.channels = 2;
-  const int rate = spec.freq, channels = spec.channels;
+  SDL_AudioSpec device{};
+  device.freq = 44100;
+  device.format = AUDIO_S16SYS;
+  device.channels = 2;
+  const int rate = device.freq, channels = device.channels;
   std::vector<std::uint8_t> pcm;
   SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
   if (!in) return {};
-  const bool decoded = platform::sdl::decodeSound(in, spec, pcm);
+  const bool decoded = platform::sdl::decodeSound(in, device, pcm);
   SDL_RWclose(in);
   if (!decoded) return {};
   const auto* samples = reinterpret_cast<const Sint16*>(pcm.data());
