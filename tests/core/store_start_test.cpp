@@ -19,6 +19,13 @@ void writeStoreIn(TestGame& t, const std::string& current) {
   core::saveSettings(t.game());
 }
 
+// A later start in `second` over the store `first` wrote in `current`, read as the game starts.
+void startOver(TestGame& first, TestGame& second, const std::string& current) {
+  writeStoreIn(first, current);
+  copyFiles(first.dir(), second.dir());
+  core::loadStoreForStart(second.game());
+}
+
 std::map<std::string, std::string> filesOf(const TestGame& t) {
   std::map<std::string, std::string> bytes;
   for (const auto& name : storeFileNames()) {
@@ -32,11 +39,8 @@ class StoreStart : public testing::TestWithParam<const char*> {};
 
 TEST_P(StoreStart, OnlyTheCurrentAlphabetIsReadAndASaveLeavesTheOthersAlone) {
   const std::string current = GetParam();
-  TestGame first;
-  writeStoreIn(first, current);
-  TestGame second;
-  copyFiles(first.dir(), second.dir());
-  core::loadStoreForStart(second.game());
+  TestGame first, second;
+  startOver(first, second, current);
   auto& p = core::gameProgress(second.game());
   for (const std::string& code : core::storeAlphabets()) EXPECT_EQ(p.isUnread(code), code != current) << code;
   EXPECT_TRUE(hasMarkedProgress(p, current));
@@ -58,11 +62,8 @@ TEST_P(StoreStart, OnlyTheCurrentAlphabetIsReadAndASaveLeavesTheOthersAlone) {
 
 TEST_P(StoreStart, ASwitchBeforeTheRestIsReadSeesTheRightLetters) {
   const std::string current = GetParam();
-  TestGame first;
-  writeStoreIn(first, current);
-  TestGame second;
-  copyFiles(first.dir(), second.dir());
-  core::loadStoreForStart(second.game());
+  TestGame first, second;
+  startOver(first, second, current);
   auto& p = core::gameProgress(second.game());
   for (const std::string& code : core::storeAlphabets()) {
     if (code == current) continue;
@@ -88,11 +89,8 @@ TEST_P(StoreStart, ASwitchBeforeTheRestIsReadSeesTheRightLetters) {
 
 TEST_P(StoreStart, ClearingAnUnreadAlphabetIsNotUndoneByItsFiles) {
   const std::string current = GetParam();
-  TestGame first;
-  writeStoreIn(first, current);
-  TestGame second;
-  copyFiles(first.dir(), second.dir());
-  core::loadStoreForStart(second.game());
+  TestGame first, second;
+  startOver(first, second, current);
   const std::string other = current == "en" ? "es" : "en";
   core::clearProgressSettings(second.game(), other);
   core::saveSettings(second.game());
