@@ -1,7 +1,7 @@
 #include "analytics/discovered.h"
 
 #include "analytics/send_event.h"
-#include "core/progress_store.h"
+#include "core/stored_settings.h"
 #include "platform/bounded_read.h"
 
 namespace analytics {
@@ -35,11 +35,11 @@ void send_anal(engine::Game& game, const std::string& scene) { send_event(game, 
 bool save_struct(engine::Game& game, const nlohmann::json& record, const std::string& file) {
   core::FlatMap map;
   map["me"] = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  return game.service<core::ProgressStore>().writeMap(file, map);
+  return core::storedSettings(game).writeMap(file, map);
 }
 
 std::optional<nlohmann::json> load_struct(engine::Game& game, const std::string& file) {
-  auto map = game.service<core::ProgressStore>().readMap(file);
+  auto map = core::storedSettings(game).readMap(file);
   if (!map || map->empty()) return std::nullopt;
   auto it = map->find("me");
   if (it == map->end() || !std::holds_alternative<std::string>(it->second)) return std::nullopt;

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/app_config.h"
-#include "core/progress_store.h"
+#include "core/stored_settings.h"
 #include "platform/bounded_read.h"
 
 namespace analytics {
@@ -35,7 +35,7 @@ void RemoteConfig::initialise(const std::string& defaults, int) {
   const auto items = splitCommas(defaults);
   for (std::size_t i = 0; i + 1 < items.size(); i += 2) defaults_[items[i]] = items[i + 1];
   values_.clear();
-  if (auto kept = game_.service<core::ProgressStore>().readMap(kRemoteStoreFile))
+  if (auto kept = core::storedSettings(game_).readMap(kRemoteStoreFile))
     for (const auto& [key, value] : *kept)
       if (auto* text = std::get_if<std::string>(&value)) values_[key] = *text;
   source_ = game_.service<core::AppConfig>().remoteConfig;
@@ -127,7 +127,7 @@ bool RemoteConfig::take(const std::string& body) {
   values_ = std::move(*fetched);
   core::FlatMap kept;
   for (const auto& [key, value] : values_) kept[key] = value;
-  game_.service<core::ProgressStore>().writeMap(kRemoteStoreFile, kept);
+  core::storedSettings(game_).writeMap(kRemoteStoreFile, kept);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "art/games_art.h"
 #include "art/generated_art.h"
 #include "art/learn_art.h"
+#include "core/progress_store.h"
 #include "audio/recorded_voices.h"
 #include "content/content_tables.h"
 #include "display/text_render.h"
@@ -22,6 +23,7 @@
 namespace app {
 
 void registerFeatureHooks(engine::Game& game) {
+  core::installStore(game);
   menu::registerMenuOverlayHooks(game);
   languages::registerLanguageOverlayHooks(game);
 }

@@ -7,8 +7,8 @@ namespace app {
 
 // Registers every scene and catalogue; the first scene is "rm_start".
 void setupGame(engine::Game& game, const core::AppConfig& config);
-// How lower folders ask after the overlays of higher ones; part of setupGame, and enough for a
-// game that creates its entities itself.
+// How lower folders reach the progress store and ask after the overlays of higher ones; part of
+// setupGame, and enough for a game that creates its entities itself.
 void registerFeatureHooks(engine::Game& game);
 inline constexpr const char* kFirstScene = "rm_start";
 

@@ -2,13 +2,13 @@
 
 #include "content/alphabet.h"
 #include "content/pictures.h"
-#include "core/progress_store.h"
 #include "core/session.h"
+#include "core/stored_settings.h"
 
 namespace audio::context {
 
-bool soundOn(engine::Game& game) { return core::gameProgress(game).getBool("sound"); }
-std::string storedLanguage(engine::Game& game) { return core::gameProgress(game).getText("language"); }
+bool soundOn(engine::Game& game) { return core::storedSettings(game).getBool("sound"); }
+std::string storedLanguage(engine::Game& game) { return core::storedSettings(game).getText("language"); }
 int currentLetter(engine::Game& game) { return core::session(game).currentLetter; }
 std::map<std::string, platform::SoundId>& loadedSounds(engine::Game& game) { return core::session(game).loadedSounds; }
 

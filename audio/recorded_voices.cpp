@@ -5,7 +5,7 @@
 
 #include "content/alphabet.h"
 #include "content/pictures.h"
-#include "core/game_progress.h"
+#include "core/language_records.h"
 #include "platform/bounded_read.h"
 
 namespace audio {
@@ -29,7 +29,7 @@ const RecordableNames& names(engine::Game& game) { return game.service<GameNames
 
 RecordableNames recordableNames(const std::function<const content::LanguageTable&(const std::string& code)>& table) {
   RecordableNames out;
-  for (const std::string& code : core::storeAlphabets()) {
+  for (const std::string& code : core::languageRecords().codes()) {
     for (int n = 1, size = content::getAlphabetSize(code); n <= size; ++n)
       if (auto name = content::getLetterSound(code, n); !name.empty()) out[name] = code;
     for (const auto& word : table(code).words)
@@ -40,7 +40,7 @@ RecordableNames recordableNames(const std::function<const content::LanguageTable
 
 RecordableNames recordableNamesIn(const std::string& tablesDir) {
   std::map<std::string, content::LanguageTable> tables;
-  for (const std::string& code : core::storeAlphabets()) {
+  for (const std::string& code : core::languageRecords().codes()) {
     const auto text = platform::readRegularFile(std::filesystem::path(tablesDir) / (code + ".tsv"),
                                                 platform::kContentTableCap);
     std::vector<std::string> problems;

@@ -4,10 +4,9 @@
 #include <cctype>
 #include <string_view>
 
-#include "core/game_progress.h"
 #include "core/language_records.h"
-#include "core/progress_store.h"
 #include "core/session.h"
+#include "core/stored_settings.h"
 
 namespace content {
 
@@ -92,6 +91,6 @@ std::string getLetterSound(engine::Game& game, int index) {
   return getLetterSound(core::session(game).language, index);
 }
 
-std::string Lang(engine::Game& game) { return Lang(core::gameProgress(game).getText("language")); }
+std::string Lang(engine::Game& game) { return Lang(core::storedSettings(game).getText("language")); }
 
 }  // namespace content

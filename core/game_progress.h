@@ -9,6 +9,8 @@
 #include <vector>
 #include <variant>
 
+#include "core/stored_settings.h"
+
 namespace core {
 
 // Where a letter stands; the values are the stored integers.
@@ -28,9 +30,6 @@ struct LetterProgress {
 
 // Letters by their 1-based index.
 using Alphabet = std::map<int, LetterProgress>;
-
-// A top-level value: boolean, integer or text.
-using Setting = std::variant<bool, int, std::string>;
 
 struct GameProgress {
   std::map<std::string, Setting> settings;    // "sound", "language", "startCounter", ...

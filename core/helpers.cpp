@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/progress_store.h"
+#include "core/stored_settings.h"
 
 namespace core {
 
@@ -79,7 +79,7 @@ double _real(std::string_view text) {
   return digit ? f_real(compact) : 0;
 }
 
-bool fs(engine::Game& game) { return gameProgress(game).getInt("startCounter") == 1; }
+bool fs(engine::Game& game) { return storedSettings(game).getInt("startCounter") == 1; }
 
 double lecf(double low, double high, double value) {
   if (value < low) return 0;

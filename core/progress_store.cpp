@@ -216,6 +216,10 @@ void ProgressStore::tellUnwritable(const std::string& name, const std::string& w
   game_.log().error("store: cannot write " + name + ": " + why);
 }
 
+void installStore(engine::Game& game) {
+  provideStoredSettings(game, [](engine::Game& g) -> StoredSettings& { return g.service<ProgressStore>(); });
+}
+
 GameProgress& gameProgress(engine::Game& game) { return game.service<ProgressStore>().gameProgress; }
 
 std::string letterFileName(const std::string& code, int index) { return code + "_" + std::to_string(index) + ".bin"; }

@@ -17,25 +17,31 @@
 
 #include "core/game_progress.h"
 #include "core/protected_map.h"
+#include "core/stored_settings.h"
 #include "engine/game.h"
 
 namespace core {
 
-// The store service: game.service<ProgressStore>() or the helpers below.
-class ProgressStore {
+// The store service: game.service<ProgressStore>() or the helpers below; the folders below it
+// reach it as core::storedSettings(game) once installStore has named it.
+class ProgressStore final : public StoredSettings {
  public:
   explicit ProgressStore(engine::Game& game) : game_(game) {}
 
   GameProgress gameProgress;
 
+  bool getBool(const std::string& key) const override { return gameProgress.getBool(key); }
+  int getInt(const std::string& key) const override { return gameProgress.getInt(key); }
+  std::string getText(const std::string& key) const override { return gameProgress.getText(key); }
+
   // One protected map file, or its copy when the file is damaged (logged); nothing when the file
   // is missing or both are damaged, and lastFault() then says so.
-  std::optional<FlatMap> readMap(const std::string& name);
+  std::optional<FlatMap> readMap(const std::string& name) override;
   // Why the last readMap gave nothing: "{name} is missing", "{name} and its copy are damaged".
   const std::string& lastFault() const { return fault_; }
   // Writes one protected map file unless it exists and already holds this map; false (and logged)
   // when the storage refuses the write. writeBody takes the body encodeBody would give.
-  bool writeMap(const std::string& name, const FlatMap& map) { return writeBody(name, encodeBody(map)); }
+  bool writeMap(const std::string& name, const FlatMap& map) override { return writeBody(name, encodeBody(map)); }
   bool writeBody(const std::string& name, const std::string& body);
   // Forget what is known of the files on disk, so the next save writes every file.
   void forgetWritten() { written_.clear(); }
@@ -56,6 +62,8 @@ class ProgressStore {
   void tellUnwritable(const std::string& name, const std::string& why);
 };
 
+// Names the game's store as its core::storedSettings (made on first use).
+void installStore(engine::Game& game);
 // The game's progress map.
 GameProgress& gameProgress(engine::Game& game);
 

@@ -8,11 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/game_progress.h"
+#include "core/stored_settings.h"
 
 namespace core {
-
-using FlatMap = std::map<std::string, Setting>;
 
 inline constexpr std::string_view kProtectedMapTag = "ABCMAP1";
 
