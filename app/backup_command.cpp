@@ -7,7 +7,6 @@
 #include "app/install_paths.h"
 #include "audio/recorded_voices.h"
 #include "core/language_records.h"
-#include "progress/store_backup.h"
 #include "platform/bounded_read.h"
 #include "platform/durable_writer.h"
 #include "platform/file_storage.h"
@@ -28,14 +27,14 @@ int refuse(const std::string& what) {
 }
 
 // The recorded voices in the storage, by the names the content tables give (no game runs here).
-core::BackupVoices voicesIn(const platform::FileStorage& storage, const Options& o) {
+progress::BackupVoices voicesIn(const platform::FileStorage& storage, const Options& o) {
   const std::string contentDir = o.contentDir.empty() ? defaultContentDir() : o.contentDir;
   core::useContentLanguages(contentDir);
   std::error_code ec;
   fs::path tables = fs::path(contentDir) / "tables";
   if (!fs::exists(tables / "en.tsv", ec)) tables = fs::path(ABC_SOURCE_DIR) / "assets" / "content";
   auto names = std::make_shared<audio::RecordableNames>(audio::recordableNamesIn(tables.string()));
-  core::BackupVoices voices;
+  progress::BackupVoices voices;
   for (const auto& [name, code] : *names)
     if (const std::string path = audio::recordedVoiceFile(code, name); storage.exists(path)) voices.files.push_back(path);
   voices.accepts = [names](const std::string& path) { return !audio::recordedVoiceName(*names, path).empty(); };
@@ -47,9 +46,9 @@ int exportTo(const fs::path& root, const std::string& file, const Options& o) {
   // Looked at before the storage is made, which would make the folder.
   if (!fs::is_directory(root, ec)) return refuse("there is no progress in " + root.string() + " yet; nothing was written");
   platform::FileStorage storage(root);
-  core::BackupResult result;
-  const std::string bytes = core::makeBackup(storage, result, voicesIn(storage, o));
-  if (!result.ok()) return refuse("cannot back up " + storage.root().string() + ": " + core::backupErrorText(result));
+  progress::BackupResult result;
+  const std::string bytes = progress::makeBackup(storage, result, voicesIn(storage, o));
+  if (!result.ok()) return refuse("cannot back up " + storage.root().string() + ": " + progress::backupErrorText(result));
   // Written beside the target, flushed and renamed over it, so a failed write leaves no half backup.
   // Only a regular file is replaced: renaming over a device or a pipe would put the backup in its place.
   const auto st = fs::status(file, ec);
@@ -63,16 +62,16 @@ int exportTo(const fs::path& root, const std::string& file, const Options& o) {
 }
 
 int importFrom(const fs::path& root, const std::string& file, const Options& o) {
-  const auto read = platform::readRegularFile(file, core::kMostBackupBytes);
+  const auto read = platform::readRegularFile(file, progress::kMostBackupBytes);
   if (!read.bytes) {
     if (read.error.starts_with("larger than"))
-      return refuse(file + ": " + core::backupErrorText({core::BackupError::TooLarge, ""}));
+      return refuse(file + ": " + progress::backupErrorText({progress::BackupError::TooLarge, ""}));
     return refuse("cannot read the backup " + file + ": " + read.error);
   }
   // Durable, so that a write the disk refuses is known (and undone) before the import says it is done.
   platform::FileStorage storage(root, true);
-  const core::BackupResult result = core::restoreBackup(storage, *read.bytes, voicesIn(storage, o));
-  if (!result.ok()) return refuse(file + ": " + core::backupErrorText(result));
+  const progress::BackupResult result = progress::restoreBackup(storage, *read.bytes, voicesIn(storage, o));
+  if (!result.ok()) return refuse(file + ": " + progress::backupErrorText(result));
   std::printf("abecedary: the progress in %s was restored from %s\n", storage.root().string().c_str(), file.c_str());
   return 0;
 }

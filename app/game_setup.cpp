@@ -5,7 +5,6 @@
 #include "art/games_art.h"
 #include "art/generated_art.h"
 #include "art/learn_art.h"
-#include "core/progress_store.h"
 #include "audio/recorded_voices.h"
 #include "content/content_tables.h"
 #include "display/text_render.h"
@@ -16,14 +15,15 @@
 #include "menu/main_menu_scene.h"
 #include "menu/overlay_hooks.h"
 #include "parents/pc_andr_scene.h"
+#include "progress/progress_store.h"
+#include "startup/start_scene.h"
 #include "tracing/board/room_trace_letter_scene.h"
 #include "tracing/pick_grid/room_trace_pick_letter.h"
-#include "startup/start_scene.h"
 
 namespace app {
 
 void registerFeatureHooks(engine::Game& game) {
-  core::installStore(game);
+  progress::installStore(game);
   menu::registerMenuOverlayHooks(game);
   languages::registerLanguageOverlayHooks(game);
 }

@@ -16,7 +16,6 @@
 #include "content/alphabet.h"
 #include "content/pack_words.h"
 #include "core/language_records.h"
-#include "core/progress_store.h"
 #include "engine/frame_clock.h"
 #include "languages/packs/pack_content.h"
 #include "menu/start_pictures.h"
@@ -24,6 +23,7 @@
 #include "platform/bounded_read.h"
 #include "platform/headless/script.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "progress/progress_store.h"
 #include "tracing/strokes/trace_sheet.h"
 
 namespace app {
@@ -43,7 +43,7 @@ bool writeScreenshot(engine::Game& game, const std::string& file) {
 // run's: a settings file choosing another one costs only the reading.
 std::vector<std::string> startPictureFiles(const std::string& contentDir, const std::string& deviceLanguage) {
   std::vector<std::string> files;
-  for (const auto& [name, frame] : menu::startPictures(core::firstRunLanguage(deviceLanguage), true))
+  for (const auto& [name, frame] : menu::startPictures(progress::firstRunLanguage(deviceLanguage), true))
     if (std::string file = art::Catalogue::fileOf(contentDir, name, frame); !file.empty()) files.push_back(file);
   return files;
 }

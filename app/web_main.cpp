@@ -9,11 +9,11 @@
 #include "app/game_setup.h"
 #include "content/alphabet.h"
 #include "core/language_records.h"
-#include "core/progress_store.h"
 #include "engine/frame_clock.h"
 #include "platform/backends.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/web/idb_storage.h"
+#include "progress/progress_store.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void frame() {
   const double now = emscripten_get_now();
   // Until the language in use has its pictures and voices, the game waits where it stands (its
   // clock with it) and the page shows the fetch. The language is known once the store is read.
-  const std::string stored = core::gameProgress(game).getText("language");
+  const std::string stored = progress::gameProgress(game).getText("language");
   if (!stored.empty() && !game.os().contentReady(content::contentLanguage(stored))) {
     web->lastMs = now;
     return;

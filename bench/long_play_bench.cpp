@@ -18,11 +18,11 @@
 #include "app/game_setup.h"
 #include "bench/bench_game.h"
 #include "core/app_config.h"
-#include "core/progress_store.h"
 #include "languages/use_language.h"
-#include "platform/memory.h"
 #include "platform/headless/headless_audio.h"
+#include "platform/memory.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "progress/progress_store.h"
 
 namespace {
 
@@ -109,9 +109,9 @@ void BM_LongRandomPlay(benchmark::State& state) {
       if (frame % kLanguageFrames == kLanguageFrames - 1) {
         // The next alphabet, as the language list takes it, from a fresh menu.
         const std::string code = kLanguages[(frame / kLanguageFrames + 1) % 4];
-        core::gameProgress(g).set("language", code);
+        progress::gameProgress(g).set("language", code);
         languages::useLanguage(g, code);
-        core::saveSettings(g);
+        progress::saveSettings(g);
         g.gotoScene("newMainMenu");
       } else if (frame % 12 == 0) {
         play(b, random, frame);

@@ -6,10 +6,10 @@
 #include "app/game_setup.h"
 #include "bench/bench_game.h"
 #include "core/app_config.h"
-#include "core/progress_store.h"
 #include "engine/game.h"
 #include "games/play/play_game_pouring.h"
 #include "platform/headless/script.h"
+#include "progress/progress_store.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "app/game_setup.h"
 #include "bench/bench_game.h"
 #include "core/app_config.h"
-#include "core/play_record.h"
-#include "core/progress_store.h"
 #include "engine/game.h"
 #include "parents/voices/voice_recorder.h"
 #include "parents/voices/voices_page.h"
+#include "progress/play_record.h"
+#include "progress/progress_store.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ void timedStep(engine::Game& game, double& slowest) {
 void BM_ProgressPageDrawnWhole(benchmark::State& state) {
   bench::BenchGame b("progress-page", true, true);
   enter(b, "pc_progress");
-  auto& p = core::gameProgress(*b.game);
+  auto& p = progress::gameProgress(*b.game);
   for (int n = 1; n <= 3; ++n) p.letter("en", n)->status = core::LetterStatus::Completed;
-  for (int i = 0; i < 28; i += 2) core::playRecord(*b.game).addMinute();
+  for (int i = 0; i < 28; i += 2) progress::playRecord(*b.game).addMinute();
   double slowest = 0;
   for (auto _ : state) timedStep(*b.game, slowest);
   state.counters["slowest_ms"] = slowest;

@@ -6,31 +6,31 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "core/progress_store.h"
-#include "engine/game.h"
 #include "bench/bench_game.h"
+#include "engine/game.h"
 #include "platform/backends.h"
+#include "progress/progress_store.h"
 
 namespace {
 
 using StoreGame = bench::BenchGame;
 
 void freshStore(engine::Game& game) {
-  core::clearMainSettings(game);
-  for (const std::string& code : core::storeAlphabets()) core::clearProgressSettings(game, code);
+  progress::clearMainSettings(game);
+  for (const std::string& code : core::storeAlphabets()) progress::clearProgressSettings(game, code);
 }
 
 // untilOnDisk: the time includes the background write and its flushes; otherwise only the frame's share.
 void saveAfterOneMedal(benchmark::State& state, bool untilOnDisk) {
   StoreGame s("one");
   freshStore(*s.game);
-  core::saveSettings(*s.game);
+  progress::saveSettings(*s.game);
   int slot = 0;
   for (auto _ : state) {
-    auto* letter = core::gameProgress(*s.game).letter("ru", 20);
+    auto* letter = progress::gameProgress(*s.game).letter("ru", 20);
     letter->medal[slot % core::kMedalSlots + 1] ^= 1;
     ++slot;
-    core::saveSettings(*s.game);
+    progress::saveSettings(*s.game);
     if (untilOnDisk) {
       s.parts.storage->finishWrites();
     } else {
@@ -48,8 +48,8 @@ BENCHMARK(BM_SaveAfterOneMedalUntilOnDisk)->Unit(benchmark::kMillisecond);
 void BM_SaveWithoutChange(benchmark::State& state) {
   StoreGame s("none");
   freshStore(*s.game);
-  core::saveSettings(*s.game);
-  for (auto _ : state) core::saveSettings(*s.game);
+  progress::saveSettings(*s.game);
+  for (auto _ : state) progress::saveSettings(*s.game);
 }
 BENCHMARK(BM_SaveWithoutChange)->Unit(benchmark::kMicrosecond);
 
@@ -60,10 +60,10 @@ void BM_FullSaveOfFreshStore(benchmark::State& state) {
     s.parts.storage->finishWrites();
     std::filesystem::remove_all(s.dir);
     std::filesystem::create_directories(s.dir);
-    s.game->service<core::ProgressStore>().forgetWritten();
+    s.game->service<progress::ProgressStore>().forgetWritten();
     freshStore(*s.game);
     state.ResumeTiming();
-    core::saveSettings(*s.game);
+    progress::saveSettings(*s.game);
   }
 }
 BENCHMARK(BM_FullSaveOfFreshStore)->Unit(benchmark::kMillisecond);
@@ -71,11 +71,11 @@ BENCHMARK(BM_FullSaveOfFreshStore)->Unit(benchmark::kMillisecond);
 void BM_StartUpLoad(benchmark::State& state) {
   StoreGame s("load");
   freshStore(*s.game);
-  core::saveSettings(*s.game);
+  progress::saveSettings(*s.game);
   for (auto _ : state) {
-    s.game->service<core::ProgressStore>().forgetWritten();
-    core::loadStore(*s.game);
-    core::saveSettings(*s.game);
+    s.game->service<progress::ProgressStore>().forgetWritten();
+    progress::loadStore(*s.game);
+    progress::saveSettings(*s.game);
   }
 }
 BENCHMARK(BM_StartUpLoad)->Unit(benchmark::kMillisecond);

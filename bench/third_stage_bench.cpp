@@ -5,11 +5,11 @@
 #include "app/game_setup.h"
 #include "bench/bench_game.h"
 #include "core/app_config.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/stage_three/learn_and_trace_third_stage_applause.h"
 #include "learn/stage_three/learn_and_trace_third_stage_controller.h"
+#include "progress/progress_store.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void runFinish(benchmark::State& state, bool draw) {
   g.step();
   auto& s = core::session(g);
   s.currentLetter = 2;
-  core::LetterProgress* letter = core::gameProgress(g).letter(s.language, 2);
+  core::LetterProgress* letter = progress::gameProgress(g).letter(s.language, 2);
   for (int slot = 1; slot <= 10; ++slot) letter->medal[slot] = 1;
   g.startScene("learnAndTraceThirdStage");
   // The finish as the last right answer starts it, with the sky already full of candies.

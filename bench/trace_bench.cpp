@@ -63,7 +63,7 @@ void openZhe(BenchGame& b, bool help) {
   s.language = "ru";
   s.uppercase = true;
   s.currentLetter = 8;
-  core::setTracingHelp(*b.game, help);
+  progress::setTracingHelp(*b.game, help);
   b.game->startScene("room_trace_letter");
   b.game->step();
 }

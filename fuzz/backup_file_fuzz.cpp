@@ -15,17 +15,17 @@
 namespace {
 
 // Recorded voices are taken at any path under voices/ here; the game itself names them one by one.
-const core::BackupVoices kVoices{{}, [](const std::string& path) { return path.starts_with("voices/"); }};
+const progress::BackupVoices kVoices{{}, [](const std::string& path) { return path.starts_with("voices/"); }};
 
 void check(std::string_view bytes) {
-  core::BackupResult result;
-  const auto contents = core::readBackup(bytes, result, kVoices);
+  progress::BackupResult result;
+  const auto contents = progress::readBackup(bytes, result, kVoices);
   if (contents.has_value() != result.ok()) std::abort();
   if (!contents) return;
-  const std::size_t stored = core::backupFileNames().size();
+  const std::size_t stored = progress::backupFileNames().size();
   if (contents->files.size() != stored && contents->files.size() != stored + 1) std::abort();
-  core::BackupResult again;
-  const auto back = core::readBackup(core::encodeBackup(*contents), again, kVoices);
+  progress::BackupResult again;
+  const auto back = progress::readBackup(progress::encodeBackup(*contents), again, kVoices);
   if (!back || back->files != contents->files || back->voices != contents->voices) std::abort();
 }
 
@@ -34,11 +34,11 @@ void check(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   check(bytes);
-  if (bytes.substr(0, core::kBackupTag.size()) != core::kBackupTag) {
+  if (bytes.substr(0, progress::kBackupTag.size()) != progress::kBackupTag) {
     char crc[9];
     std::snprintf(crc, sizeof crc, "%08x", core::crc32(bytes));
     for (const char* format : {"1", "2"})
-      check(std::string(core::kBackupTag) + "\nformat " + format + "\ncrc " + crc + "\n" + std::string(bytes));
+      check(std::string(progress::kBackupTag) + "\nformat " + format + "\ncrc " + crc + "\n" + std::string(bytes));
   }
   return 0;
 }

@@ -4,9 +4,9 @@
 #include "analytics/time_helpers.h"
 #include "audio/playback_context.h"
 #include "core/helpers.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "input/obj_mtPool.h"
+#include "progress/progress_store.h"
 #include "ui/buttons/help_button.h"
 #include "ui/buttons/main_menu_button.h"
 
@@ -44,6 +44,6 @@ void sendMiniGameExit(engine::Game& game, const std::string& activity, int progr
 }
 
 bool soundOn(engine::Game& game) { return audio::context::soundOn(game); }
-bool vibrationOn(engine::Game& game) { return core::gameProgress(game).getBool("vibration"); }
+bool vibrationOn(engine::Game& game) { return progress::gameProgress(game).getBool("vibration"); }
 
 }  // namespace games

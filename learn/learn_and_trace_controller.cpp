@@ -4,11 +4,11 @@
 #include "audio/sound_playback.h"
 #include "content/alphabet.h"
 #include "core/helpers.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/course_state.h"
 #include "learn/go_to_learn_and_trace.h"
+#include "progress/progress_store.h"
 #include "ui/overlays.h"
 
 namespace learn {
@@ -60,7 +60,7 @@ void learnAndTraceController::onTimer(int index) {
 void learnAndTraceController::route() {
   auto& g = game();
   auto& s = core::session(g);
-  core::LetterProgress* letter = core::gameProgress(g).letter(s.language, s.currentLetter);
+  core::LetterProgress* letter = progress::gameProgress(g).letter(s.language, s.currentLetter);
   int count = letter ? letter->medalCount() : 0;
   s.isInterfaceLocked = false;
   s.isMenuButtonsBlocked = false;
@@ -93,14 +93,14 @@ void learnAndTraceController::route() {
       complete(s.currentLetter);
       break;
   }
-  core::saveSettings(g);
+  progress::saveSettings(g);
 }
 
 // All ten medals: the letter is completed where the child is, and the next one opens.
 void learnAndTraceController::complete(int n) {
   auto& g = game();
   auto& s = core::session(g);
-  core::Alphabet* alphabet = core::gameProgress(g).alphabet(s.language);
+  core::Alphabet* alphabet = progress::gameProgress(g).alphabet(s.language);
   if (!alphabet || !alphabet->count(n)) return;
   core::LetterProgress& letter = alphabet->at(n);
   if (letter.status == core::LetterStatus::Completed) return;
@@ -134,12 +134,12 @@ void sendStageSuccess(engine::Game& game, const char* stage) {
 
 void goToLearnAndTrace(engine::Game& game, int index) {
   auto& s = core::session(game);
-  auto& progress = core::gameProgress(game);
+  auto& progress = progress::gameProgress(game);
   const bool fromMenu = game.sceneName() == kMainMenu;
   // Chosen in the menu or the grid, it is the carousel's centre card on the way back.
   if (choosingScene(game.sceneName())) {
     progress.set(s.language + "_last_letter", index);
-    core::saveSettings(game);
+    progress::saveSettings(game);
   }
   const int n = index + 1;
   core::LetterProgress* letter = progress.letter(s.language, n);
@@ -163,7 +163,7 @@ void goToLearnAndTrace(engine::Game& game, int index) {
 namespace {
 int medals(engine::Game& game) {
   const auto& s = core::session(game);
-  const core::LetterProgress* letter = core::gameProgress(game).letter(s.language, s.currentLetter);
+  const core::LetterProgress* letter = progress::gameProgress(game).letter(s.language, s.currentLetter);
   return letter ? letter->medalCount() : 0;
 }
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include "analytics/time_helpers.h"
 #include "core/helpers.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/stage_three/learn_and_trace_third_stage_controller.h"
 #include "progress/medals.h"
+#include "progress/progress_store.h"
 
 namespace learn {
 
@@ -24,7 +24,7 @@ void learnAndTraceMenuButton::action() {
   if (g.sceneName() == "learnAndTraceThirdStage" && progress::isAllMedalsCollected(g)) s.exitbeforeanim = 1;
   s.isInterfaceLocked = false;
   g.audio().stopAll();
-  core::saveSettings(g);
+  progress::saveSettings(g);
   core::room_goter(g, "newMainMenu");
 }
 

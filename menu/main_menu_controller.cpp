@@ -4,11 +4,11 @@
 #include "analytics/time_helpers.h"
 #include "audio/sound_playback.h"
 #include "core/helpers.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "menu/windows/exit_window.h"
 #include "menu/windows/rating_window.h"
+#include "progress/progress_store.h"
 #include "ui/menu_events.h"
 #include "ui/overlays.h"
 
@@ -31,7 +31,7 @@ void mainMenuController::onCreate() {
 void mainMenuController::onTimer(int index) {
   auto& g = game();
   auto& s = core::session(g);
-  auto& progress = core::gameProgress(g);
+  auto& progress = progress::gameProgress(g);
   switch (index) {
     case kAllowGreeting:
       check_hello = true;

@@ -6,11 +6,11 @@
 
 #include "art/style.h"
 #include "content/alphabet.h"
-#include "core/play_record.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "parents/corner_page.h"
+#include "progress/play_record.h"
+#include "progress/progress_store.h"
 
 namespace parents {
 
@@ -95,12 +95,12 @@ void progressPage::onDraw() {
 int progressPage::drawLetters(const std::string& code) {
   auto& g = game();
   auto& d = g.draw();
-  const auto& record = core::playRecord(g);
+  const auto& record = progress::playRecord(g);
   const int language = core::session(g).languageIndex;
   const int size = content::getAlphabetSize(code);
   int finished = 0;
   for (int i = 0; i < size; ++i) {
-    const core::LetterProgress* letter = core::gameProgress(g).letter(code, i + 1);
+    const core::LetterProgress* letter = progress::gameProgress(g).letter(code, i + 1);
     const auto status = letter ? letter->status : core::LetterStatus::Locked;
     const int medals = letter ? letter->medalCount() : 0;
     const bool locked = status == core::LetterStatus::Locked, done = status == core::LetterStatus::Completed;
@@ -118,7 +118,7 @@ int progressPage::drawLetters(const std::string& code) {
     }
     if (done) {
       const auto day = record.finishedDay(code, i + 1);
-      const std::string when = day && *day != core::kBeforeRecords ? shortDate(*day, language) : "✓";
+      const std::string when = day && *day != progress::kBeforeRecords ? shortDate(*day, language) : "✓";
       d.text(l + kCellW / 2, t + 73, when, look(12, st::kInk, true));
     } else if (!locked) {
       d.text(l + kCellW / 2, t + 73, std::to_string(medals) + "/10", look(12, kMuted, true));
@@ -130,7 +130,7 @@ int progressPage::drawLetters(const std::string& code) {
 void progressPage::drawChart() {
   auto& g = game();
   auto& d = g.draw();
-  const auto& record = core::playRecord(g);
+  const auto& record = progress::playRecord(g);
   const int language = core::session(g).languageIndex;
   d.roundRect(kChartLeft, kChartTop, kChartRight, kChartBottom, 20, st::kInk);
   d.roundRect(kChartLeft + 3, kChartTop + 3, kChartRight - 3, kChartBottom - 3, 18, st::kPaper);

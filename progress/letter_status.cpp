@@ -1,13 +1,13 @@
 #include "progress/letter_status.h"
 
 #include "content/alphabet.h"
-#include "core/progress_store.h"
 #include "core/session.h"
+#include "progress/progress_store.h"
 
 namespace progress {
 
 bool isLockNeeded(engine::Game& game, const std::string& code, int index) {
-  const core::LetterProgress* letter = core::gameProgress(game).letter(code, index);
+  const core::LetterProgress* letter = gameProgress(game).letter(code, index);
   return !letter || letter->status == core::LetterStatus::Locked;
 }
 

@@ -1,20 +1,20 @@
 #include "progress/medals.h"
 
 #include "core/game_progress.h"
-#include "core/progress_store.h"
 #include "core/session.h"
+#include "progress/progress_store.h"
 
 namespace progress {
 
 namespace {
 core::LetterProgress* currentRecord(engine::Game& game) {
   const auto& s = core::session(game);
-  return core::gameProgress(game).letter(s.language, s.currentLetter);
+  return gameProgress(game).letter(s.language, s.currentLetter);
 }
 }  // namespace
 
 void addMedal(engine::Game& game, const std::string& code, int index, engine::Entity* caller) {
-  core::LetterProgress* letter = core::gameProgress(game).letter(code, index);
+  core::LetterProgress* letter = gameProgress(game).letter(code, index);
   if (!letter) return;
   for (int slot = 1; slot <= core::kMedalSlots; ++slot) {
     if (letter->medal[slot] == 1) continue;
@@ -40,7 +40,7 @@ int medal_count(engine::Game& game) {
 }
 
 int hasMedal(engine::Game& game, const std::string& code, int index, int slot) {
-  const core::LetterProgress* letter = core::gameProgress(game).letter(code, index);
+  const core::LetterProgress* letter = gameProgress(game).letter(code, index);
   if (!letter) return 0;
   auto it = letter->medal.find(slot);
   return it != letter->medal.end() && it->second == 1 ? 1 : 0;

@@ -9,13 +9,13 @@
 #include <optional>
 
 #include "core/helpers.h"
-#include "core/play_record.h"
-#include "core/progress_store.h"
 #include "core/protected_map.h"
 #include "core/run_files.h"
 #include "platform/bounded_read.h"
+#include "progress/play_record.h"
+#include "progress/progress_store.h"
 
-namespace core {
+namespace progress {
 
 namespace {
 
@@ -29,7 +29,7 @@ std::string hex8(std::uint32_t v) {
   return text;
 }
 
-bool isLockFile(const std::string& name) { return name == kLetterLockFile; }
+bool isLockFile(const std::string& name) { return name == core::kLetterLockFile; }
 
 constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -165,7 +165,7 @@ const std::vector<std::string>& backupFileNames() {
         n.push_back(medalFileName(code, i));
       }
     }
-    n.push_back(kLetterLockFile);
+    n.push_back(core::kLetterLockFile);
     return n;
   }();
   return names;
@@ -188,7 +188,7 @@ std::string makeBackup(const platform::Storage& storage, BackupResult& result, c
     auto bytes = storage.read(name);
     if (!bytes) return result = fail(BackupError::Incomplete, name), "";
     // The lock is read as start-up reads it: any number but 0 is on.
-    if (isLockFile(name)) *bytes = _real(*bytes) != 0 ? "1" : "0";
+    if (isLockFile(name)) *bytes = core::_real(*bytes) != 0 ? "1" : "0";
     if (bytes->size() > kMostFileBytes || !wellFormed(name, *bytes)) return result = fail(BackupError::Incomplete, name), "";
     files[name] = std::move(*bytes);
   }
@@ -319,4 +319,4 @@ std::vector<std::string> backupNamesNewestFirst(const platform::Storage& storage
   return names;
 }
 
-}  // namespace core
+}  // namespace progress

@@ -12,7 +12,7 @@
 
 #include "platform/storage.h"
 
-namespace core {
+namespace progress {
 
 inline constexpr std::string_view kBackupTag = "ABCBACKUP";
 // Format 2 adds the play record and the recorded voices; a format 1 backup is still read.
@@ -74,4 +74,4 @@ std::string nextBackupName(const platform::Storage& storage);
 std::string newestBackupName(const platform::Storage& storage);  // "" when there is none
 std::vector<std::string> backupNamesNewestFirst(const platform::Storage& storage);
 
-}  // namespace core
+}  // namespace progress

@@ -1,9 +1,9 @@
 #include "startup/game_controller.h"
 
 #include "core/helpers.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
+#include "progress/progress_store.h"
 
 namespace startup {
 
@@ -22,9 +22,9 @@ void gameController::onCreate() {
   s.currentLetter = 1;
   s.mainMenuHelloBabySound = false;
   s.loadedSounds.clear();
-  core::loadStoreForStart(game());
+  progress::loadStoreForStart(game());
   s.letterToUnlock = -1;
-  core::saveSettings(game());  // repairs, added keys and the raised start counter reach the disk at every start
+  progress::saveSettings(game());  // repairs, added keys and the raised start counter reach the disk at every start
   setTimer(kToMainMenu, 1);
   setTimer(kReadStore, 3);  // after the menu's first frame
 }
@@ -45,21 +45,21 @@ void gameController::onTimer(int index) {
     core::room_goter(game(), "room_trace_pick_letter");
   } else if (index == kReadStore) {
     // One alphabet a frame; once all are read, their repairs reach the disk as the start's save would.
-    core::GameProgress& progress = core::gameProgress(game());
+    core::GameProgress& progress = progress::gameProgress(game());
     if (progress.unread.empty()) return;
     progress.alphabet(std::string(*progress.unread.begin()));  // a copy: reading erases the entry
     if (!progress.unread.empty()) setTimer(kReadStore, 1);
-    else core::saveSettings(game());
+    else progress::saveSettings(game());
   }
 }
 
 // What is in memory reaches the disk when the game ends and before the system may stop it unseen.
 void gameController::onGameEnd() {
-  if (!duplicate_) core::saveSettings(game());
+  if (!duplicate_) progress::saveSettings(game());
 }
 
 void gameController::onAsync(const engine::AsyncEvent& event) {
-  if (!duplicate_ && event.name == engine::kBeforeBackground) core::saveSettings(game());
+  if (!duplicate_ && event.name == engine::kBeforeBackground) progress::saveSettings(game());
 }
 
 gameController* controller(engine::Game& game) { return game.first<gameController>(); }

@@ -1,7 +1,7 @@
 #include "startup/play_time_clock.h"
 
-#include "core/play_record.h"
 #include "engine/game.h"
+#include "progress/play_record.h"
 
 namespace startup {
 
@@ -14,7 +14,7 @@ void playTimeClock::onStep() {
   if (away_) return;
   if (++frames_ < game().frames(60)) return;
   frames_ = 0;
-  core::playRecord(game()).addMinute();
+  progress::playRecord(game()).addMinute();
 }
 
 void playTimeClock::onAsync(const engine::AsyncEvent& event) {

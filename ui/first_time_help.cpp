@@ -1,12 +1,12 @@
 #include "ui/first_time_help.h"
 
 #include "content/alphabet.h"
-#include "core/progress_store.h"
+#include "progress/progress_store.h"
 
 namespace menu {
 
 std::string firstTimeHelpKey(engine::Game& game, const std::string& scene) {
-  const std::string lang = content::Lang(core::gameProgress(game).getText("language"));
+  const std::string lang = content::Lang(progress::gameProgress(game).getText("language"));
   if (scene == "room_trace_pick_letter") return "mainGameHelp" + lang;
   const bool named = lang == "En" || lang == "Es" || lang == "Ru";
   if (!named) return {};
@@ -18,7 +18,7 @@ std::string firstTimeHelpKey(engine::Game& game, const std::string& scene) {
 
 void runFirstTimeHelp(engine::Game& game, const std::string& scene) {
   const std::string key = firstTimeHelpKey(game, scene);
-  auto& progress = core::gameProgress(game);
+  auto& progress = progress::gameProgress(game);
   if (key.empty() || progress.getBool(key)) return;
   progress.set(key, true);
   auto& actions = firstTimeHelp(game).actions;

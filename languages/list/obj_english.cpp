@@ -9,7 +9,6 @@
 #include "content/alphabet.h"
 #include "content/language_state.h"
 #include "core/helpers.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "languages/lang_markers.h"
@@ -20,6 +19,7 @@
 #include "languages/packs/content_server.h"
 #include "languages/packs/loaded.h"
 #include "languages/use_language.h"
+#include "progress/progress_store.h"
 #include "ui/overlays.h"
 
 namespace languages {
@@ -51,7 +51,7 @@ void wobbleLanguageList(engine::Game& game) {
   game.each<obj_english>([&](obj_english& e) { any = true, still |= e.wobbling(); });
   if (!any || still) return;
   game.each<obj_english>([](obj_english& e) { e.wobble(); });
-  if (core::gameProgress(game).getBool("sound"))
+  if (progress::gameProgress(game).getBool("sound"))
     game.sounds().play(kWobbleSound, kWobbleGain, audio::kPriorityClick);
 }
 
@@ -103,9 +103,9 @@ void obj_english::chooseReady() {
   auto& s = core::session(g);
   const std::string chosen = code;  // this entry is removed on the way
   const bool firstChoice = !langChosen(g);
-  core::gameProgress(g).set("language", chosen);
+  progress::gameProgress(g).set("language", chosen);
   useLanguage(g, chosen);
-  core::saveSettings(g);
+  progress::saveSettings(g);
   refreshMenuPictures(g);
   removeLanguageList(g, false);
   if (content::is_local_lng(chosen) && networkConnected(g)) g.http().get(contentBase(g) + "set_loc.php?loc=" + chosen);

@@ -6,7 +6,6 @@
 #include "content/alphabet.h"
 #include "content/language_state.h"
 #include "core/helpers.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "languages/lang_markers.h"
@@ -15,6 +14,7 @@
 #include "languages/list/obj_btn_get_list.h"
 #include "languages/list/obj_english.h"
 #include "languages/use_language.h"
+#include "progress/progress_store.h"
 #include "ui/overlays.h"
 
 namespace languages {
@@ -27,7 +27,7 @@ constexpr double kSpinnerFrameMillis = 100;
 
 void obj_lang::onCreate() {
   auto& g = game();
-  useLanguage(g, core::gameProgress(g).getText("language"));
+  useLanguage(g, progress::gameProgress(g).getText("language"));
   refreshMenuPictures(g);
   imageSpeed = 0;
   setTimer(kPlace, kPlaceDelay);

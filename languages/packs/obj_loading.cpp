@@ -5,7 +5,6 @@
 #include "content/language_state.h"
 #include "core/helpers.h"
 #include "core/language_records.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "input/obj_mtPool.h"
@@ -13,6 +12,7 @@
 #include "languages/packs/obj_file.h"
 #include "languages/packs/pack_content.h"
 #include "languages/use_language.h"
+#include "progress/progress_store.h"
 #include "ui/scene_backgrounds.h"
 
 namespace languages {
@@ -47,7 +47,7 @@ void obj_loading::onSceneStart() {
   press();
   // Said in the language being loaded when its voice is here already, in the current one otherwise.
   const std::string own = state.to_load + "/" + kLoadingPrompt + ".ogg";
-  if (!core::gameProgress(game()).getBool("sound")) return;
+  if (!progress::gameProgress(game()).getBool("sound")) return;
   if (game().storage().exists(own) && audio::streamFile(game(), own) > 0) return;
   audio::playSound(game(), kLoadingPrompt);
 }
@@ -82,9 +82,9 @@ void obj_loading::switchLanguage() {
   auto& state = languageState(g);
   const std::string code = state.current_mod.empty() ? "en" : state.current_mod;
   g.storage().write(kLangIni, "[main]\nlang=" + code + "\n");
-  core::gameProgress(g).set("language", code);
+  progress::gameProgress(g).set("language", code);
   useLanguage(g, code);
-  core::saveSettings(g);
+  progress::saveSettings(g);
   g.each<obj_file>([](obj_file& f) { f.destroy(); });
   core::room_goter(g, kMainMenu);
 }

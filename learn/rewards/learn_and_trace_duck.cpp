@@ -2,8 +2,8 @@
 
 #include "art/learn_art.h"
 #include "audio/sound_playback.h"
-#include "core/progress_store.h"
 #include "engine/game.h"
+#include "progress/progress_store.h"
 
 namespace learn {
 
@@ -15,7 +15,7 @@ void learnAndTraceDuck::onCreate() {
 
 void learnAndTraceDuck::onPressed() {
   auto& g = game();
-  if (timerRunning(kQuackTimer) || !core::gameProgress(g).getBool("sound")) return;
+  if (timerRunning(kQuackTimer) || !progress::gameProgress(g).getBool("sound")) return;
   const int length = g.sounds().lengthFrames("snd_learn_and_trace_duck");
   g.sounds().play("snd_learn_and_trace_duck", kQuackGain);
   imageSpeed = kBeakSpeed;

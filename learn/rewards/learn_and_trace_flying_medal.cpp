@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/progress_store.h"
 #include "engine/game.h"
 #include "learn/course_state.h"
 #include "learn/rewards/medal_row.h"
 #include "learn/rewards/obj_learn_and_trace_medal.h"
+#include "progress/progress_store.h"
 
 namespace learn {
 
@@ -53,7 +53,7 @@ void learnAndTraceFlyingMedal_2::onTimer(int index) {
       break;
     }
     case kTakeOffTimer:
-      if (core::gameProgress(g).getBool("sound")) g.sounds().play("snd_learn_and_trace_candy_fly", 0.3);
+      if (progress::gameProgress(g).getBool("sound")) g.sounds().play("snd_learn_and_trace_candy_fly", 0.3);
       break;
     case kChainTimer:
       progress::fly_candy(g, cnt);

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "art/learn_art.h"
-#include "core/progress_store.h"
 #include "engine/game.h"
 #include "learn/course_state.h"
 #include "learn/rewards/learn_and_trace_jolting_controller.h"
+#include "progress/progress_store.h"
 
 namespace learn {
 
@@ -69,7 +69,7 @@ void learnAndTraceKey::onEndStep() {
 
 void learnAndTraceKey::onDestroy() {
   auto& g = game();
-  if (core::gameProgress(g).getBool("sound")) g.sounds().play("snd_learn_and_trace_candy_arrive", 0.3);
+  if (progress::gameProgress(g).getBool("sound")) g.sounds().play("snd_learn_and_trace_candy_arrive", 0.3);
   g.create<learnAndTraceJoltingController>(0, 0);
 }
 

@@ -1,11 +1,11 @@
 #include "learn/rewards/medal_row.h"
 
 #include "audio/sound_playback.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "learn/rewards/learn_and_trace_flying_medal.h"
 #include "learn/rewards/obj_learn_and_trace_medal.h"
 #include "progress/medals.h"
+#include "progress/progress_store.h"
 
 namespace progress {
 
@@ -30,7 +30,7 @@ void fly_candy(engine::Game& game, int k) {
   if (k <= 0) return;
   auto* candy = game.create<learn::learnAndTraceFlyingMedal_2>(0, 0, learn::learnAndTraceFlyingMedal_2::kDepth);
   candy->cnt = k - 1;
-  if (k == 1 && game.sceneName() != "room_trace_letter" && core::gameProgress(game).getBool("sound"))
+  if (k == 1 && game.sceneName() != "room_trace_letter" && progress::gameProgress(game).getBool("sound"))
     audio::play_sound_by_name(game, core::session(game).language + "_take_your_candy");
 }
 

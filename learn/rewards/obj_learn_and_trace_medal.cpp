@@ -1,12 +1,12 @@
 #include "learn/rewards/obj_learn_and_trace_medal.h"
 
 #include "core/helpers.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/rewards/learn_and_trace_jolting_controller.h"
 #include "learn/rewards/medal_row.h"
 #include "progress/medals.h"
+#include "progress/progress_store.h"
 
 namespace learn {
 
@@ -29,7 +29,7 @@ void obj_learnAndTraceMedal::buildRow() {
 
 void obj_learnAndTraceMedal::onTimer(int index) {
   auto& g = game();
-  const auto& settings = core::gameProgress(g);
+  const auto& settings = progress::gameProgress(g);
   switch (index) {
     case kRefreshTimer:
       progress::upd_medal_state(*this);
@@ -40,7 +40,7 @@ void obj_learnAndTraceMedal::onTimer(int index) {
     case kAwardTimer: {
       const auto& s = core::session(g);
       progress::addMedal(g, s.language, s.currentLetter, this);
-      core::saveSettings(g);  // a medal is kept the moment it lands
+      progress::saveSettings(g);  // a medal is kept the moment it lands
       if (settings.getBool("jolting")) g.create<learnAndTraceJoltingController>(0, 0);
       imageIndex = 1;
       if (settings.getBool("sound")) g.sounds().play("snd_learn_and_trace_candy_arrive", 0.3);

@@ -9,7 +9,6 @@
 #include "content/alphabet.h"
 #include "content/pictures.h"
 #include "core/helpers.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/course_events.h"
@@ -23,6 +22,7 @@
 #include "learn/stage_three/learn_and_trace_third_stage_picture.h"
 #include "learn/stage_three/third_stage_state.h"
 #include "progress/medals.h"
+#include "progress/progress_store.h"
 #include "ui/cards/in_slot.h"
 #include "ui/obj_hand_drag.h"
 
@@ -44,7 +44,7 @@ std::array<int, 2> distractors(engine::Game& g) {
   const int current = s.currentLetter;
   std::vector<int> candidates{1, 2, 3};
   for (int n = 4; n <= size; ++n) {
-    const core::LetterProgress* letter = core::gameProgress(g).letter(s.language, n);
+    const core::LetterProgress* letter = progress::gameProgress(g).letter(s.language, n);
     if (letter && letter->status == core::LetterStatus::Completed) candidates.push_back(n);
   }
   std::shuffle(candidates.begin(), candidates.end(), g.rng());
@@ -148,7 +148,7 @@ void learnAndTraceThirdStageController::showHint() {
 void learnAndTraceThirdStageController::finish() {
   auto& g = game();
   auto& s = core::session(g);
-  auto& progress = core::gameProgress(g);
+  auto& progress = progress::gameProgress(g);
   thirdStage(g).pictureSelected = true;
   if (audio::context::soundOn(g)) {
     g.sounds().play(kApplause, kApplauseGain, audio::kPriorityPrompt, true);
@@ -168,7 +168,7 @@ void learnAndTraceThirdStageController::finish() {
     }
   }
   progress.set(s.language + "_last_letter", n);
-  core::saveSettings(g);
+  progress::saveSettings(g);
   setTimer(kHintTimer, -1);
   menu::removeDragHands(g);
   g.create<learnAndTraceThirdStageApplause>(g.sceneWidth() / 2, g.sceneHeight() / 2,
@@ -192,7 +192,7 @@ void learnAndTraceThirdStageController::moveOn() {
     return;
   }
   if (!s.lck)
-    if (core::LetterProgress* next = core::gameProgress(g).letter(s.language, n + 1))
+    if (core::LetterProgress* next = progress::gameProgress(g).letter(s.language, n + 1))
       next->status = core::LetterStatus::Completed;
   if (!s.exitbeforeanim) {
     s.currentLetter = n + 1;

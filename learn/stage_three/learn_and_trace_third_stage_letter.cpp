@@ -4,11 +4,11 @@
 
 #include "audio/sound_playback.h"
 #include "content/alphabet.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/stage_three/learn_and_trace_third_stage_controller.h"
 #include "learn/stage_three/third_stage_state.h"
+#include "progress/progress_store.h"
 
 namespace learn {
 
@@ -25,7 +25,7 @@ void learnAndTraceThirdStageLetter::onCreate() {
   }
   setScale(st.minScale);
   st.picturesBlocked = true;
-  if (!core::gameProgress(g).getBool("sound")) setTimer(kPopTimer, g.frames(kQuietPopSeconds));
+  if (!progress::gameProgress(g).getBool("sound")) setTimer(kPopTimer, g.frames(kQuietPopSeconds));
 }
 
 void learnAndTraceThirdStageLetter::onTimer(int index) {

@@ -1,8 +1,8 @@
 #include "menu/carousel/carousel_letters.h"
 
 #include "content/alphabet.h"
-#include "core/progress_store.h"
 #include "core/session.h"
+#include "progress/progress_store.h"
 
 namespace menu {
 
@@ -22,7 +22,7 @@ std::string greyStripSet(const std::string& alphabet) { return "spr_strip_letter
 
 bool letterOpen(engine::Game& game, int k) {
   if (!core::session(game).lck) return true;
-  const auto* letter = core::gameProgress(game).letter(carouselAlphabet(game), k + 1);
+  const auto* letter = progress::gameProgress(game).letter(carouselAlphabet(game), k + 1);
   return letter && letter->status != core::LetterStatus::Locked;
 }
 

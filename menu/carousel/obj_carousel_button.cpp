@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "art/menu_art.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "menu/carousel/carousel_letters.h"
 #include "menu/carousel/letter_opening.h"
+#include "progress/progress_store.h"
 
 namespace menu {
 
@@ -46,7 +46,7 @@ void obj_carouselButton::refresh() {
     letterXScale = letterYScale = 1;
     letterSpr = greyLetterSet(g);
     setTimer(kStartUnlock, g.frames(kUnlockDelaySeconds));
-    if (core::gameProgress(g).getBool("sound")) holdPickGridBubbles(g);
+    if (progress::gameProgress(g).getBool("sound")) holdPickGridBubbles(g);
   }
 }
 

@@ -5,18 +5,18 @@
 #include <numeric>
 #include <utility>
 
-#include "content/alphabet.h"
 #include "art/menu_art.h"
 #include "art/style.h"
 #include "audio/sound_playback.h"
+#include "content/alphabet.h"
 #include "core/helpers.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "menu/carousel/carousel_letters.h"
 #include "menu/carousel/letter_opening.h"
 #include "menu/carousel/obj_carousel_button.h"
 #include "menu/carousel/obj_carousel_scroll_button.h"
+#include "progress/progress_store.h"
 #include "ui/overlays.h"
 
 namespace menu {
@@ -76,11 +76,11 @@ void obj_menuCarousel::build() {
   const std::string code = carouselAlphabet(g);
   const engine::Sprite* letters = g.sprites().find(colourLetterSet(g));
   lettersCount = letters ? letters->frameCount() : 0;
-  auto& progress = core::gameProgress(g);
+  auto& progress = progress::gameProgress(g);
   if (lettersCount <= 0 || !progress.alphabet(code)) {
     // Nothing to show the child: start again from clean settings in the parents' corner.
     core::sd(g, "carousel: no alphabet for " + code);
-    core::clearMainSettings(g);
+    progress::clearMainSettings(g);
     core::room_goter(g, "pc_andr");
     return;
   }

@@ -4,12 +4,12 @@
 #include "audio/sound_playback.h"
 #include "content/alphabet.h"
 #include "core/language_records.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "menu/windows/exit_window_background.h"
 #include "menu/windows/exit_window_buttons.h"
 #include "menu/windows/exit_window_quit_button.h"
+#include "progress/progress_store.h"
 
 namespace menu {
 
@@ -62,9 +62,9 @@ void exitWindow::leave() {
 void exitWindow::onTimer(int index) {
   auto& g = game();
   if (index == kLeave) {
-    auto& progress = core::gameProgress(g);
+    auto& progress = progress::gameProgress(g);
     if (progress.getInt("exit") != kAnswered) progress.set("exit", progress.getInt("exit") + 1);
-    core::saveSettings(g);
+    progress::saveSettings(g);
     g.end();
   } else if (index == kRemove) {
     destroy();

@@ -1,8 +1,8 @@
 #include "menu/windows/exit_window_quit_button.h"
 
 #include "audio/sound_playback.h"
-#include "core/progress_store.h"
 #include "engine/game.h"
+#include "progress/progress_store.h"
 
 namespace menu {
 
@@ -17,16 +17,16 @@ void exitWindowQuitButton::onPressed() {
   auto& g = game();
   if (leaving_) return;  // one farewell is enough, and the counter counts one leaving
   leaving_ = true;
-  auto& progress = core::gameProgress(g);
+  auto& progress = progress::gameProgress(g);
   if (progress.getInt("exit") != kAnswered) progress.set("exit", progress.getInt("exit") + 1);
   g.audio().stopAll();  // the child is leaving: the farewell speaks alone, as the window's own leave
   setTimer(kEnd, audio::playSound(g, "bye_bye_come_back_soon"));
-  core::saveSettings(g);
+  progress::saveSettings(g);
 }
 
 void exitWindowQuitButton::onTimer(int index) {
   if (index != kEnd) return;
-  core::saveSettings(game());
+  progress::saveSettings(game());
   game().end();
 }
 

@@ -1,10 +1,10 @@
 #include "menu/windows/rating_window_buttons.h"
 
 #include "analytics/send_event.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "menu/windows/rating_window.h"
+#include "progress/progress_store.h"
 #include "ui/publisher_links.h"
 
 namespace menu {
@@ -27,12 +27,12 @@ void ratingWindowYes::onCreate() { localised(*this, "spr_rating_yes"); }
 
 void ratingWindowYes::onPressed() {
   auto& g = game();
-  auto& progress = core::gameProgress(g);
+  auto& progress = progress::gameProgress(g);
   progress.set("rated", true);
   progress.set("exit", kAnswered);
   analytics::send_event(g, "start_session", "rate_app", "exit", "rate_tap");
   closeWindow(g);
-  core::saveSettings(g);
+  progress::saveSettings(g);
   g.os().openUrl(g.service<PublisherLinks>().storePage);
 }
 
@@ -42,8 +42,8 @@ void ratingWindowNo::onReleased() {
   auto& g = game();
   g.os().openUrl(g.service<PublisherLinks>().feedbackMail);
   analytics::send_event(g, "start_session", "rate_app", "exit", "feedback_tap");
-  core::gameProgress(g).set("exit", kAnswered);
-  core::saveSettings(g);
+  progress::gameProgress(g).set("exit", kAnswered);
+  progress::saveSettings(g);
   closeWindow(g);
 }
 

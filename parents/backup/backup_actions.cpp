@@ -5,34 +5,34 @@
 
 #include "audio/recorded_voices.h"
 #include "core/helpers.h"
-#include "core/play_record.h"
-#include "core/progress_store.h"
 #include "core/run_files.h"
 #include "core/session.h"
 #include "parents/settings/backup_notice.h"
 #include "parents/settings/settings_switches.h"
+#include "progress/play_record.h"
+#include "progress/progress_store.h"
 #include "progress/store_backup.h"
 
 namespace parents {
 
 namespace {
 // The recorded voices a backup carries, and which paths may come back as recorded voices.
-core::BackupVoices voicesOf(engine::Game& game) {
+progress::BackupVoices voicesOf(engine::Game& game) {
   return {audio::recordedVoiceFiles(game), [&game](const std::string& path) { return !audio::recordedVoiceName(game, path).empty(); }};
 }
 
 // A backup's bytes, read only when it is a regular file of a sensible size.
 std::optional<std::string> readBackupFile(engine::Game& game, const std::string& name) {
-  const auto file = game.storage().readFile(name, core::kMostBackupBytes);
-  if (!file.bytes && file.error.starts_with("larger than")) return std::string(core::kMostBackupBytes + 1, ' ');  // refused as too large
+  const auto file = game.storage().readFile(name, progress::kMostBackupBytes);
+  if (!file.bytes && file.error.starts_with("larger than")) return std::string(progress::kMostBackupBytes + 1, ' ');  // refused as too large
   return file.bytes;
 }
 
-Notice noticeOf(core::BackupError error) {
+Notice noticeOf(progress::BackupError error) {
   switch (error) {
-    case core::BackupError::Newer:
+    case progress::BackupError::Newer:
       return Notice::Newer;
-    case core::BackupError::WriteFailed:
+    case progress::BackupError::WriteFailed:
       return Notice::RestoreFailed;
     default:
       return Notice::Damaged;
@@ -45,13 +45,13 @@ std::string shownPath(engine::Game& game, const std::string& name) {
 }  // namespace
 
 void backupProgress(engine::Game& game) {
-  core::saveSettings(game);
+  progress::saveSettings(game);
   auto& storage = game.storage();
-  core::BackupResult result;
-  const std::string bytes = core::makeBackup(storage, result, voicesOf(game));
-  const std::string name = core::nextBackupName(storage);
-  if (!result.ok() || !storage.makeDirectory(core::kBackupFolder) || !storage.write(name, bytes)) {
-    core::sd(game, "backup: " + (result.ok() ? "cannot write " + name : core::backupErrorText(result)));
+  progress::BackupResult result;
+  const std::string bytes = progress::makeBackup(storage, result, voicesOf(game));
+  const std::string name = progress::nextBackupName(storage);
+  if (!result.ok() || !storage.makeDirectory(progress::kBackupFolder) || !storage.write(name, bytes)) {
+    core::sd(game, "backup: " + (result.ok() ? "cannot write " + name : progress::backupErrorText(result)));
     showNotice(game, Notice::SaveFailed);
     return;
   }
@@ -59,33 +59,33 @@ void backupProgress(engine::Game& game) {
 }
 
 bool backupAvailable(engine::Game& game) {
-  if (!core::newestBackupName(game.storage()).empty()) return true;
+  if (!progress::newestBackupName(game.storage()).empty()) return true;
   showNotice(game, Notice::NoBackup);
   return false;
 }
 
 void restoreNewestBackup(engine::Game& game) {
-  const auto names = core::backupNamesNewestFirst(game.storage());
+  const auto names = progress::backupNamesNewestFirst(game.storage());
   if (names.empty()) {
     showNotice(game, Notice::NoBackup);
     return;
   }
-  auto& store = game.service<core::ProgressStore>();
-  const core::BackupVoices voices = voicesOf(game);
+  auto& store = game.service<progress::ProgressStore>();
+  const progress::BackupVoices voices = voicesOf(game);
   std::string name;
-  core::BackupResult first;  // the newest one's refusal, told when none reads whole
+  progress::BackupResult first;  // the newest one's refusal, told when none reads whole
   for (const auto& candidate : names) {
     const auto bytes = readBackupFile(game, candidate);
-    const core::BackupResult result =
-        bytes ? core::restoreBackup(game.storage(), *bytes, voices) : core::BackupResult{core::BackupError::Damaged, ""};
+    const progress::BackupResult result =
+        bytes ? progress::restoreBackup(game.storage(), *bytes, voices) : progress::BackupResult{progress::BackupError::Damaged, ""};
     if (result.ok()) {
       name = candidate;
       break;
     }
-    core::sd(game, "restore " + candidate + ": " + core::backupErrorText(result));
+    core::sd(game, "restore " + candidate + ": " + progress::backupErrorText(result));
     if (candidate == names.front()) first = result;
     // A write the disk refused is no fault of the backup: an older one would fare no better.
-    if (result.error == core::BackupError::WriteFailed) {
+    if (result.error == progress::BackupError::WriteFailed) {
       store.forgetWritten();
       showNotice(game, Notice::RestoreFailed);
       return;
@@ -97,10 +97,10 @@ void restoreNewestBackup(engine::Game& game) {
   }
   // The files on disk are the backup's now; read them back as this run's progress.
   store.forgetWritten();
-  core::loadStore(game);
-  core::playRecord(game).load();
+  progress::loadStore(game);
+  progress::playRecord(game).load();
   audio::refreshRecordedVoices(game);
-  auto& progress = core::gameProgress(game);
+  auto& progress = progress::gameProgress(game);
   progress.set("startCounter", std::max(1, progress.getInt("startCounter") - 1));  // loading counted a run
   core::session(game).lck = core::_real(core::read_file(game, core::kLetterLockFile)) != 0;
   core::session(game).letterToUnlock = -1;

@@ -5,15 +5,15 @@
 #include "audio/sound_playback.h"
 #include "audio/voice_rule.h"
 #include "core/helpers.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "engine/sprite.h"
 #include "parents/gate/obj_btnCaptcha_close.h"
 #include "parents/gate/obj_captBtn.h"
 #include "parents/gate/obj_captcha_exit.h"
-#include "ui/menu_events.h"
+#include "progress/progress_store.h"
 #include "startup/obj_ads_push_new.h"
+#include "ui/menu_events.h"
 
 namespace parents {
 
@@ -114,10 +114,10 @@ bool obj_captcha::covers(double px, double py) const {
 void obj_captcha::closeBy(const std::string& counter) {
   if (!alive()) return;
   auto& g = game();
-  auto& progress = core::gameProgress(g);
+  auto& progress = progress::gameProgress(g);
   const int count = progress.getInt(counter) + 1;
   progress.set(counter, count);
-  core::saveSettings(g);
+  progress::saveSettings(g);
   analytics::send_event(g, strCap, "test_exit", counter, count);
   destroy();
 }

@@ -5,11 +5,11 @@
 #include "art/parents_art.h"
 #include "audio/sound_playback.h"
 #include "core/helpers.h"
-#include "core/progress_store.h"
 #include "core/run_files.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "parents/settings/settings_frames.h"
+#include "progress/progress_store.h"
 #include "progress/tracing_help.h"
 #include "ui/overlays.h"
 
@@ -19,19 +19,19 @@ std::string parentCornerSession(engine::Game& game) { return core::fs(game) ? "f
 
 namespace {
 
-bool soundOn(engine::Game& g) { return core::gameProgress(g).getBool("sound"); }
+bool soundOn(engine::Game& g) { return progress::gameProgress(g).getBool("sound"); }
 void flipSound(engine::Game& g, bool on) {
   if (!on) g.audio().stopAll();
-  core::gameProgress(g).set("sound", on);
+  progress::gameProgress(g).set("sound", on);
   if (on) audio::playClick(g);
-  core::saveSettings(g);
+  progress::saveSettings(g);
   analytics::send_event(g, "parent_corner", parentCornerSession(g), "actions", "sounds", on ? "sounds_on" : "sounds_off");
 }
 
-bool vibrationOn(engine::Game& g) { return core::gameProgress(g).getBool("vibration"); }
+bool vibrationOn(engine::Game& g) { return progress::gameProgress(g).getBool("vibration"); }
 void flipVibration(engine::Game& g, bool on) {
-  core::gameProgress(g).set("vibration", on);
-  core::saveSettings(g);
+  progress::gameProgress(g).set("vibration", on);
+  progress::saveSettings(g);
 }
 
 bool lockOn(engine::Game& g) { return core::session(g).lck; }
@@ -42,9 +42,9 @@ void flipLock(engine::Game& g, bool on) {
 }
 
 void flipTracingHelp(engine::Game& g, bool on) {
-  core::setTracingHelp(g, on);
+  progress::setTracingHelp(g, on);
   audio::playClick(g);
-  core::saveSettings(g);
+  progress::saveSettings(g);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ const SwitchRow kSwitches[kSwitchKinds] = {
     {art::kSoundSwitch, soundFrame, soundOn, flipSound, true, true, true, nullptr},
     {art::kVibrationSwitch, vibrationFrame, vibrationOn, flipVibration, true, true, false, nullptr},
     {art::kLockSwitch, lockFrame, lockOn, flipLock, false, false, false, "IT IS THE WRONG WAY "},
-    {art::kTracingHelpSwitch, tracingHelpFrame, core::tracingHelpOn, flipTracingHelp, true, true, false, nullptr},
+    {art::kTracingHelpSwitch, tracingHelpFrame, progress::tracingHelpOn, flipTracingHelp, true, true, false, nullptr},
 };
 
 void settingSwitch::onCreate() {

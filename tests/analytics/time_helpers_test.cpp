@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/time_helpers.h"
-#include "core/progress_store.h"
+#include "progress/progress_store.h"
 #include "tests/analytics/analytics_support.h"
 
 namespace {
@@ -41,13 +41,13 @@ TEST(TimeHelpers, TimeEventsCarryTheActivityAndTheBucket) {
   TestGame t;
   client(t).initialise();
   client(t).allowed_metrica_folders = {"en", "general", "first_session_main_menu"};
-  core::clearMainSettings(t.game());
+  progress::clearMainSettings(t.game());
   analytics::timestart(t.game());
   analytics::timestartlangs(t.game());
   t.os().setMillis(95'000);
   analytics::send_event_timer(t.game(), "en", "Aa");
   analytics::send_eng_time_event(t.game());
-  core::gameProgress(t.game()).set("startCounter", 2);
+  progress::gameProgress(t.game()).set("startCounter", 2);
   analytics::send_eng_time_event(t.game());
   EXPECT_EQ(reported(t, "en"), Names{R"({"Aa":{"spend_time":"spent_90"}})"});
   EXPECT_EQ(reported(t, "first_session_main_menu"), Names{R"({"language_selection":{"spend_time":"spent_90"}})"});

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "art/catalogue.h"
-#include "core/progress_store.h"
 #include "core/session.h"
+#include "progress/progress_store.h"
 #include "tests/support/silent_wav.h"
 #include "tests/support/test_game.h"
 
@@ -24,7 +24,7 @@ class AudioGame {
 
   engine::Game& game() { return game_.game(); }
   testing_support::TestGame& test() { return game_; }
-  core::GameProgress& settings() { return core::gameProgress(game()); }
+  core::GameProgress& settings() { return progress::gameProgress(game()); }
   core::Session& session() { return core::session(game()); }
 
   // A sound asset of the content folder, `frames` long at 60 frames a second.

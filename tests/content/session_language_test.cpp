@@ -3,8 +3,8 @@
 
 #include "content/alphabet.h"
 #include "content/pictures.h"
-#include "core/progress_store.h"
 #include "core/session.h"
+#include "progress/progress_store.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -49,9 +49,9 @@ TEST(SessionLanguage, LookUpsFollowTheCurrentLanguageAndLetter) {
 TEST(SessionLanguage, LangReadsTheStoredLanguage) {
   TestGame t;
   core::session(t.game()).language = "ru";
-  core::gameProgress(t.game()).set("language", "pt");
+  progress::gameProgress(t.game()).set("language", "pt");
   EXPECT_EQ(content::Lang(t.game()), "Pt");
-  core::gameProgress(t.game()).erase("language");
+  progress::gameProgress(t.game()).erase("language");
   EXPECT_EQ(content::Lang(t.game()), "");
 }
 

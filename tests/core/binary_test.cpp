@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/core/store_support.h"
+#include "tests/progress/store_support.h"
 
 namespace {
 

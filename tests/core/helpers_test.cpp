@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/helpers.h"
-#include "core/progress_store.h"
+#include "progress/progress_store.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -89,9 +89,9 @@ TEST(Helpers, TextFilesHoldOneValueAndReadBackTheirFirstLine) {
 TEST(Helpers, FirstSessionFollowsTheStartCounter) {
   TestGame t;
   EXPECT_FALSE(core::fs(t.game()));
-  core::clearMainSettings(t.game());
+  progress::clearMainSettings(t.game());
   EXPECT_TRUE(core::fs(t.game()));
-  core::gameProgress(t.game()).set("startCounter", 2);
+  progress::gameProgress(t.game()).set("startCounter", 2);
   EXPECT_FALSE(core::fs(t.game()));
 }
 

@@ -2,9 +2,9 @@
 // core::storedSettings; a game wired without a store keeps nothing and says so.
 #include <gtest/gtest.h>
 
-#include "core/progress_store.h"
 #include "core/protected_map.h"
 #include "core/stored_settings.h"
+#include "progress/progress_store.h"
 
 namespace {
 
@@ -13,15 +13,15 @@ using testing_support::TestGame;
 TEST(StoredSettings, ReadsWhatTheStoreHoldsAtTheMomentOfAsking) {
   TestGame t;
   core::StoredSettings& seen = core::storedSettings(t.game());
-  auto& progress = core::gameProgress(t.game());
+  auto& progress = progress::gameProgress(t.game());
   progress.set("sound", true);
   progress.set("startCounter", 3);
   progress.set("language", "ru");
   EXPECT_TRUE(seen.getBool("sound"));
   EXPECT_EQ(seen.getInt("startCounter"), 3);
   EXPECT_EQ(seen.getText("language"), "ru");
-  core::clearMainSettings(t.game());  // the map replaced whole, as a fresh start does
-  core::gameProgress(t.game()).set("language", "es");
+  progress::clearMainSettings(t.game());  // the map replaced whole, as a fresh start does
+  progress::gameProgress(t.game()).set("language", "es");
   EXPECT_EQ(seen.getText("language"), "es");
   EXPECT_EQ(seen.getInt("missing"), 0);
 }
@@ -31,7 +31,7 @@ TEST(StoredSettings, FilesKeptThroughItAreTheStoresOwn) {
   core::FlatMap map{{"a", 1}, {"b", std::string("text")}};
   ASSERT_TRUE(core::storedSettings(t.game()).writeMap("kept.bin", map));
   // Read back by the store itself, and damaged: its old copy still answers.
-  EXPECT_EQ(t.game().service<core::ProgressStore>().readMap("kept.bin"), map);
+  EXPECT_EQ(t.game().service<progress::ProgressStore>().readMap("kept.bin"), map);
   map["a"] = 2;
   ASSERT_TRUE(core::storedSettings(t.game()).writeMap("kept.bin", map));
   t.storage().write("kept.bin", "damaged");

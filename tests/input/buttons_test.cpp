@@ -3,12 +3,12 @@
 #include <fstream>
 
 #include "art/catalogue.h"
-#include "core/progress_store.h"
+#include "progress/progress_store.h"
 
 #include "input/obj_btn.h"
 #include "input/obj_press.h"
-#include "tests/support/silent_wav.h"
 #include "tests/input/touch_fixture.h"
+#include "tests/support/silent_wav.h"
 
 namespace input_testing {
 namespace {
@@ -57,7 +57,7 @@ class SquashTest : public TouchTest {
     const auto content = game.dir() / "content";
     writeClick(content / "sounds" / "snd_button_click.wav");
     game->service<art::Catalogue>().install(content.string());
-    core::gameProgress(game.game()).set("sound", true);
+    progress::gameProgress(game.game()).set("sound", true);
   }
   Button* button(double xscale, double yscale) {
     auto* b = game->create<Button>(300, 300);

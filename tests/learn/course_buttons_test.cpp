@@ -101,7 +101,7 @@ TEST(MenuButton, LeavesForTheMenuSavingAndUnlocking) {
       c.tap(m->x, m->y);
     ASSERT_GE(c.stepUntil([&] { return c->sceneName() == "newMainMenu"; }, 60), 0);
     EXPECT_FALSE(c.session().isInterfaceLocked);
-    core::loadProgressSettings(c.game(), "en");
+    progress::loadProgressSettings(c.game(), "en");
     EXPECT_EQ(c.letter(2).medal[1], 1) << (byBackKey ? "back key" : "press");
   }
 }
@@ -117,7 +117,7 @@ TEST(MenuButton, LeavingWhileTheCandyFliesEarnsNothingForTheStage) {
   ASSERT_GE(c.stepUntil([&] { return c->sceneName() == "newMainMenu"; }, 60), 0);
   c.step(120);
   EXPECT_EQ(c.medals(2), 0);
-  core::loadProgressSettings(c.game(), "en");
+  progress::loadProgressSettings(c.game(), "en");
   EXPECT_EQ(c.medals(2), 0);
 }
 

@@ -14,10 +14,10 @@
 #include "art/generated_art.h"
 #include "art/learn_art.h"
 #include "art/menu_art.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "learn/learn_and_trace_controller.h"
 #include "learn/learn_and_trace_scenes.h"
+#include "progress/progress_store.h"
 #include "tests/support/silent_wav.h"
 #include "tests/support/test_game.h"
 #include "tracing/board/room_trace_letter_scene.h"
@@ -54,8 +54,8 @@ class CourseGame {
     g.addScene({"newMainMenu", 1024, 576, nullptr});
     tracing::registerTraceLetterScene(g);
     learn::registerLearnAndTraceScenes(g);
-    core::clearMainSettings(g);
-    for (const std::string& code : core::storeAlphabets()) core::clearProgressSettings(g, code);
+    progress::clearMainSettings(g);
+    for (const std::string& code : core::storeAlphabets()) progress::clearProgressSettings(g, code);
     settings().set("language", o.language);
     session().language = o.language;
     settings().set("startCounter", 2);
@@ -69,7 +69,7 @@ class CourseGame {
   engine::Game& game() { return game_.game(); }
   engine::Game* operator->() { return &game_.game(); }
   testing_support::TestGame& test() { return game_; }
-  core::GameProgress& settings() { return core::gameProgress(game()); }
+  core::GameProgress& settings() { return progress::gameProgress(game()); }
   core::Session& session() { return core::session(game()); }
   core::LetterProgress& letter(int n) { return *settings().letter(session().language, n); }
   void step(int frames = 1) { game_.step(frames); }

@@ -155,7 +155,7 @@ TEST(ThirdStageFinish, TheTenthMedalCompletesTheLetterOpensTheNextAndMovesOnToIt
   EXPECT_EQ(c.settings().getInt("en_last_letter"), 3) << "the carousel centres the next letter";
   EXPECT_EQ(c.timesPlayed("snd_learn_and_trace_applause"), 1);
   // All of it is on disk already.
-  core::loadProgressSettings(c.game(), "en");
+  progress::loadProgressSettings(c.game(), "en");
   EXPECT_EQ(c.letter(3).status, LetterStatus::Completed);
   EXPECT_EQ(c.letter(4).status, LetterStatus::JustUnlocked);
 
@@ -213,7 +213,7 @@ TEST(ThirdStageLeaving, TheMenuButtonTakesBackTheMedalsOfAnUnfinishedVisit) {
     c.tap(m->x, m->y);
     ASSERT_GE(c.stepUntil([&] { return c->sceneName() == "newMainMenu"; }, 60), 0);
     EXPECT_EQ(c.medals(6), 7) << medals;
-    core::loadProgressSettings(c.game(), "en");
+    progress::loadProgressSettings(c.game(), "en");
     EXPECT_EQ(c.medals(6), 7) << medals << ", on disk";
     EXPECT_EQ(c.events().back(), R"(en {"Ff":{"match_letter_with_picture":{"exit":"fail"}}})");
   }

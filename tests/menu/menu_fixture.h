@@ -11,9 +11,9 @@
 
 #include "analytics/analytics_client.h"
 #include "analytics/remote_config.h"
-#include "core/progress_store.h"
 #include "core/protected_map.h"
 #include "core/session.h"
+#include "progress/progress_store.h"
 #include "tests/support/test_game.h"
 
 namespace menu_test {
@@ -66,7 +66,7 @@ class MenuGame {
 
   TestGame& t() { return t_; }
   engine::Game& game() { return t_.game(); }
-  core::GameProgress& progress() { return core::gameProgress(t_.game()); }
+  core::GameProgress& progress() { return progress::gameProgress(t_.game()); }
   core::Session& session() { return core::session(t_.game()); }
   void step(int frames = 1) { t_.step(frames); }
   void tap(double x, double y) { t_.tap(static_cast<float>(x), static_cast<float>(y)); }

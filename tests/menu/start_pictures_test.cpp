@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "art/catalogue.h"
-#include "core/progress_store.h"
 #include "learn/go_to_learn_and_trace.h"
-#include "platform/sdl/sdl_renderer.h"
 #include "menu/start_pictures.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "progress/progress_store.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace {
@@ -23,7 +23,7 @@ TEST_P(StartPictures, AreDrawnAsAFirstRunsMenuOpensAndReadFromFiles) {
   menu_test::MenuGame m({.deviceLanguage = device, .langChosen = false, .draw = true});
   m.step(2);
   ASSERT_EQ(m.scene(), "newMainMenu");
-  const auto pictures = menu::startPictures(core::firstRunLanguage(device), true);
+  const auto pictures = menu::startPictures(progress::firstRunLanguage(device), true);
   ASSERT_FALSE(pictures.empty());
   auto onRenderer = [&m](const engine::Picture& p) {
     const engine::Sprite* s = m.game().sprites().made(p.name);

@@ -8,13 +8,13 @@
 #include <fstream>
 #include <map>
 
-#include "core/progress_store.h"
 #include "parents/confirm_window.h"
 #include "parents/settings/backup_notice.h"
 #include "parents/settings/settings_buttons.h"
+#include "progress/progress_store.h"
 #include "progress/store_backup.h"
-#include "tests/core/store_support.h"
 #include "tests/parents/corner_fixture.h"
+#include "tests/progress/store_support.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using namespace corner_test;
 
 std::map<std::string, std::string> storeFiles(const platform::Storage& storage) {
   std::map<std::string, std::string> files;
-  for (const auto& name : core::backupFileNames())
+  for (const auto& name : progress::backupFileNames())
     if (auto bytes = storage.read(name)) files[name] = *bytes;
   return files;
 }
@@ -30,8 +30,8 @@ std::map<std::string, std::string> storeFiles(const platform::Storage& storage) 
 // Every store file's copy beside it, by the file's name.
 std::map<std::string, std::string> storeCopies(const platform::Storage& storage) {
   std::map<std::string, std::string> copies;
-  for (const auto& name : core::backupFileNames())
-    if (auto bytes = storage.read(name + core::kCopySuffix)) copies[name] = *bytes;
+  for (const auto& name : progress::backupFileNames())
+    if (auto bytes = storage.read(name + progress::kCopySuffix)) copies[name] = *bytes;
   return copies;
 }
 
@@ -44,7 +44,7 @@ class BackupGame : public CornerGame {
     letter->medal[3] = 1;
     progress().letter("ru", 2)->status = core::LetterStatus::InProgress;
     progress().set("test_close_tap", 2);
-    core::saveSettings(game());
+    progress::saveSettings(game());
   }
   platform::Storage& storage() { return t().storage(); }
 };
@@ -53,22 +53,22 @@ TEST(Backup, RestoredAfterTheStoreIsDeletedGivesIdenticalFiles) {
   BackupGame m;
   const auto before = storeFiles(m.storage());
   ASSERT_EQ(before.size(), 224u) << "223 store files and the letter lock";
-  core::BackupResult made;
-  const std::string backup = core::makeBackup(m.storage(), made);
-  ASSERT_TRUE(made.ok()) << core::backupErrorText(made);
+  progress::BackupResult made;
+  const std::string backup = progress::makeBackup(m.storage(), made);
+  ASSERT_TRUE(made.ok()) << progress::backupErrorText(made);
   for (const auto& [name, bytes] : before) m.storage().remove(name);
   EXPECT_TRUE(storeFiles(m.storage()).empty());
-  const auto restored = core::restoreBackup(m.storage(), backup);
-  EXPECT_TRUE(restored.ok()) << core::backupErrorText(restored);
+  const auto restored = progress::restoreBackup(m.storage(), backup);
+  EXPECT_TRUE(restored.ok()) << progress::backupErrorText(restored);
   EXPECT_EQ(storeFiles(m.storage()), before);
 }
 
 TEST(Backup, AMissingStoreFileIsNamedAndNothingIsMade) {
   BackupGame m;
-  m.storage().remove(core::medalFileName("es", 4));
-  core::BackupResult made;
-  EXPECT_EQ(core::makeBackup(m.storage(), made), "");
-  EXPECT_EQ(made.error, core::BackupError::Incomplete);
+  m.storage().remove(progress::medalFileName("es", 4));
+  progress::BackupResult made;
+  EXPECT_EQ(progress::makeBackup(m.storage(), made), "");
+  EXPECT_EQ(made.error, progress::BackupError::Incomplete);
   EXPECT_EQ(made.detail, "es_medals_4.bin");
 }
 
@@ -86,7 +86,7 @@ std::string resealed(const std::string& backup, const std::function<void(nlohman
 
 struct BadCase {
   const char* name;
-  core::BackupError error;
+  progress::BackupError error;
   std::function<std::string(const std::string&)> spoil;
 };
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
@@ -104,39 +104,39 @@ std::string withFileBytes(const std::string& backup, const std::string& file, co
 }
 
 const BadCase kBadCases[] = {
-    {"FlippedByte", core::BackupError::Damaged,
+    {"FlippedByte", progress::BackupError::Damaged,
      [](const std::string& b) {
        std::string s = b;
        s[s.size() / 2] ^= 0x20;
        return s;
      }},
-    {"CutShort", core::BackupError::Damaged, [](const std::string& b) { return b.substr(0, b.size() - 40); }},
-    {"Empty", core::BackupError::NotABackup, [](const std::string&) { return std::string(); }},
-    {"Foreign", core::BackupError::NotABackup, [](const std::string&) { return std::string("\x89PNG\r\n\x1a\n...."); }},
-    {"AStoreFileAlone", core::BackupError::NotABackup,
+    {"CutShort", progress::BackupError::Damaged, [](const std::string& b) { return b.substr(0, b.size() - 40); }},
+    {"Empty", progress::BackupError::NotABackup, [](const std::string&) { return std::string(); }},
+    {"Foreign", progress::BackupError::NotABackup, [](const std::string&) { return std::string("\x89PNG\r\n\x1a\n...."); }},
+    {"AStoreFileAlone", progress::BackupError::NotABackup,
      [](const std::string&) { return core::encodeProtectedMap({{"sound", true}}); }},
-    {"NewerFormat", core::BackupError::Newer,
+    {"NewerFormat", progress::BackupError::Newer,
      [](const std::string& b) {
-       return "ABCBACKUP\nformat " + std::to_string(core::kBackupFormat + 1) + "\n" + b.substr(b.find("crc "));
+       return "ABCBACKUP\nformat " + std::to_string(progress::kBackupFormat + 1) + "\n" + b.substr(b.find("crc "));
      }},
-    {"FormatZero", core::BackupError::Damaged,
+    {"FormatZero", progress::BackupError::Damaged,
      [](const std::string& b) { return "ABCBACKUP\nformat 0\n" + b.substr(b.find("crc ")); }},
-    {"FileChecksumWrong", core::BackupError::Damaged,
+    {"FileChecksumWrong", progress::BackupError::Damaged,
      [](const std::string& b) { return withFileBytes(b, "en_1.bin", "ABCMAP1 00000000\n{}", false); }},
-    {"FileNotAStoreFile", core::BackupError::Damaged,
+    {"FileNotAStoreFile", progress::BackupError::Damaged,
      [](const std::string& b) { return withFileBytes(b, "en_1.bin", "hello", true); }},
-    {"LockNotASwitch", core::BackupError::Damaged,
+    {"LockNotASwitch", progress::BackupError::Damaged,
      [](const std::string& b) { return withFileBytes(b, "global.lck", "7", true); }},
-    {"FileMissing", core::BackupError::Damaged,
+    {"FileMissing", progress::BackupError::Damaged,
      [](const std::string& b) { return resealed(b, [](nlohmann::json& j) { j["files"].erase("pt_medals_23.bin"); }); }},
-    {"FileBeyondTheStore", core::BackupError::Damaged,
+    {"FileBeyondTheStore", progress::BackupError::Damaged,
      [](const std::string& b) {
        return resealed(b, [](nlohmann::json& j) {
          j["files"].erase("config_new.bin");
          j["files"]["../outside.bin"] = j["files"]["en.bin"];
        });
      }},
-    {"DeepNesting", core::BackupError::Damaged,
+    {"DeepNesting", progress::BackupError::Damaged,
      [](const std::string& b) {
        return resealed(b, [](nlohmann::json& j) {
          nlohmann::json deep = 1;
@@ -144,8 +144,8 @@ const BadCase kBadCases[] = {
          j["extra"] = deep;
        });
      }},
-    {"FarTooLarge", core::BackupError::TooLarge,
-     [](const std::string& b) { return b + std::string(core::kMostBackupBytes, ' '); }},
+    {"FarTooLarge", progress::BackupError::TooLarge,
+     [](const std::string& b) { return b + std::string(progress::kMostBackupBytes, ' '); }},
 };
 
 class BadBackup : public testing::TestWithParam<BadCase> {};
@@ -153,15 +153,15 @@ class BadBackup : public testing::TestWithParam<BadCase> {};
 TEST_P(BadBackup, IsRefusedAndChangesNothing) {
   const BadCase& c = GetParam();
   BackupGame m;
-  core::BackupResult made;
-  const std::string good = core::makeBackup(m.storage(), made);
+  progress::BackupResult made;
+  const std::string good = progress::makeBackup(m.storage(), made);
   ASSERT_TRUE(made.ok());
   // The store moves on after the backup, so a restore would be seen.
   m.progress().letter("es", 1)->status = core::LetterStatus::Completed;
-  core::saveSettings(m.game());
+  progress::saveSettings(m.game());
   const auto before = storeFiles(m.storage());
-  const auto result = core::restoreBackup(m.storage(), c.spoil(good));
-  EXPECT_EQ(result.error, c.error) << core::backupErrorText(result);
+  const auto result = progress::restoreBackup(m.storage(), c.spoil(good));
+  EXPECT_EQ(result.error, c.error) << progress::backupErrorText(result);
   EXPECT_EQ(storeFiles(m.storage()), before);
 }
 
@@ -170,14 +170,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BadBackup, testing::ValuesIn(kBadCases),
 
 TEST(Backup, ARefusedWriteLeavesTheOldProgress) {
   BackupGame m;
-  core::BackupResult made;
-  const std::string backup = core::makeBackup(m.storage(), made);
+  progress::BackupResult made;
+  const std::string backup = progress::makeBackup(m.storage(), made);
   m.progress().letter("es", 1)->status = core::LetterStatus::Completed;
-  core::saveSettings(m.game());
+  progress::saveSettings(m.game());
   const auto before = storeFiles(m.storage());
   const auto copiesBefore = storeCopies(m.storage());
   m.t().storage().setCapacity(0);  // a full disk: every write fails
-  EXPECT_EQ(core::restoreBackup(m.storage(), backup).error, core::BackupError::WriteFailed);
+  EXPECT_EQ(progress::restoreBackup(m.storage(), backup).error, progress::BackupError::WriteFailed);
   m.t().storage().setCapacity(-1);
   EXPECT_EQ(storeFiles(m.storage()), before);
   EXPECT_EQ(storeCopies(m.storage()), copiesBefore);
@@ -187,15 +187,15 @@ TEST(Backup, ARefusedWriteLeavesTheOldProgress) {
 // progress from before it.
 TEST(Backup, ARestoreMakesEveryCopyTheBackups) {
   BackupGame m;
-  core::BackupResult made;
-  const std::string backup = core::makeBackup(m.storage(), made);
+  progress::BackupResult made;
+  const std::string backup = progress::makeBackup(m.storage(), made);
   const auto backedUp = storeFiles(m.storage());
   for (int change = 0; change < 2; ++change) {  // twice, so every copy holds later progress
     m.progress().letter("es", 1)->status = core::LetterStatus::Completed;
     m.progress().letter("en", 1)->medal[5] = change;
-    core::saveSettings(m.game());
+    progress::saveSettings(m.game());
   }
-  ASSERT_TRUE(core::restoreBackup(m.storage(), backup).ok());
+  ASSERT_TRUE(progress::restoreBackup(m.storage(), backup).ok());
   auto wanted = backedUp;
   wanted.erase(core::kLetterLockFile);  // a plain switch, without a copy
   EXPECT_EQ(storeCopies(m.storage()), wanted);
@@ -203,7 +203,7 @@ TEST(Backup, ARestoreMakesEveryCopyTheBackups) {
   testing_support::TestGame next;
   store_test::copyFiles(m.t().dir(), next.dir());
   store_test::startUp(next.game());
-  EXPECT_EQ(core::gameProgress(next.game()).letter("es", 1)->status, core::LetterStatus::JustUnlocked);
+  EXPECT_EQ(progress::gameProgress(next.game()).letter("es", 1)->status, core::LetterStatus::JustUnlocked);
 }
 
 TEST(BackupButtons, SaveThenRestoreInTheCornerBringsTheProgressBack) {
@@ -237,7 +237,7 @@ TEST(BackupButtons, SaveThenRestoreInTheCornerBringsTheProgressBack) {
   EXPECT_EQ(m.progress().letter("en", 1)->medal[3], 1);
   EXPECT_EQ(m.progress().getInt("test_close_tap"), 2);
   // The next save keeps what was restored (loading only adds the keys every load adds).
-  core::saveSettings(m.game());
+  progress::saveSettings(m.game());
   auto after = storeFiles(m.storage());
   for (const char* file : {"en_1.bin", "en_medals_1.bin", "ru_2.bin"}) EXPECT_EQ(after[file], saved.at(file)) << file;
 }
@@ -364,8 +364,8 @@ TEST(BackupCommandLine, AfterAnImportEveryCopyMatchesTheBackup) {
   ASSERT_EQ(testing_support::runBinary("--export " + file + " --data-dir " + m.t().dir().string(), &errors), 0) << errors;
   const auto backedUp = storeFiles(m.storage());
   m.progress().letter("es", 2)->status = core::LetterStatus::Completed;
-  core::saveSettings(m.game());
-  core::saveSettings(m.game());
+  progress::saveSettings(m.game());
+  progress::saveSettings(m.game());
   ASSERT_EQ(testing_support::runBinary("--import " + file + " --data-dir " + m.t().dir().string(), &errors), 0) << errors;
   platform::FileStorage after(m.t().dir());
   auto wanted = backedUp;

@@ -76,7 +76,7 @@ class CornerGame : public MenuGame {
 
   // What the disk holds under a key of "config_new.bin".
   std::optional<core::Setting> storedSetting(const std::string& key) {
-    const auto bytes = t().storage().read(core::kConfigFileName);
+    const auto bytes = t().storage().read(progress::kConfigFileName);
     if (!bytes) return std::nullopt;
     const auto map = core::decodeProtectedMap(*bytes);
     if (!map || !map->count(key)) return std::nullopt;

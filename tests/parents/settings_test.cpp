@@ -86,12 +86,12 @@ TEST_P(SettingsInEveryLanguage, SwitchesFlipAtOnceAndAreSaved) {
   auto* help = m.first<parents::configTracingHelpButton>();
   EXPECT_EQ(help->imageIndex, parents::tracingHelpFrame(lang, true));
   m.press<parents::configTracingHelpButton>();
-  EXPECT_FALSE(core::tracingHelpOn(m.game()));
+  EXPECT_FALSE(progress::tracingHelpOn(m.game()));
   EXPECT_EQ(help->imageIndex, parents::tracingHelpFrame(lang, false));
-  EXPECT_EQ(std::get<bool>(*m.storedSetting(core::kTracingHelpOffKey)), true) << "saved at once";
+  EXPECT_EQ(std::get<bool>(*m.storedSetting(progress::kTracingHelpOffKey)), true) << "saved at once";
   m.press<parents::configTracingHelpButton>();
-  EXPECT_TRUE(core::tracingHelpOn(m.game()));
-  EXPECT_EQ(std::get<bool>(*m.storedSetting(core::kTracingHelpOffKey)), false);
+  EXPECT_TRUE(progress::tracingHelpOn(m.game()));
+  EXPECT_EQ(std::get<bool>(*m.storedSetting(progress::kTracingHelpOffKey)), false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsInEveryLanguage, testing::ValuesIn(kLanguages),

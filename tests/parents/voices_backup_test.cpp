@@ -7,11 +7,11 @@
 #include "audio/recorded_voices.h"
 #include "content/alphabet.h"
 #include "content/pictures.h"
-#include "core/play_record.h"
 #include "core/protected_map.h"
 #include "parents/backup/backup_actions.h"
 #include "parents/voices/voice_recorder.h"
 #include "platform/headless/headless_audio.h"
+#include "progress/play_record.h"
 #include "progress/store_backup.h"
 #include "tests/parents/corner_fixture.h"
 
@@ -30,15 +30,15 @@ struct VoicedGame : CornerGame {
   std::map<std::string, std::string> recordings;  // storage path to bytes
   VoicedGame() {
     progress().letter("en", 1)->status = core::LetterStatus::Completed;
-    core::saveSettings(game());
-    for (int i = 0; i < 3; ++i) core::playRecord(game()).addMinute();
+    progress::saveSettings(game());
+    for (int i = 0; i < 3; ++i) progress::playRecord(game()).addMinute();
     for (const std::string& name : {std::string("en_a"), content::getPictureSound(game(), "ru", 2, 1)}) {
       const std::string bytes = bakedBytes(name);
       EXPECT_TRUE(audio::saveRecordedVoice(game(), name, bytes)) << name;
       recordings[audio::recordedVoiceFile(audio::recordableCode(game(), name), name)] = bytes;
     }
   }
-  core::BackupVoices voices() {
+  progress::BackupVoices voices() {
     return {audio::recordedVoiceFiles(game()), [this](const std::string& p) { return !audio::recordedVoiceName(game(), p).empty(); }};
   }
   std::map<std::string, std::string> onDisk() {
@@ -59,23 +59,23 @@ TEST(VoicesBackup, ExportThenImportIntoAnEmptyFolderGivesIdenticalRecordings) {
     std::ifstream in(target / path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << path;
   }
-  std::ifstream record(target / core::kPlayRecordFile, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(record), {}), *g.t().storage().read(core::kPlayRecordFile));
+  std::ifstream record(target / progress::kPlayRecordFile, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(record), {}), *g.t().storage().read(progress::kPlayRecordFile));
 }
 
 TEST(VoicesBackup, ARestoreMakesTheVoicesExactlyTheBackupsOwn) {
   VoicedGame g;
-  core::BackupResult made;
-  const std::string backup = core::makeBackup(g.t().storage(), made, g.voices());
-  ASSERT_TRUE(made.ok()) << core::backupErrorText(made);
+  progress::BackupResult made;
+  const std::string backup = progress::makeBackup(g.t().storage(), made, g.voices());
+  ASSERT_TRUE(made.ok()) << progress::backupErrorText(made);
   // After the backup: one recording deleted, another made, the play record gone.
   audio::deleteRecordedVoice(g.game(), "en_a");
   ASSERT_TRUE(audio::saveRecordedVoice(g.game(), "en_b", bakedBytes("en_b")));
-  g.t().storage().remove(core::kPlayRecordFile);
-  const auto restored = core::restoreBackup(g.t().storage(), backup, g.voices());
-  ASSERT_TRUE(restored.ok()) << core::backupErrorText(restored);
+  g.t().storage().remove(progress::kPlayRecordFile);
+  const auto restored = progress::restoreBackup(g.t().storage(), backup, g.voices());
+  ASSERT_TRUE(restored.ok()) << progress::backupErrorText(restored);
   EXPECT_EQ(g.onDisk(), g.recordings);
-  EXPECT_TRUE(g.t().storage().exists(core::kPlayRecordFile));
+  EXPECT_TRUE(g.t().storage().exists(progress::kPlayRecordFile));
 }
 
 TEST(VoicesBackup, TheCornersRestoreBringsARecordedWordBackToTheEar) {
@@ -94,21 +94,21 @@ TEST(VoicesBackup, TheCornersRestoreBringsARecordedWordBackToTheEar) {
 
 TEST(VoicesBackup, ABackupFromBeforeVoicesRestoresTheProgressAndLeavesTheVoices) {
   VoicedGame g;
-  core::BackupResult made;
-  const std::string now = core::makeBackup(g.t().storage(), made, g.voices());
+  progress::BackupResult made;
+  const std::string now = progress::makeBackup(g.t().storage(), made, g.voices());
   // The same progress as an older game wrote it: format 1, its files alone.
   nlohmann::json body = nlohmann::json::parse(now.substr(now.find('{')));
   body.erase("voices");
-  body["files"].erase(core::kPlayRecordFile);
+  body["files"].erase(progress::kPlayRecordFile);
   const std::string text = body.dump();
   char crc[9];
   std::snprintf(crc, sizeof crc, "%08x", core::crc32(text));
   const std::string old = "ABCBACKUP\nformat 1\ncrc " + std::string(crc) + "\n" + text;
   g.progress().letter("en", 1)->status = core::LetterStatus::InProgress;
-  core::saveSettings(g.game());
-  const auto restored = core::restoreBackup(g.t().storage(), old, g.voices());
-  ASSERT_TRUE(restored.ok()) << core::backupErrorText(restored);
-  core::loadStore(g.game());
+  progress::saveSettings(g.game());
+  const auto restored = progress::restoreBackup(g.t().storage(), old, g.voices());
+  ASSERT_TRUE(restored.ok()) << progress::backupErrorText(restored);
+  progress::loadStore(g.game());
   EXPECT_EQ(g.progress().letter("en", 1)->status, core::LetterStatus::Completed);
   EXPECT_EQ(g.onDisk(), g.recordings);
 }
@@ -122,8 +122,8 @@ class BadVoiceBackup : public testing::TestWithParam<BadVoice> {};
 
 TEST_P(BadVoiceBackup, IsRefusedWholeAndChangesNothing) {
   VoicedGame g;
-  core::BackupResult made;
-  const std::string good = core::makeBackup(g.t().storage(), made, g.voices());
+  progress::BackupResult made;
+  const std::string good = progress::makeBackup(g.t().storage(), made, g.voices());
   nlohmann::json body = nlohmann::json::parse(good.substr(good.find('{')));
   GetParam().spoil(body["voices"]);
   const std::string text = body.dump();
@@ -132,7 +132,7 @@ TEST_P(BadVoiceBackup, IsRefusedWholeAndChangesNothing) {
   const std::string spoilt = good.substr(0, good.find("crc ")) + "crc " + crc + "\n" + text;
   audio::deleteRecordedVoice(g.game(), "en_a");
   const auto before = g.onDisk();
-  EXPECT_EQ(core::restoreBackup(g.t().storage(), spoilt, g.voices()).error, core::BackupError::Damaged);
+  EXPECT_EQ(progress::restoreBackup(g.t().storage(), spoilt, g.voices()).error, progress::BackupError::Damaged);
   EXPECT_EQ(g.onDisk(), before);
   EXPECT_FALSE(g.t().storage().exists("x.ogg"));
 }
@@ -155,16 +155,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VoicesBackup, RecordingsPastTheCapAreRefusedWhole) {
   VoicedGame g;
   // Seventeen recordings of a megabyte each (as a damaged disk might hold) pass the 16 MB cap.
-  const std::string big = "OggS" + std::string(core::kMostVoiceFileBytes - 4, 'x');
-  core::BackupVoices voices = g.voices();
+  const std::string big = "OggS" + std::string(progress::kMostVoiceFileBytes - 4, 'x');
+  progress::BackupVoices voices = g.voices();
   for (int n = 1; n <= 17; ++n) {
     const std::string name = content::getLetterSound("es", n);
     ASSERT_TRUE(audio::saveRecordedVoice(g.game(), name, big.substr(0, audio::kMostVoiceBytes)));
     voices.files.push_back(audio::recordedVoiceFile("es", name));
   }
-  core::BackupResult made;
-  EXPECT_EQ(core::makeBackup(g.t().storage(), made, voices), "");
-  EXPECT_EQ(made.error, core::BackupError::TooLarge);
+  progress::BackupResult made;
+  EXPECT_EQ(progress::makeBackup(g.t().storage(), made, voices), "");
+  EXPECT_EQ(made.error, progress::BackupError::TooLarge);
 }
 
 }  // namespace

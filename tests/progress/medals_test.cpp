@@ -1,10 +1,10 @@
 // The medal slots and status tests of a letter, over a fresh store.
 #include <gtest/gtest.h>
 
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "progress/letter_status.h"
 #include "progress/medals.h"
+#include "progress/progress_store.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -13,15 +13,15 @@ class Medals : public ::testing::Test {
  protected:
   testing_support::TestGame game;
   void SetUp() override {
-    core::clearMainSettings(game.game());
-    core::clearProgressSettings(game.game(), "en");
-    core::clearProgressSettings(game.game(), "ru");
+    progress::clearMainSettings(game.game());
+    progress::clearProgressSettings(game.game(), "en");
+    progress::clearProgressSettings(game.game(), "ru");
     session().language = "en";
     session().currentLetter = 5;
   }
   core::Session& session() { return core::session(game.game()); }
   core::LetterProgress& letter(int n, const char* code = "en") {
-    return *core::gameProgress(game.game()).letter(code, n);
+    return *progress::gameProgress(game.game()).letter(code, n);
   }
   void earn(std::initializer_list<int> slots, int n = 5) {
     for (int j : slots) letter(n).medal[j] = 1;

@@ -7,7 +7,7 @@
 #include "core/session.h"
 #include "startup/game_controller.h"
 #include "startup/obj_ads_push_new.h"
-#include "tests/core/store_support.h"
+#include "tests/progress/store_support.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST(StartUp, TenthStartCountsTenRunsAndTenStarts) {
     previous = std::move(next);
   }
   EXPECT_EQ(fileText(*previous, "gruns.dat"), "10");
-  EXPECT_EQ(core::gameProgress(previous->game()).getInt("startCounter"), 10);
+  EXPECT_EQ(progress::gameProgress(previous->game()).getInt("startCounter"), 10);
   EXPECT_FALSE(core::fs(previous->game()));
 }
 
@@ -120,14 +120,14 @@ TEST(StartUp, ASecondControllerLeavesAtOnceAndTouchesNothing) {
   auto& s = core::session(t.game());
   s.currentLetter = 7;
   s.language = "ru";
-  core::gameProgress(t.game()).letter("en", 1)->medal[1] = 1;
+  progress::gameProgress(t.game()).letter("en", 1)->medal[1] = 1;
   const int writes = t.storage().writeCount();
   t->create<startup::gameController>(0, 0);
   t.step(2);
   EXPECT_EQ(t->count<startup::gameController>(), 1);
   EXPECT_EQ(s.currentLetter, 7);
   EXPECT_EQ(s.language, "ru");
-  EXPECT_EQ(core::gameProgress(t.game()).letter("en", 1)->medal[1], 1);
+  EXPECT_EQ(progress::gameProgress(t.game()).letter("en", 1)->medal[1], 1);
   EXPECT_EQ(t.storage().writeCount(), writes);
   EXPECT_EQ(t->sceneName(), "newMainMenu");
 }

@@ -9,9 +9,6 @@
 #include "learn/rewards/learn_and_trace_bubble_effect.h"
 #include "learn/rewards/learn_and_trace_key.h"
 #include "menu/windows/exit_window_background.h"
-#include "ui/buttons/games_help_tip.h"
-#include "ui/buttons/main_menu_button.h"
-#include "tracing/pick_grid/letter_locks.h"
 #include "startup/game_controller.h"
 #include "tests/menu/menu_fixture.h"
 #include "tracing/pick_grid/letter_locks.h"
@@ -180,7 +177,7 @@ TEST(PickGridUnlock, TheLetterStaysOpenWhenTheGridIsLeftBeforeTheKeyArrives) {
   m.tap(back->x, back->y);
   m.step(60);
   ASSERT_EQ(m.scene(), "newMainMenu");
-  core::loadProgressSettings(m.game(), "en");
+  progress::loadProgressSettings(m.game(), "en");
   EXPECT_EQ(m.progress().letter("en", 3)->status, LetterStatus::Unlocked);
 }
 
@@ -233,7 +230,7 @@ TEST_P(PickGridTap, AnOpenTileStartsItsCourseALockedOneRattlesItsLock) {
     EXPECT_EQ(m.session().currentLetter, 2);
     EXPECT_EQ(m.progress().getInt(std::string(c.language) + "_last_letter"), 1)
         << "the carousel shows it on the way back";
-    const auto stored = core::decodeProtectedMap(*m.t().storage().read(core::kConfigFileName));
+    const auto stored = core::decodeProtectedMap(*m.t().storage().read(progress::kConfigFileName));
     ASSERT_TRUE(stored);
     EXPECT_EQ(std::get<int>(stored->at(std::string(c.language) + "_last_letter")), 1) << "saved with the choice";
     return;

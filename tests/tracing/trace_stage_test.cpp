@@ -1,8 +1,8 @@
 // The tracing stage driven frame by frame on a small stroke file: what a finger must do to trace,
 // the star runs, the copies one after another, the candies, the next button and the reports.
-#include "core/progress_store.h"
 #include "learn/learn_and_trace_menu_button.h"
 #include "learn/rewards/learn_and_trace_flying_medal.h"
+#include "progress/progress_store.h"
 #include "tests/tracing/trace_fixture.h"
 #include "tracing/board/obj_start_for_line.h"
 #include "tracing/strokes/stroke_geometry.h"
@@ -275,7 +275,7 @@ TEST(Tracing, CandiesInTheAirLandTheirMedalsWhenTheChildLeaves) {
   ASSERT_GE(s.c.stepUntil([&] { return s.c->sceneName() == "newMainMenu"; }, 120), 0);
   EXPECT_EQ(s.c.medals(1), 4);
   s.c.setMedals(1, 0, core::LetterStatus::InProgress);
-  core::loadProgressSettings(s.c.game(), "en");
+  progress::loadProgressSettings(s.c.game(), "en");
   EXPECT_EQ(s.c.medals(1), 4) << "saved";
 }
 

@@ -32,7 +32,7 @@ struct Helped {
     useStrokes(c, "enlines1.ini", kStrokes);
     c.sound("en_outline_all_letters", kPrompt);
     c.settings().set("sound", sound);
-    core::setTracingHelp(c.game(), help);
+    progress::setTracingHelp(c.game(), help);
     openStage(c, letter, true, 1);
   }
   obj_trace_demo* demo() { return c->first<obj_trace_demo>(); }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/progress_store.h"
 #include "engine/game.h"
 #include "engine/path.h"
 #include "engine/sprite.h"
+#include "progress/progress_store.h"
 #include "progress/tracing_help.h"
 #include "tracing/board/obj_fig_list.h"
 #include "tracing/board/obj_start_for_line.h"
@@ -108,7 +108,7 @@ void obj_active_line::onStep() {
   if (cuePulse_ > 0) --cuePulse_;
   if (finished || points.size() < 2) return;
   drawing = md && is_in_area() == 0;
-  if (core::tracingHelpOn(game())) watchStray();
+  if (progress::tracingHelpOn(game())) watchStray();
   if (!drawing) return;
   const double p = current_pos();
   if (p > fixed_pos) fixed_pos = p;
@@ -152,7 +152,7 @@ void obj_active_line::cue() {
   if (list->last_cue_frame != 0 && g.frame() < list->last_cue_frame + quiet) return;
   list->last_cue_frame = std::max<std::uint64_t>(g.frame(), 1);
   cuePulse_ = kCueFrames;
-  if (core::gameProgress(g).getBool("sound")) g.sounds().play("snd_boop", kCueGain);
+  if (progress::gameProgress(g).getBool("sound")) g.sounds().play("snd_boop", kCueGain);
 }
 
 void obj_active_line::advance() {
@@ -175,7 +175,7 @@ void obj_active_line::completeLine() {
     next->setDepth(kNewDepth);
     return;
   }
-  if (core::gameProgress(g).getBool("sound")) g.sounds().play("snd_magic");
+  if (progress::gameProgress(g).getBool("sound")) g.sounds().play("snd_magic");
   if (list) list->copyDone();
   go_stars(0);
 }
@@ -240,7 +240,7 @@ void obj_start_for_line::endRun() {
 std::vector<obj_active_line::Chevron> obj_active_line::chevrons() const {
   // From the traced end on, one chevron every so often, each pointing along its segment.
   std::vector<Chevron> out;
-  if (isDot() || finished || !core::tracingHelpOn(game())) return out;
+  if (isDot() || finished || !progress::tracingHelpOn(game())) return out;
   const auto a = static_cast<std::size_t>(active_point);
   double walked = 0, next = kChevronFirst;
   Point from{get_active(1), get_active(2)};
@@ -321,7 +321,7 @@ void obj_active_line::renderCompleted() {
 void obj_active_line::drawHints() {
   auto& g = game();
   const int n = static_cast<int>(points.size());
-  if (core::tracingHelpOn(g)) drawWay();
+  if (progress::tracingHelpOn(g)) drawWay();
   // The cue: the start dot, or the traced end, swells once.
   const double swell = cuePulse_ > 0 ? kCueSwell * std::sin(M_PI * cuePulse_ / kCueFrames) : 0;
   if (active_point == 0 && fixed_pos == 0)

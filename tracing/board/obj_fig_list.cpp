@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/app_config.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/course_events.h"
@@ -12,6 +11,7 @@
 #include "learn/rewards/learn_and_trace_flying_medal.h"
 #include "learn/rewards/medal_row.h"
 #include "progress/medals.h"
+#include "progress/progress_store.h"
 #include "progress/tracing_help.h"
 #include "tracing/board/obj_active_line.h"
 #include "tracing/board/obj_let_bg.h"
@@ -86,7 +86,7 @@ void obj_fig_list::trace_start_over() {
   copy_lines = 0;
   if (obj_active_line* line = startLine(0)) {
     // Before the first copy the hand shows how the letter is written.
-    if (current_fig == 0 && core::tracingHelpOn(game())) obj_trace_demo::show(game(), 0, 0, 1);
+    if (current_fig == 0 && progress::tracingHelpOn(game())) obj_trace_demo::show(game(), 0, 0, 1);
     return holdPress(*line);
   }
   // A copy without a usable line is skipped; a letter without any goes straight to the next button.
@@ -161,7 +161,7 @@ void obj_fig_list::onStep() {
   auto& g = game();
   if (g.input().keyPressed(platform::Key::F5) && g.service<core::AppConfig>().strokeEditor && !editor())
     return g.gotoScene(kEditorScene);
-  if (!editor() && core::tracingHelpOn(g)) watchProgress();
+  if (!editor() && progress::tracingHelpOn(g)) watchProgress();
 }
 
 void obj_fig_list::watchProgress() {
@@ -200,7 +200,7 @@ void obj_fig_list::onSceneEnd() {
   if (const int owed = medalsInTheAir(); owed > 0) {
     const auto& s = core::session(g);
     for (int k = 0; k < owed; ++k) progress::addMedal(g, s.language, s.currentLetter);
-    core::saveSettings(g);
+    progress::saveSettings(g);
   }
   if (learn::router(g).canSendFail) learn::sendCourseEvent(g, kStage, "exit", "fail");
 }

@@ -1,11 +1,11 @@
 #include "tracing/pick_grid/letter_locks.h"
 
 #include "content/alphabet.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "learn/course_state.h"
 #include "learn/rewards/learn_and_trace_key.h"
 #include "progress/letter_status.h"
+#include "progress/progress_store.h"
 #include "tracing/pick_grid/obj_trace_lock.h"
 #include "tracing/pick_grid/obj_trace_selector.h"
 
@@ -17,7 +17,7 @@ constexpr double kKeyStart = -50;   // the key comes from off the top left corne
 constexpr double kBubbleStartSeconds = 0.5;
 
 core::LetterProgress* letterOf(engine::Game& game, const std::string& code, int index) {
-  return core::gameProgress(game).letter(code, index);
+  return progress::gameProgress(game).letter(code, index);
 }
 }  // namespace
 
@@ -47,7 +47,7 @@ void createUnlockLetterEffectIfRequired(engine::Game& game, tracing::obj_trace_s
   letter->status = core::LetterStatus::Unlocked;
   // A disabled tile has no lock: the key then has nothing to open and goes at once.
   course.learnAndTraceAlphabetKeyTarget = lock ? static_cast<std::int64_t>(lock->id()) : 0;
-  if (core::gameProgress(game).getBool("mainGameHelp" + content::Lang(game)))
+  if (progress::gameProgress(game).getBool("mainGameHelp" + content::Lang(game)))
     game.create<learn::learnAndTraceKey>(kKeyStart, kKeyStart);
 }
 
@@ -59,7 +59,7 @@ void createAnOpeningCharacterEffectIfRequired(engine::Game& game, tracing::obj_t
   tile.setTimer(tracing::obj_trace_selector::kBubbleTimer, game.frames(kBubbleStartSeconds));
   tile.setTimer(tracing::obj_trace_selector::kShrinkTimer, 1);
   auto& course = learn::courseState(game);
-  if (core::gameProgress(game).getBool("sound") && !course.learnAndTraceAlphabetBubbles) {
+  if (progress::gameProgress(game).getBool("sound") && !course.learnAndTraceAlphabetBubbles) {
     course.learnAndTraceAlphabetBubbles = true;
     learn::startBubbleSound(game);
   }

@@ -3,11 +3,11 @@
 #include <iterator>
 
 #include "audio/sound_playback.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/rewards/learn_and_trace_bubble_effect.h"
 #include "learn/rewards/learn_and_trace_key.h"
+#include "progress/progress_store.h"
 #include "tracing/pick_grid/obj_trace_selector.h"
 
 namespace tracing {
@@ -29,7 +29,7 @@ void obj_trace_lock::rattle() {
   if (rattling() || timerRunning(kShakeTimer)) return;
   rattleStep_ = 0;
   setTimer(kRattleTimer, 1);
-  if (core::gameProgress(game()).getBool("sound")) game().sounds().play(kRattleSound, 1, audio::kPriorityClick);
+  if (progress::gameProgress(game()).getBool("sound")) game().sounds().play(kRattleSound, 1, audio::kPriorityClick);
 }
 
 void obj_trace_lock::onTimer(int index) {

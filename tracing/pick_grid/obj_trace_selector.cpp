@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "audio/sound_playback.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "engine/game.h"
 #include "learn/course_state.h"
@@ -12,7 +11,7 @@
 #include "learn/learn_and_trace_controller.h"
 #include "learn/rewards/learn_and_trace_bubble_effect.h"
 #include "learn/rewards/learn_and_trace_key.h"
-#include "ui/overlays.h"
+#include "progress/progress_store.h"
 #include "tracing/pick_grid/obj_trace_lock.h"
 #include "ui/overlays.h"
 
@@ -88,7 +87,7 @@ void obj_trace_selector::openLock() {
   lock->setTimer(obj_trace_lock::kBubbleTimer, 1);
   lock->setTimer(obj_trace_lock::kVanishTimer, g.frames(kLockOpenSeconds));
   auto& course = learn::courseState(g);
-  if (core::gameProgress(g).getBool("sound") && !course.learnAndTraceAlphabetBubbles)
+  if (progress::gameProgress(g).getBool("sound") && !course.learnAndTraceAlphabetBubbles)
     course.learnAndTraceAlphabetBubbles = true;
 }
 

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "content/alphabet.h"
-#include "core/progress_store.h"
 #include "core/session.h"
 #include "input/obj_mtPool.h"
 #include "learn/course_state.h"
 #include "learn/learn_and_trace_controller.h"
 #include "learn/rewards/learn_and_trace_key.h"
+#include "progress/progress_store.h"
 #include "tracing/pick_grid/letter_locks.h"
 #include "tracing/pick_grid/obj_trace_selector.h"
 #include "ui/buttons/games_help_tip.h"
@@ -24,7 +24,7 @@ constexpr const char* kScene = "room_trace_pick_letter";
 constexpr double kMenuButtonX = 948, kMenuButtonY = 500, kMenuButtonDepth = -20;
 constexpr double kKeyStart = -50;
 
-bool helpShown(engine::Game& g) { return core::gameProgress(g).getBool("mainGameHelp" + content::Lang(g)); }
+bool helpShown(engine::Game& g) { return progress::gameProgress(g).getBool("mainGameHelp" + content::Lang(g)); }
 
 // "choose_a_letter", or "choose_the_next_letter" once after a completed stage three.
 void sayChooseLetter(engine::Game& g) {

@@ -2,10 +2,10 @@
 
 #include "analytics/time_helpers.h"
 #include "core/helpers.h"
-#include "core/progress_store.h"
 #include "core/session.h"
-#include "ui/overlays.h"
+#include "progress/progress_store.h"
 #include "startup/game_controller.h"
+#include "ui/overlays.h"
 
 namespace menu {
 
@@ -27,7 +27,7 @@ void mainMenuButton::onBackKey() {
 void mainMenuButton::action() {
   auto& g = game();
   g.audio().stopAll();
-  core::saveSettings(g);
+  progress::saveSettings(g);
   if (auto* controller = startup::controller(g))
     controller->onTimer(startup::gameController::kToMainMenu);
   else

@@ -20,7 +20,26 @@
 #include "core/stored_settings.h"
 #include "engine/game.h"
 
-namespace core {
+namespace progress {
+
+// The progress model and the map file format, named here until they move beside the store.
+using core::Alphabet;
+using core::checkedBody;
+using core::crc32;
+using core::decodeProtectedMap;
+using core::encodeBody;
+using core::encodeProtectedMap;
+using core::FlatMap;
+using core::GameProgress;
+using core::kMedalSlots;
+using core::kProtectedMapTag;
+using core::LetterProgress;
+using core::LetterStatus;
+using core::Setting;
+using core::StoredSettings;
+using core::storeAlphabets;
+using core::storeAlphabetSize;
+using core::wrapBody;
 
 // The store service: game.service<ProgressStore>() or the helpers below; the folders below it
 // reach it as core::storedSettings(game) once installStore has named it.
@@ -111,4 +130,4 @@ void loadStore(engine::Game& game);
 // writes none of an unread alphabet's files.
 void loadStoreForStart(engine::Game& game);
 
-}  // namespace core
+}  // namespace progress

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "tests/core/store_support.h"
+#include "tests/progress/store_support.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST(StoreDamage, ADamagedFileWithAGoodCopyCostsNothing) {
       copyFiles(first.dir(), next.dir());
       writeBytes(next.dir() / f.file, d.apply(readBytes(next.dir() / f.file)));
       startUp(next.game());
-      const auto& p = core::gameProgress(next.game());
+      const auto& p = progress::gameProgress(next.game());
       EXPECT_EQ(p.getInt("startCounter"), 6);
       EXPECT_EQ(p.getText("language"), "ru");
       for (const std::string& code : core::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
@@ -78,7 +78,7 @@ TEST(StoreDamage, ADamagedFileAndCopyCostOnlyWhatTheReadingRulesReset) {
       for (const auto& name : {std::string(f.file), copyOf(f.file)})
         writeBytes(next.dir() / name, d.apply(readBytes(next.dir() / name)));
       startUp(next.game());
-      const auto& p = core::gameProgress(next.game());
+      const auto& p = progress::gameProgress(next.game());
       EXPECT_EQ(p.getInt("startCounter"), f.settingsFresh ? 1 : 6);
       EXPECT_EQ(p.getText("language"), f.settingsFresh ? "en" : "ru");
       for (const std::string& code : core::storeAlphabets()) {
@@ -100,15 +100,15 @@ TEST(StoreDamage, ADamagedFileAndCopyCostOnlyWhatTheReadingRulesReset) {
 TEST(StoreDamage, AFlippedBitInAMedalFileCostsAtMostItsLastChange) {
   TestGame first;
   writeMarkedStore(first);
-  auto& earned = core::gameProgress(first.game());
+  auto& earned = progress::gameProgress(first.game());
   earned.letter("en", 3)->status = LetterStatus::Completed;
   earned.letter("en", 2)->medal[5] = 1;
-  core::saveSettings(first.game());
+  progress::saveSettings(first.game());
   TestGame next;
   copyFiles(first.dir(), next.dir());
   writeBytes(next.dir() / "en_medals_2.bin", flipOneByte(readBytes(next.dir() / "en_medals_2.bin")));
   startUp(next.game());
-  const auto& p = core::gameProgress(next.game());
+  const auto& p = progress::gameProgress(next.game());
   EXPECT_TRUE(hasMarkedProgress(p, "en")) << "letter 2 as before its last medal";
   EXPECT_EQ(p.letter("en", 3)->status, LetterStatus::Completed);
   EXPECT_EQ(p.getInt("startCounter"), 6);
@@ -127,7 +127,7 @@ TEST(StoreDamage, AMissingFileWithAWholeCopyCostsNothing) {
       fsys::remove(next.dir() / f.file);
       if (link) fsys::create_symlink(next.dir() / "gone.bin", next.dir() / f.file);
       startUp(next.game());
-      const auto& p = core::gameProgress(next.game());
+      const auto& p = progress::gameProgress(next.game());
       EXPECT_EQ(p.getInt("startCounter"), 6);
       EXPECT_EQ(p.getText("language"), "ru");
       for (const std::string& code : core::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
@@ -159,7 +159,7 @@ TEST(StoreDamage, AMissingFileWithoutAWholeCopyIsNamedInTheLog) {
     if (c.damageCopy) writeBytes(copy, flipOneByte(readBytes(copy)));
     else fsys::remove(copy);
     startUp(next.game());
-    EXPECT_TRUE(isFreshAlphabet(core::gameProgress(next.game()), "es"));
+    EXPECT_TRUE(isFreshAlphabet(progress::gameProgress(next.game()), "es"));
     EXPECT_TRUE(next->log().contains(c.logged));
   }
 }
@@ -173,11 +173,11 @@ TEST(StoreDamage, AFolderInPlaceOfAFileIsReadFromItsCopyAndToldOnce) {
   fsys::remove(next.dir() / "en_2.bin");
   fsys::create_directory(next.dir() / "en_2.bin");
   startUp(next.game());
-  auto& p = core::gameProgress(next.game());
+  auto& p = progress::gameProgress(next.game());
   for (const std::string& code : core::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
   p.letter("en", 2)->medal[7] = 1;
-  core::saveSettings(next.game());
-  core::saveSettings(next.game());
+  progress::saveSettings(next.game());
+  progress::saveSettings(next.game());
   const auto& lines = next->log().lines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find("store: cannot write en_2.bin") != std::string::npos; }),
@@ -190,15 +190,15 @@ TEST(StoreDamage, AFolderInPlaceOfAFileIsReadFromItsCopyAndToldOnce) {
 TEST(StoreDamage, DurableSavesReadBackWhole) {
   TestGame first({.durableWrites = true});
   writeMarkedStoreWithCopies(first);
-  core::gameProgress(first.game()).letter("pt", 7)->medal[2] = 1;
-  core::saveSettings(first.game());
+  progress::gameProgress(first.game()).letter("pt", 7)->medal[2] = 1;
+  progress::saveSettings(first.game());
   first.storage().finishWrites();
   for (const auto& entry : fsys::directory_iterator(first.dir()))
     EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
   TestGame next;
   copyFiles(first.dir(), next.dir());
   startUp(next.game());
-  const auto& p = core::gameProgress(next.game());
+  const auto& p = progress::gameProgress(next.game());
   for (const std::string& code : core::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
   EXPECT_EQ(p.letter("pt", 7)->medal.at(2), 1);
   EXPECT_FALSE(next->log().contains("is damaged"));
@@ -215,20 +215,20 @@ TEST(StoreDamage, TemporaryFilesOfAKilledWriteAreRemovedAtTheNextStart) {
   startUp(next.game());
   EXPECT_FALSE(fsys::exists(next.dir() / "en_3.bin.tmp"));
   EXPECT_FALSE(fsys::exists(next.dir() / "en_3.bin.prev.tmp"));
-  EXPECT_TRUE(hasMarkedProgress(core::gameProgress(next.game()), "en"));
+  EXPECT_TRUE(hasMarkedProgress(progress::gameProgress(next.game()), "en"));
 }
 
 TEST(StoreDamage, AStartCounterAtItsLargestStaysThere) {
   TestGame first;
   writeMarkedStore(first);
-  core::gameProgress(first.game()).set("startCounter", std::numeric_limits<int>::max());
-  core::saveSettings(first.game());
+  progress::gameProgress(first.game()).set("startCounter", std::numeric_limits<int>::max());
+  progress::saveSettings(first.game());
   TestGame next;
   copyFiles(first.dir(), next.dir());
   startUp(next.game());
-  EXPECT_EQ(core::gameProgress(next.game()).getInt("startCounter"), std::numeric_limits<int>::max());
+  EXPECT_EQ(progress::gameProgress(next.game()).getInt("startCounter"), std::numeric_limits<int>::max());
   EXPECT_TRUE(next->log().contains("startCounter is at its largest"));
-  EXPECT_EQ(core::gameProgress(next.game()).getText("language"), "ru");
+  EXPECT_EQ(progress::gameProgress(next.game()).getText("language"), "ru");
 }
 
 TEST(StoreDamage, ADamagedLaterRussianLetterRenewsOnlyLettersNineOnward) {
@@ -236,14 +236,14 @@ TEST(StoreDamage, ADamagedLaterRussianLetterRenewsOnlyLettersNineOnward) {
     SCOPED_TRACE(d.what);
     TestGame first;
     writeMarkedStore(first);
-    core::gameProgress(first.game()).letter("ru", 12)->status = LetterStatus::InProgress;
-    core::saveSettings(first.game());
+    progress::gameProgress(first.game()).letter("ru", 12)->status = LetterStatus::InProgress;
+    progress::saveSettings(first.game());
     TestGame next;
     copyFiles(first.dir(), next.dir());
     for (const std::string name : {"ru_15.bin", "ru_15.bin.prev"})
       writeBytes(next.dir() / name, d.apply(readBytes(next.dir() / name)));
     startUp(next.game());
-    const auto& p = core::gameProgress(next.game());
+    const auto& p = progress::gameProgress(next.game());
     EXPECT_TRUE(hasMarkedProgress(p, "ru"));
     EXPECT_EQ(p.letter("ru", 12)->status, LetterStatus::Locked);
     EXPECT_EQ(p.alphabet("ru")->size(), 33u);
@@ -254,7 +254,7 @@ TEST(StoreDamage, ADamagedLaterRussianLetterRenewsOnlyLettersNineOnward) {
 TEST(StoreDamage, MistypedValuesReadAsTheirDefaults) {
   TestGame first;
   writeMarkedStore(first);
-  auto& store = first.game().service<core::ProgressStore>();
+  auto& store = first.game().service<progress::ProgressStore>();
   ASSERT_TRUE(store.writeMap("en_2.bin", {{"medal", 0}, {"status", "3"}}));
   core::FlatMap medals;
   for (int j = 1; j <= 10; ++j) medals[std::to_string(j)] = 1;
@@ -267,7 +267,7 @@ TEST(StoreDamage, MistypedValuesReadAsTheirDefaults) {
   TestGame next;
   copyFiles(first.dir(), next.dir());
   startUp(next.game());
-  const auto& p = core::gameProgress(next.game());
+  const auto& p = progress::gameProgress(next.game());
   EXPECT_EQ(p.letter("en", 2)->status, LetterStatus::Locked);
   EXPECT_EQ(p.letter("en", 2)->medalCount(), 2) << "the medals of the letter stay";
   EXPECT_EQ(p.letter("es", 1)->medalCount(), 7);
@@ -296,14 +296,14 @@ TEST(StoreDamage, MistypedSettingsFollowTheReadingRules) {
     SCOPED_TRACE(c.key);
     TestGame first;
     writeMarkedStore(first);
-    core::FlatMap config(core::gameProgress(first.game()).settings.begin(),
-                         core::gameProgress(first.game()).settings.end());
+    core::FlatMap config(progress::gameProgress(first.game()).settings.begin(),
+                         progress::gameProgress(first.game()).settings.end());
     config[c.key] = c.value;
-    ASSERT_TRUE(first.game().service<core::ProgressStore>().writeMap("config_new.bin", config));
+    ASSERT_TRUE(first.game().service<progress::ProgressStore>().writeMap("config_new.bin", config));
     TestGame next;
     copyFiles(first.dir(), next.dir());
     startUp(next.game());
-    const auto& p = core::gameProgress(next.game());
+    const auto& p = progress::gameProgress(next.game());
     EXPECT_EQ(p.getText("language"), c.settingsFresh ? "en" : "ru");
     for (const std::string& code : core::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
     if (std::string(c.key) == "vibration") {
@@ -320,13 +320,13 @@ TEST(StoreDamage, AStorageThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
   TestGame t;
   t.storage().setWritable(false);
   startUp(t.game());
-  EXPECT_TRUE(isFreshAlphabet(core::gameProgress(t.game()), "en"));
+  EXPECT_TRUE(isFreshAlphabet(progress::gameProgress(t.game()), "en"));
   EXPECT_TRUE(t->log().contains("store: cannot write config_new.bin"));
   EXPECT_TRUE(t->log().contains("store: cannot write ru_medals_33.bin"));
   EXPECT_TRUE(t.storage().list("").empty());
   // Once the storage takes writes again, the next save writes everything, each file with its copy.
   t.storage().setWritable(true);
-  core::saveSettings(t.game());
+  progress::saveSettings(t.game());
   EXPECT_EQ(t.storage().list("").size(), 2 * 223u);
 }
 
@@ -345,12 +345,12 @@ TEST(StoreDamage, FilesOnDiskStayWholeWhenTheStorageRefusesLaterWrites) {
       if (name == "config_new.bin") continue;
       EXPECT_EQ(readBytes(t.dir() / name), before[name]) << name;
     }
-    auto& p = core::gameProgress(t.game());
+    auto& p = progress::gameProgress(t.game());
     for (const std::string& code : core::storeAlphabets())
       for (int n = 1; n <= core::storeAlphabetSize(code); ++n) p.letter(code, n)->medal[5] = 1;
     if (full) t.storage().setCapacity(400);  // room for a few files, not for all
     else t.storage().setWritable(false);
-    core::saveSettings(t.game());
+    progress::saveSettings(t.game());
     EXPECT_TRUE(t->log().contains("store: cannot write"));
     for (const auto& name : storeFileNames()) {
       const auto back = core::decodeProtectedMap(readBytes(t.dir() / name));
@@ -362,13 +362,13 @@ TEST(StoreDamage, FilesOnDiskStayWholeWhenTheStorageRefusesLaterWrites) {
     startUp(after.game());
     for (const std::string& code : core::storeAlphabets())
       for (int n = 1; n <= core::storeAlphabetSize(code); ++n) {
-        auto medal = core::gameProgress(after.game()).letter(code, n)->medal;
+        auto medal = progress::gameProgress(after.game()).letter(code, n)->medal;
         medal[5] = 0;
-        auto want = core::gameProgress(first.game()).letter(code, n)->medal;
+        auto want = progress::gameProgress(first.game()).letter(code, n)->medal;
         want[5] = 0;
         EXPECT_EQ(medal, want) << code << n;
-        EXPECT_EQ(core::gameProgress(after.game()).letter(code, n)->status,
-                  core::gameProgress(first.game()).letter(code, n)->status) << code << n;
+        EXPECT_EQ(progress::gameProgress(after.game()).letter(code, n)->status,
+                  progress::gameProgress(first.game()).letter(code, n)->status) << code << n;
       }
   }
 }
@@ -378,23 +378,23 @@ TEST(StoreDamage, ASaveWritesOnlyChangedOrMissingFilesAndLeavesTheSameBytes) {
   startUp(t.game());
   const int afterStart = t.storage().writeCount();
   EXPECT_EQ(afterStart, 2 * 223) << "every file and its copy";
-  core::saveSettings(t.game());
+  progress::saveSettings(t.game());
   EXPECT_EQ(t.storage().writeCount(), afterStart) << "nothing changed, nothing written";
 
-  core::gameProgress(t.game()).letter("es", 7)->medal[4] = 1;
-  core::saveSettings(t.game());
+  progress::gameProgress(t.game()).letter("es", 7)->medal[4] = 1;
+  progress::saveSettings(t.game());
   EXPECT_EQ(t.storage().writeCount(), afterStart + 1);
 
   fsys::remove(t.dir() / "pt_12.bin");
-  core::saveSettings(t.game());
+  progress::saveSettings(t.game());
   EXPECT_EQ(t.storage().writeCount(), afterStart + 3) << "the file and its copy";
   EXPECT_TRUE(fsys::exists(t.dir() / "pt_12.bin"));
 
   // Whatever was skipped, the directory holds exactly what rewriting every file gives.
   std::map<std::string, std::string> skipped;
   for (const auto& name : storeFileNames()) skipped[name] = readBytes(t.dir() / name);
-  t.game().service<core::ProgressStore>().forgetWritten();
-  core::saveSettings(t.game());
+  t.game().service<progress::ProgressStore>().forgetWritten();
+  progress::saveSettings(t.game());
   EXPECT_EQ(t.storage().writeCount(), afterStart + 3 + 2 * 223);
   for (const auto& name : storeFileNames()) EXPECT_EQ(readBytes(t.dir() / name), skipped[name]) << name;
 }
@@ -411,10 +411,10 @@ TEST(StoreDamage, AStartOnAnUnchangedStoreRewritesOnlyTheConfiguration) {
 TEST(StoreDamage, LetterAndMedalBodiesAreTheGeneralFormOfTheirMaps) {
   TestGame t;
   startUp(t.game());
-  auto* l = core::gameProgress(t.game()).letter("ru", 33);
+  auto* l = progress::gameProgress(t.game()).letter("ru", 33);
   l->status = LetterStatus::InProgress;
   l->medal[10] = 1;
-  core::saveSettings(t.game());
+  progress::saveSettings(t.game());
   const auto letter = core::decodeProtectedMap(readBytes(t.dir() / "ru_33.bin"));
   const auto medal = core::decodeProtectedMap(readBytes(t.dir() / "ru_medals_33.bin"));
   ASSERT_TRUE(letter && medal);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/progress_store.h"
+#include "progress/progress_store.h"
 #include "tests/support/test_game.h"
 
 namespace store_test {
@@ -16,8 +16,8 @@ namespace fsys = std::filesystem;
 
 // The store work of a start: load (or clear) everything, then the full save.
 inline void startUp(engine::Game& game) {
-  core::loadStore(game);
-  core::saveSettings(game);
+  progress::loadStore(game);
+  progress::saveSettings(game);
 }
 
 inline std::string readBytes(const fsys::path& file) {
@@ -39,12 +39,12 @@ inline void copyFiles(const fsys::path& from, const fsys::path& to) {
 
 // The names of the 223 store files.
 inline std::vector<std::string> storeFileNames() {
-  std::vector<std::string> names = {core::kConfigFileName};
+  std::vector<std::string> names = {progress::kConfigFileName};
   for (const std::string& code : core::storeAlphabets()) {
-    names.push_back(core::alphabetFileName(code));
+    names.push_back(progress::alphabetFileName(code));
     for (int n = 1; n <= core::storeAlphabetSize(code); ++n) {
-      names.push_back(core::letterFileName(code, n));
-      names.push_back(core::medalFileName(code, n));
+      names.push_back(progress::letterFileName(code, n));
+      names.push_back(progress::medalFileName(code, n));
     }
   }
   return names;
@@ -83,22 +83,22 @@ inline bool isFreshAlphabet(const core::GameProgress& p, const std::string& code
 // A store on disk with marked progress in every alphabet, a raised start counter and changed switches.
 inline void writeMarkedStore(testing_support::TestGame& t) {
   startUp(t.game());
-  auto& p = core::gameProgress(t.game());
+  auto& p = progress::gameProgress(t.game());
   for (const std::string& code : core::storeAlphabets()) markProgress(p, code);
   p.set("sound", false);
   p.set("exit", 3);
   p.set("language", "ru");
   p.set("startCounter", 5);
-  core::saveSettings(t.game());
+  progress::saveSettings(t.game());
 }
 
 // The same, with every file's copy equal to the file, as after two saves of the same progress.
 inline void writeMarkedStoreWithCopies(testing_support::TestGame& t) {
   writeMarkedStore(t);
-  t.game().service<core::ProgressStore>().forgetWritten();
-  core::saveSettings(t.game());
+  t.game().service<progress::ProgressStore>().forgetWritten();
+  progress::saveSettings(t.game());
 }
 
-inline std::string copyOf(const std::string& name) { return name + core::kCopySuffix; }
+inline std::string copyOf(const std::string& name) { return name + progress::kCopySuffix; }
 
 }  // namespace store_test

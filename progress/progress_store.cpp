@@ -1,4 +1,4 @@
-#include "core/progress_store.h"
+#include "progress/progress_store.h"
 
 #include "core/language_records.h"
 
@@ -8,10 +8,10 @@
 #include <functional>
 #include <limits>
 
-#include "core/play_record.h"
 #include "platform/bounded_read.h"
+#include "progress/play_record.h"
 
-namespace core {
+namespace progress {
 
 namespace {
 
@@ -217,7 +217,7 @@ void ProgressStore::tellUnwritable(const std::string& name, const std::string& w
 }
 
 void installStore(engine::Game& game) {
-  provideStoredSettings(game, [](engine::Game& g) -> StoredSettings& { return g.service<ProgressStore>(); });
+  core::provideStoredSettings(game, [](engine::Game& g) -> StoredSettings& { return g.service<ProgressStore>(); });
 }
 
 GameProgress& gameProgress(engine::Game& game) { return game.service<ProgressStore>().gameProgress; }
@@ -229,7 +229,7 @@ std::string medalFileName(const std::string& code, int index) {
 std::string alphabetFileName(const std::string& code) { return code + ".bin"; }
 
 std::string firstRunLanguage(const std::string& os) {
-  const LanguageRecord* r = languageRecord(os);
+  const core::LanguageRecord* r = core::languageRecord(os);
   return r && r->deviceDefault ? os : std::string("en");
 }
 
@@ -311,7 +311,7 @@ int loadProgressSettings(engine::Game& game, const std::string& code) {
   Alphabet& alphabet = gameProgress(game).alphabets[code];
   alphabet.clear();
   // An older store knew only the first letters of some alphabets (Russian: 8).
-  const LanguageRecord* language = languageRecord(code);
+  const core::LanguageRecord* language = core::languageRecord(code);
   const int older = language ? language->olderStoreLetters : 0;
   for (int n = 1; n <= size; ++n) {
     auto record = store.readMap(letterFileName(code, n));
@@ -352,7 +352,7 @@ int startLettersFresh(engine::Game& game, const std::string& code, int first) {
 }
 
 int updateProgressSettingsForRu(engine::Game& game) {
-  const LanguageRecord* r = languageRecord("ru");
+  const core::LanguageRecord* r = core::languageRecord("ru");
   return r ? startLettersFresh(game, r->code, r->olderStoreLetters + 1) : -1;
 }
 
@@ -409,4 +409,4 @@ void loadStore(engine::Game& game) {
   gameProgress(game).readAll();
 }
 
-}  // namespace core
+}  // namespace progress

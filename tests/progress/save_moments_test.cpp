@@ -1,7 +1,7 @@
 // The store reaches the disk when the game ends and when the app is about to go to the background,
 // whatever was changed in memory since the last save.
-#include "core/progress_store.h"
 #include "engine/async_event.h"
+#include "progress/progress_store.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace {
@@ -22,7 +22,7 @@ TEST(SaveMoments, TheGameEndAndTheWayToTheBackgroundSaveTheStore) {
     }
     m.step(1);
     m.progress().letter("en", 5)->medal[1] = 0;
-    core::loadProgressSettings(m.game(), "en");
+    progress::loadProgressSettings(m.game(), "en");
     EXPECT_EQ(m.progress().letter("en", 5)->medal[1], 1);
   }
 }

@@ -10,7 +10,7 @@
 
 #include "engine/game.h"
 
-namespace core {
+namespace progress {
 
 inline constexpr const char* kPlayRecordFile = "play_days.bin";
 inline constexpr int kKeptDays = 60;
@@ -49,4 +49,4 @@ class PlayRecord {
 
 PlayRecord& playRecord(engine::Game& game);
 
-}  // namespace core
+}  // namespace progress

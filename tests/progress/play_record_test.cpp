@@ -1,11 +1,11 @@
 // The record behind the parents' progress page: minutes in the foreground per local day, and the
 // day each letter was finished, kept in a protected map file within bounds.
-#include "core/play_record.h"
+#include "progress/play_record.h"
 
 #include "core/protected_map.h"
 #include "engine/async_event.h"
-#include "tests/core/store_support.h"
 #include "tests/menu/menu_fixture.h"
+#include "tests/progress/store_support.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void post(MenuGame& m, const char* name) {
   m.game().postAsync(ev);
 }
 
-int minutes(MenuGame& m) { return core::playRecord(m.game()).minutes(core::playRecord(m.game()).today()); }
+int minutes(MenuGame& m) { return progress::playRecord(m.game()).minutes(progress::playRecord(m.game()).today()); }
 
 TEST(PlayRecord, CountsWholeMinutesInTheForegroundOnly) {
   MenuGame m;
@@ -31,13 +31,13 @@ TEST(PlayRecord, CountsWholeMinutesInTheForegroundOnly) {
   m.step(minute);
   EXPECT_EQ(minutes(m), 3);
   // Each minute is on the disk as soon as it is counted.
-  core::playRecord(m.game()).load();
+  progress::playRecord(m.game()).load();
   EXPECT_EQ(minutes(m), 3);
 }
 
 TEST(PlayRecord, ANewDayStartsItsOwnCount) {
   MenuGame m;
-  auto& record = core::playRecord(m.game());
+  auto& record = progress::playRecord(m.game());
   const std::int64_t first = record.today();
   m.step(m.game().frames(60));
   m.t().os().setFirstDay(first + 1);
@@ -48,7 +48,7 @@ TEST(PlayRecord, ANewDayStartsItsOwnCount) {
 
 TEST(PlayRecord, ReadsOnlyWhatItMayHold) {
   MenuGame m;
-  auto& record = core::playRecord(m.game());
+  auto& record = progress::playRecord(m.game());
   const std::int64_t today = record.today();
   core::FlatMap map{
       {"day_" + std::to_string(today), 25},            // kept
@@ -62,7 +62,7 @@ TEST(PlayRecord, ReadsOnlyWhatItMayHold) {
       {"done_../x_1", static_cast<int>(today)},
       {"done_ru_4", std::string("yesterday")},
   };
-  ASSERT_TRUE(m.t().storage().write(core::kPlayRecordFile, core::encodeProtectedMap(map)));
+  ASSERT_TRUE(m.t().storage().write(progress::kPlayRecordFile, core::encodeProtectedMap(map)));
   record.load();
   EXPECT_EQ(record.minutes(today), 25);
   EXPECT_EQ(record.minutes(today - 59), 7);
@@ -76,16 +76,16 @@ TEST(PlayRecord, ReadsOnlyWhatItMayHold) {
 
 TEST(PlayRecord, ALetterIsFinishedOnTheDayItIsCompletedAndForgottenWhenCleared) {
   MenuGame m;
-  auto& record = core::playRecord(m.game());
+  auto& record = progress::playRecord(m.game());
   m.t().os().setFirstDay(20'700);
   m.progress().letter("es", 2)->status = core::LetterStatus::Completed;
-  core::saveSettings(m.game());
+  progress::saveSettings(m.game());
   EXPECT_EQ(record.finishedDay("es", 2), 20'700);
   m.t().os().setFirstDay(20'701);
-  core::saveSettings(m.game());
+  progress::saveSettings(m.game());
   EXPECT_EQ(record.finishedDay("es", 2), 20'700) << "the first day stays";
-  core::clearProgressSettings(m.game(), "es");
-  core::saveSettings(m.game());
+  progress::clearProgressSettings(m.game(), "es");
+  progress::saveSettings(m.game());
   EXPECT_FALSE(record.finishedDay("es", 2));
 }
 
@@ -95,15 +95,15 @@ TEST(PlayRecord, LettersCompletedBeforeTheRecordHaveNoDate) {
   {
     MenuGame m;
     m.progress().letter("pt", 1)->status = core::LetterStatus::Completed;
-    core::saveSettings(m.game());
+    progress::saveSettings(m.game());
     m.t().storage().finishWrites();
     store_test::copyFiles(m.t().dir(), older);
   }
-  std::filesystem::remove(older / core::kPlayRecordFile);
-  std::filesystem::remove(older / (std::string(core::kPlayRecordFile) + core::kCopySuffix));
+  std::filesystem::remove(older / progress::kPlayRecordFile);
+  std::filesystem::remove(older / (std::string(progress::kPlayRecordFile) + progress::kCopySuffix));
   MenuGame m({.seedFrom = older});
-  EXPECT_EQ(core::playRecord(m.game()).finishedDay("pt", 1), core::kBeforeRecords);
-  EXPECT_FALSE(core::playRecord(m.game()).finishedDay("pt", 2));
+  EXPECT_EQ(progress::playRecord(m.game()).finishedDay("pt", 1), progress::kBeforeRecords);
+  EXPECT_FALSE(progress::playRecord(m.game()).finishedDay("pt", 2));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The progress store: fresh starts, the reading rules, the repairs and the Russian upgrade.
 #include <gtest/gtest.h>
 
-#include "tests/core/store_support.h"
+#include "tests/progress/store_support.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using testing_support::TestGame;
 TEST(ProgressStore, FirstStartWritesTheWholeFreshStore) {
   TestGame t;
   startUp(t.game());
-  const auto& p = core::gameProgress(t.game());
+  const auto& p = progress::gameProgress(t.game());
   for (const std::string& code : core::storeAlphabets()) EXPECT_TRUE(isFreshAlphabet(p, code)) << code;
   EXPECT_EQ(p.getInt("startCounter"), 1);
   EXPECT_TRUE(p.getBool("sound"));
@@ -33,21 +33,21 @@ TEST(ProgressStore, FreshLanguageFollowsTheDevice) {
   for (const auto& c : cases) {
     TestGame t({.deviceLanguage = c.device});
     startUp(t.game());
-    EXPECT_EQ(core::gameProgress(t.game()).getText("language"), c.language) << c.device;
+    EXPECT_EQ(progress::gameProgress(t.game()).getText("language"), c.language) << c.device;
   }
 }
 
 TEST(ProgressStore, SecondStartRaisesTheCounterAndKeepsEverythingElse) {
   TestGame first;
   writeMarkedStore(first);
-  core::gameProgress(first.game()).set("mainGameHelpEs", true);
-  core::saveSettings(first.game());
-  core::GameProgress before = core::gameProgress(first.game());
+  progress::gameProgress(first.game()).set("mainGameHelpEs", true);
+  progress::saveSettings(first.game());
+  core::GameProgress before = progress::gameProgress(first.game());
 
   TestGame second;
   copyFiles(first.dir(), second.dir());
   startUp(second.game());
-  const auto& after = core::gameProgress(second.game());
+  const auto& after = progress::gameProgress(second.game());
   EXPECT_EQ(after.getInt("startCounter"), 6);
   before.set("startCounter", 6);
   // Loading adds the keys a fresh map leaves out.
@@ -62,14 +62,14 @@ TEST(ProgressStore, ShortLanguageCodesReadAsEnglish) {
   for (const char* stored : {"", "e", "Я", "es", "xx"}) {
     TestGame t;
     startUp(t.game());
-    core::gameProgress(t.game()).set("language", stored);
-    core::saveSettings(t.game());
+    progress::gameProgress(t.game()).set("language", stored);
+    progress::saveSettings(t.game());
     TestGame next;
     copyFiles(t.dir(), next.dir());
     startUp(next.game());
     const std::string want = std::string(stored).size() >= 2 && std::string(stored) != "Я" ? stored : "en";
-    EXPECT_EQ(core::gameProgress(next.game()).getText("language"), want) << stored;
-    EXPECT_EQ(core::gameProgress(next.game()).getInt("startCounter"), 2) << stored;
+    EXPECT_EQ(progress::gameProgress(next.game()).getText("language"), want) << stored;
+    EXPECT_EQ(progress::gameProgress(next.game()).getInt("startCounter"), 2) << stored;
   }
 }
 
@@ -98,9 +98,9 @@ TEST(ProgressStore, AMissingFileResetsOnlyWhatTheReadingRulesSay) {
     TestGame next({.deviceLanguage = "es"});
     copyFiles(first.dir(), next.dir());
     fsys::remove(next.dir() / c.file);
-    fsys::remove(next.dir() / (c.file + core::kCopySuffix));
+    fsys::remove(next.dir() / (c.file + progress::kCopySuffix));
     startUp(next.game());
-    const auto& p = core::gameProgress(next.game());
+    const auto& p = progress::gameProgress(next.game());
     if (c.settingsFresh) {
       EXPECT_EQ(p.getInt("startCounter"), 1) << c.file;
       EXPECT_TRUE(p.getBool("sound")) << c.file;
@@ -136,15 +136,15 @@ TEST(ProgressStore, EarlyLetterRepairLeavesAtMostOneOfTheFirstThreeOpen) {
   for (const auto& c : cases) {
     TestGame t;
     startUp(t.game());
-    for (int n = 1; n <= 3; ++n) core::gameProgress(t.game()).letter("en", n)->status = c.stored[n - 1];
-    core::gameProgress(t.game()).letter("en", 4)->status = S::InProgress;
-    core::saveSettings(t.game());
-    ASSERT_EQ(core::loadProgressSettingsEN(t.game()), 0);
+    for (int n = 1; n <= 3; ++n) progress::gameProgress(t.game()).letter("en", n)->status = c.stored[n - 1];
+    progress::gameProgress(t.game()).letter("en", 4)->status = S::InProgress;
+    progress::saveSettings(t.game());
+    ASSERT_EQ(progress::loadProgressSettingsEN(t.game()), 0);
     for (int n = 1; n <= 3; ++n)
-      EXPECT_EQ(core::gameProgress(t.game()).letter("en", n)->status, c.repaired[n - 1])
+      EXPECT_EQ(progress::gameProgress(t.game()).letter("en", n)->status, c.repaired[n - 1])
           << "letter " << n << " from " << static_cast<int>(c.stored[0]) << static_cast<int>(c.stored[1])
           << static_cast<int>(c.stored[2]);
-    EXPECT_EQ(core::gameProgress(t.game()).letter("en", 4)->status, S::InProgress);
+    EXPECT_EQ(progress::gameProgress(t.game()).letter("en", 4)->status, S::InProgress);
   }
 }
 
@@ -152,21 +152,21 @@ TEST(ProgressStore, AnOldRussianStoreOfEightLettersGrowsToTheWholeAlphabet) {
   TestGame first;
   startUp(first.game());
   for (int n = 1; n <= 8; ++n) {
-    auto* l = core::gameProgress(first.game()).letter("ru", n);
+    auto* l = progress::gameProgress(first.game()).letter("ru", n);
     l->status = LetterStatus::Completed;
     for (int j = 1; j <= core::kMedalSlots; ++j) l->medal[j] = 1;
   }
-  core::saveSettings(first.game());
+  progress::saveSettings(first.game());
   TestGame next;
   copyFiles(first.dir(), next.dir());
   for (int n = 9; n <= 33; ++n)  // an older store knew neither these letters nor copies
-    for (const auto& name : {core::letterFileName("ru", n), core::medalFileName("ru", n)}) {
+    for (const auto& name : {progress::letterFileName("ru", n), progress::medalFileName("ru", n)}) {
       fsys::remove(next.dir() / name);
-      fsys::remove(next.dir() / (name + core::kCopySuffix));
+      fsys::remove(next.dir() / (name + progress::kCopySuffix));
     }
-  ASSERT_EQ(core::loadMainSettings(next.game()), 0);
-  ASSERT_EQ(core::loadProgressSettingsRU(next.game()), 0);
-  const auto& p = core::gameProgress(next.game());
+  ASSERT_EQ(progress::loadMainSettings(next.game()), 0);
+  ASSERT_EQ(progress::loadProgressSettingsRU(next.game()), 0);
+  const auto& p = progress::gameProgress(next.game());
   ASSERT_EQ(p.alphabet("ru")->size(), 33u);
   for (int n = 1; n <= 8; ++n) EXPECT_EQ(p.letter("ru", n)->medalCount(), 10);
   EXPECT_EQ(p.letter("ru", 9)->status, LetterStatus::JustUnlocked);
@@ -174,8 +174,8 @@ TEST(ProgressStore, AnOldRussianStoreOfEightLettersGrowsToTheWholeAlphabet) {
   for (int n = 9; n <= 33; ++n) {
     EXPECT_EQ(p.letter("ru", n)->medalCount(), 0) << n;
     // The new letters are written at once, before any save.
-    EXPECT_TRUE(fsys::exists(next.dir() / core::letterFileName("ru", n))) << n;
-    EXPECT_TRUE(fsys::exists(next.dir() / core::medalFileName("ru", n))) << n;
+    EXPECT_TRUE(fsys::exists(next.dir() / progress::letterFileName("ru", n))) << n;
+    EXPECT_TRUE(fsys::exists(next.dir() / progress::medalFileName("ru", n))) << n;
   }
 }
 
@@ -183,17 +183,17 @@ TEST(ProgressStore, ALostLaterRussianLetterFileRenewsLettersNineOnward) {
   TestGame first;
   startUp(first.game());
   for (int n = 1; n <= 19; ++n) {
-    auto* l = core::gameProgress(first.game()).letter("ru", n);
+    auto* l = progress::gameProgress(first.game()).letter("ru", n);
     l->status = n <= 18 ? LetterStatus::Completed : LetterStatus::InProgress;
     l->medal[1] = 1;
   }
-  core::saveSettings(first.game());
+  progress::saveSettings(first.game());
   TestGame next;
   copyFiles(first.dir(), next.dir());
   fsys::remove(next.dir() / "ru_20.bin");
   fsys::remove(next.dir() / "ru_20.bin.prev");  // with its copy whole, nothing would be lost
   startUp(next.game());
-  const auto& p = core::gameProgress(next.game());
+  const auto& p = progress::gameProgress(next.game());
   for (int n = 1; n <= 8; ++n) {
     EXPECT_EQ(p.letter("ru", n)->status, LetterStatus::Completed) << n;
     EXPECT_EQ(p.letter("ru", n)->medal.at(1), 1) << n;
@@ -212,9 +212,9 @@ TEST(ProgressStore, MedalMapsComeBackWithIntegerSlotsOneToTen) {
   for (int j = 1; j <= 9; ++j) odd[std::to_string(j)] = j % 2;
   odd["11"] = 1;
   odd["extra"] = 1;
-  ASSERT_TRUE(t.game().service<core::ProgressStore>().writeMap("es_medals_3.bin", odd));
-  ASSERT_EQ(core::loadProgressSettingsES(t.game()), 0);
-  const auto& medal = core::gameProgress(t.game()).letter("es", 3)->medal;
+  ASSERT_TRUE(t.game().service<progress::ProgressStore>().writeMap("es_medals_3.bin", odd));
+  ASSERT_EQ(progress::loadProgressSettingsES(t.game()), 0);
+  const auto& medal = progress::gameProgress(t.game()).letter("es", 3)->medal;
   std::map<int, int> want;
   for (int j = 1; j <= 10; ++j) want[j] = j <= 9 ? j % 2 : 0;
   EXPECT_EQ(medal, want);
@@ -222,8 +222,8 @@ TEST(ProgressStore, MedalMapsComeBackWithIntegerSlotsOneToTen) {
 
 TEST(ProgressStore, ClearedSettingsWithoutAlphabetsSaveOnlyTheConfiguration) {
   TestGame t;
-  core::clearMainSettings(t.game());
-  core::saveSettings(t.game());
+  progress::clearMainSettings(t.game());
+  progress::saveSettings(t.game());
   EXPECT_EQ(t.storage().list(""), (std::vector<std::string>{"config_new.bin", "config_new.bin.prev"}));
 }
 

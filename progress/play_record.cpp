@@ -1,10 +1,10 @@
-#include "core/play_record.h"
+#include "progress/play_record.h"
 
 #include <charconv>
 
-#include "core/progress_store.h"
+#include "progress/progress_store.h"
 
-namespace core {
+namespace progress {
 
 namespace {
 
@@ -137,4 +137,4 @@ void PlayRecord::save() {
 
 PlayRecord& playRecord(engine::Game& game) { return game.service<PlayRecord>(); }
 
-}  // namespace core
+}  // namespace progress

@@ -3,9 +3,9 @@
 
 #include <map>
 
-#include "core/play_record.h"
+#include "progress/play_record.h"
 #include "startup/game_controller.h"
-#include "tests/core/store_support.h"
+#include "tests/progress/store_support.h"
 
 namespace {
 
@@ -15,15 +15,15 @@ using testing_support::TestGame;
 // A marked store (every alphabet with the recognisable progress) whose language is `current`.
 void writeStoreIn(TestGame& t, const std::string& current) {
   writeMarkedStoreWithCopies(t);
-  core::gameProgress(t.game()).set("language", current);
-  core::saveSettings(t.game());
+  progress::gameProgress(t.game()).set("language", current);
+  progress::saveSettings(t.game());
 }
 
 // A later start in `second` over the store `first` wrote in `current`, read as the game starts.
 void startOver(TestGame& first, TestGame& second, const std::string& current) {
   writeStoreIn(first, current);
   copyFiles(first.dir(), second.dir());
-  core::loadStoreForStart(second.game());
+  progress::loadStoreForStart(second.game());
 }
 
 std::map<std::string, std::string> filesOf(const TestGame& t) {
@@ -41,18 +41,18 @@ TEST_P(StoreStart, OnlyTheCurrentAlphabetIsReadAndASaveLeavesTheOthersAlone) {
   const std::string current = GetParam();
   TestGame first, second;
   startOver(first, second, current);
-  auto& p = core::gameProgress(second.game());
+  auto& p = progress::gameProgress(second.game());
   for (const std::string& code : core::storeAlphabets()) EXPECT_EQ(p.isUnread(code), code != current) << code;
   EXPECT_TRUE(hasMarkedProgress(p, current));
 
   // The start's save and a letter earned before the rest is read touch none of the unread files.
   const auto before = filesOf(second);
   (*p.alphabet(current))[5].status = core::LetterStatus::Completed;
-  core::saveSettings(second.game());
+  progress::saveSettings(second.game());
   const auto after = filesOf(second);
   for (const auto& [name, bytes] : before) {
     const bool ofCurrent = name.starts_with(current + "_") || name.starts_with(current + ".") ||
-                           name.starts_with(core::kConfigFileName);
+                           name.starts_with(progress::kConfigFileName);
     if (!ofCurrent) {
       EXPECT_EQ(after.at(name), bytes) << name;
     }
@@ -64,22 +64,22 @@ TEST_P(StoreStart, ASwitchBeforeTheRestIsReadSeesTheRightLetters) {
   const std::string current = GetParam();
   TestGame first, second;
   startOver(first, second, current);
-  auto& p = core::gameProgress(second.game());
+  auto& p = progress::gameProgress(second.game());
   for (const std::string& code : core::storeAlphabets()) {
     if (code == current) continue;
     // As the language list does: the choice is saved, then the menu asks for its letters.
     p.set("language", code);
-    core::saveSettings(second.game());
+    progress::saveSettings(second.game());
     EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
     EXPECT_FALSE(p.isUnread(code)) << code;
     (*p.alphabet(code))[6].status = core::LetterStatus::Completed;
-    core::saveSettings(second.game());
+    progress::saveSettings(second.game());
   }
   // The next start finds every alphabet's progress with the letter earned after each switch.
   TestGame third;
   copyFiles(second.dir(), third.dir());
-  core::loadStore(third.game());
-  const auto& q = core::gameProgress(third.game());
+  progress::loadStore(third.game());
+  const auto& q = progress::gameProgress(third.game());
   for (const std::string& code : core::storeAlphabets()) {
     EXPECT_TRUE(hasMarkedProgress(q, code)) << code;
     const bool earned = code != current;
@@ -92,13 +92,13 @@ TEST_P(StoreStart, ClearingAnUnreadAlphabetIsNotUndoneByItsFiles) {
   TestGame first, second;
   startOver(first, second, current);
   const std::string other = current == "en" ? "es" : "en";
-  core::clearProgressSettings(second.game(), other);
-  core::saveSettings(second.game());
-  EXPECT_TRUE(isFreshAlphabet(core::gameProgress(second.game()), other));
+  progress::clearProgressSettings(second.game(), other);
+  progress::saveSettings(second.game());
+  EXPECT_TRUE(isFreshAlphabet(progress::gameProgress(second.game()), other));
   TestGame third;
   copyFiles(second.dir(), third.dir());
-  core::loadStore(third.game());
-  EXPECT_TRUE(isFreshAlphabet(core::gameProgress(third.game()), other));
+  progress::loadStore(third.game());
+  EXPECT_TRUE(isFreshAlphabet(progress::gameProgress(third.game()), other));
 }
 
 TEST_P(StoreStart, WithoutARecordTheUnreadAlphabetsKeepTheirUndatedLetters) {
@@ -108,24 +108,24 @@ TEST_P(StoreStart, WithoutARecordTheUnreadAlphabetsKeepTheirUndatedLetters) {
   first.storage().finishWrites();
   TestGame second;
   copyFiles(first.dir(), second.dir());
-  fsys::remove(second.dir() / core::kPlayRecordFile);
-  fsys::remove(second.dir() / copyOf(core::kPlayRecordFile));
-  core::loadStoreForStart(second.game());
-  auto& record = core::playRecord(second.game());
+  fsys::remove(second.dir() / progress::kPlayRecordFile);
+  fsys::remove(second.dir() / copyOf(progress::kPlayRecordFile));
+  progress::loadStoreForStart(second.game());
+  auto& record = progress::playRecord(second.game());
   for (const std::string& code : core::storeAlphabets()) {
-    EXPECT_EQ(record.finishedDay(code, 1), core::kBeforeRecords) << code;
+    EXPECT_EQ(record.finishedDay(code, 1), progress::kBeforeRecords) << code;
     EXPECT_FALSE(record.finishedDay(code, 2)) << code;
   }
   // Written before the others are read: it still dates them as finished before the record.
-  core::saveSettings(second.game());
-  (*core::gameProgress(second.game()).alphabet(current))[7].status = core::LetterStatus::Completed;
-  core::saveSettings(second.game());
+  progress::saveSettings(second.game());
+  (*progress::gameProgress(second.game()).alphabet(current))[7].status = core::LetterStatus::Completed;
+  progress::saveSettings(second.game());
   second.storage().finishWrites();
   TestGame third;
   copyFiles(second.dir(), third.dir());
-  core::loadStore(third.game());
-  auto& later = core::playRecord(third.game());
-  for (const std::string& code : core::storeAlphabets()) EXPECT_EQ(later.finishedDay(code, 1), core::kBeforeRecords) << code;
+  progress::loadStore(third.game());
+  auto& later = progress::playRecord(third.game());
+  for (const std::string& code : core::storeAlphabets()) EXPECT_EQ(later.finishedDay(code, 1), progress::kBeforeRecords) << code;
   EXPECT_EQ(later.finishedDay(current, 7), later.today());
 }
 
@@ -141,14 +141,14 @@ TEST(StoreStart, TheGameReadsTheRestOnceTheMenuIsShownAndChangesNoFile) {
   second->startScene("rm_start");
   second.step(1);
   EXPECT_EQ(second->sceneName(), "newMainMenu");
-  auto& p = core::gameProgress(second.game());
+  auto& p = progress::gameProgress(second.game());
   EXPECT_TRUE(p.isUnread("en"));
   second.step(8);
   EXPECT_TRUE(p.unread.empty());
   for (const std::string& code : core::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
   const auto after = filesOf(second);
   for (const auto& [name, bytes] : before) {
-    if (!name.starts_with(core::kConfigFileName)) {
+    if (!name.starts_with(progress::kConfigFileName)) {
       EXPECT_EQ(after.at(name), bytes) << name;
     }
   }
