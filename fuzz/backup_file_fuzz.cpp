@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/protected_map.h"
+#include "progress/protected_map.h"
 #include "progress/store_backup.h"
 
 namespace {
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(bytes);
   if (bytes.substr(0, progress::kBackupTag.size()) != progress::kBackupTag) {
     char crc[9];
-    std::snprintf(crc, sizeof crc, "%08x", core::crc32(bytes));
+    std::snprintf(crc, sizeof crc, "%08x", progress::crc32(bytes));
     for (const char* format : {"1", "2"})
       check(std::string(progress::kBackupTag) + "\nformat " + format + "\ncrc " + crc + "\n" + std::string(bytes));
   }

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/protected_map.h"
+#include "progress/protected_map.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const auto map = core::decodeProtectedMap(bytes);
-  if (map && core::decodeProtectedMap(core::encodeProtectedMap(*map)) != map) std::abort();
+  const auto map = progress::decodeProtectedMap(bytes);
+  if (map && progress::decodeProtectedMap(progress::encodeProtectedMap(*map)) != map) std::abort();
   return 0;
 }

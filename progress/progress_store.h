@@ -16,30 +16,22 @@
 #include <string>
 
 #include "core/game_progress.h"
-#include "core/protected_map.h"
 #include "core/stored_settings.h"
 #include "engine/game.h"
+#include "progress/protected_map.h"
 
 namespace progress {
 
-// The progress model and the map file format, named here until they move beside the store.
+// The progress model, named here until it moves beside the store.
 using core::Alphabet;
-using core::checkedBody;
-using core::crc32;
-using core::decodeProtectedMap;
-using core::encodeBody;
-using core::encodeProtectedMap;
-using core::FlatMap;
 using core::GameProgress;
 using core::kMedalSlots;
-using core::kProtectedMapTag;
 using core::LetterProgress;
 using core::LetterStatus;
 using core::Setting;
 using core::StoredSettings;
 using core::storeAlphabets;
 using core::storeAlphabetSize;
-using core::wrapBody;
 
 // The store service: game.service<ProgressStore>() or the helpers below; the folders below it
 // reach it as core::storedSettings(game) once installStore has named it.

@@ -9,11 +9,11 @@
 #include <optional>
 
 #include "core/helpers.h"
-#include "core/protected_map.h"
 #include "core/run_files.h"
 #include "platform/bounded_read.h"
 #include "progress/play_record.h"
 #include "progress/progress_store.h"
+#include "progress/protected_map.h"
 
 namespace progress {
 

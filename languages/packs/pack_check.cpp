@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "content/content_tables.h"
-#include "core/protected_map.h"
 #include "languages/packs/pack_content.h"
 #include "languages/packs/pack_format.h"
+#include "progress/protected_map.h"
 
 namespace languages {
 
@@ -74,7 +74,7 @@ std::string pngFault(std::string_view b) {
     const std::size_t length = bigEndian32(b, at);
     if (length > b.size() - at - 12) return "a PNG chunk is cut short";
     const std::string_view type = b.substr(at + 4, 4), typeAndData = b.substr(at + 4, 4 + length);
-    if (core::crc32(typeAndData) != bigEndian32(b, at + 8 + length)) return "a PNG chunk's checksum does not match";
+    if (progress::crc32(typeAndData) != bigEndian32(b, at + 8 + length)) return "a PNG chunk's checksum does not match";
     if (!header) {
       if (type != "IHDR" || length != 13) return "the PNG does not start with its header";
       if (bigEndian32(b, at + 8) == 0 || bigEndian32(b, at + 12) == 0) return "the PNG is empty";

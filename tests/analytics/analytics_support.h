@@ -8,7 +8,7 @@
 #include "analytics/analytics_client.h"
 #include "analytics/remote_config.h"
 #include "core/app_config.h"
-#include "core/protected_map.h"
+#include "progress/protected_map.h"
 #include "tests/support/test_game.h"
 
 namespace analytics_test {
@@ -19,7 +19,7 @@ inline testing_support::TestGameOptions wholeGame() { return {.setupGame = true}
 
 // Values as if a fetch of an earlier run had kept them.
 inline void keepRemoteValues(TestGame& t, const core::FlatMap& values) {
-  std::ofstream(t.dir() / analytics::kRemoteStoreFile, std::ios::binary) << core::encodeProtectedMap(values);
+  std::ofstream(t.dir() / analytics::kRemoteStoreFile, std::ios::binary) << progress::encodeProtectedMap(values);
 }
 
 inline void start(TestGame& t) {

@@ -103,11 +103,11 @@ TEST(ObjAnalytics, ADamagedDiscoveredRecordStartsAfresh) {
   const std::string damaged[] = {
       "",
       "not a protected map",
-      core::encodeProtectedMap({}),
-      core::encodeProtectedMap({{"me", "not json"}}),
-      core::encodeProtectedMap({{"me", R"(["newMainMenu"])"}}),
-      core::encodeProtectedMap({{"me", R"({"rooms":7})"}}),
-      core::encodeProtectedMap({{"me", std::string(50000, '[') + std::string(50000, ']')}}),  // 50000 deep
+      progress::encodeProtectedMap({}),
+      progress::encodeProtectedMap({{"me", "not json"}}),
+      progress::encodeProtectedMap({{"me", R"(["newMainMenu"])"}}),
+      progress::encodeProtectedMap({{"me", R"({"rooms":7})"}}),
+      progress::encodeProtectedMap({{"me", std::string(50000, '[') + std::string(50000, ']')}}),  // 50000 deep
   };
   for (const auto& bytes : damaged) {
     TestGame t(wholeGame());

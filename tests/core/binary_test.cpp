@@ -28,7 +28,7 @@ TEST(Binary, AStartOnAnEmptyDirectoryLeavesTheWholeStoreAndCountsTheRun) {
   EXPECT_EQ(readBytes(dir / "global.lck"), "1");
   ASSERT_EQ(runBinary(run), 0);
   EXPECT_EQ(readBytes(dir / "gruns.dat"), "2");
-  const auto config = core::decodeProtectedMap(readBytes(dir / "config_new.bin"));
+  const auto config = progress::decodeProtectedMap(readBytes(dir / "config_new.bin"));
   ASSERT_TRUE(config);
   EXPECT_EQ(std::get<int>(config->at("startCounter")), 2);
 }

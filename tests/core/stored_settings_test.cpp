@@ -2,9 +2,9 @@
 // core::storedSettings; a game wired without a store keeps nothing and says so.
 #include <gtest/gtest.h>
 
-#include "core/protected_map.h"
 #include "core/stored_settings.h"
 #include "progress/progress_store.h"
+#include "progress/protected_map.h"
 
 namespace {
 

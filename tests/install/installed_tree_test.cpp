@@ -12,7 +12,7 @@
 #include <optional>
 #include <sstream>
 
-#include "core/protected_map.h"
+#include "progress/protected_map.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -192,7 +192,7 @@ TEST_F(Installed, KeepsAMedalInTheXdgDataFolder) {
       << output;
   for (const char* shot : {"menu.png", "meet.png", "trace.png"})
     EXPECT_EQ(pngSize(dir / shot), std::make_pair(1024, 576)) << shot;
-  const auto medals = core::decodeProtectedMap(readBytes(dir / "xdg" / "abecedary" / "en_medals_1.bin"));
+  const auto medals = progress::decodeProtectedMap(readBytes(dir / "xdg" / "abecedary" / "en_medals_1.bin"));
   ASSERT_TRUE(medals);
   EXPECT_EQ(std::get<int>(medals->at("1")), 1);
   EXPECT_FALSE(fsys::exists(dir / "home")) << "nothing is written outside the XDG folder";

@@ -8,9 +8,9 @@
 
 #include "content/language_state.h"
 #include "content/pictures.h"
-#include "core/protected_map.h"
 #include "languages/packs/obj_file.h"
 #include "languages/packs/obj_loading.h"
+#include "progress/protected_map.h"
 #include "tests/languages/language_fixture.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/serve_script.h"
@@ -124,7 +124,7 @@ TEST(DownloadCourse, FrenchFromTheServerThenStageOneOfAWithItsMedalStored) {
   EXPECT_GE(p.m.playCount("fr/repeat_after_me.ogg") + p.m.playCount("fr/this_picture_starts_with.ogg"), 1);
   for (const auto& name : p.m.played())
     EXPECT_TRUE(name.starts_with("fr/") || name.starts_with("snd_")) << name << " is not French";
-  const auto medals = core::decodeProtectedMap(*p.m.t().storage().read("en_medals_1.bin"));
+  const auto medals = progress::decodeProtectedMap(*p.m.t().storage().read("en_medals_1.bin"));
   ASSERT_TRUE(medals);
   EXPECT_EQ(std::get<int>(medals->at("1")), 1) << "French plays the English letters and keeps their progress";
 }

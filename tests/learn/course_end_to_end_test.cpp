@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "content/alphabet.h"
-#include "core/protected_map.h"
 #include "learn/learn_and_trace_controller.h"
 #include "learn/learn_and_trace_menu_button.h"
 #include "learn/learn_and_trace_next_button.h"
@@ -18,6 +17,7 @@
 #include "learn/stage_three/third_stage_state.h"
 #include "menu/windows/exit_window_background.h"
 #include "progress/medals.h"
+#include "progress/protected_map.h"
 #include "startup/game_controller.h"
 #include "tests/menu/menu_fixture.h"
 #include "tests/tracing/trace_fixture.h"
@@ -52,7 +52,7 @@ class Child {
     if (!in) return std::nullopt;
     std::stringstream bytes;
     bytes << in.rdbuf();
-    return core::decodeProtectedMap(bytes.str());
+    return progress::decodeProtectedMap(bytes.str());
   }
   int medalsOnDisk() {
     auto map = onDisk(code_ + "_medals_1.bin");

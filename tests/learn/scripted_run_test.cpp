@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "core/protected_map.h"
+#include "progress/protected_map.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -40,11 +40,11 @@ TEST(ScriptedRun, AFirstDayWithTheLetterA) {
             0)
       << errors;
 
-  const auto medals = core::decodeProtectedMap(readBytes(dir / "data" / "en_medals_1.bin"));
+  const auto medals = progress::decodeProtectedMap(readBytes(dir / "data" / "en_medals_1.bin"));
   ASSERT_TRUE(medals);
   for (int slot = 1; slot <= 10; ++slot)
     EXPECT_EQ(std::get<int>(medals->at(std::to_string(slot))), slot == 1 ? 1 : 0) << "slot " << slot;
-  const auto letter = core::decodeProtectedMap(readBytes(dir / "data" / "en_1.bin"));
+  const auto letter = progress::decodeProtectedMap(readBytes(dir / "data" / "en_1.bin"));
   ASSERT_TRUE(letter);
   EXPECT_EQ(std::get<int>(letter->at("status")), 3) << "in progress";
 

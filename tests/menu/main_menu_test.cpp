@@ -397,7 +397,7 @@ TEST(ReturnButton, TheBackKeyInAGameSceneAnimatesAndGoesHome) {
   m.step(3);
   EXPECT_EQ(m.scene(), "newMainMenu");
   // The store was saved on the way.
-  const auto saved = core::decodeProtectedMap(*m.t().storage().read("config_new.bin"));
+  const auto saved = progress::decodeProtectedMap(*m.t().storage().read("config_new.bin"));
   ASSERT_TRUE(saved);
   EXPECT_EQ(std::get<bool>(saved->at("vibration")), false);
 }

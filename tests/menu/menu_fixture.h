@@ -11,9 +11,9 @@
 
 #include "analytics/analytics_client.h"
 #include "analytics/remote_config.h"
-#include "core/protected_map.h"
 #include "core/session.h"
 #include "progress/progress_store.h"
+#include "progress/protected_map.h"
 #include "tests/support/test_game.h"
 
 namespace menu_test {
@@ -50,7 +50,7 @@ class MenuGame {
       const auto values = nlohmann::json::parse(o.remoteConfig);
       for (const auto& [key, value] : values.items()) remote[key] = value.get<std::string>();
     }
-    std::ofstream(t_.dir() / analytics::kRemoteStoreFile, std::ios::binary) << core::encodeProtectedMap(remote);
+    std::ofstream(t_.dir() / analytics::kRemoteStoreFile, std::ios::binary) << progress::encodeProtectedMap(remote);
     if (o.langChosen) {
       std::ofstream(t_.dir() / "lang.chosen") << "1";
       std::ofstream(t_.dir() / "frst.dat");

@@ -26,7 +26,7 @@ void openExitWindow(MenuGame& m) {
 }
 
 int savedExit(MenuGame& m) {
-  const auto saved = core::decodeProtectedMap(*m.t().storage().read("config_new.bin"));
+  const auto saved = progress::decodeProtectedMap(*m.t().storage().read("config_new.bin"));
   return std::get<int>(saved->at("exit"));
 }
 

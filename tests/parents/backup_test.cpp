@@ -79,7 +79,7 @@ std::string resealed(const std::string& backup, const std::function<void(nlohman
   change(body);
   const std::string text = body.dump();
   char crc[9];
-  std::snprintf(crc, sizeof crc, "%08x", core::crc32(text));
+  std::snprintf(crc, sizeof crc, "%08x", progress::crc32(text));
   const std::string head = backup.substr(0, backup.find("crc "));  // the tag and the format as they were
   return head + "crc " + std::string(crc) + "\n" + text;
 }
@@ -97,7 +97,7 @@ std::string withFileBytes(const std::string& backup, const std::string& file, co
     b["files"][file]["bytes"] = bytes;
     if (fixFileCrc) {
       char crc[9];
-      std::snprintf(crc, sizeof crc, "%08x", core::crc32(bytes));
+      std::snprintf(crc, sizeof crc, "%08x", progress::crc32(bytes));
       b["files"][file]["crc"] = crc;
     }
   });
@@ -114,7 +114,7 @@ const BadCase kBadCases[] = {
     {"Empty", progress::BackupError::NotABackup, [](const std::string&) { return std::string(); }},
     {"Foreign", progress::BackupError::NotABackup, [](const std::string&) { return std::string("\x89PNG\r\n\x1a\n...."); }},
     {"AStoreFileAlone", progress::BackupError::NotABackup,
-     [](const std::string&) { return core::encodeProtectedMap({{"sound", true}}); }},
+     [](const std::string&) { return progress::encodeProtectedMap({{"sound", true}}); }},
     {"NewerFormat", progress::BackupError::Newer,
      [](const std::string& b) {
        return "ABCBACKUP\nformat " + std::to_string(progress::kBackupFormat + 1) + "\n" + b.substr(b.find("crc "));

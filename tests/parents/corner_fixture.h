@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "core/protected_map.h"
 #include "parents/gate/obj_captBtn.h"
 #include "parents/gate/obj_captcha.h"
 #include "parents/gate/obj_parental.h"
+#include "progress/protected_map.h"
 #include "startup/obj_ads_push_new.h"
 #include "tests/menu/menu_fixture.h"
 
@@ -78,7 +78,7 @@ class CornerGame : public MenuGame {
   std::optional<core::Setting> storedSetting(const std::string& key) {
     const auto bytes = t().storage().read(progress::kConfigFileName);
     if (!bytes) return std::nullopt;
-    const auto map = core::decodeProtectedMap(*bytes);
+    const auto map = progress::decodeProtectedMap(*bytes);
     if (!map || !map->count(key)) return std::nullopt;
     return map->at(key);
   }

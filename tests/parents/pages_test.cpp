@@ -8,11 +8,11 @@
 #include "art/style.h"
 #include "audio/recorded_voices.h"
 #include "content/pictures.h"
-#include "core/protected_map.h"
 #include "parents/corner_page.h"
 #include "parents/progress_page.h"
 #include "parents/voices/voices_page.h"
 #include "progress/play_record.h"
+#include "progress/protected_map.h"
 #include "tests/parents/corner_fixture.h"
 #include "tests/support/silent_wav.h"
 
@@ -65,7 +65,7 @@ TEST_P(Pages, ProgressShowsEachLettersStatusMedalsAndTheMinutesOfTheLastDays) {
   const std::int64_t today = record.today();
   core::FlatMap map{{"day_" + std::to_string(today), 12}, {"day_" + std::to_string(today - 3), 5}};
   for (int n = 1; n <= 3; ++n) map["done_" + code + "_" + std::to_string(n)] = static_cast<int>(today - 3 + n);
-  ASSERT_TRUE(g.t().storage().write(progress::kPlayRecordFile, core::encodeProtectedMap(map)));
+  ASSERT_TRUE(g.t().storage().write(progress::kPlayRecordFile, progress::encodeProtectedMap(map)));
   record.load();
   g.game().gotoScene("pc_progress");
   g.step(3);

@@ -7,11 +7,11 @@
 #include "audio/recorded_voices.h"
 #include "content/alphabet.h"
 #include "content/pictures.h"
-#include "core/protected_map.h"
 #include "parents/backup/backup_actions.h"
 #include "parents/voices/voice_recorder.h"
 #include "platform/headless/headless_audio.h"
 #include "progress/play_record.h"
+#include "progress/protected_map.h"
 #include "progress/store_backup.h"
 #include "tests/parents/corner_fixture.h"
 
@@ -102,7 +102,7 @@ TEST(VoicesBackup, ABackupFromBeforeVoicesRestoresTheProgressAndLeavesTheVoices)
   body["files"].erase(progress::kPlayRecordFile);
   const std::string text = body.dump();
   char crc[9];
-  std::snprintf(crc, sizeof crc, "%08x", core::crc32(text));
+  std::snprintf(crc, sizeof crc, "%08x", progress::crc32(text));
   const std::string old = "ABCBACKUP\nformat 1\ncrc " + std::string(crc) + "\n" + text;
   g.progress().letter("en", 1)->status = core::LetterStatus::InProgress;
   progress::saveSettings(g.game());
@@ -128,7 +128,7 @@ TEST_P(BadVoiceBackup, IsRefusedWholeAndChangesNothing) {
   GetParam().spoil(body["voices"]);
   const std::string text = body.dump();
   char crc[9];
-  std::snprintf(crc, sizeof crc, "%08x", core::crc32(text));
+  std::snprintf(crc, sizeof crc, "%08x", progress::crc32(text));
   const std::string spoilt = good.substr(0, good.find("crc ")) + "crc " + crc + "\n" + text;
   audio::deleteRecordedVoice(g.game(), "en_a");
   const auto before = g.onDisk();

@@ -2,8 +2,8 @@
 // day each letter was finished, kept in a protected map file within bounds.
 #include "progress/play_record.h"
 
-#include "core/protected_map.h"
 #include "engine/async_event.h"
+#include "progress/protected_map.h"
 #include "tests/menu/menu_fixture.h"
 #include "tests/progress/store_support.h"
 
@@ -62,7 +62,7 @@ TEST(PlayRecord, ReadsOnlyWhatItMayHold) {
       {"done_../x_1", static_cast<int>(today)},
       {"done_ru_4", std::string("yesterday")},
   };
-  ASSERT_TRUE(m.t().storage().write(progress::kPlayRecordFile, core::encodeProtectedMap(map)));
+  ASSERT_TRUE(m.t().storage().write(progress::kPlayRecordFile, progress::encodeProtectedMap(map)));
   record.load();
   EXPECT_EQ(record.minutes(today), 25);
   EXPECT_EQ(record.minutes(today - 59), 7);

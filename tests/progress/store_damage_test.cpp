@@ -29,7 +29,7 @@ const Damage kDamages[] = {
     {"emptied", [](const std::string&) { return std::string(); }},
     {"one byte flipped", [](const std::string& b) { return flipOneByte(b); }},
     {"wrong format tag", [](const std::string& b) { return "ZZZMAP1" + b.substr(7); }},
-    {"JSON of the wrong shape", [](const std::string&) { return core::wrapBody(R"(["status",1])"); }},
+    {"JSON of the wrong shape", [](const std::string&) { return progress::wrapBody(R"(["status",1])"); }},
     {"plain text", [](const std::string&) { return std::string("hello\n"); }},
 };
 
@@ -61,8 +61,8 @@ TEST(StoreDamage, ADamagedFileWithAGoodCopyCostsNothing) {
       EXPECT_EQ(p.getText("language"), "ru");
       for (const std::string& code : core::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
       EXPECT_TRUE(next->log().contains("store: " + std::string(f.file) + " is damaged; read from " + copyOf(f.file)));
-      EXPECT_TRUE(core::decodeProtectedMap(readBytes(next.dir() / f.file)));
-      EXPECT_TRUE(core::decodeProtectedMap(readBytes(next.dir() / copyOf(f.file))));
+      EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / f.file)));
+      EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / copyOf(f.file))));
     }
 }
 
@@ -90,8 +90,8 @@ TEST(StoreDamage, ADamagedFileAndCopyCostOnlyWhatTheReadingRulesReset) {
       EXPECT_TRUE(next->log().contains("store: " + std::string(f.file) + " is damaged, and so is its copy; " + reset))
           << reset;
       // Both are whole again after the start.
-      EXPECT_TRUE(core::decodeProtectedMap(readBytes(next.dir() / f.file)));
-      EXPECT_TRUE(core::decodeProtectedMap(readBytes(next.dir() / copyOf(f.file))));
+      EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / f.file)));
+      EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / copyOf(f.file))));
     }
 }
 
@@ -133,7 +133,7 @@ TEST(StoreDamage, AMissingFileWithAWholeCopyCostsNothing) {
       for (const std::string& code : core::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
       EXPECT_TRUE(next->log().contains("store: " + std::string(f.file) + " is missing; read from " + copyOf(f.file)));
       if (!link) {
-        EXPECT_TRUE(core::decodeProtectedMap(readBytes(next.dir() / f.file))) << "written again";
+        EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / f.file))) << "written again";
       }
     }
 }
@@ -182,7 +182,7 @@ TEST(StoreDamage, AFolderInPlaceOfAFileIsReadFromItsCopyAndToldOnce) {
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find("store: cannot write en_2.bin") != std::string::npos; }),
             1);
-  EXPECT_TRUE(core::decodeProtectedMap(readBytes(next.dir() / "en_medals_2.bin")));
+  EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / "en_medals_2.bin")));
 }
 
 // The game's storage writes in the background, flushed to the disk: once done, the next start
@@ -353,7 +353,7 @@ TEST(StoreDamage, FilesOnDiskStayWholeWhenTheStorageRefusesLaterWrites) {
     progress::saveSettings(t.game());
     EXPECT_TRUE(t->log().contains("store: cannot write"));
     for (const auto& name : storeFileNames()) {
-      const auto back = core::decodeProtectedMap(readBytes(t.dir() / name));
+      const auto back = progress::decodeProtectedMap(readBytes(t.dir() / name));
       EXPECT_TRUE(back) << name;
     }
     // Each letter reads as before or as after the change; no alphabet is lost.
@@ -415,11 +415,11 @@ TEST(StoreDamage, LetterAndMedalBodiesAreTheGeneralFormOfTheirMaps) {
   l->status = LetterStatus::InProgress;
   l->medal[10] = 1;
   progress::saveSettings(t.game());
-  const auto letter = core::decodeProtectedMap(readBytes(t.dir() / "ru_33.bin"));
-  const auto medal = core::decodeProtectedMap(readBytes(t.dir() / "ru_medals_33.bin"));
+  const auto letter = progress::decodeProtectedMap(readBytes(t.dir() / "ru_33.bin"));
+  const auto medal = progress::decodeProtectedMap(readBytes(t.dir() / "ru_medals_33.bin"));
   ASSERT_TRUE(letter && medal);
-  EXPECT_EQ(readBytes(t.dir() / "ru_33.bin"), core::encodeProtectedMap(*letter));
-  EXPECT_EQ(readBytes(t.dir() / "ru_medals_33.bin"), core::encodeProtectedMap(*medal));
+  EXPECT_EQ(readBytes(t.dir() / "ru_33.bin"), progress::encodeProtectedMap(*letter));
+  EXPECT_EQ(readBytes(t.dir() / "ru_medals_33.bin"), progress::encodeProtectedMap(*medal));
   EXPECT_EQ(*letter, (core::FlatMap{{"medal", 0}, {"status", 3}}));
   EXPECT_EQ(std::get<int>(medal->at("10")), 1);
 }

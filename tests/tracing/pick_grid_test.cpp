@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "content/alphabet.h"
-#include "core/protected_map.h"
 #include "engine/sprite.h"
 #include "learn/course_state.h"
 #include "learn/rewards/learn_and_trace_bubble_effect.h"
 #include "learn/rewards/learn_and_trace_key.h"
 #include "menu/windows/exit_window_background.h"
+#include "progress/protected_map.h"
 #include "startup/game_controller.h"
 #include "tests/menu/menu_fixture.h"
 #include "tracing/pick_grid/letter_locks.h"
@@ -230,7 +230,7 @@ TEST_P(PickGridTap, AnOpenTileStartsItsCourseALockedOneRattlesItsLock) {
     EXPECT_EQ(m.session().currentLetter, 2);
     EXPECT_EQ(m.progress().getInt(std::string(c.language) + "_last_letter"), 1)
         << "the carousel shows it on the way back";
-    const auto stored = core::decodeProtectedMap(*m.t().storage().read(progress::kConfigFileName));
+    const auto stored = progress::decodeProtectedMap(*m.t().storage().read(progress::kConfigFileName));
     ASSERT_TRUE(stored);
     EXPECT_EQ(std::get<int>(stored->at(std::string(c.language) + "_last_letter")), 1) << "saved with the choice";
     return;

@@ -1,4 +1,4 @@
-#include "core/protected_map.h"
+#include "progress/protected_map.h"
 
 #include <array>
 #include <charconv>
@@ -7,7 +7,7 @@
 
 #include "platform/bounded_read.h"
 
-namespace core {
+namespace progress {
 
 namespace {
 
@@ -109,4 +109,4 @@ std::optional<FlatMap> decodeProtectedMap(std::string_view bytes) {
   return map;
 }
 
-}  // namespace core
+}  // namespace progress

@@ -10,7 +10,10 @@
 
 #include "core/stored_settings.h"
 
-namespace core {
+namespace progress {
+
+// The seam's map type, the store's file contents.
+using core::FlatMap;
 
 inline constexpr std::string_view kProtectedMapTag = "ABCMAP1";
 
@@ -27,4 +30,4 @@ std::optional<std::string_view> checkedBody(std::string_view bytes);
 // JSON object. Values other than booleans, integers and text (nested placeholders aside) are dropped.
 std::optional<FlatMap> decodeProtectedMap(std::string_view bytes);
 
-}  // namespace core
+}  // namespace progress
