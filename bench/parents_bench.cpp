@@ -40,7 +40,7 @@ void BM_ProgressPageDrawnWhole(benchmark::State& state) {
   bench::BenchGame b("progress-page", true, true);
   enter(b, "pc_progress");
   auto& p = progress::gameProgress(*b.game);
-  for (int n = 1; n <= 3; ++n) p.letter("en", n)->status = core::LetterStatus::Completed;
+  for (int n = 1; n <= 3; ++n) p.letter("en", n)->status = progress::LetterStatus::Completed;
   for (int i = 0; i < 28; i += 2) progress::playRecord(*b.game).addMinute();
   double slowest = 0;
   for (auto _ : state) timedStep(*b.game, slowest);

@@ -17,7 +17,7 @@ using StoreGame = bench::BenchGame;
 
 void freshStore(engine::Game& game) {
   progress::clearMainSettings(game);
-  for (const std::string& code : core::storeAlphabets()) progress::clearProgressSettings(game, code);
+  for (const std::string& code : progress::storeAlphabets()) progress::clearProgressSettings(game, code);
 }
 
 // untilOnDisk: the time includes the background write and its flushes; otherwise only the frame's share.
@@ -28,7 +28,7 @@ void saveAfterOneMedal(benchmark::State& state, bool untilOnDisk) {
   int slot = 0;
   for (auto _ : state) {
     auto* letter = progress::gameProgress(*s.game).letter("ru", 20);
-    letter->medal[slot % core::kMedalSlots + 1] ^= 1;
+    letter->medal[slot % progress::kMedalSlots + 1] ^= 1;
     ++slot;
     progress::saveSettings(*s.game);
     if (untilOnDisk) {

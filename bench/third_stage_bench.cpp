@@ -27,7 +27,7 @@ void runFinish(benchmark::State& state, bool draw) {
   g.step();
   auto& s = core::session(g);
   s.currentLetter = 2;
-  core::LetterProgress* letter = progress::gameProgress(g).letter(s.language, 2);
+  progress::LetterProgress* letter = progress::gameProgress(g).letter(s.language, 2);
   for (int slot = 1; slot <= 10; ++slot) letter->medal[slot] = 1;
   g.startScene("learnAndTraceThirdStage");
   // The finish as the last right answer starts it, with the sky already full of candies.

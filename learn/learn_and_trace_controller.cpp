@@ -29,7 +29,7 @@ Step stepFor(int medals) {
   if (medals == 0) return Step::FirstStage;
   if (medals <= 2) return Step::TraceUpper;
   if (medals <= 6) return Step::TraceLower;
-  if (medals < core::kMedalSlots) return Step::ThirdStage;
+  if (medals < progress::kMedalSlots) return Step::ThirdStage;
   return Step::Complete;
 }
 }  // namespace
@@ -60,14 +60,14 @@ void learnAndTraceController::onTimer(int index) {
 void learnAndTraceController::route() {
   auto& g = game();
   auto& s = core::session(g);
-  core::LetterProgress* letter = progress::gameProgress(g).letter(s.language, s.currentLetter);
+  progress::LetterProgress* letter = progress::gameProgress(g).letter(s.language, s.currentLetter);
   int count = letter ? letter->medalCount() : 0;
   s.isInterfaceLocked = false;
   s.isMenuButtonsBlocked = false;
   stopBubbleSound(g);
   // Stage three opens the next letter through goToLearnAndTrace: that letter starts from scratch.
   if (g.sceneName() == kThirdStage) {
-    if (letter) letter->medal = core::LetterProgress::emptyMedals();
+    if (letter) letter->medal = progress::LetterProgress::emptyMedals();
     count = 0;
   }
   const bool fromMenu = choosingScene(g.sceneName());
@@ -100,20 +100,20 @@ void learnAndTraceController::route() {
 void learnAndTraceController::complete(int n) {
   auto& g = game();
   auto& s = core::session(g);
-  core::Alphabet* alphabet = progress::gameProgress(g).alphabet(s.language);
+  progress::Alphabet* alphabet = progress::gameProgress(g).alphabet(s.language);
   if (!alphabet || !alphabet->count(n)) return;
-  core::LetterProgress& letter = alphabet->at(n);
-  if (letter.status == core::LetterStatus::Completed) return;
-  letter.status = core::LetterStatus::Completed;
+  progress::LetterProgress& letter = alphabet->at(n);
+  if (letter.status == progress::LetterStatus::Completed) return;
+  letter.status = progress::LetterStatus::Completed;
   const int size = content::getAlphabetSize(s.language);
   bool earlierDone = true;
   for (int k = 1; k < n && earlierDone; ++k)
-    earlierDone = alphabet->count(k) && alphabet->at(k).status == core::LetterStatus::Completed;
+    earlierDone = alphabet->count(k) && alphabet->at(k).status == progress::LetterStatus::Completed;
   if (earlierDone) {
     for (int k = 2; k <= size; ++k) {
       auto it = alphabet->find(k);
-      if (it == alphabet->end() || it->second.status != core::LetterStatus::Locked) continue;
-      it->second.status = core::LetterStatus::JustUnlocked;
+      if (it == alphabet->end() || it->second.status != progress::LetterStatus::Locked) continue;
+      it->second.status = progress::LetterStatus::JustUnlocked;
       // Only a letter that really opened is shown opening, and the carousel shows it at once.
       s.letterToUnlock = k;
       if (g.sceneName() == kMainMenu) menu::refreshCarousel(g);
@@ -142,17 +142,17 @@ void goToLearnAndTrace(engine::Game& game, int index) {
     progress::saveSettings(game);
   }
   const int n = index + 1;
-  core::LetterProgress* letter = progress.letter(s.language, n);
-  if (letter && !s.lck) letter->status = core::LetterStatus::Completed;
+  progress::LetterProgress* letter = progress.letter(s.language, n);
+  if (letter && !s.lck) letter->status = progress::LetterStatus::Completed;
   s.currentLetter = n;
   if (fromMenu)
     analytics::send_event(game, core::fs(game) ? "first_session" : "start_session", "main_menu", "exit", s.language,
                           content::getLetterEvent(s.language, n));
   if (letter) {
-    if (letter->status != core::LetterStatus::Completed)
-      letter->status = core::LetterStatus::InProgress;
-    else if (letter->medalCount() == core::kMedalSlots)
-      letter->medal = core::LetterProgress::emptyMedals();
+    if (letter->status != progress::LetterStatus::Completed)
+      letter->status = progress::LetterStatus::InProgress;
+    else if (letter->medalCount() == progress::kMedalSlots)
+      letter->medal = progress::LetterProgress::emptyMedals();
   }
   s.isInterfaceLocked = false;
   s.isMenuButtonsBlocked = false;
@@ -163,7 +163,7 @@ void goToLearnAndTrace(engine::Game& game, int index) {
 namespace {
 int medals(engine::Game& game) {
   const auto& s = core::session(game);
-  const core::LetterProgress* letter = progress::gameProgress(game).letter(s.language, s.currentLetter);
+  const progress::LetterProgress* letter = progress::gameProgress(game).letter(s.language, s.currentLetter);
   return letter ? letter->medalCount() : 0;
 }
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include "art/menu_art.h"
 #include "content/alphabet.h"
-#include "core/game_progress.h"
 #include "languages/list/language_label.h"
 #include "menu/carousel/carousel_letters.h"
 #include "menu/main_menu_backdrop.h"
 #include "menu/mode_buttons.h"
+#include "progress/game_progress.h"
 
 namespace menu {
 
@@ -27,7 +27,7 @@ std::vector<engine::Picture> startPictures(const std::string& language, bool lan
   const std::string pill = languages::languageSpriteName(language);
   out.push_back({pill, content::is_local_lng(language) ? lang : 0});
   if (languageListOpens) {
-    for (const std::string& code : core::storeAlphabets())
+    for (const std::string& code : progress::storeAlphabets())
       if (code != language) out.push_back({languages::languageSpriteName(code), content::get_lng_numb(code)});
     out.push_back({art::kCurrentLanguageFrameSprite});
   }

@@ -100,10 +100,10 @@ int progressPage::drawLetters(const std::string& code) {
   const int size = content::getAlphabetSize(code);
   int finished = 0;
   for (int i = 0; i < size; ++i) {
-    const core::LetterProgress* letter = progress::gameProgress(g).letter(code, i + 1);
-    const auto status = letter ? letter->status : core::LetterStatus::Locked;
+    const progress::LetterProgress* letter = progress::gameProgress(g).letter(code, i + 1);
+    const auto status = letter ? letter->status : progress::LetterStatus::Locked;
     const int medals = letter ? letter->medalCount() : 0;
-    const bool locked = status == core::LetterStatus::Locked, done = status == core::LetterStatus::Completed;
+    const bool locked = status == progress::LetterStatus::Locked, done = status == progress::LetterStatus::Completed;
     finished += done;
     const double l = kGridLeft + (i % kColumns) * kCellW, t = kGridTop + (i / kColumns) * kCellH;
     d.roundRect(l + 3, t + 3, l + kCellW - 3, t + kCellH - 3, 14, done ? st::kGreen : locked ? st::kGrey : st::kGold);
@@ -111,7 +111,7 @@ int progressPage::drawLetters(const std::string& code) {
     if (const engine::Sprite* s = g.sprites().find(content::getLetter(code, i + 1, true, content::kFull)))
       d.sprite(s, 0, l + kCellW / 2, t + 26, 0.15, 0.15, 0, st::kWhite, locked ? 0.35 : 1);
     // Ten medals in two rows of five: gold where earned.
-    for (int m = 0; m < core::kMedalSlots; ++m) {
+    for (int m = 0; m < progress::kMedalSlots; ++m) {
       const double mx = l + kCellW / 2 + (m % 5 - 2) * 10, my = t + 49 + (m / 5) * 10;
       d.circle(mx, my, 4, m < medals ? st::kGold : st::kWhite);
       d.ring(mx, my, 4, 1.2, m < medals ? st::kOrange : kMuted);

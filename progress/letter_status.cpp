@@ -7,8 +7,8 @@
 namespace progress {
 
 bool isLockNeeded(engine::Game& game, const std::string& code, int index) {
-  const core::LetterProgress* letter = gameProgress(game).letter(code, index);
-  return !letter || letter->status == core::LetterStatus::Locked;
+  const LetterProgress* letter = gameProgress(game).letter(code, index);
+  return !letter || letter->status == LetterStatus::Locked;
 }
 
 std::vector<int> getOpenedLetterIndexes(engine::Game& game, const std::string& code) {

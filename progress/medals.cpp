@@ -1,22 +1,22 @@
 #include "progress/medals.h"
 
-#include "core/game_progress.h"
 #include "core/session.h"
+#include "progress/game_progress.h"
 #include "progress/progress_store.h"
 
 namespace progress {
 
 namespace {
-core::LetterProgress* currentRecord(engine::Game& game) {
+LetterProgress* currentRecord(engine::Game& game) {
   const auto& s = core::session(game);
   return gameProgress(game).letter(s.language, s.currentLetter);
 }
 }  // namespace
 
 void addMedal(engine::Game& game, const std::string& code, int index, engine::Entity* caller) {
-  core::LetterProgress* letter = gameProgress(game).letter(code, index);
+  LetterProgress* letter = gameProgress(game).letter(code, index);
   if (!letter) return;
-  for (int slot = 1; slot <= core::kMedalSlots; ++slot) {
+  for (int slot = 1; slot <= kMedalSlots; ++slot) {
     if (letter->medal[slot] == 1) continue;
     letter->medal[slot] = 1;
     if (caller) caller->onTimer(kMedalAddedTimer);
@@ -25,9 +25,9 @@ void addMedal(engine::Game& game, const std::string& code, int index, engine::En
 }
 
 void takeMedals(engine::Game& game, int k) {
-  core::LetterProgress* letter = currentRecord(game);
+  LetterProgress* letter = currentRecord(game);
   if (!letter) return;
-  for (int slot = core::kMedalSlots; slot >= 1 && k > 0; --slot) {
+  for (int slot = kMedalSlots; slot >= 1 && k > 0; --slot) {
     if (letter->medal[slot] != 1) continue;
     letter->medal[slot] = 0;
     --k;
@@ -35,18 +35,18 @@ void takeMedals(engine::Game& game, int k) {
 }
 
 int medal_count(engine::Game& game) {
-  const core::LetterProgress* letter = currentRecord(game);
+  const LetterProgress* letter = currentRecord(game);
   return letter ? letter->medalCount() : 0;
 }
 
 int hasMedal(engine::Game& game, const std::string& code, int index, int slot) {
-  const core::LetterProgress* letter = gameProgress(game).letter(code, index);
+  const LetterProgress* letter = gameProgress(game).letter(code, index);
   if (!letter) return 0;
   auto it = letter->medal.find(slot);
   return it != letter->medal.end() && it->second == 1 ? 1 : 0;
 }
 
-bool isAllMedalsCollected(engine::Game& game) { return medal_count(game) == core::kMedalSlots; }
+bool isAllMedalsCollected(engine::Game& game) { return medal_count(game) == kMedalSlots; }
 
 int check_medal(engine::Game& game, int n) {
   const auto& s = core::session(game);

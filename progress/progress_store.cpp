@@ -217,7 +217,7 @@ void ProgressStore::tellUnwritable(const std::string& name, const std::string& w
 }
 
 void installStore(engine::Game& game) {
-  core::provideStoredSettings(game, [](engine::Game& g) -> StoredSettings& { return g.service<ProgressStore>(); });
+  core::provideStoredSettings(game, [](engine::Game& g) -> core::StoredSettings& { return g.service<ProgressStore>(); });
 }
 
 GameProgress& gameProgress(engine::Game& game) { return game.service<ProgressStore>().gameProgress; }

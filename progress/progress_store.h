@@ -15,27 +15,16 @@
 #include <vector>
 #include <string>
 
-#include "core/game_progress.h"
 #include "core/stored_settings.h"
 #include "engine/game.h"
+#include "progress/game_progress.h"
 #include "progress/protected_map.h"
 
 namespace progress {
 
-// The progress model, named here until it moves beside the store.
-using core::Alphabet;
-using core::GameProgress;
-using core::kMedalSlots;
-using core::LetterProgress;
-using core::LetterStatus;
-using core::Setting;
-using core::StoredSettings;
-using core::storeAlphabets;
-using core::storeAlphabetSize;
-
 // The store service: game.service<ProgressStore>() or the helpers below; the folders below it
 // reach it as core::storedSettings(game) once installStore has named it.
-class ProgressStore final : public StoredSettings {
+class ProgressStore final : public core::StoredSettings {
  public:
   explicit ProgressStore(engine::Game& game) : game_(game) {}
 

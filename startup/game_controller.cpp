@@ -45,7 +45,7 @@ void gameController::onTimer(int index) {
     core::room_goter(game(), "room_trace_pick_letter");
   } else if (index == kReadStore) {
     // One alphabet a frame; once all are read, their repairs reach the disk as the start's save would.
-    core::GameProgress& progress = progress::gameProgress(game());
+    progress::GameProgress& progress = progress::gameProgress(game());
     if (progress.unread.empty()) return;
     progress.alphabet(std::string(*progress.unread.begin()));  // a copy: reading erases the entry
     if (!progress.unread.empty()) setTimer(kReadStore, 1);

@@ -44,8 +44,8 @@ std::array<int, 2> distractors(engine::Game& g) {
   const int current = s.currentLetter;
   std::vector<int> candidates{1, 2, 3};
   for (int n = 4; n <= size; ++n) {
-    const core::LetterProgress* letter = progress::gameProgress(g).letter(s.language, n);
-    if (letter && letter->status == core::LetterStatus::Completed) candidates.push_back(n);
+    const progress::LetterProgress* letter = progress::gameProgress(g).letter(s.language, n);
+    if (letter && letter->status == progress::LetterStatus::Completed) candidates.push_back(n);
   }
   std::shuffle(candidates.begin(), candidates.end(), g.rng());
   std::vector<int> fit;
@@ -157,13 +157,13 @@ void learnAndTraceThirdStageController::finish() {
     setTimer(kFinishTimer, g.frames(kQuietFinishSeconds));
   }
   const int n = s.currentLetter;
-  core::LetterProgress* letter = progress.letter(s.language, n);
-  if (letter && letter->status != core::LetterStatus::Completed) {
-    letter->status = core::LetterStatus::Completed;
+  progress::LetterProgress* letter = progress.letter(s.language, n);
+  if (letter && letter->status != progress::LetterStatus::Completed) {
+    letter->status = progress::LetterStatus::Completed;
     // Only a letter that really opened is shown opening in the carousel.
-    core::LetterProgress* next = progress.letter(s.language, n + 1);
-    if (next && next->status == core::LetterStatus::Locked) {
-      next->status = core::LetterStatus::JustUnlocked;
+    progress::LetterProgress* next = progress.letter(s.language, n + 1);
+    if (next && next->status == progress::LetterStatus::Locked) {
+      next->status = progress::LetterStatus::JustUnlocked;
       s.letterToUnlock = n + 1;
     }
   }
@@ -192,8 +192,8 @@ void learnAndTraceThirdStageController::moveOn() {
     return;
   }
   if (!s.lck)
-    if (core::LetterProgress* next = progress::gameProgress(g).letter(s.language, n + 1))
-      next->status = core::LetterStatus::Completed;
+    if (progress::LetterProgress* next = progress::gameProgress(g).letter(s.language, n + 1))
+      next->status = progress::LetterStatus::Completed;
   if (!s.exitbeforeanim) {
     s.currentLetter = n + 1;
     goToLearnAndTrace(g, n);

@@ -23,7 +23,7 @@ std::string greyStripSet(const std::string& alphabet) { return "spr_strip_letter
 bool letterOpen(engine::Game& game, int k) {
   if (!core::session(game).lck) return true;
   const auto* letter = progress::gameProgress(game).letter(carouselAlphabet(game), k + 1);
-  return letter && letter->status != core::LetterStatus::Locked;
+  return letter && letter->status != progress::LetterStatus::Locked;
 }
 
 }  // namespace menu

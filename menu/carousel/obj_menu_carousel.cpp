@@ -87,7 +87,7 @@ void obj_menuCarousel::build() {
   int start = 0;
   for (int n = 1; n <= lettersCount - 1; ++n) {
     const auto* letter = progress.letter(code, n);
-    if (!letter || letter->status != core::LetterStatus::Completed) {
+    if (!letter || letter->status != progress::LetterStatus::Completed) {
       start = progress.getInt(code + "_last_letter");
       break;
     }

@@ -24,7 +24,7 @@ class AudioGame {
 
   engine::Game& game() { return game_.game(); }
   testing_support::TestGame& test() { return game_; }
-  core::GameProgress& settings() { return progress::gameProgress(game()); }
+  progress::GameProgress& settings() { return progress::gameProgress(game()); }
   core::Session& session() { return core::session(game()); }
 
   // A sound asset of the content folder, `frames` long at 60 frames a second.

@@ -23,7 +23,7 @@ struct Said {
 class MiniGame {
  public:
   MiniGame(const std::string& language, const std::string& scene, bool sound = true)
-      : m_({.store = [&](core::GameProgress& p) {
+      : m_({.store = [&](progress::GameProgress& p) {
           p.set("language", language);
           p.set("sound", sound);
         }}) {

@@ -409,7 +409,7 @@ TEST(ListFaults, ASavedListWithoutAReadyLanguageStillOffersTheBuiltInOnes) {
 
 TEST(ListFaults, TheCurrentLanguageIsMarked) {
   const std::string current = "ru";
-  MenuGame m({.store = [&](core::GameProgress& p) { p.set("language", current); }});
+  MenuGame m({.store = [&](progress::GameProgress& p) { p.set("language", current); }});
   openList(m);
   for (const auto& code : entries(m)) EXPECT_EQ(entry(m, code)->current, code == current) << code;
 }

@@ -125,7 +125,7 @@ TEST(MenuButton, LeavingStageThreeAfterTheTenthMedalCancelsTheMoveOn) {
   for (int medals : {9, 10}) {
     CourseGame c;
     c.session().currentLetter = 4;
-    c.setMedals(4, medals, core::LetterStatus::InProgress);
+    c.setMedals(4, medals, progress::LetterStatus::InProgress);
     c->startScene("learnAndTraceThirdStage");
     c.step(2);
     auto* m = c->first<learnAndTraceMenuButton>();
@@ -182,7 +182,7 @@ TEST(MenuButton, LeavingStageOneAfterItsMedalLandedIsASuccess) {
 TEST(StageScenes, ShowTheBackdropTheMedalRowAndTheWayBack) {
   for (const char* scene : {"learnAndTraceThirdStage"}) {
     CourseGame c;
-    c.setMedals(1, 4, core::LetterStatus::InProgress);
+    c.setMedals(1, 4, progress::LetterStatus::InProgress);
     c->startScene(scene);
     c.step(3);
     EXPECT_TRUE(c->exists<learn::learnAndTraceBackdrop>()) << scene;

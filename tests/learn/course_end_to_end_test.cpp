@@ -27,14 +27,14 @@
 
 namespace {
 
-using core::LetterStatus;
+using progress::LetterStatus;
 using learn::learnAndTraceThirdStagePicture;
 using menu_test::MenuGame;
 
 class Child {
  public:
   explicit Child(const std::string& code)
-      : code_(code), m_({.store = [code](core::GameProgress& p) { p.set("language", code); },
+      : code_(code), m_({.store = [code](progress::GameProgress& p) { p.set("language", code); },
                          .session =
                              [code](core::Session& s) {
                                s.language = code;

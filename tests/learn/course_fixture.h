@@ -55,7 +55,7 @@ class CourseGame {
     tracing::registerTraceLetterScene(g);
     learn::registerLearnAndTraceScenes(g);
     progress::clearMainSettings(g);
-    for (const std::string& code : core::storeAlphabets()) progress::clearProgressSettings(g, code);
+    for (const std::string& code : progress::storeAlphabets()) progress::clearProgressSettings(g, code);
     settings().set("language", o.language);
     session().language = o.language;
     settings().set("startCounter", 2);
@@ -69,9 +69,9 @@ class CourseGame {
   engine::Game& game() { return game_.game(); }
   engine::Game* operator->() { return &game_.game(); }
   testing_support::TestGame& test() { return game_; }
-  core::GameProgress& settings() { return progress::gameProgress(game()); }
+  progress::GameProgress& settings() { return progress::gameProgress(game()); }
   core::Session& session() { return core::session(game()); }
-  core::LetterProgress& letter(int n) { return *settings().letter(session().language, n); }
+  progress::LetterProgress& letter(int n) { return *settings().letter(session().language, n); }
   void step(int frames = 1) { game_.step(frames); }
   void tap(double x, double y) { game_.tap(static_cast<float>(x), static_cast<float>(y)); }
   void down(double x, double y) { game_.down(0, static_cast<float>(x), static_cast<float>(y)); }
@@ -82,7 +82,7 @@ class CourseGame {
     std::ofstream(content_ / "sounds" / (name + ".wav"), std::ios::binary) << silentWav(frames / 60.0);
   }
   // Letter n gets this many medals (from slot 1 up) and this status.
-  void setMedals(int n, int count, core::LetterStatus status) {
+  void setMedals(int n, int count, progress::LetterStatus status) {
     auto& l = letter(n);
     l.status = status;
     for (int j = 1; j <= 10; ++j) l.medal[j] = j <= count ? 1 : 0;

@@ -41,7 +41,7 @@ TEST_F(FifthLanguage, ItsRecordAndTableAreReadAndCheckedWithTheBuiltInOnes) {
   EXPECT_EQ(content::getLetterEvent("zz", 2), "Ee");
   EXPECT_EQ(content::getLetter("zz", 2, true, content::kOutline), "spr_letter_en_5_uppercase_outline");
   EXPECT_EQ(content::getLetterPicturesNumber("zz", 2), 1);
-  EXPECT_EQ(core::storeAlphabetSize("zz"), 3) << "the store keeps its progress like any built-in alphabet's";
+  EXPECT_EQ(progress::storeAlphabetSize("zz"), 3) << "the store keeps its progress like any built-in alphabet's";
 }
 
 TEST_F(FifthLanguage, StageOneOfItsFirstLetterShowsSaysAndRewardsIt) {

@@ -263,7 +263,7 @@ TEST(FirstStage, AfterTheFirstShowingTheLetterAndPicturesAnswerPresses) {
 
 TEST(FirstStage, AMedalBroughtInIsTakenBackAndEarnedAgain) {
   CourseGame c;
-  c.setMedals(2, 1, core::LetterStatus::InProgress);
+  c.setMedals(2, 1, progress::LetterStatus::InProgress);
   c.session().currentLetter = 2;
   c->startScene("learnAndTraceFirstStage");
   EXPECT_EQ(c.medals(2), 0);

@@ -16,7 +16,7 @@ class StageOneWords : public testing::TestWithParam<const char*> {};
 
 TEST_P(StageOneWords, NoPictureWordIsCutByTheNextOne) {
   const std::string code = GetParam();
-  menu_test::MenuGame m({.store = [&](core::GameProgress& p) { p.set("language", code); }});
+  menu_test::MenuGame m({.store = [&](progress::GameProgress& p) { p.set("language", code); }});
   auto& g = m.game();
   for (int letter = 1; letter <= content::getAlphabetSize(code); ++letter) {
     learn::goToLearnAndTrace(g, letter - 1);

@@ -54,7 +54,7 @@ class Rewards : public ::testing::Test {
 };
 
 TEST_F(Rewards, TheRowIsTenSlotsFiftyApartWithSlotOneLeftmost) {
-  c.setMedals(3, 2, core::LetterStatus::InProgress);
+  c.setMedals(3, 2, progress::LetterStatus::InProgress);
   c->each<obj_learnAndTraceMedal>([](obj_learnAndTraceMedal& m) { progress::upd_medal_state(m); });
   ASSERT_EQ(c->count<obj_learnAndTraceMedal>(), 10);
   auto* last = progress::get_medal(c.game(), 9);
@@ -82,7 +82,7 @@ TEST_F(Rewards, OnATallScreenTheRowKeepsItsDistanceFromTheTop) {
 }
 
 TEST_F(Rewards, AFlyingMedalLandsInTheFirstEmptySlot) {
-  c.setMedals(3, 0, core::LetterStatus::InProgress);
+  c.setMedals(3, 0, progress::LetterStatus::InProgress);
   c.letter(3).medal[1] = c.letter(3).medal[2] = c.letter(3).medal[4] = 1;
   c->each<obj_learnAndTraceMedal>([](obj_learnAndTraceMedal& m) { progress::upd_medal_state(m); });
   auto* m = fly();
@@ -107,7 +107,7 @@ TEST_F(Rewards, AFlyingMedalLandsInTheFirstEmptySlot) {
 }
 
 TEST_F(Rewards, AMedalTouchingAFilledSlotStillFillsTheFirstEmptyOne) {
-  c.setMedals(3, 5, core::LetterStatus::InProgress);
+  c.setMedals(3, 5, progress::LetterStatus::InProgress);
   auto* m = fly();
   m->x = progress::get_medal(c.game(), 0)->x;  // right over slot 1, already earned
   m->y = progress::get_medal(c.game(), 0)->y;

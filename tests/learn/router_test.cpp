@@ -6,7 +6,7 @@
 
 namespace {
 
-using core::LetterStatus;
+using progress::LetterStatus;
 using learn_testing::CourseGame;
 
 constexpr int kOpenDelay = 30;  // half a second

@@ -19,7 +19,7 @@ class ThirdStageGame : public CourseGame {
  public:
   explicit ThirdStageGame(int letter, int medals = 7, CourseOptions o = {}) : CourseGame(o) {
     session().currentLetter = letter;
-    setMedals(letter, medals, core::LetterStatus::InProgress);
+    setMedals(letter, medals, progress::LetterStatus::InProgress);
     game().startScene("learnAndTraceThirdStage");
   }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-using core::LetterStatus;
+using progress::LetterStatus;
 using learn_testing::CourseOptions;
 using learn::learnAndTraceThirdStagePicture;
 using learn_testing::ThirdStageGame;

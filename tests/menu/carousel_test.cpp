@@ -12,12 +12,12 @@
 namespace {
 
 using namespace menu_test;
-using core::LetterStatus;
+using progress::LetterStatus;
 
 menu::obj_menuCarousel& carousel(MenuGame& m) { return *m.first<menu::obj_menuCarousel>(); }
 
 // Letters 1..n (1-based) of an alphabet get a status.
-void setStatus(core::GameProgress& p, const std::string& code, int from, int to, LetterStatus status) {
+void setStatus(progress::GameProgress& p, const std::string& code, int from, int to, LetterStatus status) {
   for (int n = from; n <= to; ++n) p.letter(code, n)->status = status;
 }
 
@@ -38,7 +38,7 @@ class CarouselStart : public testing::TestWithParam<StartCase> {};
 
 TEST_P(CarouselStart, CentresTheStoredLetterUnlessAllButTheLastAreDone) {
   const StartCase c = GetParam();
-  MenuGame m({.store = [&](core::GameProgress& p) {
+  MenuGame m({.store = [&](progress::GameProgress& p) {
     setStatus(p, "en", 1, 8, LetterStatus::Unlocked);
     setStatus(p, "en", 1, c.completedUpTo, LetterStatus::Completed);
     p.set("en_last_letter", c.lastLetter);
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, CarouselStart,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CarouselStart, PastTheLastCardNoBadgeAndTheRowGlidesBack) {
-  MenuGame m({.store = [](core::GameProgress& p) { p.set("en_last_letter", 26); }});
+  MenuGame m({.store = [](progress::GameProgress& p) { p.set("en_last_letter", 26); }});
   m.step(1);
   auto& car = carousel(m);
   for (auto* card : car.buttons) EXPECT_FALSE(card->showPlay);
@@ -89,7 +89,7 @@ TEST(CarouselLetters, LockedLettersAreGrey) {
 }
 
 TEST(CarouselTaps, TheCentredLockedCardGlidesToTheLastOpenLetter) {
-  MenuGame m({.store = [](core::GameProgress& p) {
+  MenuGame m({.store = [](progress::GameProgress& p) {
     setStatus(p, "en", 1, 3, LetterStatus::Unlocked);
     p.set("en_last_letter", 5);  // letter 6 is locked
   }});
@@ -105,7 +105,7 @@ TEST(CarouselTaps, TheCentredLockedCardGlidesToTheLastOpenLetter) {
 }
 
 TEST(CarouselTaps, ASideCardGlidesInAndASecondTapOpensItOnTheWay) {
-  MenuGame m({.store = [](core::GameProgress& p) { setStatus(p, "en", 1, 3, LetterStatus::Unlocked); }});
+  MenuGame m({.store = [](progress::GameProgress& p) { setStatus(p, "en", 1, 3, LetterStatus::Unlocked); }});
   m.step(1);
   auto& car = carousel(m);
   m.tap(712, kCardsY);
@@ -148,7 +148,7 @@ TEST(CarouselTaps, ASwipeFromTheCentredCardScrollsAndOnlyATapOpens) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    MenuGame m({.store = [](core::GameProgress& p) { setStatus(p, "en", 1, 5, LetterStatus::Unlocked); }});
+    MenuGame m({.store = [](progress::GameProgress& p) { setStatus(p, "en", 1, 5, LetterStatus::Unlocked); }});
     m.step(1);
     auto& car = carousel(m);
     ASSERT_EQ(car.currentID, 0);
@@ -169,7 +169,7 @@ TEST(CarouselTaps, ASwipeFromTheCentredCardScrollsAndOnlyATapOpens) {
 }
 
 TEST(CarouselTaps, FarFromEveryCardNothingHappens) {
-  MenuGame m({.store = [](core::GameProgress& p) { setStatus(p, "en", 1, 5, LetterStatus::Unlocked); }});
+  MenuGame m({.store = [](progress::GameProgress& p) { setStatus(p, "en", 1, 5, LetterStatus::Unlocked); }});
   m.step(1);
   auto& car = carousel(m);
   m.tap(912, 450);  // inside the row's touch area, over 75 units below the small card there
@@ -180,7 +180,7 @@ TEST(CarouselTaps, FarFromEveryCardNothingHappens) {
 }
 
 TEST(CarouselTaps, IgnoredWhileTheMenuIsBlocked) {
-  MenuGame m({.store = [](core::GameProgress& p) { setStatus(p, "en", 1, 5, LetterStatus::Unlocked); }});
+  MenuGame m({.store = [](progress::GameProgress& p) { setStatus(p, "en", 1, 5, LetterStatus::Unlocked); }});
   m.step(1);
   m.session().isMenuButtonsBlocked = true;
   m.tap(712, kCardsY);
@@ -201,7 +201,7 @@ std::vector<double> glide(MenuGame& m, double tapX, double tapY, int target, int
 }
 
 TEST(CarouselGlide, FromACardHalfFromTheStripTwoThirdsOfTheWayPerFrame) {
-  auto opened = [](core::GameProgress& p) { setStatus(p, "en", 1, 10, LetterStatus::Unlocked); };
+  auto opened = [](progress::GameProgress& p) { setStatus(p, "en", 1, 10, LetterStatus::Unlocked); };
   MenuGame byCard({.store = opened});
   byCard.step(1);
   const auto card = glide(byCard, 712, kCardsY, 1, 4);
@@ -218,7 +218,7 @@ TEST(CarouselGlide, FromACardHalfFromTheStripTwoThirdsOfTheWayPerFrame) {
 }
 
 TEST(CarouselStrip, ALockedStripLetterGlidesToTheLastOpenOne) {
-  MenuGame m({.store = [](core::GameProgress& p) { setStatus(p, "en", 1, 4, LetterStatus::Unlocked); }});
+  MenuGame m({.store = [](progress::GameProgress& p) { setStatus(p, "en", 1, 4, LetterStatus::Unlocked); }});
   m.step(1);
   m.tap(stripX(20, 26), kStripY);
   m.step(2);
@@ -235,7 +235,7 @@ TEST(CarouselStrip, RussianWideLettersGrowLess) {
     double scale;
   };
   for (const Case c : {Case{25, 0.186}, Case{26, 0.186}, Case{24, 0.21}, Case{27, 0.21}}) {
-    MenuGame m({.store = [](core::GameProgress& p) { p.set("language", "ru"); },
+    MenuGame m({.store = [](progress::GameProgress& p) { p.set("language", "ru"); },
                 .session = [](core::Session& s) { s.lck = false; }});
     m.step(1);
     ASSERT_EQ(carousel(m).lettersCount, 33);
@@ -273,7 +273,7 @@ TEST(CarouselDrag, TheRowFollowsAtHalfSpeedAndComesToRestOnACard) {
       {1, 742, 1},  // 100 right from card 1: equally near, the finger went right: card 1
   };
   for (const Case& c : cases) {
-    MenuGame m({.store = [&](core::GameProgress& p) {
+    MenuGame m({.store = [&](progress::GameProgress& p) {
       setStatus(p, "en", 1, 5, LetterStatus::Unlocked);
       p.set("en_last_letter", c.start);
     }});
@@ -303,7 +303,7 @@ TEST(CarouselDrag, TheRowFollowsAtHalfSpeedAndComesToRestOnACard) {
 }
 
 TEST(CarouselDrag, StopsFollowingPastEitherEnd) {
-  MenuGame m({.store = [](core::GameProgress& p) { setStatus(p, "en", 1, 5, LetterStatus::Unlocked); }});
+  MenuGame m({.store = [](progress::GameProgress& p) { setStatus(p, "en", 1, 5, LetterStatus::Unlocked); }});
   m.step(1);
   auto& car = carousel(m);
   drag(m, 512, 800, 10);  // pulls the first card right of the centre
@@ -321,7 +321,7 @@ TEST(CarouselDrag, StopsFollowingPastEitherEnd) {
 
 TEST(CarouselUnlock, TheNewLetterTurnsFromGreyToColourOnce) {
   MenuGame m({.store =
-                  [](core::GameProgress& p) {
+                  [](progress::GameProgress& p) {
                     setStatus(p, "en", 1, 1, LetterStatus::Completed);
                     setStatus(p, "en", 2, 2, LetterStatus::Unlocked);
                     p.set("en_last_letter", 1);
@@ -359,7 +359,7 @@ TEST(CarouselUnlock, TheNewLetterTurnsFromGreyToColourOnce) {
 }
 
 TEST(CarouselUnlock, ALetterCompletedInPlaceShowsTheNextCardOpening) {
-  MenuGame m({.store = [](core::GameProgress& p) {
+  MenuGame m({.store = [](progress::GameProgress& p) {
     setStatus(p, "en", 1, 2, LetterStatus::Completed);
     setStatus(p, "en", 3, 3, LetterStatus::InProgress);
     for (int slot = 1; slot <= 10; ++slot) p.letter("en", 3)->medal[slot] = 1;
@@ -385,7 +385,7 @@ TEST(CarouselUnlock, ALetterCompletedInPlaceShowsTheNextCardOpening) {
 // colour, the 25th turns to colour, the strip glides the whole row both ways, and a tap opens it.
 TEST(CarouselUnlock, AfterTwentyFourLettersTheTwentyFifthOpens) {
   MenuGame m({.store =
-                  [](core::GameProgress& p) {
+                  [](progress::GameProgress& p) {
                     setStatus(p, "en", 1, 24, LetterStatus::Completed);
                     setStatus(p, "en", 25, 25, LetterStatus::JustUnlocked);
                     p.set("en_last_letter", 24);
@@ -435,7 +435,7 @@ TEST(CarouselUnlock, AfterTwentyFourLettersTheTwentyFifthOpens) {
 }
 
 TEST(CarouselBuild, WithoutTheAlphabetTheSettingsResetAndTheParentsCornerOpens) {
-  MenuGame m({.store = [](core::GameProgress& p) {
+  MenuGame m({.store = [](progress::GameProgress& p) {
     p.alphabets.erase("en");
     p.set("startCounter", 7);
   }});
@@ -446,7 +446,7 @@ TEST(CarouselBuild, WithoutTheAlphabetTheSettingsResetAndTheParentsCornerOpens) 
 }
 
 TEST(CarouselBuild, ADownloadedLanguageShowsTheEnglishAlphabet) {
-  MenuGame m({.store = [](core::GameProgress& p) { p.set("language", "fr"); }});
+  MenuGame m({.store = [](progress::GameProgress& p) { p.set("language", "fr"); }});
   m.step(1);
   EXPECT_EQ(m.scene(), "newMainMenu");
   EXPECT_EQ(carousel(m).lettersCount, 26);

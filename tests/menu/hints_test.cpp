@@ -77,7 +77,7 @@ TEST(HelpButton, OpensTheTipOverADimLayerExceptInThePickGrid) {
   };
   for (const Case c : {Case{"reviewRoom", true}, Case{"room_trace_pick_letter", false}}) {
     // The pick grid's own first-time help already shown.
-    MenuGame m({.store = [](core::GameProgress& p) { p.set("mainGameHelpEn", true); }});
+    MenuGame m({.store = [](progress::GameProgress& p) { p.set("mainGameHelpEn", true); }});
     m.game().gotoScene(c.scene);
     m.step(1);
     m.game().create<menu::HelpButton>(950, 500, -50);

@@ -63,8 +63,8 @@ TEST(LaptopScreen, TheViewShowsTheWholeSceneUndistorted) {
 
 TEST(LaptopScreen, AFingerLandsOnWhatIsDrawnUnderIt) {
   MenuGame m({.width = kScreenW, .height = kScreenH,
-              .store = [](core::GameProgress& p) {
-                for (int n = 1; n <= 3; ++n) p.letter("en", n)->status = core::LetterStatus::Unlocked;
+              .store = [](progress::GameProgress& p) {
+                for (int n = 1; n <= 3; ++n) p.letter("en", n)->status = progress::LetterStatus::Unlocked;
               }});
   m.step(2);
   const auto& v = m.game().views()[0];

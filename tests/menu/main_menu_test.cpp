@@ -43,7 +43,7 @@ TEST(MainMenuGreeting, PlaysBothPromptsOnceAfterHalfASecond) {
 }
 
 TEST(MainMenuGreeting, WaitsForSoundToBeSwitchedOn) {
-  MenuGame m({.store = [](core::GameProgress& p) { p.set("sound", false); }});
+  MenuGame m({.store = [](progress::GameProgress& p) { p.set("sound", false); }});
   m.step(300);
   EXPECT_TRUE(m.played().empty());
   EXPECT_FALSE(m.session().mainMenuHelloBabySound);
@@ -56,7 +56,7 @@ TEST(MainMenuGreeting, WaitsForSoundToBeSwitchedOn) {
 }
 
 TEST(MainMenuVisit, ReportsEnterAndTheTimeSpentOnLeaving) {
-  MenuGame m({.store = [](core::GameProgress& p) { p.set("startCounter", 2); }});
+  MenuGame m({.store = [](progress::GameProgress& p) { p.set("startCounter", 2); }});
   EXPECT_EQ(m.events("start_session"), (std::vector<std::string>{R"({"main_menu":{"enter":"en"}})"}));
   m.markEvents();
   m.step(60 * 25);
@@ -81,7 +81,7 @@ class RatingOffer : public testing::TestWithParam<RatingCase> {};
 
 TEST_P(RatingOffer, ComesAtEveryThirdStartUnlessAnswered) {
   const RatingCase c = GetParam();
-  MenuGame m({.store = [&](core::GameProgress& p) { p.set("startCounter", c.startCounter), p.set("exit", c.exit); }});
+  MenuGame m({.store = [&](progress::GameProgress& p) { p.set("startCounter", c.startCounter), p.set("exit", c.exit); }});
   m.step(2);
   EXPECT_EQ(m.count<menu::ratingWindow>(), c.offered ? 1 : 0);
   EXPECT_EQ(m.session().showrateus, !c.offered);
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Counters, RatingOffer,
                          });
 
 TEST(RatingOfferOnce, NotAgainOnReturningToTheMenu) {
-  MenuGame m({.store = [](core::GameProgress& p) { p.set("startCounter", 6); }});
+  MenuGame m({.store = [](progress::GameProgress& p) { p.set("startCounter", 6); }});
   m.step(2);
   ASSERT_TRUE(m.first<menu::ratingWindow>());
   m.game().gotoScene("reviewRoom");
@@ -120,7 +120,7 @@ class ModeButtons : public testing::TestWithParam<ModeCase> {};
 
 TEST_P(ModeButtons, ATapAnimatesClicksAndLeavesForTheMode) {
   const ModeCase c = GetParam();
-  MenuGame m({.store = [](core::GameProgress& p) { p.set("startCounter", 2); }});
+  MenuGame m({.store = [](progress::GameProgress& p) { p.set("startCounter", 2); }});
   m.markEvents();
   m.clearPlays();
   m.tap(c.x, kModeY);
@@ -138,7 +138,7 @@ TEST_P(ModeButtons, ATapAnimatesClicksAndLeavesForTheMode) {
 // A quick click, pressed and released in one frame, works as a tap.
 TEST_P(ModeButtons, AQuickClickInOneFrameLeavesForTheModeToo) {
   const ModeCase c = GetParam();
-  MenuGame m({.store = [](core::GameProgress& p) { p.set("startCounter", 2); }});
+  MenuGame m({.store = [](progress::GameProgress& p) { p.set("startCounter", 2); }});
   m.t().down(0, static_cast<float>(c.x), static_cast<float>(kModeY));
   m.t().up(0, static_cast<float>(c.x), static_cast<float>(kModeY));
   m.step(20);
@@ -367,7 +367,7 @@ TEST(BackKey, OpensTheExitWindowAndClosesIt) {
 }
 
 TEST(BackKey, TheRatingWindowKeepsTheExitWindowAwayButF1ReplacesIt) {
-  MenuGame m({.store = [](core::GameProgress& p) { p.set("startCounter", 3); }});
+  MenuGame m({.store = [](progress::GameProgress& p) { p.set("startCounter", 3); }});
   m.step(2);
   ASSERT_TRUE(m.first<menu::ratingWindow>());
   m.first<menu::mainMenuController>()->onBackKey();

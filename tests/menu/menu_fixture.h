@@ -27,7 +27,7 @@ struct MenuOptions {
   std::string deviceLanguage = "en";
   int width = 1024, height = 576;
   bool langChosen = true;                                    // the first run's choice is over
-  std::function<void(core::GameProgress&)> store = nullptr;  // changes to the store as start-up left it
+  std::function<void(progress::GameProgress&)> store = nullptr;  // changes to the store as start-up left it
   std::function<void(core::Session&)> session = nullptr;
   bool realHttp = false;  // curl against a loopback server instead of fixtures
   std::string allowedEvents = kMenuEvents;  // the remote allow-list, a JSON list of event names
@@ -66,7 +66,7 @@ class MenuGame {
 
   TestGame& t() { return t_; }
   engine::Game& game() { return t_.game(); }
-  core::GameProgress& progress() { return progress::gameProgress(t_.game()); }
+  progress::GameProgress& progress() { return progress::gameProgress(t_.game()); }
   core::Session& session() { return core::session(t_.game()); }
   void step(int frames = 1) { t_.step(frames); }
   void tap(double x, double y) { t_.tap(static_cast<float>(x), static_cast<float>(y)); }

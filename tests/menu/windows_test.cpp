@@ -100,7 +100,7 @@ TEST(ExitWindow, ATapOnTheWindowItselfDoesNothing) {
 }
 
 TEST(ExitWindow, LeaveSaysGoodbyeThenEndsTheGame) {
-  MenuGame m({.store = [](core::GameProgress& p) { p.set("exit", 4); }});
+  MenuGame m({.store = [](progress::GameProgress& p) { p.set("exit", 4); }});
   openExitWindow(m);
   m.clearPlays();
   m.tap(kLeaveX, kButtonsY);
@@ -138,7 +138,7 @@ TEST(ExitWindow, TheSecondPromptStillComesWhenTheWindowWasNotOpened) {
 }
 
 TEST(ExitWindow, LeavingAfterTheRatingWasAnsweredKeepsItAnswered) {
-  MenuGame m({.store = [](core::GameProgress& p) { p.set("exit", -1); }});
+  MenuGame m({.store = [](progress::GameProgress& p) { p.set("exit", -1); }});
   openExitWindow(m);
   m.first<menu::exitWindow>()->leave();
   m.step(300);
@@ -147,7 +147,7 @@ TEST(ExitWindow, LeavingAfterTheRatingWasAnsweredKeepsItAnswered) {
 }
 
 TEST(QuitButton, LeavesWithTheFarewellAndCountsOnce) {
-  MenuGame m({.store = [](core::GameProgress& p) { p.set("exit", 2); }});
+  MenuGame m({.store = [](progress::GameProgress& p) { p.set("exit", 2); }});
   m.game().create<menu::exitWindowQuitButton>(900, 500, -500);
   m.clearPlays();
   m.tap(900, 500);
@@ -161,7 +161,7 @@ TEST(QuitButton, LeavesWithTheFarewellAndCountsOnce) {
 }
 
 MenuGame withRatingWindow(int exit = 0) {
-  return MenuGame({.store = [exit](core::GameProgress& p) { p.set("startCounter", 3), p.set("exit", exit); }});
+  return MenuGame({.store = [exit](progress::GameProgress& p) { p.set("startCounter", 3), p.set("exit", exit); }});
 }
 
 TEST(RatingWindow, ReportsItsOfferAndLaysOutItsButtons) {
@@ -239,7 +239,7 @@ class FirstTimeHelp : public testing::TestWithParam<HelpCase> {};
 
 TEST_P(FirstTimeHelp, StartsOnTheFirstClosingOfTheTipOnly) {
   const HelpCase c = GetParam();
-  MenuGame m({.store = [&](core::GameProgress& p) { p.set("language", c.language); }});
+  MenuGame m({.store = [&](progress::GameProgress& p) { p.set("language", c.language); }});
   int runs = 0;
   menu::firstTimeHelp(m.game()).actions[c.scene] = [&](engine::Game&) { ++runs; };
   m.game().gotoScene(c.scene);

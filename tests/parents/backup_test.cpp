@@ -40,9 +40,9 @@ class BackupGame : public CornerGame {
  public:
   BackupGame() {
     auto* letter = progress().letter("en", 1);
-    letter->status = core::LetterStatus::Completed;
+    letter->status = progress::LetterStatus::Completed;
     letter->medal[3] = 1;
-    progress().letter("ru", 2)->status = core::LetterStatus::InProgress;
+    progress().letter("ru", 2)->status = progress::LetterStatus::InProgress;
     progress().set("test_close_tap", 2);
     progress::saveSettings(game());
   }
@@ -157,7 +157,7 @@ TEST_P(BadBackup, IsRefusedAndChangesNothing) {
   const std::string good = progress::makeBackup(m.storage(), made);
   ASSERT_TRUE(made.ok());
   // The store moves on after the backup, so a restore would be seen.
-  m.progress().letter("es", 1)->status = core::LetterStatus::Completed;
+  m.progress().letter("es", 1)->status = progress::LetterStatus::Completed;
   progress::saveSettings(m.game());
   const auto before = storeFiles(m.storage());
   const auto result = progress::restoreBackup(m.storage(), c.spoil(good));
@@ -172,7 +172,7 @@ TEST(Backup, ARefusedWriteLeavesTheOldProgress) {
   BackupGame m;
   progress::BackupResult made;
   const std::string backup = progress::makeBackup(m.storage(), made);
-  m.progress().letter("es", 1)->status = core::LetterStatus::Completed;
+  m.progress().letter("es", 1)->status = progress::LetterStatus::Completed;
   progress::saveSettings(m.game());
   const auto before = storeFiles(m.storage());
   const auto copiesBefore = storeCopies(m.storage());
@@ -191,7 +191,7 @@ TEST(Backup, ARestoreMakesEveryCopyTheBackups) {
   const std::string backup = progress::makeBackup(m.storage(), made);
   const auto backedUp = storeFiles(m.storage());
   for (int change = 0; change < 2; ++change) {  // twice, so every copy holds later progress
-    m.progress().letter("es", 1)->status = core::LetterStatus::Completed;
+    m.progress().letter("es", 1)->status = progress::LetterStatus::Completed;
     m.progress().letter("en", 1)->medal[5] = change;
     progress::saveSettings(m.game());
   }
@@ -203,7 +203,7 @@ TEST(Backup, ARestoreMakesEveryCopyTheBackups) {
   testing_support::TestGame next;
   store_test::copyFiles(m.t().dir(), next.dir());
   store_test::startUp(next.game());
-  EXPECT_EQ(progress::gameProgress(next.game()).letter("es", 1)->status, core::LetterStatus::JustUnlocked);
+  EXPECT_EQ(progress::gameProgress(next.game()).letter("es", 1)->status, progress::LetterStatus::JustUnlocked);
 }
 
 TEST(BackupButtons, SaveThenRestoreInTheCornerBringsTheProgressBack) {
@@ -225,7 +225,7 @@ TEST(BackupButtons, SaveThenRestoreInTheCornerBringsTheProgressBack) {
   m.pressBehindGate<parents::configClearProgressButton>();
   m.tapEntity(*m.first<parents::configClearProgressYes>());
   m.step(kSquash);
-  ASSERT_EQ(m.progress().letter("en", 1)->status, core::LetterStatus::JustUnlocked);
+  ASSERT_EQ(m.progress().letter("en", 1)->status, progress::LetterStatus::JustUnlocked);
   m.pressBehindGate<parents::configRestoreButton>();
   ASSERT_TRUE(m.first<parents::configRestoreWindow>());
   m.tapEntity(*m.first<parents::configClearProgressYes>());
@@ -233,7 +233,7 @@ TEST(BackupButtons, SaveThenRestoreInTheCornerBringsTheProgressBack) {
   EXPECT_FALSE(m.first<parents::configRestoreWindow>());
   EXPECT_EQ(m.first<parents::backupNotice>()->notice, parents::Notice::Restored);
   EXPECT_EQ(storeFiles(m.storage()), saved);
-  EXPECT_EQ(m.progress().letter("en", 1)->status, core::LetterStatus::Completed) << "read back into this run";
+  EXPECT_EQ(m.progress().letter("en", 1)->status, progress::LetterStatus::Completed) << "read back into this run";
   EXPECT_EQ(m.progress().letter("en", 1)->medal[3], 1);
   EXPECT_EQ(m.progress().getInt("test_close_tap"), 2);
   // The next save keeps what was restored (loading only adds the keys every load adds).
@@ -263,7 +263,7 @@ TEST(BackupButtons, ADamagedNewestBackupRestoresTheOlderGoodOne) {
   m.enterCorner();
   m.press<parents::configBackupButton>();
   const auto good = storeFiles(m.storage());
-  m.progress().letter("pt", 3)->status = core::LetterStatus::InProgress;
+  m.progress().letter("pt", 3)->status = progress::LetterStatus::InProgress;
   m.press<parents::configBackupButton>();
   auto newest = *m.storage().read("backups/progress-0002.abcbackup");
   newest[newest.size() / 2] ^= 1;
@@ -280,8 +280,8 @@ TEST(BackupButtons, ADamagedNewestBackupRestoresTheOlderGoodOne) {
   EXPECT_EQ(notice->notice, parents::Notice::RestoredOlder);
   EXPECT_NE(notice->text().find("progress-0001.abcbackup"), std::string::npos) << notice->text();
   EXPECT_EQ(storeFiles(m.storage()), good);
-  EXPECT_EQ(m.progress().letter("en", 1)->status, core::LetterStatus::Completed);
-  EXPECT_EQ(m.progress().letter("pt", 3)->status, core::LetterStatus::Locked) << "the older backup's progress";
+  EXPECT_EQ(m.progress().letter("en", 1)->status, progress::LetterStatus::Completed);
+  EXPECT_EQ(m.progress().letter("pt", 3)->status, progress::LetterStatus::Locked) << "the older backup's progress";
 }
 
 // The binary run with a fresh HOME, XDG_DATA_HOME set or not, and the environment put back after.
@@ -363,7 +363,7 @@ TEST(BackupCommandLine, AfterAnImportEveryCopyMatchesTheBackup) {
   std::string errors;
   ASSERT_EQ(testing_support::runBinary("--export " + file + " --data-dir " + m.t().dir().string(), &errors), 0) << errors;
   const auto backedUp = storeFiles(m.storage());
-  m.progress().letter("es", 2)->status = core::LetterStatus::Completed;
+  m.progress().letter("es", 2)->status = progress::LetterStatus::Completed;
   progress::saveSettings(m.game());
   progress::saveSettings(m.game());
   ASSERT_EQ(testing_support::runBinary("--import " + file + " --data-dir " + m.t().dir().string(), &errors), 0) << errors;

@@ -24,7 +24,7 @@ inline constexpr int kSquash = 10;  // frames for a squash button's action to ha
 inline MenuOptions cornerOptions(const std::string& language = "en", int startCounter = 2) {
   MenuOptions o;
   o.allowedEvents = kCornerEvents;
-  o.store = [language, startCounter](core::GameProgress& p) {
+  o.store = [language, startCounter](progress::GameProgress& p) {
     p.set("language", language);
     p.set("startCounter", startCounter);
   };

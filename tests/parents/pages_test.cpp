@@ -43,13 +43,13 @@ CornerGame pageGame(const std::string& language, const fs::path& microphone = {}
   auto o = corner_test::cornerOptions(language);
   o.draw = true;
   o.microphoneFile = microphone.string();
-  o.store = [language](core::GameProgress& p) {
+  o.store = [language](progress::GameProgress& p) {
     p.set("language", language);
     for (int n = 1; n <= 3; ++n) {
-      p.letter(language, n)->status = core::LetterStatus::Completed;
-      for (int slot = 1; slot <= core::kMedalSlots; ++slot) p.letter(language, n)->medal[slot] = 1;
+      p.letter(language, n)->status = progress::LetterStatus::Completed;
+      for (int slot = 1; slot <= progress::kMedalSlots; ++slot) p.letter(language, n)->medal[slot] = 1;
     }
-    p.letter(language, 4)->status = core::LetterStatus::InProgress;
+    p.letter(language, 4)->status = progress::LetterStatus::InProgress;
     for (int slot = 1; slot <= 4; ++slot) p.letter(language, 4)->medal[slot] = 1;
   };
   return CornerGame(o);

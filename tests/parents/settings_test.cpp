@@ -126,7 +126,7 @@ TEST_P(RestartInEveryLanguage, SwitchesFlippedAreFoundFlipped) {
   EXPECT_FALSE(m.progress().getBool("vibration"));
   EXPECT_FALSE(m.session().lck);
   // Lock off opens every letter of the alphabet.
-  for (int k = 0; k < core::storeAlphabetSize(lang); ++k) EXPECT_TRUE(menu::letterOpen(m.game(), k)) << k;
+  for (int k = 0; k < progress::storeAlphabetSize(lang); ++k) EXPECT_TRUE(menu::letterOpen(m.game(), k)) << k;
   // Sound off silences the next scene: the menu greets no one, the review room says nothing.
   m.step(120);
   m.game().gotoScene("reviewRoom");
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, RestartInEveryLanguage, testing::ValuesIn(kL
 
 TEST(ClearProgress, CancellingRemovesTheWindowItsLayerAndButtonsAndChangesNothing) {
   CornerGame m;
-  m.progress().letter("en", 1)->status = core::LetterStatus::Completed;
+  m.progress().letter("en", 1)->status = progress::LetterStatus::Completed;
   m.enterCorner();
   m.pressBehindGate<parents::configClearProgressButton>();
   ASSERT_TRUE(m.first<parents::configClearProgressWindow>());
@@ -158,7 +158,7 @@ TEST(ClearProgress, CancellingRemovesTheWindowItsLayerAndButtonsAndChangesNothin
   EXPECT_EQ(m.count<menu::exitWindowBackground>() + m.count<parents::configClearProgressYes>() +
                 m.count<parents::configClearProgressNo>(),
             0);
-  EXPECT_EQ(m.progress().letter("en", 1)->status, core::LetterStatus::Completed);
+  EXPECT_EQ(m.progress().letter("en", 1)->status, progress::LetterStatus::Completed);
 }
 
 TEST(ClearProgress, TheBackKeyClosesTheWindowLikeNo) {
@@ -177,10 +177,10 @@ TEST_P(ClearInEveryLanguage, YesEmptiesEveryAlphabetAndKeepsTheSettings) {
   const std::string lang = GetParam();
   CornerGame m(cornerOptions(lang));
   auto& p = m.progress();
-  for (const std::string& code : core::storeAlphabets()) {
+  for (const std::string& code : progress::storeAlphabets()) {
     for (int n = 1; n <= 5; ++n) {
       auto* letter = p.letter(code, n);
-      letter->status = core::LetterStatus::Completed;
+      letter->status = progress::LetterStatus::Completed;
       for (auto& [slot, earned] : letter->medal) earned = 1;
     }
     p.set(std::string(code) + "_last_letter", 4);
@@ -197,13 +197,13 @@ TEST_P(ClearInEveryLanguage, YesEmptiesEveryAlphabetAndKeepsTheSettings) {
   m.tapEntity(*m.first<parents::configClearProgressYes>());
   m.step(kSquash);
   EXPECT_FALSE(m.first<parents::configClearProgressWindow>());
-  for (const std::string& code : core::storeAlphabets()) {
+  for (const std::string& code : progress::storeAlphabets()) {
     SCOPED_TRACE(code);
     const auto* alphabet = p.alphabet(code);
     ASSERT_TRUE(alphabet);
-    EXPECT_EQ(static_cast<int>(alphabet->size()), core::storeAlphabetSize(code));
+    EXPECT_EQ(static_cast<int>(alphabet->size()), progress::storeAlphabetSize(code));
     for (const auto& [n, letter] : *alphabet) {
-      EXPECT_EQ(letter.status, n == 1 ? core::LetterStatus::JustUnlocked : core::LetterStatus::Locked) << n;
+      EXPECT_EQ(letter.status, n == 1 ? progress::LetterStatus::JustUnlocked : progress::LetterStatus::Locked) << n;
       EXPECT_EQ(letter.medalCount(), 0) << n;
     }
     EXPECT_EQ(p.getInt(std::string(code) + "_last_letter"), 0);
@@ -220,8 +220,8 @@ TEST_P(ClearInEveryLanguage, YesEmptiesEveryAlphabetAndKeepsTheSettings) {
   again.store = nullptr;
   again.seedFrom = m.t().dir();
   CornerGame restarted(again);
-  for (const std::string& code : core::storeAlphabets())
-    EXPECT_EQ(restarted.progress().letter(code, 2)->status, core::LetterStatus::Locked) << code;
+  for (const std::string& code : progress::storeAlphabets())
+    EXPECT_EQ(restarted.progress().letter(code, 2)->status, progress::LetterStatus::Locked) << code;
   EXPECT_FALSE(restarted.progress().getBool("vibration"));
   EXPECT_EQ(restarted.session().language, lang);
 }
@@ -259,7 +259,7 @@ TEST_P(BehindTheGate, AWrongAnswerOrTheBackKeyOpensNothingAndOnlyTheSumOpensTheW
   const GuardedCase c = GetParam();
   CornerGame m;
   m.enterCorner();
-  m.progress().letter("en", 1)->status = core::LetterStatus::Completed;
+  m.progress().letter("en", 1)->status = progress::LetterStatus::Completed;
   m.clearPlays();
   c.press(m);
   auto* gate = m.first<parents::obj_captcha>();
@@ -282,7 +282,7 @@ TEST_P(BehindTheGate, AWrongAnswerOrTheBackKeyOpensNothingAndOnlyTheSumOpensTheW
   }
   EXPECT_FALSE(m.first<parents::obj_captcha>());
   EXPECT_FALSE(c.windowUp(m));
-  EXPECT_EQ(m.progress().letter("en", 1)->status, core::LetterStatus::Completed);
+  EXPECT_EQ(m.progress().letter("en", 1)->status, progress::LetterStatus::Completed);
   EXPECT_EQ(m.scene(), "pc_andr");
 
   c.press(m);

@@ -29,7 +29,7 @@ std::string bakedBytes(const std::string& name) {
 struct VoicedGame : CornerGame {
   std::map<std::string, std::string> recordings;  // storage path to bytes
   VoicedGame() {
-    progress().letter("en", 1)->status = core::LetterStatus::Completed;
+    progress().letter("en", 1)->status = progress::LetterStatus::Completed;
     progress::saveSettings(game());
     for (int i = 0; i < 3; ++i) progress::playRecord(game()).addMinute();
     for (const std::string& name : {std::string("en_a"), content::getPictureSound(game(), "ru", 2, 1)}) {
@@ -104,12 +104,12 @@ TEST(VoicesBackup, ABackupFromBeforeVoicesRestoresTheProgressAndLeavesTheVoices)
   char crc[9];
   std::snprintf(crc, sizeof crc, "%08x", progress::crc32(text));
   const std::string old = "ABCBACKUP\nformat 1\ncrc " + std::string(crc) + "\n" + text;
-  g.progress().letter("en", 1)->status = core::LetterStatus::InProgress;
+  g.progress().letter("en", 1)->status = progress::LetterStatus::InProgress;
   progress::saveSettings(g.game());
   const auto restored = progress::restoreBackup(g.t().storage(), old, g.voices());
   ASSERT_TRUE(restored.ok()) << progress::backupErrorText(restored);
   progress::loadStore(g.game());
-  EXPECT_EQ(g.progress().letter("en", 1)->status, core::LetterStatus::Completed);
+  EXPECT_EQ(g.progress().letter("en", 1)->status, progress::LetterStatus::Completed);
   EXPECT_EQ(g.onDisk(), g.recordings);
 }
 

@@ -103,7 +103,7 @@ TEST_P(RecordedWord, IsTrimmedLevelledAndHeardInStageOneInsteadOfTheBakedWord) {
 
   // Stage one of that letter says the word in the recorded voice, read from the recorded file.
   g.session().currentLetter = a.letter;
-  g.progress().letter(a.code, a.letter)->medal = core::LetterProgress::emptyMedals();
+  g.progress().letter(a.code, a.letter)->medal = progress::LetterProgress::emptyMedals();
   g.game().gotoScene("learnAndTraceFirstStage");
   g.step(60 * 12);
   const auto files = g.playedFiles();

@@ -20,7 +20,7 @@ class Medals : public ::testing::Test {
     session().currentLetter = 5;
   }
   core::Session& session() { return core::session(game.game()); }
-  core::LetterProgress& letter(int n, const char* code = "en") {
+  progress::LetterProgress& letter(int n, const char* code = "en") {
     return *progress::gameProgress(game.game()).letter(code, n);
   }
   void earn(std::initializer_list<int> slots, int n = 5) {
@@ -72,7 +72,7 @@ TEST_F(Medals, TakeMedalsEmptiesFromTheTopDown) {
       {{}, 1, {}},
   };
   for (const auto& c : cases) {
-    letter(5).medal = core::LetterProgress::emptyMedals();
+    letter(5).medal = progress::LetterProgress::emptyMedals();
     for (int j : c.before) letter(5).medal[j] = 1;
     progress::takeMedals(game.game(), c.k);
     EXPECT_EQ(earned(), c.after) << "taking " << c.k;
@@ -95,14 +95,14 @@ TEST_F(Medals, CountsAndSlotsReadTheCurrentLetter) {
 
 TEST_F(Medals, OpenedLettersLeaveOutTheCurrentOneAndLockedOnes) {
   session().currentLetter = 2;
-  letter(2).status = core::LetterStatus::InProgress;
-  letter(5).status = core::LetterStatus::Completed;
+  letter(2).status = progress::LetterStatus::InProgress;
+  letter(5).status = progress::LetterStatus::Completed;
   EXPECT_EQ(progress::getOpenedLetterIndexes(game.game(), "en"), (std::vector<int>{1, 5}));
   EXPECT_EQ(game->log().lines().back(), "getOpenedLetterIndexes: 2");
   EXPECT_TRUE(progress::isLockNeeded(game.game(), "en", 3));
   EXPECT_FALSE(progress::isLockNeeded(game.game(), "en", 1));
   // Russian has 33 letters, whatever the current language.
-  letter(33, "ru").status = core::LetterStatus::Unlocked;
+  letter(33, "ru").status = progress::LetterStatus::Unlocked;
   EXPECT_EQ(progress::getOpenedLetterIndexes(game.game(), "ru"), (std::vector<int>{1, 33}));
 }
 

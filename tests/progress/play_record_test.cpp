@@ -78,7 +78,7 @@ TEST(PlayRecord, ALetterIsFinishedOnTheDayItIsCompletedAndForgottenWhenCleared) 
   MenuGame m;
   auto& record = progress::playRecord(m.game());
   m.t().os().setFirstDay(20'700);
-  m.progress().letter("es", 2)->status = core::LetterStatus::Completed;
+  m.progress().letter("es", 2)->status = progress::LetterStatus::Completed;
   progress::saveSettings(m.game());
   EXPECT_EQ(record.finishedDay("es", 2), 20'700);
   m.t().os().setFirstDay(20'701);
@@ -94,7 +94,7 @@ TEST(PlayRecord, LettersCompletedBeforeTheRecordHaveNoDate) {
   const auto older = testing_support::freshDirectory("older");
   {
     MenuGame m;
-    m.progress().letter("pt", 1)->status = core::LetterStatus::Completed;
+    m.progress().letter("pt", 1)->status = progress::LetterStatus::Completed;
     progress::saveSettings(m.game());
     m.t().storage().finishWrites();
     store_test::copyFiles(m.t().dir(), older);

@@ -5,7 +5,7 @@
 
 namespace {
 
-using core::LetterStatus;
+using progress::LetterStatus;
 using namespace store_test;
 using testing_support::TestGame;
 
@@ -13,7 +13,7 @@ TEST(ProgressStore, FirstStartWritesTheWholeFreshStore) {
   TestGame t;
   startUp(t.game());
   const auto& p = progress::gameProgress(t.game());
-  for (const std::string& code : core::storeAlphabets()) EXPECT_TRUE(isFreshAlphabet(p, code)) << code;
+  for (const std::string& code : progress::storeAlphabets()) EXPECT_TRUE(isFreshAlphabet(p, code)) << code;
   EXPECT_EQ(p.getInt("startCounter"), 1);
   EXPECT_TRUE(p.getBool("sound"));
   EXPECT_TRUE(p.getBool("vibration"));
@@ -42,7 +42,7 @@ TEST(ProgressStore, SecondStartRaisesTheCounterAndKeepsEverythingElse) {
   writeMarkedStore(first);
   progress::gameProgress(first.game()).set("mainGameHelpEs", true);
   progress::saveSettings(first.game());
-  core::GameProgress before = progress::gameProgress(first.game());
+  progress::GameProgress before = progress::gameProgress(first.game());
 
   TestGame second;
   copyFiles(first.dir(), second.dir());
@@ -111,7 +111,7 @@ TEST(ProgressStore, AMissingFileResetsOnlyWhatTheReadingRulesSay) {
       EXPECT_FALSE(p.getBool("sound")) << c.file;
       EXPECT_EQ(p.getText("language"), "ru") << c.file;
     }
-    for (const std::string& code : core::storeAlphabets()) {
+    for (const std::string& code : progress::storeAlphabets()) {
       const bool fresh = std::find(c.freshAlphabets.begin(), c.freshAlphabets.end(), code) != c.freshAlphabets.end();
       if (fresh) EXPECT_TRUE(isFreshAlphabet(p, code)) << c.file << " " << code;
       else EXPECT_TRUE(hasMarkedProgress(p, code)) << c.file << " " << code;
@@ -154,7 +154,7 @@ TEST(ProgressStore, AnOldRussianStoreOfEightLettersGrowsToTheWholeAlphabet) {
   for (int n = 1; n <= 8; ++n) {
     auto* l = progress::gameProgress(first.game()).letter("ru", n);
     l->status = LetterStatus::Completed;
-    for (int j = 1; j <= core::kMedalSlots; ++j) l->medal[j] = 1;
+    for (int j = 1; j <= progress::kMedalSlots; ++j) l->medal[j] = 1;
   }
   progress::saveSettings(first.game());
   TestGame next;
@@ -228,7 +228,7 @@ TEST(ProgressStore, ClearedSettingsWithoutAlphabetsSaveOnlyTheConfiguration) {
 }
 
 TEST(ProgressStore, ReadersTreatMissingAndMistypedValuesAsFalseZeroOrEmpty) {
-  core::GameProgress p;
+  progress::GameProgress p;
   p.set("text", "yes");
   p.set("one", 1);
   p.set("flag", true);

@@ -10,7 +10,7 @@
 
 namespace {
 
-using core::LetterStatus;
+using progress::LetterStatus;
 using namespace store_test;
 using testing_support::TestGame;
 
@@ -59,7 +59,7 @@ TEST(StoreDamage, ADamagedFileWithAGoodCopyCostsNothing) {
       const auto& p = progress::gameProgress(next.game());
       EXPECT_EQ(p.getInt("startCounter"), 6);
       EXPECT_EQ(p.getText("language"), "ru");
-      for (const std::string& code : core::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+      for (const std::string& code : progress::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
       EXPECT_TRUE(next->log().contains("store: " + std::string(f.file) + " is damaged; read from " + copyOf(f.file)));
       EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / f.file)));
       EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / copyOf(f.file))));
@@ -81,7 +81,7 @@ TEST(StoreDamage, ADamagedFileAndCopyCostOnlyWhatTheReadingRulesReset) {
       const auto& p = progress::gameProgress(next.game());
       EXPECT_EQ(p.getInt("startCounter"), f.settingsFresh ? 1 : 6);
       EXPECT_EQ(p.getText("language"), f.settingsFresh ? "en" : "ru");
-      for (const std::string& code : core::storeAlphabets()) {
+      for (const std::string& code : progress::storeAlphabets()) {
         if (std::string(code) == f.freshAlphabet) EXPECT_TRUE(isFreshAlphabet(p, code)) << code;
         else EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
       }
@@ -130,7 +130,7 @@ TEST(StoreDamage, AMissingFileWithAWholeCopyCostsNothing) {
       const auto& p = progress::gameProgress(next.game());
       EXPECT_EQ(p.getInt("startCounter"), 6);
       EXPECT_EQ(p.getText("language"), "ru");
-      for (const std::string& code : core::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+      for (const std::string& code : progress::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
       EXPECT_TRUE(next->log().contains("store: " + std::string(f.file) + " is missing; read from " + copyOf(f.file)));
       if (!link) {
         EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / f.file))) << "written again";
@@ -174,7 +174,7 @@ TEST(StoreDamage, AFolderInPlaceOfAFileIsReadFromItsCopyAndToldOnce) {
   fsys::create_directory(next.dir() / "en_2.bin");
   startUp(next.game());
   auto& p = progress::gameProgress(next.game());
-  for (const std::string& code : core::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+  for (const std::string& code : progress::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
   p.letter("en", 2)->medal[7] = 1;
   progress::saveSettings(next.game());
   progress::saveSettings(next.game());
@@ -199,7 +199,7 @@ TEST(StoreDamage, DurableSavesReadBackWhole) {
   copyFiles(first.dir(), next.dir());
   startUp(next.game());
   const auto& p = progress::gameProgress(next.game());
-  for (const std::string& code : core::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+  for (const std::string& code : progress::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
   EXPECT_EQ(p.letter("pt", 7)->medal.at(2), 1);
   EXPECT_FALSE(next->log().contains("is damaged"));
   EXPECT_FALSE(next->log().contains("is missing"));
@@ -305,7 +305,7 @@ TEST(StoreDamage, MistypedSettingsFollowTheReadingRules) {
     startUp(next.game());
     const auto& p = progress::gameProgress(next.game());
     EXPECT_EQ(p.getText("language"), c.settingsFresh ? "en" : "ru");
-    for (const std::string& code : core::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+    for (const std::string& code : progress::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
     if (std::string(c.key) == "vibration") {
       EXPECT_FALSE(p.getBool("vibration"));
     } else if (std::string(c.key) == "startCounter") {
@@ -346,8 +346,8 @@ TEST(StoreDamage, FilesOnDiskStayWholeWhenTheStorageRefusesLaterWrites) {
       EXPECT_EQ(readBytes(t.dir() / name), before[name]) << name;
     }
     auto& p = progress::gameProgress(t.game());
-    for (const std::string& code : core::storeAlphabets())
-      for (int n = 1; n <= core::storeAlphabetSize(code); ++n) p.letter(code, n)->medal[5] = 1;
+    for (const std::string& code : progress::storeAlphabets())
+      for (int n = 1; n <= progress::storeAlphabetSize(code); ++n) p.letter(code, n)->medal[5] = 1;
     if (full) t.storage().setCapacity(400);  // room for a few files, not for all
     else t.storage().setWritable(false);
     progress::saveSettings(t.game());
@@ -360,8 +360,8 @@ TEST(StoreDamage, FilesOnDiskStayWholeWhenTheStorageRefusesLaterWrites) {
     TestGame after;
     copyFiles(t.dir(), after.dir());
     startUp(after.game());
-    for (const std::string& code : core::storeAlphabets())
-      for (int n = 1; n <= core::storeAlphabetSize(code); ++n) {
+    for (const std::string& code : progress::storeAlphabets())
+      for (int n = 1; n <= progress::storeAlphabetSize(code); ++n) {
         auto medal = progress::gameProgress(after.game()).letter(code, n)->medal;
         medal[5] = 0;
         auto want = progress::gameProgress(first.game()).letter(code, n)->medal;

@@ -42,12 +42,12 @@ TEST_P(StoreStart, OnlyTheCurrentAlphabetIsReadAndASaveLeavesTheOthersAlone) {
   TestGame first, second;
   startOver(first, second, current);
   auto& p = progress::gameProgress(second.game());
-  for (const std::string& code : core::storeAlphabets()) EXPECT_EQ(p.isUnread(code), code != current) << code;
+  for (const std::string& code : progress::storeAlphabets()) EXPECT_EQ(p.isUnread(code), code != current) << code;
   EXPECT_TRUE(hasMarkedProgress(p, current));
 
   // The start's save and a letter earned before the rest is read touch none of the unread files.
   const auto before = filesOf(second);
-  (*p.alphabet(current))[5].status = core::LetterStatus::Completed;
+  (*p.alphabet(current))[5].status = progress::LetterStatus::Completed;
   progress::saveSettings(second.game());
   const auto after = filesOf(second);
   for (const auto& [name, bytes] : before) {
@@ -57,7 +57,7 @@ TEST_P(StoreStart, OnlyTheCurrentAlphabetIsReadAndASaveLeavesTheOthersAlone) {
       EXPECT_EQ(after.at(name), bytes) << name;
     }
   }
-  for (const std::string& code : core::storeAlphabets()) EXPECT_EQ(p.isUnread(code), code != current) << code;
+  for (const std::string& code : progress::storeAlphabets()) EXPECT_EQ(p.isUnread(code), code != current) << code;
 }
 
 TEST_P(StoreStart, ASwitchBeforeTheRestIsReadSeesTheRightLetters) {
@@ -65,14 +65,14 @@ TEST_P(StoreStart, ASwitchBeforeTheRestIsReadSeesTheRightLetters) {
   TestGame first, second;
   startOver(first, second, current);
   auto& p = progress::gameProgress(second.game());
-  for (const std::string& code : core::storeAlphabets()) {
+  for (const std::string& code : progress::storeAlphabets()) {
     if (code == current) continue;
     // As the language list does: the choice is saved, then the menu asks for its letters.
     p.set("language", code);
     progress::saveSettings(second.game());
     EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
     EXPECT_FALSE(p.isUnread(code)) << code;
-    (*p.alphabet(code))[6].status = core::LetterStatus::Completed;
+    (*p.alphabet(code))[6].status = progress::LetterStatus::Completed;
     progress::saveSettings(second.game());
   }
   // The next start finds every alphabet's progress with the letter earned after each switch.
@@ -80,10 +80,10 @@ TEST_P(StoreStart, ASwitchBeforeTheRestIsReadSeesTheRightLetters) {
   copyFiles(second.dir(), third.dir());
   progress::loadStore(third.game());
   const auto& q = progress::gameProgress(third.game());
-  for (const std::string& code : core::storeAlphabets()) {
+  for (const std::string& code : progress::storeAlphabets()) {
     EXPECT_TRUE(hasMarkedProgress(q, code)) << code;
     const bool earned = code != current;
-    EXPECT_EQ(q.letter(code, 6)->status == core::LetterStatus::Completed, earned) << code;
+    EXPECT_EQ(q.letter(code, 6)->status == progress::LetterStatus::Completed, earned) << code;
   }
 }
 
@@ -112,20 +112,20 @@ TEST_P(StoreStart, WithoutARecordTheUnreadAlphabetsKeepTheirUndatedLetters) {
   fsys::remove(second.dir() / copyOf(progress::kPlayRecordFile));
   progress::loadStoreForStart(second.game());
   auto& record = progress::playRecord(second.game());
-  for (const std::string& code : core::storeAlphabets()) {
+  for (const std::string& code : progress::storeAlphabets()) {
     EXPECT_EQ(record.finishedDay(code, 1), progress::kBeforeRecords) << code;
     EXPECT_FALSE(record.finishedDay(code, 2)) << code;
   }
   // Written before the others are read: it still dates them as finished before the record.
   progress::saveSettings(second.game());
-  (*progress::gameProgress(second.game()).alphabet(current))[7].status = core::LetterStatus::Completed;
+  (*progress::gameProgress(second.game()).alphabet(current))[7].status = progress::LetterStatus::Completed;
   progress::saveSettings(second.game());
   second.storage().finishWrites();
   TestGame third;
   copyFiles(second.dir(), third.dir());
   progress::loadStore(third.game());
   auto& later = progress::playRecord(third.game());
-  for (const std::string& code : core::storeAlphabets()) EXPECT_EQ(later.finishedDay(code, 1), progress::kBeforeRecords) << code;
+  for (const std::string& code : progress::storeAlphabets()) EXPECT_EQ(later.finishedDay(code, 1), progress::kBeforeRecords) << code;
   EXPECT_EQ(later.finishedDay(current, 7), later.today());
 }
 
@@ -145,7 +145,7 @@ TEST(StoreStart, TheGameReadsTheRestOnceTheMenuIsShownAndChangesNoFile) {
   EXPECT_TRUE(p.isUnread("en"));
   second.step(8);
   EXPECT_TRUE(p.unread.empty());
-  for (const std::string& code : core::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+  for (const std::string& code : progress::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
   const auto after = filesOf(second);
   for (const auto& [name, bytes] : before) {
     if (!name.starts_with(progress::kConfigFileName)) {

@@ -40,9 +40,9 @@ inline void copyFiles(const fsys::path& from, const fsys::path& to) {
 // The names of the 223 store files.
 inline std::vector<std::string> storeFileNames() {
   std::vector<std::string> names = {progress::kConfigFileName};
-  for (const std::string& code : core::storeAlphabets()) {
+  for (const std::string& code : progress::storeAlphabets()) {
     names.push_back(progress::alphabetFileName(code));
-    for (int n = 1; n <= core::storeAlphabetSize(code); ++n) {
+    for (int n = 1; n <= progress::storeAlphabetSize(code); ++n) {
       names.push_back(progress::letterFileName(code, n));
       names.push_back(progress::medalFileName(code, n));
     }
@@ -52,30 +52,30 @@ inline std::vector<std::string> storeFileNames() {
 
 // Progress no fresh alphabet has: letter 1 completed, letter 2 in progress with medals 1 and 3,
 // letter 4 unlocked (untouched by the early-letter repair).
-inline void markProgress(core::GameProgress& p, const std::string& code) {
+inline void markProgress(progress::GameProgress& p, const std::string& code) {
   auto* a = p.alphabet(code);
-  (*a)[1].status = core::LetterStatus::Completed;
-  for (int j = 1; j <= core::kMedalSlots; ++j) (*a)[1].medal[j] = 1;
-  (*a)[2].status = core::LetterStatus::InProgress;
+  (*a)[1].status = progress::LetterStatus::Completed;
+  for (int j = 1; j <= progress::kMedalSlots; ++j) (*a)[1].medal[j] = 1;
+  (*a)[2].status = progress::LetterStatus::InProgress;
   (*a)[2].medal[1] = (*a)[2].medal[3] = 1;
-  (*a)[4].status = core::LetterStatus::Unlocked;
+  (*a)[4].status = progress::LetterStatus::Unlocked;
 }
 
-inline bool hasMarkedProgress(const core::GameProgress& p, const std::string& code) {
+inline bool hasMarkedProgress(const progress::GameProgress& p, const std::string& code) {
   const auto* one = p.letter(code, 1);
   const auto* two = p.letter(code, 2);
   const auto* four = p.letter(code, 4);
-  return one && two && four && one->status == core::LetterStatus::Completed && one->medalCount() == 10 &&
-         two->status == core::LetterStatus::InProgress && two->medal.at(1) == 1 && two->medal.at(3) == 1 &&
-         two->medalCount() == 2 && four->status == core::LetterStatus::Unlocked;
+  return one && two && four && one->status == progress::LetterStatus::Completed && one->medalCount() == 10 &&
+         two->status == progress::LetterStatus::InProgress && two->medal.at(1) == 1 && two->medal.at(3) == 1 &&
+         two->medalCount() == 2 && four->status == progress::LetterStatus::Unlocked;
 }
 
-inline bool isFreshAlphabet(const core::GameProgress& p, const std::string& code) {
+inline bool isFreshAlphabet(const progress::GameProgress& p, const std::string& code) {
   const auto* a = p.alphabet(code);
-  if (!a || static_cast<int>(a->size()) != core::storeAlphabetSize(code)) return false;
+  if (!a || static_cast<int>(a->size()) != progress::storeAlphabetSize(code)) return false;
   for (const auto& [n, letter] : *a) {
-    const auto want = n == 1 ? core::LetterStatus::JustUnlocked : core::LetterStatus::Locked;
-    if (letter.status != want || letter.medalCount() != 0 || letter.medal.size() != core::kMedalSlots) return false;
+    const auto want = n == 1 ? progress::LetterStatus::JustUnlocked : progress::LetterStatus::Locked;
+    if (letter.status != want || letter.medalCount() != 0 || letter.medal.size() != progress::kMedalSlots) return false;
   }
   return true;
 }
@@ -84,7 +84,7 @@ inline bool isFreshAlphabet(const core::GameProgress& p, const std::string& code
 inline void writeMarkedStore(testing_support::TestGame& t) {
   startUp(t.game());
   auto& p = progress::gameProgress(t.game());
-  for (const std::string& code : core::storeAlphabets()) markProgress(p, code);
+  for (const std::string& code : progress::storeAlphabets()) markProgress(p, code);
   p.set("sound", false);
   p.set("exit", 3);
   p.set("language", "ru");

@@ -20,12 +20,12 @@
 
 namespace {
 
-using core::LetterStatus;
+using progress::LetterStatus;
 using menu_test::MenuGame;
 using tracing::obj_trace_lock;
 using tracing::obj_trace_selector;
 
-void setStatus(core::GameProgress& p, const std::string& code, int from, int to, LetterStatus status) {
+void setStatus(progress::GameProgress& p, const std::string& code, int from, int to, LetterStatus status) {
   for (int n = from; n <= to; ++n) p.letter(code, n)->status = status;
 }
 
@@ -48,9 +48,9 @@ bool pulses(const obj_trace_selector& t) {
   return t.timerRunning(obj_trace_selector::kShrinkTimer) || t.timerRunning(obj_trace_selector::kGrowTimer);
 }
 
-MenuGame grid(const std::string& language, std::function<void(core::GameProgress&)> store, bool helpShown = true) {
+MenuGame grid(const std::string& language, std::function<void(progress::GameProgress&)> store, bool helpShown = true) {
   return MenuGame({.store =
-                       [=](core::GameProgress& p) {
+                       [=](progress::GameProgress& p) {
                          p.set("language", language);
                          if (helpShown) p.set("mainGameHelp" + content::Lang(language), true);
                          if (store) store(p);
@@ -84,7 +84,7 @@ TEST(PickGridLayout, SevenColumnsInReadingOrderAndTheTilesAppearOneAfterAnother)
 }
 
 TEST(PickGridLayout, ATileAppearsLargeAndSettlesToItsSizeInSixFrames) {
-  MenuGame m = grid("en", [](core::GameProgress& p) { setStatus(p, "en", 1, 26, LetterStatus::Completed); });
+  MenuGame m = grid("en", [](progress::GameProgress& p) { setStatus(p, "en", 1, 26, LetterStatus::Completed); });
   openGrid(m);
   auto all = tiles(m);
   // openGrid stepped one frame in the grid: tile 1 (2 frames) is not there yet, tile 11 (16.5) neither.
@@ -104,7 +104,7 @@ TEST(PickGridLayout, ATileAppearsLargeAndSettlesToItsSizeInSixFrames) {
 }
 
 TEST(PickGridStates, LocksOnLockedLettersPulseAndBubblesOnOpenOnesNothingOnCompletedOnes) {
-  MenuGame m = grid("en", [](core::GameProgress& p) {
+  MenuGame m = grid("en", [](progress::GameProgress& p) {
     setStatus(p, "en", 1, 2, LetterStatus::Completed);
     setStatus(p, "en", 3, 3, LetterStatus::InProgress);
     setStatus(p, "en", 4, 4, LetterStatus::Unlocked);
@@ -133,7 +133,7 @@ TEST(PickGridStates, RussianLettersTwentyEightToThirtyNeverShowALock) {
 }
 
 TEST(PickGridStates, WithTheLetterLockOffNothingIsLockedAndNoLetterChanges) {
-  MenuGame m = grid("en", [](core::GameProgress& p) { setStatus(p, "en", 2, 2, LetterStatus::JustUnlocked); });
+  MenuGame m = grid("en", [](progress::GameProgress& p) { setStatus(p, "en", 2, 2, LetterStatus::JustUnlocked); });
   core::session(m.game()).lck = false;
   openGrid(m);
   m.step(30);
@@ -145,7 +145,7 @@ TEST(PickGridStates, WithTheLetterLockOffNothingIsLockedAndNoLetterChanges) {
 }
 
 TEST(PickGridUnlock, TheKeyFliesToTheNewLettersLockWhichShakesBubblesAndVanishes) {
-  MenuGame m = grid("en", [](core::GameProgress& p) {
+  MenuGame m = grid("en", [](progress::GameProgress& p) {
     setStatus(p, "en", 1, 1, LetterStatus::Completed);
     setStatus(p, "en", 2, 2, LetterStatus::JustUnlocked);
   });
@@ -171,7 +171,7 @@ TEST(PickGridUnlock, TheKeyFliesToTheNewLettersLockWhichShakesBubblesAndVanishes
 }
 
 TEST(PickGridUnlock, TheLetterStaysOpenWhenTheGridIsLeftBeforeTheKeyArrives) {
-  MenuGame m = grid("en", [](core::GameProgress& p) { setStatus(p, "en", 3, 3, LetterStatus::JustUnlocked); });
+  MenuGame m = grid("en", [](progress::GameProgress& p) { setStatus(p, "en", 3, 3, LetterStatus::JustUnlocked); });
   openGrid(m);
   auto* back = m.first<menu::mainMenuButton>();
   m.tap(back->x, back->y);
@@ -183,7 +183,7 @@ TEST(PickGridUnlock, TheLetterStaysOpenWhenTheGridIsLeftBeforeTheKeyArrives) {
 
 TEST(PickGridUnlock, TheFirstTimeTheHelpComesFirstAndClosingItBringsTheKey) {
   MenuGame m = grid(
-      "en", [](core::GameProgress& p) { setStatus(p, "en", 2, 2, LetterStatus::JustUnlocked); }, false);
+      "en", [](progress::GameProgress& p) { setStatus(p, "en", 2, 2, LetterStatus::JustUnlocked); }, false);
   openGrid(m);
   m.step(5);
   EXPECT_EQ(m.count<learn::learnAndTraceKey>(), 0);
@@ -209,7 +209,7 @@ class PickGridTap : public testing::TestWithParam<TapCase> {};
 
 TEST_P(PickGridTap, AnOpenTileStartsItsCourseALockedOneRattlesItsLock) {
   const TapCase c = GetParam();
-  MenuGame m = grid(c.language, [&](core::GameProgress& p) {
+  MenuGame m = grid(c.language, [&](progress::GameProgress& p) {
     setStatus(p, c.language, 1, 1, LetterStatus::Completed);
     setStatus(p, c.language, 2, 2, c.status);
     setStatus(p, c.language, 3, 3, LetterStatus::Locked);
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PickGridTap, TilesWaitWhileTheHelpIsUpAndOneChoiceIsAllThatCounts) {
   MenuGame m = grid(
-      "en", [](core::GameProgress& p) { setStatus(p, "en", 1, 3, LetterStatus::Unlocked); }, false);
+      "en", [](progress::GameProgress& p) { setStatus(p, "en", 1, 3, LetterStatus::Unlocked); }, false);
   openGrid(m);
   m.step(60);
   auto all = tiles(m);

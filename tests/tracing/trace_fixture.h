@@ -30,7 +30,7 @@ inline void useStrokes(CourseGame& c, const std::string& file, const std::string
 
 // Opens the tracing stage for letter n with `medals` medals, in the given case.
 inline void openStage(CourseGame& c, int n, bool uppercase, int medals) {
-  c.setMedals(n, medals, core::LetterStatus::InProgress);
+  c.setMedals(n, medals, progress::LetterStatus::InProgress);
   c.session().currentLetter = n;
   c.session().uppercase = uppercase;
   c->startScene("room_trace_letter");

@@ -274,7 +274,7 @@ TEST(Tracing, CandiesInTheAirLandTheirMedalsWhenTheChildLeaves) {
   s.c.tap(menu->x, menu->y);
   ASSERT_GE(s.c.stepUntil([&] { return s.c->sceneName() == "newMainMenu"; }, 120), 0);
   EXPECT_EQ(s.c.medals(1), 4);
-  s.c.setMedals(1, 0, core::LetterStatus::InProgress);
+  s.c.setMedals(1, 0, progress::LetterStatus::InProgress);
   progress::loadProgressSettings(s.c.game(), "en");
   EXPECT_EQ(s.c.medals(1), 4) << "saved";
 }

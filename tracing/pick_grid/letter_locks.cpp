@@ -16,7 +16,7 @@ constexpr double kLockDepth = -10;  // in front of the tiles
 constexpr double kKeyStart = -50;   // the key comes from off the top left corner
 constexpr double kBubbleStartSeconds = 0.5;
 
-core::LetterProgress* letterOf(engine::Game& game, const std::string& code, int index) {
+progress::LetterProgress* letterOf(engine::Game& game, const std::string& code, int index) {
   return progress::gameProgress(game).letter(code, index);
 }
 }  // namespace
@@ -40,11 +40,11 @@ void createLockIfRequired(engine::Game& game, tracing::obj_trace_selector& tile,
 
 void createUnlockLetterEffectIfRequired(engine::Game& game, tracing::obj_trace_selector& tile, const std::string& code,
                                         int index) {
-  core::LetterProgress* letter = letterOf(game, code, index);
-  if (!letter || letter->status != core::LetterStatus::JustUnlocked) return;
+  progress::LetterProgress* letter = letterOf(game, code, index);
+  if (!letter || letter->status != progress::LetterStatus::JustUnlocked) return;
   auto& course = learn::courseState(game);
   tracing::obj_trace_lock* lock = generateLock(game, tile);
-  letter->status = core::LetterStatus::Unlocked;
+  letter->status = progress::LetterStatus::Unlocked;
   // A disabled tile has no lock: the key then has nothing to open and goes at once.
   course.learnAndTraceAlphabetKeyTarget = lock ? static_cast<std::int64_t>(lock->id()) : 0;
   if (progress::gameProgress(game).getBool("mainGameHelp" + content::Lang(game)))
@@ -53,8 +53,8 @@ void createUnlockLetterEffectIfRequired(engine::Game& game, tracing::obj_trace_s
 
 void createAnOpeningCharacterEffectIfRequired(engine::Game& game, tracing::obj_trace_selector& tile,
                                               const std::string& code, int index) {
-  const core::LetterProgress* letter = letterOf(game, code, index);
-  if (!letter || (letter->status != core::LetterStatus::Unlocked && letter->status != core::LetterStatus::InProgress))
+  const progress::LetterProgress* letter = letterOf(game, code, index);
+  if (!letter || (letter->status != progress::LetterStatus::Unlocked && letter->status != progress::LetterStatus::InProgress))
     return;
   tile.setTimer(tracing::obj_trace_selector::kBubbleTimer, game.frames(kBubbleStartSeconds));
   tile.setTimer(tracing::obj_trace_selector::kShrinkTimer, 1);

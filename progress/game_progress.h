@@ -11,7 +11,10 @@
 
 #include "core/stored_settings.h"
 
-namespace core {
+namespace progress {
+
+// The seam's value type: a top-level setting.
+using core::Setting;
 
 // Where a letter stands; the values are the stored integers.
 enum class LetterStatus : int { Locked = 0, JustUnlocked = 1, Unlocked = 2, InProgress = 3, Completed = 4 };
@@ -65,4 +68,4 @@ std::vector<std::string> storeAlphabets();
 // Letters of a built-in alphabet: en 26, es 27, ru 33, pt 23, as its record says; 0 for any other code.
 int storeAlphabetSize(const std::string& code);
 
-}  // namespace core
+}  // namespace progress

@@ -1,8 +1,8 @@
-#include "core/game_progress.h"
+#include "progress/game_progress.h"
 
 #include "core/language_records.h"
 
-namespace core {
+namespace progress {
 
 std::map<int, int> LetterProgress::emptyMedals() {
   std::map<int, int> m;
@@ -71,11 +71,11 @@ const LetterProgress* GameProgress::letter(const std::string& code, int index) c
   return it == a->end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> storeAlphabets() { return languageRecords().codes(); }
+std::vector<std::string> storeAlphabets() { return core::languageRecords().codes(); }
 
 int storeAlphabetSize(const std::string& code) {
-  const LanguageRecord* r = languageRecord(code);
+  const core::LanguageRecord* r = core::languageRecord(code);
   return r ? r->size() : 0;
 }
 
-}  // namespace core
+}  // namespace progress
