@@ -1,7 +1,6 @@
 // Whether a pack's file holds what its name says, so a server (or a login page answering every
 // address with 200 and HTML) cannot install a language that stays silent:
-//   .ogg       an Ogg Vorbis stream: its first page whole (checksum included), opening the stream
-//              with the Vorbis identification header
+//   .ogg       an Ogg Vorbis stream (content/ogg_check.h)
 //   .png       a PNG whose chunks are whole from the header to its end (each checksum, IHDR first,
 //              image data, IEND)
 //   words.tsv  a table of pack words without a faulty line, every file it names plain
