@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "content/ogg_check.h"
 #include "core/helpers.h"
 #include "core/run_files.h"
 #include "platform/bounded_read.h"
@@ -70,8 +71,9 @@ std::optional<std::string> fromBase64(std::string_view text) {
   return out;
 }
 
+// Held to a pack voice's check: a recording that comes back must play.
 bool isVoiceFile(std::string_view bytes) {
-  return bytes.size() > 4 && bytes.size() <= kMostVoiceFileBytes && bytes.substr(0, 4) == "OggS";
+  return bytes.size() <= kMostVoiceFileBytes && content::oggVorbisFault(bytes).empty();
 }
 
 // Whether a file's bytes are what that file may hold.
@@ -195,7 +197,7 @@ std::string makeBackup(const platform::Storage& storage, BackupResult& result, c
   // The play record goes along when there is one that reads whole.
   if (auto record = storage.read(kPlayRecordFile); record && record->size() <= kMostFileBytes && wellFormed(kPlayRecordFile, *record))
     files[kPlayRecordFile] = std::move(*record);
-  // A recording that is not a whole Ogg file could not be played either: it is left out.
+  // A recording that would not play (not an Ogg Vorbis stream) is left out.
   std::size_t total = 0;
   for (const auto& path : voices.files) {
     auto bytes = storage.read(path, kMostVoiceFileBytes);

@@ -152,10 +152,55 @@ INSTANTIATE_TEST_SUITE_P(
         BadVoice{"VoicesNotAnObject", [](nlohmann::json& v) { v = nlohmann::json::array(); }}),
     [](const testing::TestParamInfo<BadVoice>& info) { return std::string(info.param.name); });
 
+// Recordings that would not play though they start as Ogg does: none goes into a backup, and a
+// backup that holds one anyway is refused whole.
+struct BrokenRecording {
+  const char* name;
+  std::function<std::string(std::string good)> spoil;
+};
+void PrintTo(const BrokenRecording& b, std::ostream* os) { *os << b.name; }
+std::string flipped(const std::string& bytes, std::size_t at, int bits) {
+  std::string out = bytes;
+  if (at < out.size()) out.replace(at, 1, 1, static_cast<char>(out[at] ^ bits));
+  return out;
+}
+class BrokenRecordingBackup : public testing::TestWithParam<BrokenRecording> {};
+
+TEST_P(BrokenRecordingBackup, IsLeftOutOfABackupAndRefusedInOne) {
+  VoicedGame g;
+  const std::string path = audio::recordedVoiceFile("en", "en_a");
+  const std::string broken = GetParam().spoil(g.recordings.at(path));
+  ASSERT_TRUE(audio::saveRecordedVoice(g.game(), "en_a", broken));
+  progress::BackupResult result;
+  const std::string made = progress::makeBackup(g.t().storage(), result, g.voices());
+  ASSERT_TRUE(result.ok()) << progress::backupErrorText(result);
+  auto contents = progress::readBackup(made, result, g.voices());
+  ASSERT_TRUE(contents) << progress::backupErrorText(result);
+  EXPECT_EQ(contents->voices.count(path), 0u) << "left out of the backup";
+  EXPECT_EQ(contents->voices.size(), 1u) << "the other recording still goes";
+
+  contents->voices[path] = broken;
+  ASSERT_TRUE(audio::saveRecordedVoice(g.game(), "en_a", g.recordings.at(path)));
+  const auto before = g.onDisk();
+  EXPECT_EQ(progress::restoreBackup(g.t().storage(), progress::encodeBackup(*contents), g.voices()).error,
+            progress::BackupError::Damaged);
+  EXPECT_EQ(g.onDisk(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BrokenRecordingBackup,
+    testing::Values(
+        BrokenRecording{"OnlyTheOggMagic", [](std::string) { return std::string("OggS but not really a voice"); }},
+        BrokenRecording{"CutInItsFirstPage", [](std::string good) { return good.substr(0, 40); }},
+        BrokenRecording{"HeaderByteFlipped", [](std::string good) { return flipped(good, 30, 0x10); }},
+        BrokenRecording{"NotOpeningAStream", [](std::string good) { return flipped(good, 5, 0x02); }}),
+    [](const testing::TestParamInfo<BrokenRecording>& info) { return std::string(info.param.name); });
+
 TEST(VoicesBackup, RecordingsPastTheCapAreRefusedWhole) {
   VoicedGame g;
   // Seventeen recordings of a megabyte each (as a damaged disk might hold) pass the 16 MB cap.
-  const std::string big = "OggS" + std::string(progress::kMostVoiceFileBytes - 4, 'x');
+  std::string big = bakedBytes("en_a");
+  big.resize(progress::kMostVoiceFileBytes, 'x');
   progress::BackupVoices voices = g.voices();
   for (int n = 1; n <= 17; ++n) {
     const std::string name = content::getLetterSound("es", n);
