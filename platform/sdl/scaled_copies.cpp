@@ -11,20 +11,19 @@ SDL_Texture* ScaledCopies::find(SDL_Renderer* renderer, int id, SDL_Texture* tex
   const Key key{id, src.x, src.y, src.w, src.h, w, h};
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    if (entries_.size() >= kMaxEntries) drop(entries_.find(ages_.front()));
-    ages_.push_back(key);
-    entries_.emplace(key, Entry{nullptr, frame_, std::prev(ages_.end())});
+    if (entries_.size() >= kMaxEntries) drop(ages_.front());
+    it = entries_.emplace(key, Entry{nullptr, 0, frame_, {}}).first;
+    it->second.age = ages_.insert(ages_.end(), it);
     return nullptr;
   }
   Entry& e = it->second;
-  ages_.splice(ages_.end(), ages_, e.age);
   const bool again = e.lastFrame != frame_;  // one frame drawing a picture in two places is not a second use
-  e.lastFrame = frame_;
-  if (!e.scaled && again) {
-    makeRoom(bytes);
+  if (!e.scaled && again && makeRoom(bytes)) {
     e.scaled = make(renderer, texture, src, w, h);
-    if (e.scaled) bytes_ += bytes;
+    if (e.scaled) e.bytes = bytes, bytes_ += bytes;
   }
+  ages_.splice(ages_.end(), ages_, e.age);
+  e.lastFrame = frame_;
   return e.scaled;
 }
 
@@ -79,23 +78,23 @@ SDL_Texture* ScaledCopies::once(SDL_Renderer* renderer, SDL_Texture* texture, co
   return stretch(texture, src, scratch_, w, h) ? scratch_ : nullptr;
 }
 
-void ScaledCopies::drop(std::map<Key, Entry>::iterator it) {
-  if (it == entries_.end()) return;
+void ScaledCopies::drop(Entries::iterator it) {
   if (it->second.scaled) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(it->second.scaled, nullptr, nullptr, &w, &h);
-    bytes_ -= static_cast<std::size_t>(w) * h * 4;
+    bytes_ -= it->second.bytes;
     SDL_DestroyTexture(it->second.scaled);
   }
   ages_.erase(it->second.age);
   entries_.erase(it);
 }
 
-void ScaledCopies::makeRoom(std::size_t bytes) {
+// The least recently drawn go first, up to the ones drawn within keepFrames_.
+bool ScaledCopies::makeRoom(std::size_t bytes) {
   for (auto age = ages_.begin(); bytes_ + bytes > budget_ && age != ages_.end();) {
-    auto it = entries_.find(*age++);
+    const auto it = *age++;
+    if (it->second.lastFrame + keepFrames_ >= frame_) return false;
     if (it->second.scaled) drop(it);
   }
+  return bytes_ + bytes <= budget_;
 }
 
 void ScaledCopies::forget(int id) {

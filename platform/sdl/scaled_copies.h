@@ -2,6 +2,9 @@
 // smoothed stretch with blending builds two temporary pictures per draw, where a kept copy is one
 // plain blend. Only a copy asked for again on a later frame is kept, so a size that changes every
 // frame (a glide) costs nothing extra; the kept ones are bounded in bytes, the oldest going first.
+// A copy drawn within the last keepFrames frames is not put out for a new one: sizes coming round
+// in a cycle longer than the budget (glides to and fro) then find a steady part of them kept, where
+// putting out the oldest would make and drop a copy for every draw and keep none.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +18,8 @@ namespace platform::sdl {
 
 class ScaledCopies {
  public:
-  explicit ScaledCopies(std::size_t budgetBytes) : budget_(budgetBytes) {}
+  explicit ScaledCopies(std::size_t budgetBytes, std::uint64_t keepFrames = 0)
+      : budget_(budgetBytes), keepFrames_(keepFrames) {}
   ~ScaledCopies() { clear(); }
   ScaledCopies(const ScaledCopies&) = delete;
   ScaledCopies& operator=(const ScaledCopies&) = delete;
@@ -34,15 +38,19 @@ class ScaledCopies {
 
  private:
   using Key = std::tuple<int, int, int, int, int, int, int>;  // id, source x y w h, size w h
+  struct Entry;
+  using Entries = std::map<Key, Entry>;
   struct Entry {
     SDL_Texture* scaled = nullptr;
+    std::size_t bytes = 0;
     std::uint64_t lastFrame = 0;
-    std::list<Key>::iterator age;
+    std::list<Entries::iterator>::iterator age;
   };
   std::size_t budget_, bytes_ = 0;
+  std::uint64_t keepFrames_;
   std::uint64_t frame_ = 1;
-  std::map<Key, Entry> entries_;
-  std::list<Key> ages_;  // least recently used first
+  Entries entries_;
+  std::list<Entries::iterator> ages_;  // least recently used first
   static constexpr std::size_t kMaxEntries = 512;
 
   SDL_Texture* scratch_ = nullptr;
@@ -52,8 +60,8 @@ class ScaledCopies {
   static bool readable(SDL_Texture* texture, Uint32& format);
   static bool stretch(SDL_Texture* texture, const SDL_Rect& src, SDL_Texture* into, int w, int h);
   SDL_Texture* make(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, int w, int h);
-  void drop(std::map<Key, Entry>::iterator it);
-  void makeRoom(std::size_t bytes);
+  void drop(Entries::iterator it);
+  bool makeRoom(std::size_t bytes);  // false where only copies drawn lately could go
 };
 
 }  // namespace platform::sdl

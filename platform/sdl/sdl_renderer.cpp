@@ -24,6 +24,7 @@ namespace platform::sdl {
 namespace {
 
 constexpr std::size_t kScaledCopiesBytes = 2u << 20;  // a pulse's steps, a few cards
+constexpr std::uint64_t kScaledCopiesKeptFrames = 30;  // longer than a glide takes to settle
 
 // Textures and surfaces are kept in the layout windows mostly have, where SDL's software blitters
 // copy opaque pictures whole and blend with SIMD; an Image's bytes are converted once, on upload.
@@ -100,7 +101,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, bool forceSoftware) : window_(windo
   }
   if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   software_ = driverName() == "software";
-  if (software_) scaled_ = std::make_unique<ScaledCopies>(kScaledCopiesBytes);
+  if (software_) scaled_ = std::make_unique<ScaledCopies>(kScaledCopiesBytes, kScaledCopiesKeptFrames);
   // Opaque pictures in the window's own layout are copied without a conversion.
   if (software_ && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
   surfaceW_ = outputWidth(), surfaceH_ = outputHeight();
@@ -113,7 +114,7 @@ SdlRenderer::SdlRenderer(int width, int height) {
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   software_ = true;
-  scaled_ = std::make_unique<ScaledCopies>(kScaledCopiesBytes);
+  scaled_ = std::make_unique<ScaledCopies>(kScaledCopiesBytes, kScaledCopiesKeptFrames);
   surfaceW_ = width, surfaceH_ = height;
 }
 

@@ -102,6 +102,40 @@ TEST(StretchedCopies, StayWithinTheirBudgetAndGoWithTheirPicture) {
   SDL_FreeSurface(surface);
 }
 
+// Sizes coming round in a cycle longer than the budget holds, one a frame (a glide to and fro):
+// the copies drawn lately stay, so the same ones are found every round and none is made again.
+TEST(StretchedCopies, KeepASteadyPartOfACycleTooLongForTheirBudget) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 16, 16);
+  {
+    constexpr int kSizes = 8;
+    const std::size_t budget = 30 * 30 * 4 * 3;  // three of the sizes below
+    platform::sdl::ScaledCopies kept(budget, kSizes);
+    const SDL_Rect src{0, 0, 16, 16};
+    std::vector<SDL_Texture*> found(kSizes);
+    for (int round = 0; round < 6; ++round) {
+      int hits = 0;
+      for (int i = 0; i < kSizes; ++i) {
+        SDL_Texture* copy = kept.find(renderer, 7, texture, src, 20 + i, 20 + i);
+        if (round >= 3) {
+          EXPECT_EQ(copy, found[i]) << "round " << round << ", size " << 20 + i;
+        }
+        found[i] = copy;
+        hits += copy != nullptr;
+        kept.nextFrame();
+        EXPECT_LE(kept.bytes(), budget);
+      }
+      if (round >= 2) {
+        EXPECT_GE(hits, 2) << "round " << round;
+      }
+    }
+  }
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 // A see-through fill blends its colour over what is there, inside the clip only, across tiles.
 TEST(SeeThroughFill, BlendsInsideTheClipOnly) {
   SdlRenderer r(400, 300);
