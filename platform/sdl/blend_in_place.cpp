@@ -30,7 +30,27 @@ std::uint32_t blendPicturePixel(std::uint32_t d, std::uint32_t s, const unsigned
   return out;
 }
 
+std::uint32_t blendOwnAlphaPixel(std::uint32_t d, std::uint32_t s) {
+  const unsigned a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  std::uint32_t out = 0;
+  for (int c = 0; c < 4; ++c) {
+    const unsigned sc = c == 3 ? 255 : s >> (8 * c) & 0xff, dc = d >> (8 * c) & 0xff;
+    out |= ((sc * a >> 8) + (dc * (255 - a) >> 8)) << (8 * c);
+  }
+  return out;
+}
+
 #ifdef __SSE2__
+// Two pixels, one channel a 16-bit lane.
+__m128i blendOwnAlphaHalf(__m128i s, __m128i d) {
+  const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  const __m128i topByte = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  const __m128i kept = _mm_srli_epi16(_mm_mullo_epi16(d, _mm_xor_si128(a, _mm_set1_epi16(255))), 8);
+  return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_or_si128(s, topByte), a), 8), kept);
+}
+
 // x / 255 cut down, for every 16-bit x up to 255 * 255.
 __m128i by255(__m128i x) {
   return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
@@ -71,6 +91,36 @@ void blendPictureInPlace(std::uint32_t* pixels, int pitchPixels, const std::uint
     }
 #endif
     for (; x < w; ++x) row[x] = blendPicturePixel(row[x], from[x], tint, alpha);
+  }
+}
+
+void blendOwnAlphaInPlace(std::uint32_t* pixels, int pitchPixels, const std::uint32_t* picture, int picturePitchPixels,
+                          int w, int h) {
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000u));
+#endif
+  for (int y = 0; y < h; ++y) {
+    std::uint32_t* row = pixels + static_cast<long>(y) * pitchPixels;
+    const std::uint32_t* from = picture + static_cast<long>(y) * picturePitchPixels;
+    int x = 0;
+#ifdef __SSE2__
+    for (; x + 4 <= w; x += 4) {
+      auto* at = reinterpret_cast<__m128i*>(row + x);
+      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+      const __m128i a = _mm_and_si128(s, alphas);
+      const __m128i clear = _mm_cmpeq_epi32(a, zero), solid = _mm_cmpeq_epi32(a, alphas);
+      if (_mm_movemask_epi8(clear) == 0xffff) continue;
+      const __m128i d = _mm_loadu_si128(at);
+      const __m128i lo = blendOwnAlphaHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+      const __m128i hi = blendOwnAlphaHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+      __m128i out = _mm_packus_epi16(lo, hi);
+      out = _mm_or_si128(_mm_and_si128(solid, s), _mm_andnot_si128(solid, out));
+      out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+      _mm_storeu_si128(at, out);
+    }
+#endif
+    for (; x < w; ++x) row[x] = blendOwnAlphaPixel(row[x], from[x]);
   }
 }
 

@@ -18,4 +18,11 @@ void blendInPlace(std::uint32_t* pixels, int pitchPixels, int w, int h, std::uin
 void blendPictureInPlace(std::uint32_t* pixels, int pitchPixels, const std::uint32_t* picture, int picturePitchPixels,
                          int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t alpha);
 
+// A picture of ARGB8888 pixels blended by its own alpha over XRGB8888 ones, untinted, as SDL's
+// blitter for those layouts rounds it: a pixel with alpha 0 leaves d, one with alpha 255 is copied
+// whole; otherwise per channel d = (s * a >> 8) + (d * (255 - a) >> 8), the top byte's s taken as
+// 255. Four pixels at a time where SDL takes one.
+void blendOwnAlphaInPlace(std::uint32_t* pixels, int pitchPixels, const std::uint32_t* picture, int picturePitchPixels,
+                          int w, int h);
+
 }  // namespace platform::sdl

@@ -388,22 +388,23 @@ bool SdlRenderer::blendIntoPixels(const SDL_Rect& area, Rgba c) {
 #endif
 }
 
-// A faded or tinted picture drawn at its own size over plain memory goes through SDL's slowest
-// blitter, a pixel at a time: it is blended here instead, to the same pixels, where the picture's
-// own pixels can be read (a streaming texture with an alpha of its own) and the surface is laid
-// out as most windows are. False where SDL is to draw it.
+// A picture drawn at its own size over plain memory is laid in here, to the pixels SDL's blitters
+// give, where the picture's own pixels can be read (a streaming texture) and the surface is laid
+// out as most windows are: a faded or tinted one, which SDL blends a pixel at a time, one with an
+// alpha of its own, which SDL blends a pixel at a time too, and an opaque one, copied row by row.
+// False where SDL is to draw it.
 bool SdlRenderer::blendPictureIntoPixels(SDL_Texture* texture, bool opaque, const SDL_Rect& source, int x, int y,
                                          Rgba tint) {
 #ifdef __SSE2__
   const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
-  if (!tinted || (opaque && tint.a == 255) || intoImage_ || appSurface_ || !software_) return false;
+  const bool copied = opaque && !tinted;
+  if ((opaque && tinted && tint.a == 255) || intoImage_ || appSurface_ || !software_) return false;
   Uint32 format = 0;
   int access = 0, tw = 0, th = 0;
-  if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-      access != SDL_TEXTUREACCESS_STREAMING)
-    return false;
+  if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING) return false;
   SDL_Surface* s = surface_ ? surface_ : SDL_GetWindowSurface(window_);
   if (!s || s->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(s)) return false;
+  if (copied ? format != SDL_PIXELFORMAT_RGB888 : format != SDL_PIXELFORMAT_ARGB8888) return false;
   // Cut as SDL cuts a copy: whole pixels from the viewport's corner, the source to the picture, the
   // destination to the clip within the viewport.
   SDL_Rect from = source;
@@ -428,8 +429,16 @@ bool SdlRenderer::blendPictureIntoPixels(SDL_Texture* texture, bool opaque, cons
   SDL_RenderFlush(renderer_);  // what was asked before is drawn first
   if (SDL_LockTexture(texture, &from, &picture, &pitch) != 0) return false;
   auto* pixels = static_cast<std::uint32_t*>(s->pixels) + static_cast<long>(at.y) * (s->pitch / 4) + at.x;
-  blendPictureInPlace(pixels, s->pitch / 4, static_cast<const std::uint32_t*>(picture), pitch / 4, from.w, from.h, tint.r,
-                      tint.g, tint.b, tint.a);
+  const auto* rows = static_cast<const std::uint32_t*>(picture);
+  if (copied) {
+    for (int row = 0; row < from.h; ++row)
+      std::memcpy(pixels + static_cast<long>(row) * (s->pitch / 4), rows + static_cast<long>(row) * (pitch / 4),
+                  static_cast<std::size_t>(from.w) * 4);
+  } else if (tinted) {
+    blendPictureInPlace(pixels, s->pitch / 4, rows, pitch / 4, from.w, from.h, tint.r, tint.g, tint.b, tint.a);
+  } else {
+    blendOwnAlphaInPlace(pixels, s->pitch / 4, rows, pitch / 4, from.w, from.h);
+  }
   SDL_UnlockTexture(texture);
   return true;
 #else

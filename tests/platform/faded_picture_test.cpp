@@ -151,3 +151,56 @@ TEST(FadedPicture, BlendedInPlaceRoundsAsSdlsModulatingBlitter) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures whose alphas put every group of four through each way: blended, kept, copied, mixed.
+struct Alphas {
+  const char* name;
+  std::uint32_t (*alphaAt)(int x, int y, std::uint32_t noise);
+};
+void PrintTo(const Alphas& a, std::ostream* os) { *os << a.name; }
+
+class OwnAlpha : public testing::TestWithParam<Alphas> {};
+
+TEST_P(OwnAlpha, BlendedInPlaceRoundsAsSdlsBlitter) {
+  constexpr int kPw = 7, kPh = 64;  // a width that leaves pixels past the last group of four
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormat(0, kPw, kPh, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* onto = SDL_CreateRGBSurfaceWithFormat(0, kPw, kPh, 32, SDL_PIXELFORMAT_RGB888);
+  ASSERT_TRUE(from && onto);
+  SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+  std::srand(5);
+  auto noise = [] { return static_cast<std::uint32_t>(std::rand()) ^ static_cast<std::uint32_t>(std::rand()) << 16; };
+  std::vector<std::uint32_t> src(kPw * kPh), mine(kPw * kPh);
+  for (int y = 0; y < kPh; ++y)
+    for (int x = 0; x < kPw; ++x) {
+      src[y * kPw + x] = (noise() & 0x00ffffffu) | GetParam().alphaAt(x, y, noise()) << 24;
+      mine[y * kPw + x] = noise();  // the top byte too: SDL's blitter works it out as well
+    }
+  for (int y = 0; y < kPh; ++y) {
+    std::memcpy(static_cast<char*>(from->pixels) + y * from->pitch, &src[y * kPw], kPw * 4);
+    std::memcpy(static_cast<char*>(onto->pixels) + y * onto->pitch, &mine[y * kPw], kPw * 4);
+  }
+  ASSERT_EQ(SDL_BlitSurface(from, nullptr, onto, nullptr), 0);
+  platform::sdl::blendOwnAlphaInPlace(mine.data(), kPw, src.data(), kPw, kPw, kPh);
+  for (int y = 0; y < kPh; ++y)
+    for (int x = 0; x < kPw; ++x)
+      ASSERT_EQ(mine[y * kPw + x], static_cast<std::uint32_t*>(onto->pixels)[y * onto->pitch / 4 + x])
+          << "source " << std::hex << src[y * kPw + x] << std::dec << " at " << x << "," << y;
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(onto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, OwnAlpha,
+    testing::Values(Alphas{"every_alpha", [](int, int, std::uint32_t n) { return n & 0xffu; }},
+                    Alphas{"clear", [](int, int, std::uint32_t) { return 0u; }},
+                    Alphas{"solid", [](int, int, std::uint32_t) { return 255u; }},
+                    Alphas{"solid_clear_and_between",
+                           [](int x, int y, std::uint32_t n) { return (x + y) % 3 == 0 ? 0u : (x + y) % 3 == 1 ? 255u : n & 0xffu; }},
+                    Alphas{"clear_rows_and_solid_rows", [](int, int y, std::uint32_t n) {
+                             return y % 4 == 0 ? 0u : y % 4 == 1 ? 255u : y % 4 == 2 ? 1u + n % 2 * 253u : n & 0xffu;
+                           }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
