@@ -18,12 +18,12 @@ SDL_Texture* ScaledCopies::find(SDL_Renderer* renderer, int id, SDL_Texture* tex
   }
   Entry& e = it->second;
   const bool again = e.lastFrame != frame_;  // one frame drawing a picture in two places is not a second use
+  ages_.splice(ages_.end(), ages_, e.age);
+  e.lastFrame = frame_;  // drawn now: room is not made by putting it out
   if (!e.scaled && again && makeRoom(bytes)) {
     e.scaled = make(renderer, texture, src, w, h);
     if (e.scaled) e.bytes = bytes, bytes_ += bytes;
   }
-  ages_.splice(ages_.end(), ages_, e.age);
-  e.lastFrame = frame_;
   return e.scaled;
 }
 
@@ -87,12 +87,13 @@ void ScaledCopies::drop(Entries::iterator it) {
   entries_.erase(it);
 }
 
-// The least recently drawn go first, up to the ones drawn within keepFrames_.
+// The least recently drawn go first, up to the ones drawn within keepFrames_; sizes only seen on
+// the way go too, so the next call does not walk past them again.
 bool ScaledCopies::makeRoom(std::size_t bytes) {
-  for (auto age = ages_.begin(); bytes_ + bytes > budget_ && age != ages_.end();) {
-    const auto it = *age++;
+  while (bytes_ + bytes > budget_ && !ages_.empty()) {
+    const auto it = ages_.front();
     if (it->second.lastFrame + keepFrames_ >= frame_) return false;
-    if (it->second.scaled) drop(it);
+    drop(it);
   }
   return bytes_ + bytes <= budget_;
 }

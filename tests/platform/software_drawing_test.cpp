@@ -136,6 +136,33 @@ TEST(StretchedCopies, KeepASteadyPartOfACycleTooLongForTheirBudget) {
   SDL_FreeSurface(surface);
 }
 
+// The oldest size of all, seen once long ago, comes again with the budget full: room is made by
+// the copies drawn since, not by forgetting the size being asked for.
+TEST(StretchedCopies, MakeRoomForTheOldestSizeSeenAgain) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 16, 16);
+  {
+    const std::size_t budget = 30 * 30 * 4 * 4;
+    platform::sdl::ScaledCopies kept(budget, 2);
+    const SDL_Rect src{0, 0, 16, 16};
+    EXPECT_EQ(kept.find(renderer, 7, texture, src, 30, 30), nullptr);
+    for (int size = 24; size < 29; ++size) {  // filling the budget without putting any out
+      kept.nextFrame();
+      kept.find(renderer, 7, texture, src, size, size);
+      kept.nextFrame();
+      EXPECT_NE(kept.find(renderer, 7, texture, src, size, size), nullptr);
+    }
+    for (int frame = 0; frame < 3; ++frame) kept.nextFrame();
+    EXPECT_GT(kept.bytes() + 30 * 30 * 4, budget);  // full: room must be made
+    EXPECT_NE(kept.find(renderer, 7, texture, src, 30, 30), nullptr);
+    EXPECT_LE(kept.bytes(), budget);
+  }
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 // A see-through fill blends its colour over what is there, inside the clip only, across tiles.
 TEST(SeeThroughFill, BlendsInsideTheClipOnly) {
   SdlRenderer r(400, 300);
