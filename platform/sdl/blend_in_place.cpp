@@ -110,7 +110,12 @@ void blendOwnAlphaInPlace(std::uint32_t* pixels, int pitchPixels, const std::uin
       const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
       const __m128i a = _mm_and_si128(s, alphas);
       const __m128i clear = _mm_cmpeq_epi32(a, zero), solid = _mm_cmpeq_epi32(a, alphas);
-      if (_mm_movemask_epi8(clear) == 0xffff) continue;
+      const int clearMask = _mm_movemask_epi8(clear), solidMask = _mm_movemask_epi8(solid);
+      if (clearMask == 0xffff) continue;
+      if (solidMask == 0xffff) {  // a picture's solid inside
+        _mm_storeu_si128(at, s);
+        continue;
+      }
       const __m128i d = _mm_loadu_si128(at);
       const __m128i lo = blendOwnAlphaHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
       const __m128i hi = blendOwnAlphaHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
