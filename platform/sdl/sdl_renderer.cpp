@@ -23,7 +23,7 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr std::size_t kScaledCopiesBytes = 2u << 20;  // a pulse's steps, a few cards
+constexpr std::size_t kScaledCopiesBytes = 4u << 20;  // a pulse's steps, most of a glide's sizes
 constexpr std::uint64_t kScaledCopiesKeptFrames = 30;  // longer than a glide takes to settle
 
 // Textures and surfaces are kept in the layout windows mostly have, where SDL's software blitters
