@@ -1,5 +1,6 @@
-// Drawn frames of the real scenes in software: the menu while its carousel glides, and stage one
-// while its letter settles; each drawing only what changed, and drawing every frame whole.
+// Drawn frames of the real scenes in software: the menu while its carousel glides (across the row,
+// or to the next letter and back), and stage one while its letter settles; each drawing only what
+// changed, and (but the to and fro) drawing every frame whole.
 #include <benchmark/benchmark.h>
 
 #include "app/game_setup.h"
@@ -21,6 +22,18 @@ void menuFrames(benchmark::State& state, bool whole) {
   int target = 0;
   for (auto _ : state) {
     if (carousel->moveToID < 0) carousel->glideTo(target = target == 0 ? carousel->lettersCount - 1 : 0);
+    b.game->step();
+  }
+}
+
+// To the next letter and back, again and again: the same sizes come round every two glides.
+void menuToAndFroFrames(benchmark::State& state) {
+  bench::BenchGame b("menu-to-and-fro", true, false);
+  enterMenu(b);
+  auto* carousel = b.game->first<menu::obj_menuCarousel>();
+  const int from = carousel->currentID, to = from + 1 < carousel->lettersCount ? from + 1 : from - 1;
+  for (auto _ : state) {
+    if (carousel->moveToID < 0) carousel->glideTo(carousel->currentID == from ? to : from);
     b.game->step();
   }
 }
@@ -47,6 +60,7 @@ void stageFrames(benchmark::State& state, bool whole) {
 
 void BM_MenuGlideDrawnChanged(benchmark::State& state) { menuFrames(state, false); }
 void BM_MenuGlideDrawnWhole(benchmark::State& state) { menuFrames(state, true); }
+void BM_MenuGlideToAndFroDrawnChanged(benchmark::State& state) { menuToAndFroFrames(state); }
 void BM_MenuListOpenDrawnChanged(benchmark::State& state) { listOpenFrames(state, false); }
 void BM_MenuListOpenDrawnWhole(benchmark::State& state) { listOpenFrames(state, true); }
 void BM_StageOneDrawnChanged(benchmark::State& state) { stageFrames(state, false); }
@@ -56,6 +70,7 @@ void BM_StageOneDrawnWhole(benchmark::State& state) { stageFrames(state, true); 
 
 BENCHMARK(BM_MenuGlideDrawnChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuGlideDrawnWhole)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuGlideToAndFroDrawnChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuListOpenDrawnChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuListOpenDrawnWhole)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageOneDrawnChanged)->Unit(benchmark::kMicrosecond);
