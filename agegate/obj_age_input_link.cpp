@@ -32,7 +32,7 @@ void obj_age_input_link::onPressed() {
   if (held) return;
   held = true;
   analytics::send_event(game(), "ads_counter", "age_gate", "policy_link");
-  game().os().openUrl(game().service<menu::PublisherLinks>().privacyPage);
+  game().os().openUrl(game().service<ui::PublisherLinks>().privacyPage);
 }
 
 void obj_age_input_link::onDraw() { label_.draw(game(), x, y, kLinkBlue); }

@@ -26,8 +26,8 @@ void sendBoth(engine::Game& game, const std::string& activity, const V&... value
 
 void createMiniGameFrame(engine::Game& game) {
   game.create<input::obj_mtPool>(0, 0);
-  game.create<menu::mainMenuButton>(kMenuButtonX, kMenuButtonY, kFrameDepth);
-  game.create<menu::HelpButton>(kHelpButtonX, kHelpButtonY, kFrameDepth);
+  game.create<ui::mainMenuButton>(kMenuButtonX, kMenuButtonY, kFrameDepth);
+  game.create<ui::HelpButton>(kHelpButtonX, kHelpButtonY, kFrameDepth);
 }
 
 void sendMiniGameEvent(engine::Game& game, const std::string& activity, const std::string& what) {

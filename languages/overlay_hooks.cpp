@@ -7,7 +7,7 @@
 namespace languages {
 
 void registerLanguageOverlayHooks(engine::Game& game) {
-  auto& hooks = menu::overlayHooks(game);
+  auto& hooks = ui::overlayHooks(game);
   hooks.languageListUp = [](engine::Game& g) { return g.exists<obj_english>(); };
   hooks.langChosen = [](engine::Game& g) { return langChosen(g); };
 }

@@ -116,7 +116,7 @@ void learnAndTraceController::complete(int n) {
       it->second.status = progress::LetterStatus::JustUnlocked;
       // Only a letter that really opened is shown opening, and the carousel shows it at once.
       s.letterToUnlock = k;
-      if (g.sceneName() == kMainMenu) menu::refreshCarousel(g);
+      if (g.sceneName() == kMainMenu) ui::refreshCarousel(g);
       break;
     }
   }

@@ -6,7 +6,7 @@
 
 namespace learn {
 
-class learnAndTraceMenuButton : public menu::mainMenuButton {
+class learnAndTraceMenuButton : public ui::mainMenuButton {
  public:
   void onSceneStart() override;
 

@@ -24,7 +24,7 @@ class learnAndTraceNextButton : public input::obj_press {
 
  private:
   // The squeeze of a press, while the pulse acts on the same scale.
-  static constexpr menu::PressSqueeze kSqueeze{kShrink, kGrow, kAction, kPressedScale, kPressStep};
+  static constexpr ui::PressSqueeze kSqueeze{kShrink, kGrow, kAction, kPressedScale, kPressStep};
   void setScale(double s) { xscale = yscale = s; }
   void start();
 };

@@ -25,7 +25,7 @@ void mainMenuConfigurationButton::onCreate() {
 }
 
 void mainMenuConfigurationButton::onPressed() {
-  if (exitWindowUp(game())) return;
+  if (ui::exitWindowUp(game())) return;
   obj_press::onPressed();
   const core::LanguageRecord* r = core::languageRecord(core::session(game()).language);
   const bool shifted = r && r->holdHintShift;  // a longer hint (Spanish) sits further right
@@ -51,8 +51,8 @@ void mainMenuConfigurationButton::onTimer(int index) {
     case kOpen:
       // A child can hold a button as long as a grown-up: the hold asks for the gate's sum.
       g.each<obj_hold1>([](obj_hold1& h) { h.destroy(); });
-      if (exitWindowUp(g) || parentalGateUp(g) || languageListUp(g) || dimLayerUp(g)) break;
-      if (const auto& open = overlayHooks(g).openParentalGate) open(g);
+      if (ui::exitWindowUp(g) || ui::parentalGateUp(g) || ui::languageListUp(g) || ui::dimLayerUp(g)) break;
+      if (const auto& open = ui::overlayHooks(g).openParentalGate) open(g);
       break;
     case kAnchor: {
       const auto& v = g.views()[0];

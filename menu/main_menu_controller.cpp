@@ -44,10 +44,10 @@ void mainMenuController::onTimer(int index) {
       break;
     case kSecondPrompt:
       // One voice at a time: not over the exit window's question or its goodbye.
-      if (!exitWindowUp(g)) audio::playSound(g, "you_want_to_play_with_letters");
+      if (!ui::exitWindowUp(g)) audio::playSound(g, "you_want_to_play_with_letters");
       break;
     case kRatingOffer:
-      if (!langChosen(g)) break;
+      if (!ui::langChosen(g)) break;
       if (s.showrateus && progress.getInt("startCounter") % kRatingEvery == 0 && progress.getInt("exit") != kAnswered) {
         g.create<ratingWindow>(g.sceneWidth() / 2.0, g.sceneHeight() / 2.0, ratingWindow::kDepth);
         s.showrateus = false;
@@ -59,12 +59,12 @@ void mainMenuController::onTimer(int index) {
 }
 
 void mainMenuController::onStep() {
-  if (check_hello && !languageListUp(game()) && !exitWindowUp(game())) {
+  if (check_hello && !ui::languageListUp(game()) && !ui::exitWindowUp(game())) {
     check_hello = false;
     setTimer(kGreeting, 1);
   }
   if (game().input().keyPressed(platform::Key::F1)) openExitWindow(false);
-  if (exitAfterRating_ && !ratingWindowUp(game())) {
+  if (exitAfterRating_ && !ui::ratingWindowUp(game())) {
     exitAfterRating_ = false;
     openExitWindow(false);
   }
@@ -72,11 +72,11 @@ void mainMenuController::onStep() {
 
 void mainMenuController::onSceneStart() {
   analytics::timestart(game());
-  if (langChosen(game()))
+  if (ui::langChosen(game()))
     analytics::send_event(game(), "start_session", "main_menu", "enter", core::session(game()).language);
 }
 
-void mainMenuController::onSceneEnd() { analytics::send_event_timer(game(), sessionEventName(game()), "main_menu"); }
+void mainMenuController::onSceneEnd() { analytics::send_event_timer(game(), ui::sessionEventName(game()), "main_menu"); }
 
 void mainMenuController::onGameEnd() {
   if (core::fs(game())) analytics::send_event(game(), "first_session_start_session", "main_menu", "exit");
@@ -86,7 +86,7 @@ void mainMenuController::onBackKey() { openExitWindow(true); }
 
 void mainMenuController::openExitWindow(bool ratingWindowBlocks) {
   auto& g = game();
-  if (!langChosen(g) || parentalGateUp(g) || exitWindowUp(g) || (ratingWindowBlocks && ratingWindowUp(g)) ||
+  if (!ui::langChosen(g) || ui::parentalGateUp(g) || ui::exitWindowUp(g) || (ratingWindowBlocks && ui::ratingWindowUp(g)) ||
       core::session(g).isMenuButtonsBlocked)
     return;
   if (auto* rating = g.first<ratingWindow>()) {

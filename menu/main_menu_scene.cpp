@@ -39,7 +39,7 @@ void createMenu(engine::Game& g) {
   g.create<mainMenuConfigurationButton>(g.sceneWidth() - 80.0, kModeY, kButtonDepth);
   g.create<mainMenuLamp>(mainMenuBackdrop::kLampX, mainMenuBackdrop::kLampY, kLampDepth);
   // The gate to the parents' corner for a tap, under the parents' button and clear of the cards.
-  addParentalGateButton(g, g.sceneWidth() - 62.0, kGateY);
+  ui::addParentalGateButton(g, g.sceneWidth() - 62.0, kGateY);
 }
 }  // namespace
 

@@ -45,19 +45,19 @@ void mainMenuModeButton::onTimer(int index) {
       imageIndex = core::session(game()).languageIndex;
       break;
     default:
-      mainMenuClickButton::onTimer(index);
+      ui::mainMenuClickButton::onTimer(index);
   }
 }
 
 void mainMenuModeButton::action() {
-  if (exitWindowUp(game())) return;
+  if (ui::exitWindowUp(game())) return;
   leave();
 }
 
 void mainMenuModeButton::leave() {
   auto& g = game();
   const ModeButtonRow& mode = kModes[row_];
-  if (mode.eventLabel) sendMenuExitEvent(g, mode.eventLabel);
+  if (mode.eventLabel) ui::sendMenuExitEvent(g, mode.eventLabel);
   core::session(g).isMenuButtonsBlocked = false;
   auto* controller = mode.viaController ? startup::controller(g) : nullptr;
   if (controller)

@@ -25,7 +25,7 @@ inline constexpr ModeButtonRow kModes[] = {
 };
 inline constexpr std::size_t kModeCount = std::size(kModes);
 
-class mainMenuModeButton : public mainMenuClickButton {
+class mainMenuModeButton : public ui::mainMenuClickButton {
  public:
   static constexpr int kPulseIn = 3, kPulseOut = 4, kRefreshFrame = 10;
 

@@ -14,7 +14,7 @@
 namespace menu {
 
 void registerMenuOverlayHooks(engine::Game& game) {
-  auto& hooks = overlayHooks(game);
+  auto& hooks = ui::overlayHooks(game);
   hooks.exitWindowUp = [](engine::Game& g) { return g.exists<exitWindow>(); };
   hooks.ratingWindowUp = [](engine::Game& g) { return g.exists<ratingWindow>(); };
   hooks.dimLayerUp = [](engine::Game& g) { return g.exists<exitWindowBackground>(); };

@@ -18,7 +18,7 @@ void confirmWindow::onCreate() {
   setSprite(pictureName());
   imageSpeed = 0;
   imageIndex = core::session(g).languageIndex;
-  menu::createDimLayer(g);
+  ui::createDimLayer(g);
   const Box b = bounds();
   g.create<configClearProgressYes>(b.left + kAnswerDx, b.top + kAnswerDy, depth() - 1);
   g.create<configClearProgressNo>(b.left + kAnswerDx + kAnswerSpace, b.top + kAnswerDy, depth() - 1);
@@ -26,7 +26,7 @@ void confirmWindow::onCreate() {
 
 void confirmWindow::onDestroy() {
   auto& g = game();
-  menu::removeDimLayers(g);
+  ui::removeDimLayers(g);
   g.each<configClearProgressYes>([](configClearProgressYes& e) { e.destroy(); });
   g.each<configClearProgressNo>([](configClearProgressNo& e) { e.destroy(); });
 }

@@ -38,9 +38,9 @@ std::array<std::string, 4> pageTitles(const PageText& text) {
 
 void createCornerPage(engine::Game& game, std::array<std::string, 4> title) {
   game.create<input::obj_mtPool>(0, 0);
-  game.create<menu::sceneTitle>(game.sceneWidth() / 2.0, kTitleY, menu::sceneTitle::kDepth, std::move(title));
+  game.create<ui::sceneTitle>(game.sceneWidth() / 2.0, kTitleY, ui::sceneTitle::kDepth, std::move(title));
   game.create<cornerBackButton>(kBackX, kBackY, kButtonDepth);
-  game.create<menu::BackgroundLearn_2>(0, 0, menu::BackgroundLearn_2::kDepth);
+  game.create<ui::BackgroundLearn_2>(0, 0, ui::BackgroundLearn_2::kDepth);
 }
 
 void cornerBackButton::onCreate() { track_back_key = true; }

@@ -36,7 +36,7 @@ void card(engine::Game& g, double x, int row) {
 }
 
 void createCorner(engine::Game& g) {
-  menu::createPlaceholderScene<menu::BackgroundLearn_2>(g, pageTitles(kTitle));
+  ui::createPlaceholderScene<ui::BackgroundLearn_2>(g, pageTitles(kTitle));
   card<configSoundButton>(g, kLeftX, 0);
   card<configVibrationButton>(g, kRightX, 0);
   card<obj_btn_unlock>(g, kLeftX, 1);
@@ -51,9 +51,9 @@ void createCorner(engine::Game& g) {
 
 void registerParentsCornerScene(engine::Game& game) {
   art::addParentsArt(game);
-  menu::overlayHooks(game).parentalGateUp = [](engine::Game& g) { return openGate(g) != nullptr; };
-  menu::overlayHooks(game).openParentalGate = [](engine::Game& g) { openParentalGate(g); };
-  menu::overlayHooks(game).addParentalGateButton = [](engine::Game& g, double x, double y) {
+  ui::overlayHooks(game).parentalGateUp = [](engine::Game& g) { return openGate(g) != nullptr; };
+  ui::overlayHooks(game).openParentalGate = [](engine::Game& g) { openParentalGate(g); };
+  ui::overlayHooks(game).addParentalGateButton = [](engine::Game& g, double x, double y) {
     g.create<obj_parental>(x, y, obj_parental::kDepth);
   };
   game.addScene({"pc_andr", 1024, 576, createCorner});

@@ -3,7 +3,7 @@
 #include "content/alphabet.h"
 #include "progress/progress_store.h"
 
-namespace menu {
+namespace ui {
 
 std::string firstTimeHelpKey(engine::Game& game, const std::string& scene) {
   const std::string lang = content::Lang(progress::gameProgress(game).getText("language"));
@@ -25,4 +25,4 @@ void runFirstTimeHelp(engine::Game& game, const std::string& scene) {
   if (auto it = actions.find(scene); it != actions.end() && it->second) it->second(game);
 }
 
-}  // namespace menu
+}  // namespace ui

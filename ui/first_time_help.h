@@ -8,7 +8,7 @@
 
 #include "engine/game.h"
 
-namespace menu {
+namespace ui {
 
 struct FirstTimeHelp {
   std::map<std::string, std::function<void(engine::Game&)>> actions;  // by scene name
@@ -22,4 +22,4 @@ std::string firstTimeHelpKey(engine::Game& game, const std::string& scene);
 // Runs the scene's first-time help when its key is not yet set, and sets the key.
 void runFirstTimeHelp(engine::Game& game, const std::string& scene);
 
-}  // namespace menu
+}  // namespace ui

@@ -4,7 +4,7 @@
 #include "core/helpers.h"
 #include "core/session.h"
 
-namespace menu {
+namespace ui {
 
 std::string sessionEventName(engine::Game& game) {
   return core::fs(game) ? "first_session_start_session" : "start_session";
@@ -14,4 +14,4 @@ void sendMenuExitEvent(engine::Game& game, const std::string& label) {
   analytics::send_event(game, sessionEventName(game), "main_menu", "exit", core::session(game).language, label);
 }
 
-}  // namespace menu
+}  // namespace ui

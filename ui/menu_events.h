@@ -4,7 +4,7 @@
 
 #include "engine/game.h"
 
-namespace menu {
+namespace ui {
 
 // "start_session" (or "first_session_start_session" in the first session), "main_menu", "exit",
 // the language code and the label of where the child went.
@@ -12,4 +12,4 @@ void sendMenuExitEvent(engine::Game& game, const std::string& label);
 // "first_session_start_session" in the first session, "start_session" otherwise.
 std::string sessionEventName(engine::Game& game);
 
-}  // namespace menu
+}  // namespace ui

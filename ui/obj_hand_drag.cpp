@@ -4,7 +4,7 @@
 
 #include "engine/game.h"
 
-namespace menu {
+namespace ui {
 
 namespace {
 constexpr double kFade = 0.1;
@@ -79,4 +79,4 @@ void removeDragHands(engine::Game& game) {
   game.each<obj_hand_drag>([](obj_hand_drag& hand) { hand.destroy(); });
 }
 
-}  // namespace menu
+}  // namespace ui

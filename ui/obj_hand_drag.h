@@ -6,7 +6,7 @@
 #include "engine/entity.h"
 #include "engine/path.h"
 
-namespace menu {
+namespace ui {
 
 class obj_hand_drag : public engine::Entity {
  public:
@@ -31,4 +31,4 @@ obj_hand_drag* show_drag_hand(engine::Game& game, const std::vector<double>& coo
 // Removes every drag hand of the scene: a choice, a new round or the end cancels the hint.
 void removeDragHands(engine::Game& game);
 
-}  // namespace menu
+}  // namespace ui

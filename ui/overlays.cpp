@@ -1,6 +1,6 @@
 #include "ui/overlays.h"
 
-namespace menu {
+namespace ui {
 namespace {
 bool ask(const OverlayHooks::Query& query, engine::Game& game) { return query && query(game); }
 void run(const OverlayHooks::Action& action, engine::Game& game) {
@@ -25,4 +25,4 @@ void refreshCarousel(engine::Game& game) { run(overlayHooks(game).refreshCarouse
 void restartMenuGreeting(engine::Game& game) { run(overlayHooks(game).restartMenuGreeting, game); }
 void rebuildCarousel(engine::Game& game) { run(overlayHooks(game).rebuildCarousel, game); }
 
-}  // namespace menu
+}  // namespace ui

@@ -7,7 +7,7 @@
 
 #include "engine/game.h"
 
-namespace menu {
+namespace ui {
 
 // Hooks for overlays that other subsystems own, set by each owner when the game is wired
 // (app::registerFeatureHooks); a hook not set answers false or does nothing.
@@ -47,4 +47,4 @@ void refreshCarousel(engine::Game& game);
 void restartMenuGreeting(engine::Game& game);
 void rebuildCarousel(engine::Game& game);
 
-}  // namespace menu
+}  // namespace ui

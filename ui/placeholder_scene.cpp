@@ -4,7 +4,7 @@
 #include "ui/buttons/main_menu_button.h"
 #include "ui/scene_title.h"
 
-namespace menu {
+namespace ui {
 
 namespace {
 constexpr double kTitleY = 80, kButtonX = 76, kButtonY = 76, kButtonDepth = 40;
@@ -16,4 +16,4 @@ void createPlaceholderFrame(engine::Game& game, std::array<std::string, 4> title
   game.create<mainMenuButton>(kButtonX, kButtonY, kButtonDepth);
 }
 
-}  // namespace menu
+}  // namespace ui

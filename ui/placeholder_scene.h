@@ -6,7 +6,7 @@
 
 #include "engine/game.h"
 
-namespace menu {
+namespace ui {
 
 template <class Background>
 void createPlaceholderScene(engine::Game& game, std::array<std::string, 4> title);
@@ -19,4 +19,4 @@ void createPlaceholderScene(engine::Game& game, std::array<std::string, 4> title
   game.create<Background>(0, 0, Background::kDepth);
 }
 
-}  // namespace menu
+}  // namespace ui

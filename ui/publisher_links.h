@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-namespace menu {
+namespace ui {
 
 struct PublisherLinks {
   std::string feedbackMail = "mailto:feedback@abecedary.example?subject=Abecedary";
@@ -11,4 +11,4 @@ struct PublisherLinks {
   std::string privacyPage = "https://abecedary.example/privacy-policy.html";
 };
 
-}  // namespace menu
+}  // namespace ui

@@ -4,7 +4,7 @@
 
 #include "engine/game.h"
 
-namespace menu {
+namespace ui {
 
 namespace {
 constexpr double kFlapFramesPerStep = 0.2, kBobUnits = 8, kBobPeriodFrames = 120;
@@ -36,4 +36,4 @@ void backgroundPlayBird::onCreate() {
 
 void backgroundPlayBird::onStep() { y = ystart + std::sin(++frame_ * 2 * M_PI / kBobPeriodFrames) * kBobUnits; }
 
-}  // namespace menu
+}  // namespace ui

@@ -4,7 +4,7 @@
 
 #include "display/background.h"
 
-namespace menu {
+namespace ui {
 
 class sceneBackdrop : public display::background {
  public:
@@ -45,4 +45,4 @@ class backgroundPlayBird : public engine::Entity {
   int frame_ = 0;
 };
 
-}  // namespace menu
+}  // namespace ui

@@ -4,7 +4,7 @@
 #include "core/session.h"
 #include "engine/game.h"
 
-namespace menu {
+namespace ui {
 
 void sceneTitle::onDraw() {
   namespace st = art::style;
@@ -22,4 +22,4 @@ void sceneTitle::onDraw() {
   d.text(x, y, text, look);
 }
 
-}  // namespace menu
+}  // namespace ui

@@ -5,7 +5,7 @@
 
 #include "engine/entity.h"
 
-namespace menu {
+namespace ui {
 
 class sceneTitle : public engine::Entity {
  public:
@@ -17,4 +17,4 @@ class sceneTitle : public engine::Entity {
   std::array<std::string, 4> texts_;  // en, es, ru, pt
 };
 
-}  // namespace menu
+}  // namespace ui

@@ -79,12 +79,12 @@ void guessGameActiveLetter::showHint() {
   if (!state.isDoorOpen || state.isWinningState) return;
   for (auto* picture : g.all<guessGamePicture>())
     if (picture->is_letter_correct())
-      menu::show_drag_hand(g, {picture->x, picture->y, picture->x + kHintReach, picture->y + kHintReach});
+      ui::show_drag_hand(g, {picture->x, picture->y, picture->x + kHintReach, picture->y + kHintReach});
 }
 
 void guessGameActiveLetter::restartHint() {
   auto& g = game();
-  menu::removeDragHands(g);
+  ui::removeDragHands(g);
   setTimer(kHint, g.frames(kHintAfterPressSeconds));
 }
 

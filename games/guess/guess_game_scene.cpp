@@ -16,7 +16,7 @@ constexpr double kDoorX = 650, kDoorY = 330, kPictureGap = 215;
 constexpr double kDepthLetter = 0, kDepthPictures = 1;
 
 void createGuessGame(engine::Game& g) {
-  g.create<menu::BackgroundLearn_2>(0, 0, menu::BackgroundLearn_2::kDepth);
+  g.create<ui::BackgroundLearn_2>(0, 0, ui::BackgroundLearn_2::kDepth);
   createMiniGameFrame(g);
   g.create<guessGameActiveLetter>(kLetterX, kLetterY, kDepthLetter);
   g.create<guessGameFirstPicture>(kDoorX - kPictureGap, kDoorY, kDepthPictures);
@@ -29,7 +29,7 @@ void createGuessGame(engine::Game& g) {
 
 void registerGuessGameScene(engine::Game& game) {
   game.addScene({"guessGame", 1024, 576, createGuessGame});
-  menu::firstTimeHelp(game).actions["guessGame"] = [](engine::Game& g) {
+  ui::firstTimeHelp(game).actions["guessGame"] = [](engine::Game& g) {
     if (auto* controller = g.first<guessGameController>())
       controller->setTimer(guessGameController::kFirstRound, 1);
   };

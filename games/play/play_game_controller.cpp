@@ -129,7 +129,7 @@ void playGameController::showHint() {
   auto* letter = g.first<playGamePouring>();
   auto* target = inSlot<playGameOutline>(g, playState(g).currentLetterIndex);
   if (!letter || !target) return;
-  menu::show_drag_hand(g, {letter->x, letter->y, target->centreX(), target->centreY()});
+  ui::show_drag_hand(g, {letter->x, letter->y, target->centreX(), target->centreY()});
 }
 
 void playGameController::replayIntro() {
@@ -139,7 +139,7 @@ void playGameController::replayIntro() {
   playState(g).usedIndexes.clear();
   playState(g).currentLetterIndex = -1;
   g.each<playGamePouring>([](playGamePouring& letter) { letter.destroy(); });
-  menu::removeDragHands(g);
+  ui::removeDragHands(g);
   setTimer(kIntro, 1);
 }
 

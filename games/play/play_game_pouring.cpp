@@ -37,7 +37,7 @@ void playGamePouring::onPressed() {
   md_x = x - mt_mouse_x;
   md_y = y - mt_mouse_y;
   if (auto* controller = g.first<playGameController>()) controller->setTimer(playGameController::kHint, -1);
-  menu::removeDragHands(g);
+  ui::removeDragHands(g);
 }
 
 void playGamePouring::onGlobalRelease() {
@@ -49,7 +49,7 @@ void playGamePouring::onGlobalRelease() {
 }
 
 bool playGamePouring::overMenuButton() const {
-  auto* button = game().first<menu::mainMenuButton>();
+  auto* button = game().first<ui::mainMenuButton>();
   if (!button) return false;
   const Box b = button->bounds();
   return x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;

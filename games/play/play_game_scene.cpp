@@ -16,8 +16,8 @@ constexpr double kBirdX = 900, kBirdY = 470;
 constexpr double kDepthGame = 0, kDepthBird = 100;
 
 void createPlayGame(engine::Game& g) {
-  g.create<menu::BackgroundPlay>(0, 0, menu::BackgroundPlay::kDepth);
-  g.create<menu::backgroundPlayBird>(kBirdX, kBirdY, kDepthBird);
+  g.create<ui::BackgroundPlay>(0, 0, ui::BackgroundPlay::kDepth);
+  g.create<ui::backgroundPlayBird>(kBirdX, kBirdY, kDepthBird);
   createMiniGameFrame(g);
   g.create<playGameFirstOutline>(kOutlineX[0], kOutlineFootY, kDepthGame);
   g.create<playGameSecondOutline>(kOutlineX[1], kOutlineFootY, kDepthGame);
@@ -29,7 +29,7 @@ void createPlayGame(engine::Game& g) {
 void registerPlayGameScene(engine::Game& game) {
   game.addScene({"playGame", 1024, 576, createPlayGame});
   // The first closing of the help tip plays the intro prompts again.
-  menu::firstTimeHelp(game).actions["playGame"] = [](engine::Game& g) {
+  ui::firstTimeHelp(game).actions["playGame"] = [](engine::Game& g) {
     if (auto* controller = g.first<playGameController>()) controller->replayIntro();
   };
 }

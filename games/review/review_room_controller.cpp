@@ -69,7 +69,7 @@ void reviewRoomController::onTimer(int index) {
         for (auto* p : pictures)
           if (p->slot() == slot && p->hasPicture()) target = p;
         if (!target) continue;
-        menu::show_drag_hand(g, {target->x, target->y, target->x + kHintReach, target->y + kHintReach});
+        ui::show_drag_hand(g, {target->x, target->y, target->x + kHintReach, target->y + kHintReach});
         break;
       }
       setTimer(kHint, g.frames(kHintSeconds));
@@ -99,12 +99,12 @@ void reviewRoomController::showLetter(int step) {
 void reviewRoomController::cancelHint() {
   setTimer(kHint, -1);
   help_nomer = 0;
-  menu::removeDragHands(game());
+  ui::removeDragHands(game());
 }
 
 void reviewRoomController::restartHint() {
   setTimer(kHint, game().frames(kHintAfterPressSeconds));
-  menu::removeDragHands(game());
+  ui::removeDragHands(game());
 }
 
 void reviewRoomController::onSceneStart() { sendMiniGameEvent(game(), kActivity, "enter"); }

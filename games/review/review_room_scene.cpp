@@ -19,7 +19,7 @@ constexpr double kPrevX = 150, kNextX = 370, kButtonsY = 510;
 constexpr double kDepthGame = 0, kDepthButtons = -10;
 
 void createReviewRoom(engine::Game& g) {
-  g.create<menu::BackgroundReview>(0, 0, menu::BackgroundReview::kDepth);
+  g.create<ui::BackgroundReview>(0, 0, ui::BackgroundReview::kDepth);
   createMiniGameFrame(g);
   g.create<reviewRoomLetter>(kLetterX, kLetterY, kDepthGame);
   g.create<reviewRoomFirstPicture>(kPictureX[0], kPictureY[0], kDepthGame);
@@ -41,7 +41,7 @@ void reviewRoomFirstTimeHelp(engine::Game& g) {
 
 void registerReviewRoomScene(engine::Game& game) {
   game.addScene({"reviewRoom", 1024, 576, createReviewRoom});
-  menu::firstTimeHelp(game).actions["reviewRoom"] = reviewRoomFirstTimeHelp;
+  ui::firstTimeHelp(game).actions["reviewRoom"] = reviewRoomFirstTimeHelp;
 }
 
 }  // namespace games

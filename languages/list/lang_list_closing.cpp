@@ -14,10 +14,10 @@ void closeLanguageList(engine::Game& game, int frames) {
 void removeLanguageList(engine::Game& game, bool forgetList, bool removeDimLayer) {
   if (forgetList) game.each<obj_btn_get_list>([](obj_btn_get_list& l) { l.destroy(); });
   game.each<obj_english>([](obj_english& e) { e.destroy(); });
-  if (removeDimLayer) menu::removeDimLayers(game);
+  if (removeDimLayer) ui::removeDimLayers(game);
   core::session(game).isMenuButtonsBlocked = false;
 }
 
-void refreshMenuPictures(engine::Game& game) { menu::refreshMenuButtons(game); }
+void refreshMenuPictures(engine::Game& game) { ui::refreshMenuButtons(game); }
 
 }  // namespace languages

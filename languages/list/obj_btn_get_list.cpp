@@ -92,7 +92,7 @@ void obj_btn_get_list::onAsync(const engine::AsyncEvent& event) {
   auto reply = parseListReply(r.body);
   if (!reply) return failed();
   list = std::move(reply);
-  if (g.sceneName() == kMainMenu && !menu::dimLayerUp(g)) {
+  if (g.sceneName() == kMainMenu && !ui::dimLayerUp(g)) {
     // The list was closed while the reply was on its way: kept for the next opening, nothing shown.
     keepLists(*list);
     return;

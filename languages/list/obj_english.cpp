@@ -111,11 +111,11 @@ void obj_english::chooseReady() {
   if (content::is_local_lng(chosen) && networkConnected(g)) g.http().get(contentBase(g) + "set_loc.php?loc=" + chosen);
   g.audio().stopAll();
   s.mainMenuHelloBabySound = false;
-  menu::restartMenuGreeting(g);
+  ui::restartMenuGreeting(g);
   s.letterToUnlock = -1;
   markLangChosen(g);
   markFirstChoiceDone(g);
-  menu::rebuildCarousel(g);
+  ui::rebuildCarousel(g);
   if (core::fs(g) && firstChoice) {
     analytics::send_event(g, "first_session_start_session", "language_selection", "exit", chosen);
     analytics::send_event(g, "first_session_start_session", "main_menu", "enter", chosen);

@@ -56,7 +56,7 @@ void obj_lang::onStep() {
 
 void obj_lang::onPressed() {
   auto& g = game();
-  if (menu::exitWindowUp(g) || menu::parentalGateUp(g) || menu::dimLayerUp(g)) return;
+  if (ui::exitWindowUp(g) || ui::parentalGateUp(g) || ui::dimLayerUp(g)) return;
   if (langChosen(g)) audio::playClick(g);
   if (g.exists<obj_english>()) return;
   auto& s = core::session(g);
@@ -67,7 +67,7 @@ void obj_lang::onPressed() {
   analytics::timestartlangs(g);
   if (core::fs(g)) analytics::send_event(g, "language_selection", "first_session", "enter");
   analytics::send_event(g, "language_selection", "general", "enter");
-  menu::createDimLayer(g);
+  ui::createDimLayer(g);
   s.isMenuButtonsBlocked = true;
 }
 

@@ -155,7 +155,7 @@ void registerLoadingScene(engine::Game& game) {
   addPackPictures(game);
   game.addScene({"room_loading", 1024, 576, [](engine::Game& g) {
                    g.create<input::obj_mtPool>(0, 0);
-                   g.create<menu::BackgroundLearn_2>(0, 0, menu::BackgroundLearn_2::kDepth);
+                   g.create<ui::BackgroundLearn_2>(0, 0, ui::BackgroundLearn_2::kDepth);
                    g.create<obj_loading>(obj_btn_get_list::kX, 0, 0);
                  }});
 }

@@ -139,7 +139,7 @@ void learnAndTraceThirdStageController::showHint() {
   const int current = core::session(g).currentLetter;
   g.each<learnAndTraceThirdStagePicture>([&](learnAndTraceThirdStagePicture& p) {
     if (p.letter() == current && p.visible)
-      menu::show_drag_hand(g, {p.x, p.y, p.x + kHintReach, p.y + kHintReach});
+      ui::show_drag_hand(g, {p.x, p.y, p.x + kHintReach, p.y + kHintReach});
   });
   setTimer(kHintTimer, g.frames(kHintSeconds));
 }
@@ -170,7 +170,7 @@ void learnAndTraceThirdStageController::finish() {
   progress.set(s.language + "_last_letter", n);
   progress::saveSettings(g);
   setTimer(kHintTimer, -1);
-  menu::removeDragHands(g);
+  ui::removeDragHands(g);
   g.create<learnAndTraceThirdStageApplause>(g.sceneWidth() / 2, g.sceneHeight() / 2,
                                             learnAndTraceThirdStageApplause::kDepth);
 }

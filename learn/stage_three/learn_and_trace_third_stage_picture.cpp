@@ -128,7 +128,7 @@ void learnAndTraceThirdStagePicture::md_handle() {
   if (auto* c = g.first<learnAndTraceThirdStageController>())
     c->setTimer(learnAndTraceThirdStageController::kHintTimer,
                 g.frames(learnAndTraceThirdStageController::kHintAfterChoiceSeconds));
-  menu::removeDragHands(g);
+  ui::removeDragHands(g);
   blocked() = true;
   st.isAnimationsBlocked = true;
   setTimer(kGrowTimer, 1);

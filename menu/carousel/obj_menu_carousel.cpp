@@ -57,7 +57,7 @@ bool obj_menuCarousel::mtHit(double px, double py) const {
 
 bool obj_menuCarousel::inputPaused(bool checkGate) const {
   auto& g = game();
-  return core::session(g).isLanguageMenuOpen || dimLayerUp(g) || exitWindowUp(g) || (checkGate && parentalGateUp(g));
+  return core::session(g).isLanguageMenuOpen || ui::dimLayerUp(g) || ui::exitWindowUp(g) || (checkGate && ui::parentalGateUp(g));
 }
 
 void obj_menuCarousel::onUser(int index) {
@@ -160,7 +160,7 @@ void obj_menuCarousel::onPressed() {
 }
 
 void obj_menuCarousel::stripPressed(int k) {
-  if (core::session(game()).isLanguageMenuOpen || moveToID == k || exitWindowUp(game()) || dimLayerUp(game())) return;
+  if (core::session(game()).isLanguageMenuOpen || moveToID == k || ui::exitWindowUp(game()) || ui::dimLayerUp(game())) return;
   hyperScroll = true;
   hidePlayBadges();
   const auto* strip = k >= 0 && k < static_cast<int>(scrollButtons.size()) ? scrollButtons[k] : nullptr;
@@ -202,7 +202,7 @@ void obj_menuCarousel::dragStart(double fingerX) {
 
 void obj_menuCarousel::dragging(double fingerX) {
   auto& g = game();
-  if (core::session(g).isLanguageMenuOpen || !isDragging || dimLayerUp(g) || parentalGateUp(g)) return;
+  if (core::session(g).isLanguageMenuOpen || !isDragging || ui::dimLayerUp(g) || ui::parentalGateUp(g)) return;
   dragVelocityList.push_back(fingerX - draggingX);
   while (dragVelocityList.size() > kSamples) dragVelocityList.pop_front();
   draggingX = fingerX;

@@ -45,7 +45,7 @@ void exitWindowBackground::followView() {
 void exitWindowBackground::onPressed() { press(false); }
 
 void exitWindowBackground::onBackKey() {
-  if (!exitWindowUp(game())) press(true);
+  if (!ui::exitWindowUp(game())) press(true);
 }
 
 void exitWindowBackground::press(bool fromBackKey) {
@@ -55,7 +55,7 @@ void exitWindowBackground::press(bool fromBackKey) {
   // closes, and a late answer is kept for the next opening without showing anything.
   auto* waiting = g.first<languages::obj_btn_get_list>();
   if (waiting && !waiting->requestPending()) waiting = nullptr;
-  if (!langChosen(g)) {
+  if (!ui::langChosen(g)) {
     if (waiting) waiting->showSavedInstead();
     // Only a choice closes the first run's list: it shows the child where to tap instead.
     if (!fromBackKey) languages::wobbleLanguageList(g);
@@ -69,7 +69,7 @@ void exitWindowBackground::press(bool fromBackKey) {
   if (scene == "newMainMenu") {
     setTimer(kCloseMenuOverlay, kPressDelay);
   } else if (scene != "configurationRoom" && scene != "pc_andr") {  // the corner's windows answer for themselves
-    g.each<GamesHelpTip>([](GamesHelpTip& tip) { tip.destroy(); });
+    g.each<ui::GamesHelpTip>([](ui::GamesHelpTip& tip) { tip.destroy(); });
     visible = false;
     setTimer(kFirstTimeHelp, kHelpDelay);
   }
@@ -79,7 +79,7 @@ void exitWindowBackground::onTimer(int index) {
   auto& g = game();
   switch (index) {
     case kCloseMenuOverlay:
-      if (ratingWindowUp(g)) break;
+      if (ui::ratingWindowUp(g)) break;
       languages::closeLanguageList(g, kListCloseDelay);
       setTimer(kRemoveLayers, kLayerRemoveDelay);
       break;
@@ -89,7 +89,7 @@ void exitWindowBackground::onTimer(int index) {
     case kFirstTimeHelp: {
       const std::string scene = g.sceneName();
       destroy();
-      runFirstTimeHelp(g, scene);
+      ui::runFirstTimeHelp(g, scene);
       break;
     }
     default:

@@ -33,14 +33,14 @@ void ratingWindowYes::onPressed() {
   analytics::send_event(g, "start_session", "rate_app", "exit", "rate_tap");
   closeWindow(g);
   progress::saveSettings(g);
-  g.os().openUrl(g.service<PublisherLinks>().storePage);
+  g.os().openUrl(g.service<ui::PublisherLinks>().storePage);
 }
 
 void ratingWindowNo::onCreate() { localised(*this, "spr_rating_no"); }
 
 void ratingWindowNo::onReleased() {
   auto& g = game();
-  g.os().openUrl(g.service<PublisherLinks>().feedbackMail);
+  g.os().openUrl(g.service<ui::PublisherLinks>().feedbackMail);
   analytics::send_event(g, "start_session", "rate_app", "exit", "feedback_tap");
   progress::gameProgress(g).set("exit", kAnswered);
   progress::saveSettings(g);

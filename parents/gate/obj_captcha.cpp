@@ -95,7 +95,7 @@ void obj_captcha::onUser(int index) {
     return;
   }
   g.audio().stopAll();
-  menu::sendMenuExitEvent(g, "Parent_corner");
+  ui::sendMenuExitEvent(g, "Parent_corner");
   analytics::send_event(g, strCap, "test_exit", "test_solve_success");
   core::room_goter(g, "pc_andr");
   audio::playSound(g, "parents_corner");

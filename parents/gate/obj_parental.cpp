@@ -21,7 +21,7 @@ void obj_parental::onStep() {
 
 void obj_parental::onPressed() {
   auto& g = game();
-  if (menu::exitWindowUp(g) || openGate(g) || menu::languageListUp(g) || menu::dimLayerUp(g)) return;
+  if (ui::exitWindowUp(g) || openGate(g) || ui::languageListUp(g) || ui::dimLayerUp(g)) return;
   obj_btn::onPressed();
   core::session(g).isMenuButtonsBlocked = true;
 }

@@ -67,7 +67,7 @@ void settingSwitch::showState() { imageIndex = row().frame(core::session(game())
 
 void settingSwitch::onPressed() {
   auto& g = game();
-  if (row().waitsForExitWindow && menu::exitWindowUp(g)) return;
+  if (row().waitsForExitWindow && ui::exitWindowUp(g)) return;
   row().flip(g, !row().read(g));
   if (row().showsNextFrame) setTimer(kRefresh, 1);
   else showState();

@@ -236,7 +236,7 @@ TEST(AgePage, TheLinkOpensThePrivacyPage) {
   EXPECT_NEAR(link->y, m.game().views()[0].y + 20, 0.01);
   m.tap(link->x, link->y);
   m.step(2);
-  EXPECT_EQ(m.t().os().urls, std::vector<std::string>{menu::PublisherLinks{}.privacyPage});
+  EXPECT_EQ(m.t().os().urls, std::vector<std::string>{ui::PublisherLinks{}.privacyPage});
   EXPECT_TRUE(m.reported("ads_counter", R"({"age_gate":"policy_link"})"));
 }
 

@@ -39,13 +39,13 @@ TEST_P(MiniGameHelp, TheFirstClosingOfTheTipStartsTheGamesHelpOnce) {
     const int reviewLetter = games::reviewState(m.game()).reviewCurrentLetter;
     m.tap(kHelpX, kHelpY);
     m.step(2);
-    ASSERT_TRUE(m.first<menu::GamesHelpTip>()) << "visit " << visit;
-    const auto* tip = m.first<menu::GamesHelpTip>();
+    ASSERT_TRUE(m.first<ui::GamesHelpTip>()) << "visit " << visit;
+    const auto* tip = m.first<ui::GamesHelpTip>();
     EXPECT_EQ(tip->sprite->name, std::string("spr_games_help_tip_") + c.scene) << "the game's own tip";
     EXPECT_EQ(static_cast<int>(tip->imageIndex), c.frame);
     m.tap(kBesideTipX, kBesideTipY);
     m.step(8);
-    EXPECT_FALSE(m.first<menu::GamesHelpTip>());
+    EXPECT_FALSE(m.first<ui::GamesHelpTip>());
     m.step(300);
     const bool helped = c.helps && visit == 1;
     EXPECT_EQ(m.timesSaid(prompt), before + (helped ? 1 : 0)) << "visit " << visit;

@@ -132,14 +132,14 @@ TEST(GuessGame, TheSameWrongPictureTwiceShrinksItsCrossAndGrowsItAgain) {
 TEST(GuessGame, TheHandPointsAtTheRightPictureAndGoesWhenAPictureIsTapped) {
   MiniGame m("en", "guessGame");
   ASSERT_TRUE(m.stepUntil([&] { return picking(m); }, 900));
-  ASSERT_TRUE(m.stepUntil([&] { return m.first<menu::obj_hand_drag>() != nullptr; }, 6 * 60));
-  auto* hand = m.first<menu::obj_hand_drag>();
+  ASSERT_TRUE(m.stepUntil([&] { return m.first<ui::obj_hand_drag>() != nullptr; }, 6 * 60));
+  auto* hand = m.first<ui::obj_hand_drag>();
   auto* right = pictureWhere(m, true);
   EXPECT_NEAR(hand->points_x[0], right->x, 1e-9);
   EXPECT_NEAR(hand->points_y[1], right->y + games::guessGameActiveLetter::kHintReach, 1e-9);
   auto* wrong = pictureWhere(m, false);
   m.tap(wrong->x, wrong->y);
-  EXPECT_FALSE(m.first<menu::obj_hand_drag>());
+  EXPECT_FALSE(m.first<ui::obj_hand_drag>());
 }
 
 TEST(GuessGame, TheLetterTappedWhilePickingIsSaidAgainButNotWhileItSpeaks) {

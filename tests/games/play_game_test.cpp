@@ -120,7 +120,7 @@ TEST(OutlineGame, ALetterDroppedOnTheMenuButtonSlidesBackWhereItWasPickedUp) {
   ASSERT_TRUE(m.stepUntil([&] { return m.first<games::playGamePouring>() != nullptr; }, 600));
   m.step(30);
   auto* letter = m.first<games::playGamePouring>();
-  const auto* button = m.first<menu::mainMenuButton>();
+  const auto* button = m.first<ui::mainMenuButton>();
   ASSERT_TRUE(button);
   const double x = letter->x, y = letter->y;
   // Onto the button's corner nearest the play area, so the drag keeps clear of the outlines.
@@ -145,8 +145,8 @@ TEST(OutlineGame, ALetterDroppedOnTheMenuButtonSlidesBackWhereItWasPickedUp) {
 
 TEST(OutlineGame, TheHintHandLeadsTheLetterToItsOutlineAndGoesWhenTheLetterIsTaken) {
   MiniGame m("en", "playGame");
-  ASSERT_TRUE(m.stepUntil([&] { return m.first<menu::obj_hand_drag>() != nullptr; }, 900));
-  auto* hand = m.first<menu::obj_hand_drag>();
+  ASSERT_TRUE(m.stepUntil([&] { return m.first<ui::obj_hand_drag>() != nullptr; }, 900));
+  auto* hand = m.first<ui::obj_hand_drag>();
   auto* target = outline(m, games::playState(m.game()).currentLetterIndex);
   ASSERT_EQ(hand->points_x.size(), 2u);
   EXPECT_NEAR(hand->points_x[1], target->centreX(), 1e-9);
@@ -154,7 +154,7 @@ TEST(OutlineGame, TheHintHandLeadsTheLetterToItsOutlineAndGoesWhenTheLetterIsTak
   auto* letter = m.first<games::playGamePouring>();
   m.menu().t().down(0, static_cast<float>(letter->x), static_cast<float>(letter->y));
   m.step(1);
-  EXPECT_FALSE(m.first<menu::obj_hand_drag>());
+  EXPECT_FALSE(m.first<ui::obj_hand_drag>());
 }
 
 TEST(OutlineGame, WithoutSoundARoundFollowsTheLastOneAfterASecondInSilence) {

@@ -130,17 +130,17 @@ TEST(ReviewRoom, SoundOffPopsTheLetterTenFramesInAndShowsNoHandUntilAPress) {
   ASSERT_TRUE(m.stepUntil([&] { return letter->xscale > 1.0001; }, 20));
   ASSERT_TRUE(m.stepUntil([&] { return showingDone(m); }, 400));
   m.step(60 * 12);
-  EXPECT_FALSE(m.first<menu::obj_hand_drag>());
+  EXPECT_FALSE(m.first<ui::obj_hand_drag>());
   EXPECT_TRUE(m.said().empty()) << testing::PrintToString(m.saidNames());
 }
 
 TEST(ReviewRoom, TheHandPointsAtThePicturesNowAndThenAndGoesWhenNextIsPressed) {
   MiniGame m("en", "reviewRoom");
   ASSERT_TRUE(m.stepUntil([&] { return showingDone(m); }));
-  ASSERT_TRUE(m.stepUntil([&] { return m.first<menu::obj_hand_drag>() != nullptr; }, 6 * 60));
+  ASSERT_TRUE(m.stepUntil([&] { return m.first<ui::obj_hand_drag>() != nullptr; }, 6 * 60));
   auto* next = m.first<games::reviewRoomNextButton>();
   m.tap(next->x, next->y);
-  EXPECT_FALSE(m.first<menu::obj_hand_drag>());
+  EXPECT_FALSE(m.first<ui::obj_hand_drag>());
 }
 
 TEST(ReviewRoom, PressesBeforeTheFirstPopAreIgnoredAndNextDuringTheFadeInMovesOn) {

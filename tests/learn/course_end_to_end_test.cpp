@@ -196,7 +196,7 @@ TEST_P(CourseEndToEnd, LetterAFromNoMedalToTenOpensB) {
   EXPECT_EQ(c.g().count<tracing::obj_trace_lock>(), static_cast<int>(tiles.size()) - 2 - unlockable);
 
   // Leaving the grid saves B as open.
-  c.tapOn(*c.g().first<menu::mainMenuButton>());
+  c.tapOn(*c.g().first<ui::mainMenuButton>());
   ASSERT_TRUE(c.until([&] { return c.scene() == "newMainMenu"; }, 60));
   EXPECT_EQ(c.statusOnDisk(2), static_cast<int>(LetterStatus::Unlocked));
 }

@@ -132,14 +132,14 @@ TEST(ThirdStageTurns, AHandDragsFromTheRightPictureUntilAChoiceIsMade) {
   const int wait = controller->timer[learn::learnAndTraceThirdStageController::kHintTimer];
   ASSERT_GT(wait, 0) << "the hint clock started when the letter settled";
   c.step(wait);
-  auto hands = c->all<menu::obj_hand_drag>();
+  auto hands = c->all<ui::obj_hand_drag>();
   ASSERT_EQ(hands.size(), 1u);
   auto* right = c.picture(true);
   EXPECT_DOUBLE_EQ(hands[0]->points_x.front(), right->x);
   EXPECT_DOUBLE_EQ(hands[0]->points_y.back(), right->y + 20);
   EXPECT_EQ(controller->timer[learn::learnAndTraceThirdStageController::kHintTimer], 300) << "again 5 seconds later";
   c.choose(c.picture(false));
-  EXPECT_EQ(c->count<menu::obj_hand_drag>(), 0);
+  EXPECT_EQ(c->count<ui::obj_hand_drag>(), 0);
 }
 
 TEST(ThirdStageFinish, TheTenthMedalCompletesTheLetterOpensTheNextAndMovesOnToIt) {

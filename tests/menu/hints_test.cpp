@@ -36,7 +36,7 @@ TEST(ClickHand, FadesInTapsOnceAndGoesAfterFortyTwoFrames) {
 
 TEST(DragHand, GrabsFollowsItsPathAtTwelveUnitsAFrameAndLetsGo) {
   MenuGame m;
-  auto* hand = menu::show_drag_hand(m.game(), {200, 300, 500, 300});
+  auto* hand = ui::show_drag_hand(m.game(), {200, 300, 500, 300});
   const std::uint64_t id = hand->id();
   EXPECT_DOUBLE_EQ(hand->depth(), -10000);
   EXPECT_DOUBLE_EQ(hand->x, 200);
@@ -57,12 +57,12 @@ TEST(DragHand, GrabsFollowsItsPathAtTwelveUnitsAFrameAndLetsGo) {
 
 TEST(DragHand, TwoHandsRunTheirOwnTimelines) {
   MenuGame m;
-  auto* first = menu::show_drag_hand(m.game(), {100, 200, 400, 200});
+  auto* first = ui::show_drag_hand(m.game(), {100, 200, 400, 200});
   m.step(300);
-  EXPECT_EQ(m.count<menu::obj_hand_drag>(), 0);
-  first = menu::show_drag_hand(m.game(), {100, 200, 400, 200});
+  EXPECT_EQ(m.count<ui::obj_hand_drag>(), 0);
+  first = ui::show_drag_hand(m.game(), {100, 200, 400, 200});
   m.step(20);
-  auto* second = menu::show_drag_hand(m.game(), {100, 400, 400, 400});
+  auto* second = ui::show_drag_hand(m.game(), {100, 400, 400, 400});
   m.step(10);
   EXPECT_TRUE(first->onPath());
   EXPECT_FALSE(second->onPath());
@@ -80,10 +80,10 @@ TEST(HelpButton, OpensTheTipOverADimLayerExceptInThePickGrid) {
     MenuGame m({.store = [](progress::GameProgress& p) { p.set("mainGameHelpEn", true); }});
     m.game().gotoScene(c.scene);
     m.step(1);
-    m.game().create<menu::HelpButton>(950, 500, -50);
+    m.game().create<ui::HelpButton>(950, 500, -50);
     m.tap(950, 500);
     m.step(3);
-    EXPECT_EQ(m.count<menu::GamesHelpTip>(), c.tip ? 1 : 0) << c.scene;
+    EXPECT_EQ(m.count<ui::GamesHelpTip>(), c.tip ? 1 : 0) << c.scene;
     EXPECT_EQ(m.count<menu::exitWindowBackground>(), c.tip ? 1 : 0) << c.scene;
   }
 }
@@ -94,7 +94,7 @@ TEST(HelpTip, ShowsTheFrameOfTheLanguage) {
     int frame;
   };
   for (const Case c : {Case{"en", 0}, Case{"es", 1}, Case{"ru", 2}, Case{"pt", 0}, Case{"fr", 0}})
-    EXPECT_EQ(menu::helpTipFrame(c.code), c.frame) << c.code;
+    EXPECT_EQ(ui::helpTipFrame(c.code), c.frame) << c.code;
 }
 
 }  // namespace

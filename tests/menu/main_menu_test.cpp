@@ -180,7 +180,7 @@ TEST(PressAnimation, ShrinksInFourFramesClicksAndGrowsBack) {
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(scales[i], expected[i], 1e-9) << "frame " << i;
 }
 
-class CountingButton : public menu::mainMenuClickButton {
+class CountingButton : public ui::mainMenuClickButton {
  public:
   int actions = 0;
   void onCreate() override { setSprite("spr_menu_mode_play"); }

@@ -204,7 +204,7 @@ TEST_P(RatingWindowAnswers, CloseTheWindowAndRecordTheAnswer) {
     EXPECT_TRUE(opened.empty());
   } else {
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], url == "mail" ? menu::PublisherLinks{}.feedbackMail : menu::PublisherLinks{}.storePage);
+    EXPECT_EQ(opened[0], url == "mail" ? ui::PublisherLinks{}.feedbackMail : ui::PublisherLinks{}.storePage);
     EXPECT_EQ(savedExit(m), -1) << "an answer is saved at once";
   }
 }
@@ -241,20 +241,20 @@ TEST_P(FirstTimeHelp, StartsOnTheFirstClosingOfTheTipOnly) {
   const HelpCase c = GetParam();
   MenuGame m({.store = [&](progress::GameProgress& p) { p.set("language", c.language); }});
   int runs = 0;
-  menu::firstTimeHelp(m.game()).actions[c.scene] = [&](engine::Game&) { ++runs; };
+  ui::firstTimeHelp(m.game()).actions[c.scene] = [&](engine::Game&) { ++runs; };
   m.game().gotoScene(c.scene);
   m.step(1);
   for (int round = 0; round < 2; ++round) {
     // The pick grid opens with its tip the first time; the others are given one.
-    if (!m.first<menu::GamesHelpTip>()) m.game().create<menu::GamesHelpTip>(512, 288, menu::GamesHelpTip::kDepth);
+    if (!m.first<ui::GamesHelpTip>()) m.game().create<ui::GamesHelpTip>(512, 288, ui::GamesHelpTip::kDepth);
     m.tap(100, 500);
     m.step(2);
-    EXPECT_FALSE(m.first<menu::GamesHelpTip>()) << "the tip goes at once";
+    EXPECT_FALSE(m.first<ui::GamesHelpTip>()) << "the tip goes at once";
     m.step(6);
     EXPECT_FALSE(m.first<menu::exitWindowBackground>());
   }
   const std::string key = c.key;
-  EXPECT_EQ(menu::firstTimeHelpKey(m.game(), c.scene), key);
+  EXPECT_EQ(ui::firstTimeHelpKey(m.game(), c.scene), key);
   EXPECT_EQ(runs, key.empty() ? 0 : 1);
   if (!key.empty()) {
     EXPECT_TRUE(m.progress().getBool(key));

@@ -173,7 +173,7 @@ TEST(PickGridUnlock, TheKeyFliesToTheNewLettersLockWhichShakesBubblesAndVanishes
 TEST(PickGridUnlock, TheLetterStaysOpenWhenTheGridIsLeftBeforeTheKeyArrives) {
   MenuGame m = grid("en", [](progress::GameProgress& p) { setStatus(p, "en", 3, 3, LetterStatus::JustUnlocked); });
   openGrid(m);
-  auto* back = m.first<menu::mainMenuButton>();
+  auto* back = m.first<ui::mainMenuButton>();
   m.tap(back->x, back->y);
   m.step(60);
   ASSERT_EQ(m.scene(), "newMainMenu");
@@ -282,7 +282,7 @@ TEST(PickGridHelp, TheFirstTimeTheGridShowsItsOwnTipInTheChildsLanguage) {
     MenuGame m = grid(language, nullptr, false);
     openGrid(m);
     m.step(2);
-    const auto* tip = m.first<menu::GamesHelpTip>();
+    const auto* tip = m.first<ui::GamesHelpTip>();
     ASSERT_TRUE(tip);
     ASSERT_TRUE(tip->sprite);
     EXPECT_EQ(tip->sprite->name, "spr_games_help_tip_room_trace_pick_letter");

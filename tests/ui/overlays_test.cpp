@@ -13,43 +13,43 @@ struct Query {
   const char* name;
   bool (*ask)(engine::Game&);
 };
-const Query kQueries[] = {{"exitWindowUp", menu::exitWindowUp},     {"ratingWindowUp", menu::ratingWindowUp},
-                          {"dimLayerUp", menu::dimLayerUp},         {"languageListUp", menu::languageListUp},
-                          {"parentalGateUp", menu::parentalGateUp}, {"langChosen", menu::langChosen}};
+const Query kQueries[] = {{"exitWindowUp", ui::exitWindowUp},     {"ratingWindowUp", ui::ratingWindowUp},
+                          {"dimLayerUp", ui::dimLayerUp},         {"languageListUp", ui::languageListUp},
+                          {"parentalGateUp", ui::parentalGateUp}, {"langChosen", ui::langChosen}};
 
 TEST(OverlayHooks, WithNoOwnerEveryQueryAnswersNoAndEveryActionDoesNothing) {
   testing_support::TestGame t;
-  t->service<menu::OverlayHooks>() = {};
+  t->service<ui::OverlayHooks>() = {};
   for (const auto& q : kQueries) EXPECT_FALSE(q.ask(t.game())) << q.name;
   const int before = t->count<engine::Entity>();
-  menu::createDimLayer(t.game());
-  menu::removeDimLayers(t.game());
-  menu::refreshMenuButtons(t.game());
-  menu::refreshCarousel(t.game());
-  menu::restartMenuGreeting(t.game());
-  menu::rebuildCarousel(t.game());
-  menu::addParentalGateButton(t.game(), 10, 10);
+  ui::createDimLayer(t.game());
+  ui::removeDimLayers(t.game());
+  ui::refreshMenuButtons(t.game());
+  ui::refreshCarousel(t.game());
+  ui::restartMenuGreeting(t.game());
+  ui::rebuildCarousel(t.game());
+  ui::addParentalGateButton(t.game(), 10, 10);
   EXPECT_EQ(t->count<engine::Entity>(), before);
 }
 
 TEST(OverlayHooks, TheMenusWindowsAndDimLayersAnswerThroughTheHooks) {
   menu_test::MenuGame m;
   auto& g = m.game();
-  EXPECT_TRUE(menu::langChosen(g));
-  EXPECT_FALSE(menu::exitWindowUp(g));
-  EXPECT_FALSE(menu::dimLayerUp(g));
+  EXPECT_TRUE(ui::langChosen(g));
+  EXPECT_FALSE(ui::exitWindowUp(g));
+  EXPECT_FALSE(ui::dimLayerUp(g));
   m.back();
   m.step(2);
-  EXPECT_TRUE(menu::exitWindowUp(g));
-  EXPECT_TRUE(menu::dimLayerUp(g));
-  EXPECT_FALSE(menu::ratingWindowUp(g));
-  EXPECT_FALSE(menu::languageListUp(g));
+  EXPECT_TRUE(ui::exitWindowUp(g));
+  EXPECT_TRUE(ui::dimLayerUp(g));
+  EXPECT_FALSE(ui::ratingWindowUp(g));
+  EXPECT_FALSE(ui::languageListUp(g));
 
-  menu::createDimLayer(g);
+  ui::createDimLayer(g);
   EXPECT_EQ(g.count<menu::exitWindowBackground>(), 2);
-  menu::removeDimLayers(g);
+  ui::removeDimLayers(g);
   m.step();
-  EXPECT_FALSE(menu::dimLayerUp(g));
+  EXPECT_FALSE(ui::dimLayerUp(g));
 }
 
 TEST(OverlayHooks, TheMenuPlacesTheParentsCornersGateButton) {
@@ -59,7 +59,7 @@ TEST(OverlayHooks, TheMenuPlacesTheParentsCornersGateButton) {
   const auto* button = g.first<parents::obj_parental>();
   EXPECT_EQ(button->x, g.sceneWidth() - 62.0);
   EXPECT_EQ(button->y, 186);
-  menu::addParentalGateButton(g, 5, 7);
+  ui::addParentalGateButton(g, 5, 7);
   EXPECT_EQ(g.count<parents::obj_parental>(), 2);
 }
 

@@ -101,7 +101,7 @@ void obj_trace_selector::onStep() {
 void obj_trace_selector::onReleased() {
   auto& g = game();
   const auto& s = core::session(g);
-  if (!visible || s.isInterfaceLocked || menu::dimLayerUp(g)) return;
+  if (!visible || s.isInterfaceLocked || ui::dimLayerUp(g)) return;
   auto& router = learn::router(g);
   if (router.timerRunning(learn::learnAndTraceController::kRouteTimer)) return;  // a letter is on its way
   if (locked) {

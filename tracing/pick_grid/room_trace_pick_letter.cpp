@@ -49,8 +49,8 @@ void createPickGrid(engine::Game& g) {
   const auto& s = core::session(g);
   auto& course = learn::courseState(g);
   g.create<input::obj_mtPool>(0, 0);
-  g.create<menu::BackgroundLearn_2>(0, 0, menu::BackgroundLearn_2::kDepth);
-  g.create<menu::mainMenuButton>(kMenuButtonX, kMenuButtonY, kMenuButtonDepth);
+  g.create<ui::BackgroundLearn_2>(0, 0, ui::BackgroundLearn_2::kDepth);
+  g.create<ui::mainMenuButton>(kMenuButtonX, kMenuButtonY, kMenuButtonDepth);
   course.nearestPickGridLetter = [&g](double x, double y) -> engine::Entity* {
     return g.nearest<obj_trace_selector>(x, y);
   };
@@ -58,7 +58,7 @@ void createPickGrid(engine::Game& g) {
     course.learnAndTraceAlphabetBubbles = false;
     sayChooseLetter(g);
   } else {
-    g.create<menu::GamesHelpTip>(g.sceneWidth() / 2.0, g.sceneHeight() / 2.0, menu::GamesHelpTip::kDepth);
+    g.create<ui::GamesHelpTip>(g.sceneWidth() / 2.0, g.sceneHeight() / 2.0, ui::GamesHelpTip::kDepth);
   }
   const std::string tiles = "spr_trace_selector_" + s.language;
   const engine::Sprite* sheet = g.sprites().find(tiles);
@@ -83,7 +83,7 @@ double tileY(int i) { return kGridTop + kGridRowStep * (i / kGridColumns); }
 
 void registerPickLetterScene(engine::Game& game) {
   game.addScene({kScene, 1024, 576, createPickGrid});
-  menu::firstTimeHelp(game).actions[kScene] = firstTimeHelp;
+  ui::firstTimeHelp(game).actions[kScene] = firstTimeHelp;
 }
 
 }  // namespace tracing

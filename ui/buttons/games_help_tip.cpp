@@ -6,7 +6,7 @@
 #include "engine/sprite.h"
 #include "ui/overlays.h"
 
-namespace menu {
+namespace ui {
 
 namespace {
 constexpr int kLastFrameEveryTipHas = 2;  // every tip has the frames of en, es and ru
@@ -28,4 +28,4 @@ void GamesHelpTip::onCreate() {
   createDimLayer(game());
 }
 
-}  // namespace menu
+}  // namespace ui

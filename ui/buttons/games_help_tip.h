@@ -4,7 +4,7 @@
 
 #include "engine/entity.h"
 
-namespace menu {
+namespace ui {
 
 class GamesHelpTip : public engine::Entity {
  public:
@@ -16,4 +16,4 @@ class GamesHelpTip : public engine::Entity {
 // (`frames` above 3); any other language 0.
 int helpTipFrame(const std::string& code, int frames = 3);
 
-}  // namespace menu
+}  // namespace ui

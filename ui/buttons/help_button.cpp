@@ -3,7 +3,7 @@
 #include "engine/game.h"
 #include "ui/buttons/games_help_tip.h"
 
-namespace menu {
+namespace ui {
 
 void HelpButton::onCreate() { setSprite("spr_help_button"); }
 
@@ -13,4 +13,4 @@ void HelpButton::onTimer(int index) {
   g.create<GamesHelpTip>(g.sceneWidth() / 2.0, g.sceneHeight() / 2.0, GamesHelpTip::kDepth);
 }
 
-}  // namespace menu
+}  // namespace ui

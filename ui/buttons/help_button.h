@@ -3,7 +3,7 @@
 #pragma once
 #include "input/mtObj.h"
 
-namespace menu {
+namespace ui {
 
 class HelpButton : public input::mtObj {
  public:
@@ -13,4 +13,4 @@ class HelpButton : public input::mtObj {
   void onTimer(int index) override;
 };
 
-}  // namespace menu
+}  // namespace ui

@@ -7,7 +7,7 @@
 #include "startup/game_controller.h"
 #include "ui/overlays.h"
 
-namespace menu {
+namespace ui {
 
 void mainMenuButton::onCreate() {
   setSprite("spr_menu_button");
@@ -34,4 +34,4 @@ void mainMenuButton::action() {
     core::room_goter(g, "newMainMenu");
 }
 
-}  // namespace menu
+}  // namespace ui

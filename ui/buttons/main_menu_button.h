@@ -2,7 +2,7 @@
 #pragma once
 #include "ui/buttons/main_menu_click_button.h"
 
-namespace menu {
+namespace ui {
 
 class mainMenuButton : public mainMenuClickButton {
  public:
@@ -14,4 +14,4 @@ class mainMenuButton : public mainMenuClickButton {
   void action() override;
 };
 
-}  // namespace menu
+}  // namespace ui

@@ -4,7 +4,7 @@
 #include "ui/buttons/press_squeeze.h"
 #include "ui/overlays.h"
 
-namespace menu {
+namespace ui {
 
 namespace {
 constexpr PressSqueeze kSqueeze{mainMenuClickButton::kShrink, mainMenuClickButton::kGrow, mainMenuClickButton::kAction,
@@ -28,4 +28,4 @@ void mainMenuClickButton::onTimer(int index) {
     kSqueeze.onTimer(*this, index);
 }
 
-}  // namespace menu
+}  // namespace ui

@@ -4,7 +4,7 @@
 #pragma once
 #include "input/obj_press.h"
 
-namespace menu {
+namespace ui {
 
 class mainMenuClickButton : public input::obj_press {
  public:
@@ -21,4 +21,4 @@ class mainMenuClickButton : public input::obj_press {
   bool inputBlocked();
 };
 
-}  // namespace menu
+}  // namespace ui

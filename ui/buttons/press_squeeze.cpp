@@ -2,7 +2,7 @@
 
 #include "audio/sound_playback.h"
 
-namespace menu {
+namespace ui {
 
 namespace {
 constexpr double kTolerance = 0.00001;  // so that the steps stop on their bound
@@ -30,4 +30,4 @@ void PressSqueeze::onTimer(engine::Entity& button, int index) const {
   }
 }
 
-}  // namespace menu
+}  // namespace ui

@@ -4,7 +4,7 @@
 #pragma once
 #include "engine/entity.h"
 
-namespace menu {
+namespace ui {
 
 struct PressSqueeze {
   int shrinkTimer, growTimer, actionTimer;
@@ -14,4 +14,4 @@ struct PressSqueeze {
   void onTimer(engine::Entity& button, int index) const;
 };
 
-}  // namespace menu
+}  // namespace ui
