@@ -62,7 +62,7 @@ void guessGameController::onTimer(int index) {
     case kRoundEnd:
       state.activeIndex.clear();
       state.picturesBlocked = true;
-      g.each<answerMark>([](answerMark& m) { m.destroy(); });
+      g.each<ui::answerMark>([](ui::answerMark& m) { m.destroy(); });
       break;
     case kVictory:
       if (!soundOn(g)) {
@@ -84,7 +84,7 @@ void guessGameController::firstRound() {
   auto& g = game();
   auto& state = guessState(g);
   for (int t : {kRoundSetup, kRoundEnd, kVictory, kFirstPrompt}) setTimer(t, -1);
-  g.each<answerMark>([](answerMark& m) { m.destroy(); });
+  g.each<ui::answerMark>([](ui::answerMark& m) { m.destroy(); });
   if (auto* door = g.first<guessGameDoor>()) door->setTimer(guessGameDoor::kClose, -1);
   roundSetup();
   state.isCorrectLetterChecked = state.picturesBlocked = state.isWinningState = false;

@@ -6,7 +6,7 @@
 
 namespace games {
 
-guessGameDoor::guessGameDoor() : pictureDoor(art::kGuessDoor, kInFront) {}
+guessGameDoor::guessGameDoor() : ui::pictureDoor(art::kGuessDoor, kInFront) {}
 
 void guessGameDoor::onTimer(int index) {
   auto& state = guessState(game());

@@ -6,7 +6,7 @@
 
 namespace games {
 
-class guessGameDoor : public pictureDoor {
+class guessGameDoor : public ui::pictureDoor {
  public:
   static constexpr int kOpen = 0, kClose = 1;
   static constexpr double kBehindPictures = 2, kInFront = -1;

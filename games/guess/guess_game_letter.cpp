@@ -49,7 +49,7 @@ void guessGameActiveLetter::onTimer(int index) {
   auto& state = guessState(g);
   switch (index) {
     case kGrow:
-      if (!growing(*this, kGrow, state.maxScale, kStep)) {
+      if (!ui::growing(*this, kGrow, state.maxScale, kStep)) {
         setTimer(kSay, 1);
         setTimer(kShrink, 1);
       }
@@ -58,7 +58,7 @@ void guessGameActiveLetter::onTimer(int index) {
       if (soundOn(g)) audio::noteWord(g, audio::playLetterSound(g, core::session(g).currentLetter));
       break;
     case kShrink:
-      if (!shrinking(*this, kShrink, state.minScale, kStep)) {
+      if (!ui::shrinking(*this, kShrink, state.minScale, kStep)) {
         if (auto* door = g.first<guessGameDoor>()) door->setTimer(guessGameDoor::kOpen, 1);
         setTimer(kHint, g.frames(kHintSeconds) + 1);
       }

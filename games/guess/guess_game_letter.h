@@ -8,7 +8,7 @@
 
 namespace games {
 
-class guessGameActiveLetter : public poppingLetter {
+class guessGameActiveLetter : public ui::poppingLetter {
  public:
   static constexpr int kGrow = 0, kSay = 1, kShrink = 2, kHint = 10;
   static constexpr double kStep = 0.05;  // scale per frame

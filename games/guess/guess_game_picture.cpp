@@ -56,12 +56,12 @@ void guessGamePicture::set_mark(bool grow) {
     double mx, my;
     const auto* art = g.sprites().find(is_letter_correct() ? art::kCheckMark : art::kCrossMark);
     const double w = art ? art->width() : 0, h = art ? art->height() : 0;
-    answerMark::cornerOf(x, y, kCardSide, w, h, mx, my);
+    ui::answerMark::cornerOf(x, y, kCardSide, w, h, mx, my);
     if (is_letter_correct()) {
-      g.create<guessGameCheckMark>(mx, my, answerMark::kDepth);
+      g.create<ui::guessGameCheckMark>(mx, my, ui::answerMark::kDepth);
       return;
     }
-    g.create<guessGameCrossMark>(mx, my, answerMark::kDepth);
+    g.create<ui::guessGameCrossMark>(mx, my, ui::answerMark::kDepth);
   }
   if (!is_letter_correct()) draw_cross_mark(grow);
 }
@@ -69,9 +69,9 @@ void guessGamePicture::set_mark(bool grow) {
 // The cross is found by where it started: this picture's corner.
 void guessGamePicture::draw_cross_mark(bool grow) {
   auto& g = game();
-  for (auto* cross : g.all<guessGameCrossMark>()) {
+  for (auto* cross : g.all<ui::guessGameCrossMark>()) {
     double mx, my;
-    answerMark::cornerOf(x, y, kCardSide, cross->width() / cross->xscale, cross->height() / cross->yscale, mx, my);
+    ui::answerMark::cornerOf(x, y, kCardSide, cross->width() / cross->xscale, cross->height() / cross->yscale, mx, my);
     if (std::hypot(cross->xstart - mx, cross->ystart - my) <= kSameSpot) cross->grow(grow);
   }
 }
@@ -87,7 +87,7 @@ void guessGamePicture::onStep() {
   else if (!state.isAnimationEnded)
     return;
   if (state.picturesBlocked || state.guessUpdateLetter || !state.isDoorOpen) return;
-  cardPicture::onStep();
+  ui::cardPicture::onStep();
 }
 
 void guessGamePicture::md_handle() {
@@ -103,13 +103,13 @@ void guessGamePicture::onTimer(int index) {
   switch (index) {
     case kGrow:
       state.picturesBlocked = true;
-      if (!growing(*this, kGrow, kPeakScale, kScaleStep)) {
+      if (!ui::growing(*this, kGrow, kPeakScale, kScaleStep)) {
         set_mark(false);
         setTimer(kShrink, 1);
       }
       break;
     case kShrink:
-      if (shrinking(*this, kShrink, kRestScale, kScaleStep)) break;
+      if (ui::shrinking(*this, kShrink, kRestScale, kScaleStep)) break;
       x = xstart, y = ystart;
       core::session(g).isInterfaceLocked = false;
       if (state.isWinningState) {

@@ -7,7 +7,7 @@
 
 namespace games {
 
-class guessGamePicture : public cardPicture {
+class guessGamePicture : public ui::cardPicture {
  public:
   static constexpr int kRight = 0, kWrong = 1, kGrow = 2, kSay = 3, kShrink = 4, kCrossGrows = 6;
   static constexpr double kRestScale = 0.73, kPeakScale = 1, kScaleStep = 0.025;
@@ -19,7 +19,7 @@ class guessGamePicture : public cardPicture {
 
   bool first_check = true;  // its mark is still to be made in this round
 
-  explicit guessGamePicture(int slot) : cardPicture(kCardSide), slot_(slot) {}
+  explicit guessGamePicture(int slot) : ui::cardPicture(kCardSide), slot_(slot) {}
   int slot() const { return slot_; }
 
   void onCreate() override;

@@ -91,7 +91,7 @@ void playGameController::newRound(bool handOut) {
   state.activeLetters = {candidates[a], candidates[b], candidates[c]};
   std::shuffle(state.activeLetters.begin(), state.activeLetters.end(), g.rng());
   for (int slot = 0; slot < 3; ++slot)
-    if (auto* outline = inSlot<playGameOutline>(g, slot)) outline->setLetter(state.activeLetters[slot]);
+    if (auto* outline = ui::inSlot<playGameOutline>(g, slot)) outline->setLetter(state.activeLetters[slot]);
   if (handOut) setTimer(kNextLetter, 1);
 }
 
@@ -127,7 +127,7 @@ void playGameController::nextLetter() {
 void playGameController::showHint() {
   auto& g = game();
   auto* letter = g.first<playGamePouring>();
-  auto* target = inSlot<playGameOutline>(g, playState(g).currentLetterIndex);
+  auto* target = ui::inSlot<playGameOutline>(g, playState(g).currentLetterIndex);
   if (!letter || !target) return;
   ui::show_drag_hand(g, {letter->x, letter->y, target->centreX(), target->centreY()});
 }

@@ -36,7 +36,7 @@ void reviewRoomLetter::onTimer(int index) {
   switch (index) {
     case kGrow:
       core::session(g).isInterfaceLocked = false;
-      if (!growing(*this, kGrow, state.maxScale, kStep)) {
+      if (!ui::growing(*this, kGrow, state.maxScale, kStep)) {
         setTimer(kSay, 1);
         setTimer(kShrink, 1);
       }
@@ -45,7 +45,7 @@ void reviewRoomLetter::onTimer(int index) {
       if (soundOn(g) && down) audio::playLetterSound(g, state.reviewCurrentLetter);
       break;
     case kShrink:
-      if (!shrinking(*this, kShrink, state.minScale, kStep)) settled();
+      if (!ui::shrinking(*this, kShrink, state.minScale, kStep)) settled();
       break;
     default:
       break;

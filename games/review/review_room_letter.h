@@ -6,7 +6,7 @@
 
 namespace games {
 
-class reviewRoomLetter : public poppingLetter {
+class reviewRoomLetter : public ui::poppingLetter {
  public:
   static constexpr int kGrow = 0, kSay = 1, kShrink = 2;
   static constexpr double kStep = 0.05;  // scale per frame

@@ -57,10 +57,10 @@ void reviewRoomPicture::onTimer(int index) {
           controller->setTimer(reviewRoomController::kHint, g.frames(reviewRoomController::kHintSeconds));
       break;
     case kSettle:
-      if (!shrinking(*this, kSettle, kRestScale, kScaleStep)) settled();
+      if (!ui::shrinking(*this, kSettle, kRestScale, kScaleStep)) settled();
       break;
     case kBounce:
-      if (!growing(*this, kBounce, kPeakScale, kScaleStep)) {
+      if (!ui::growing(*this, kBounce, kPeakScale, kScaleStep)) {
         setTimer(kSay, 1);
         setTimer(kSettle, 1);
       }
@@ -80,7 +80,7 @@ void reviewRoomPicture::settled() {
   const int pictures = content::getLetterPicturesNumber(s.language, reviewState(g).reviewCurrentLetter);
   if (slot_ < 3 && pictures > slot_) {
     if (s.isFirstRun)
-      if (auto* next = inSlot<reviewRoomPicture>(g, slot_ + 1))
+      if (auto* next = ui::inSlot<reviewRoomPicture>(g, slot_ + 1))
         next->fadeInAfter(audio::delayAfterWord(g, kNextPictureDelay, kFadeInToWord));
     return;
   }

@@ -7,7 +7,7 @@
 
 namespace games {
 
-class reviewRoomPicture : public cardPicture {
+class reviewRoomPicture : public ui::cardPicture {
  public:
   static constexpr int kFadeIn = 0, kSay = 1, kSettle = 2, kBounce = 3;
   static constexpr double kRestScale = 1, kPeakScale = 1.2;
@@ -16,7 +16,7 @@ class reviewRoomPicture : public cardPicture {
   static constexpr int kFadeInToWord = 12;                      // frames from a fade-in's start to its word
   static constexpr double kCardSize = 190;
 
-  explicit reviewRoomPicture(int slot) : cardPicture(kCardSize), slot_(slot) {}
+  explicit reviewRoomPicture(int slot) : ui::cardPicture(kCardSize), slot_(slot) {}
 
   int slot() const { return slot_; }
   void onCreate() override;

@@ -53,13 +53,13 @@ void learnAndTracePicture::onTimer(int index) {
       audio::noteWord(g, audio::playPictureSound(g, s.currentLetter, slot_));
       break;
     case kSettleTimer:
-      if (games::shrinking(*this, kSettleTimer, kRestScale, kScaleStep)) break;
+      if (ui::shrinking(*this, kSettleTimer, kRestScale, kScaleStep)) break;
       s.isInterfaceLocked = false;
       blocked() = false;
       continueFirstShowing();
       break;
     case kBounceTimer:
-      if (!games::growing(*this, kBounceTimer, kPeakScale, kScaleStep)) {
+      if (!ui::growing(*this, kBounceTimer, kPeakScale, kScaleStep)) {
         setTimer(kSayTimer, 1);
         setTimer(kSettleTimer, 1);
       }
@@ -76,14 +76,14 @@ void learnAndTracePicture::continueFirstShowing() {
   const int pictures = content::getLetterPicturesNumber(s.language, s.currentLetter);
   if (slot_ < 3 && pictures > slot_) {
     if (s.isFirstRun)
-      if (auto* next = games::inSlot<learnAndTracePicture>(g, slot_ + 1)) next->setTimer(kFadeInTimer, audio::delayAfterWord(g, kNextPictureDelay, kFadeInToWord));
+      if (auto* next = ui::inSlot<learnAndTracePicture>(g, slot_ + 1)) next->setTimer(kFadeInTimer, audio::delayAfterWord(g, kNextPictureDelay, kFadeInToWord));
     return;
   }
   if (s.isFirstRun) {
     if (auto* button = g.first<learnAndTraceNextButton>())
       button->setTimer(learnAndTraceNextButton::kStartTimer, g.frames(kNextButtonDelaySeconds));
     // Free play begins: a tapping finger on the first picture shows that the pictures answer taps.
-    if (auto* first = games::inSlot<learnAndTracePicture>(g, 1))
+    if (auto* first = ui::inSlot<learnAndTracePicture>(g, 1))
       g.create<ClickAgain>(first->x + kHintOffset, first->y + kHintOffset, kHintDepth);
   }
   s.isFirstRun = false;

@@ -7,7 +7,7 @@
 
 namespace learn {
 
-class learnAndTracePicture : public games::cardPicture {
+class learnAndTracePicture : public ui::cardPicture {
  public:
   static constexpr int kFadeInTimer = 0;
   static constexpr double kRestScale = 1, kPeakScale = 1.2;

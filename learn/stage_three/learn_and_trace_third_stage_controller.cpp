@@ -85,7 +85,7 @@ void learnAndTraceThirdStageController::onCreate() {
     letter->visible = true;
     if (audio::context::soundOn(g)) letter->setTimer(learnAndTraceThirdStageLetter::kPopTimer, prompt);
   }
-  if (auto* first = games::inSlot<learnAndTraceThirdStagePicture>(g, 1))
+  if (auto* first = ui::inSlot<learnAndTraceThirdStagePicture>(g, 1))
     first->setTimer(learnAndTraceThirdStagePicture::kNextTurnTimer, prompt);
 }
 

@@ -6,7 +6,7 @@
 
 namespace learn {
 
-class learnAndTraceThirdStageDoor : public games::pictureDoor {
+class learnAndTraceThirdStageDoor : public ui::pictureDoor {
  public:
   static constexpr int kOpenTimer = 0, kCloseTimer = 1;
   static constexpr int kFramesPerStep = 2;

@@ -33,14 +33,14 @@ void learnAndTraceThirdStageLetter::onTimer(int index) {
   auto& st = thirdStage(g);
   switch (index) {
     case kPopTimer:
-      if (!games::growing(*this, kPopTimer, st.maxScale, kStep)) setTimer(kSayTimer, 1);
+      if (!ui::growing(*this, kPopTimer, st.maxScale, kStep)) setTimer(kSayTimer, 1);
       break;
     case kSayTimer:
       audio::playLetterSound(g, core::session(g).currentLetter);
       setTimer(kSettleTimer, kSayFrames);
       break;
     case kSettleTimer:
-      if (games::shrinking(*this, kSettleTimer, st.minScale, kStep)) break;
+      if (ui::shrinking(*this, kSettleTimer, st.minScale, kStep)) break;
       if (auto* c = g.first<learnAndTraceThirdStageController>())
         c->setTimer(learnAndTraceThirdStageController::kHintTimer,
                     g.frames(learnAndTraceThirdStageController::kFirstHintSeconds));

@@ -6,7 +6,7 @@
 
 namespace learn {
 
-class learnAndTraceThirdStageLetter : public games::poppingLetter {
+class learnAndTraceThirdStageLetter : public ui::poppingLetter {
  public:
   static constexpr int kPopTimer = 0;
   static constexpr double kStep = 0.03;  // scale per frame

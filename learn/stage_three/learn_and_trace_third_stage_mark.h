@@ -7,7 +7,7 @@
 
 namespace learn {
 
-class learnAndTraceThirdStageMark : public games::answerMark {
+class learnAndTraceThirdStageMark : public ui::answerMark {
  public:
   static constexpr double kDepth = -2;  // in front of the pictures, behind the closing door
   using answerMark::answerMark;

@@ -40,7 +40,7 @@ void learnAndTraceThirdStagePicture::takePicture() {
 }
 
 void learnAndTraceThirdStagePicture::markPlace(double markWidth, double markHeight, double& mx, double& my) const {
-  games::answerMark::cornerOf(x, y, kCardSize * kRestScale, markWidth, markHeight, mx, my);
+  ui::answerMark::cornerOf(x, y, kCardSize * kRestScale, markWidth, markHeight, mx, my);
   mx = std::floor(mx), my = std::floor(my);
 }
 
@@ -50,10 +50,10 @@ void learnAndTraceThirdStagePicture::onTimer(int index) {
   switch (index) {
     case kGrowTimer:
       st.picturesBlocked = true;
-      if (!games::growing(*this, kGrowTimer, kPeakScale, kStep)) setTimer(kShrinkTimer, 1);
+      if (!ui::growing(*this, kGrowTimer, kPeakScale, kStep)) setTimer(kShrinkTimer, 1);
       break;
     case kShrinkTimer: {
-      if (games::shrinking(*this, kShrinkTimer, kRestScale, kStep)) break;
+      if (ui::shrinking(*this, kShrinkTimer, kRestScale, kStep)) break;
       const int said = audio::playPictureSound(g, letter_, st.pictureSubIndex[slot_ - 1]);
       st.isAnimationsBlocked = false;
       setTimer(letter_ == core::session(g).currentLetter ? kCorrectTimer : kWrongTimer, said);

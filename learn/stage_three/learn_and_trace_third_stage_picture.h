@@ -8,7 +8,7 @@
 
 namespace learn {
 
-class learnAndTraceThirdStagePicture : public games::cardPicture {
+class learnAndTraceThirdStagePicture : public ui::cardPicture {
  public:
   static constexpr int kCorrectTimer = 0, kWrongTimer = 1, kNextTurnTimer = 2;
   static constexpr double kRestScale = 0.84, kPeakScale = 1.1, kStep = 0.03;

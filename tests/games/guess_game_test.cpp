@@ -62,19 +62,19 @@ TEST_P(GuessGameVisit, ThreeRoundsWithOneWrongPictureEach) {
 
     auto* wrong = pictureWhere(m, false);
     m.tap(wrong->x, wrong->y);
-    ASSERT_TRUE(m.stepUntil([&] { return picking(m) && m.first<games::guessGameCrossMark>(); }, 600));
-    EXPECT_FALSE(m.first<games::guessGameCheckMark>());
+    ASSERT_TRUE(m.stepUntil([&] { return picking(m) && m.first<ui::guessGameCrossMark>(); }, 600));
+    EXPECT_FALSE(m.first<ui::guessGameCheckMark>());
     m.step(15);
-    EXPECT_NEAR(m.first<games::guessGameCrossMark>()->xscale, 1.2, 1e-9) << "the cross has grown";
+    EXPECT_NEAR(m.first<ui::guessGameCrossMark>()->xscale, 1.2, 1e-9) << "the cross has grown";
     EXPECT_EQ(m.timesSaid("snd_fail"), round);
     EXPECT_EQ(state.currentLetterIndex, previousLetter) << "a wrong pick keeps the letter";
 
     auto* right = pictureWhere(m, true);
     m.tap(right->x, right->y);
     ASSERT_TRUE(m.stepUntil([&] { return state.isWinningState; }, 600));
-    EXPECT_TRUE(m.first<games::guessGameCheckMark>());
+    EXPECT_TRUE(m.first<ui::guessGameCheckMark>());
     EXPECT_EQ(m.timesSaid(code + "_correct"), round);
-    ASSERT_TRUE(m.stepUntil([&] { return !m.first<games::answerMark>(); }, 60)) << "the marks go at the round's end";
+    ASSERT_TRUE(m.stepUntil([&] { return !m.first<ui::answerMark>(); }, 60)) << "the marks go at the round's end";
     ASSERT_TRUE(m.stepUntil([&] { return m.first<games::guessGameDoor>()->imageIndex == 0; }, 60)) << "door shut";
   }
   EXPECT_EQ(m.timesSaid("snd_yra"), 3);
@@ -118,7 +118,7 @@ TEST(GuessGame, TheSameWrongPictureTwiceShrinksItsCrossAndGrowsItAgain) {
   m.tap(wrong->x, wrong->y);
   ASSERT_TRUE(m.stepUntil([&] { return picking(m); }, 600));
   m.step(15);
-  auto* cross = m.first<games::guessGameCrossMark>();
+  auto* cross = m.first<ui::guessGameCrossMark>();
   const double grownX = cross->x;
   m.tap(wrong->x, wrong->y);
   ASSERT_TRUE(m.stepUntil([&] { return std::abs(cross->xscale - 1) < 1e-9; }, 60)) << "back to its size";
@@ -126,7 +126,7 @@ TEST(GuessGame, TheSameWrongPictureTwiceShrinksItsCrossAndGrowsItAgain) {
   ASSERT_TRUE(m.stepUntil([&] { return picking(m); }, 600));
   m.step(15);
   EXPECT_NEAR(cross->x, grownX, 1e-9) << "grown again after the word";
-  EXPECT_EQ(m.game().count<games::guessGameCrossMark>(), 1);
+  EXPECT_EQ(m.game().count<ui::guessGameCrossMark>(), 1);
 }
 
 TEST(GuessGame, TheHandPointsAtTheRightPictureAndGoesWhenAPictureIsTapped) {

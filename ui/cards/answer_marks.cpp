@@ -5,7 +5,7 @@
 
 #include "art/learn_art.h"
 
-namespace games {
+namespace ui {
 
 namespace {
 constexpr double kTolerance = 0.00001;
@@ -43,4 +43,4 @@ void guessGameCrossMark::onTimer(int index) {
   setTimer(kAnimate, 1);
 }
 
-}  // namespace games
+}  // namespace ui

@@ -5,7 +5,7 @@
 #pragma once
 #include "engine/entity.h"
 
-namespace games {
+namespace ui {
 
 class answerMark : public engine::Entity {
  public:
@@ -42,4 +42,4 @@ class guessGameCrossMark : public answerMark {
   double target_ = 1;
 };
 
-}  // namespace games
+}  // namespace ui

@@ -7,7 +7,7 @@
 #include "engine/game.h"
 #include "ui/cards/pop_steps.h"
 
-namespace games {
+namespace ui {
 
 void cardPicture::setPicture(const std::string& name) {
   auto& g = game();
@@ -65,4 +65,4 @@ void cardPicture::onDraw() {
   drawSelf();
 }
 
-}  // namespace games
+}  // namespace ui

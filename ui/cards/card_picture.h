@@ -10,7 +10,7 @@ namespace engine {
 class Sprite;
 }
 
-namespace games {
+namespace ui {
 
 class cardPicture : public input::obj_press {
  public:
@@ -49,4 +49,4 @@ class cardPicture : public input::obj_press {
   bool fading_ = false;
 };
 
-}  // namespace games
+}  // namespace ui

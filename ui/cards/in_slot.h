@@ -2,7 +2,7 @@
 #pragma once
 #include "engine/game.h"
 
-namespace games {
+namespace ui {
 
 // The first live entity of type T in that slot, or nullptr.
 template <class T>
@@ -12,4 +12,4 @@ T* inSlot(engine::Game& game, int slot) {
   return nullptr;
 }
 
-}  // namespace games
+}  // namespace ui

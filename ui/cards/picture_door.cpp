@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace games {
+namespace ui {
 
 void pictureDoor::onCreate() {
   setSprite(std::string(spriteName_));
@@ -19,4 +19,4 @@ void pictureDoor::shutOneFrame() {
   if (!isShut()) imageIndex = frame() - 1;
 }
 
-}  // namespace games
+}  // namespace ui

@@ -4,7 +4,7 @@
 #pragma once
 #include "engine/entity.h"
 
-namespace games {
+namespace ui {
 
 class pictureDoor : public engine::Entity {
  public:
@@ -27,4 +27,4 @@ class pictureDoor : public engine::Entity {
   double shutDepth_;
 };
 
-}  // namespace games
+}  // namespace ui

@@ -4,7 +4,7 @@
 #pragma once
 #include <algorithm>
 
-namespace games {
+namespace ui {
 
 inline constexpr double kPopTolerance = 0.00001;
 
@@ -47,4 +47,4 @@ bool shrinking(Popping& e, int timer, double rest, double step) {
   return moving;
 }
 
-}  // namespace games
+}  // namespace ui

@@ -5,7 +5,7 @@
 #include "input/obj_press.h"
 #include "ui/cards/pop_steps.h"
 
-namespace games {
+namespace ui {
 
 class poppingLetter : public input::obj_press {
  public:
@@ -13,4 +13,4 @@ class poppingLetter : public input::obj_press {
   void setScale(double s) { xscale = yscale = s; }
 };
 
-}  // namespace games
+}  // namespace ui
