@@ -31,9 +31,9 @@ void learnAndTraceFlyingMedal_2::onTimer(int index) {
   switch (index) {
     case kToSlotTimer: {
       auto& state = courseState(g);
-      if (auto* slot = progress::get_empty_medal(g)) state.medalPositionX = slot->x, state.medalPositionY = slot->y;
+      if (auto* slot = get_empty_medal(g)) state.medalPositionX = slot->x, state.medalPositionY = slot->y;
       // A full row still takes the medal: it heads for the last slot.
-      else if (auto* last = progress::get_medal(g, obj_learnAndTraceMedal::kSlots - 1))
+      else if (auto* last = get_medal(g, obj_learnAndTraceMedal::kSlots - 1))
         state.medalPositionX = last->x, state.medalPositionY = last->y;
       moveTowards(state.medalPositionX, state.medalPositionY, kToSlotSpeed);
       xscale = yscale = xscale > kStartScale ? std::max(kStartScale, xscale - kShrink) : kStartScale;
@@ -56,7 +56,7 @@ void learnAndTraceFlyingMedal_2::onTimer(int index) {
       if (progress::gameProgress(g).getBool("sound")) g.sounds().play("snd_learn_and_trace_candy_fly", 0.3);
       break;
     case kChainTimer:
-      progress::fly_candy(g, cnt);
+      fly_candy(g, cnt);
       break;
     default:
       break;

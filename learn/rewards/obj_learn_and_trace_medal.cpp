@@ -13,7 +13,7 @@ namespace learn {
 void obj_learnAndTraceMedal::onCreate() {
   setSprite("spr_learn_and_trace_medal");
   imageSpeed = 0;
-  progress::upd_medal_state(*this);
+  upd_medal_state(*this);
   adaptive::onCreate();
 }
 
@@ -23,7 +23,7 @@ void obj_learnAndTraceMedal::buildRow() {
     auto* slot = game().create<obj_learnAndTraceMedal>(x - k * kSpacing, y, depth());
     slot->numb = numb - k;
     slot->create = false;
-    progress::upd_medal_state(*slot);
+    upd_medal_state(*slot);
   }
 }
 
@@ -32,7 +32,7 @@ void obj_learnAndTraceMedal::onTimer(int index) {
   const auto& settings = progress::gameProgress(g);
   switch (index) {
     case kRefreshTimer:
-      progress::upd_medal_state(*this);
+      upd_medal_state(*this);
       break;
     case kVibrationTimer:
       core::f_immersion_stop(g);
@@ -48,7 +48,7 @@ void obj_learnAndTraceMedal::onTimer(int index) {
         core::f_immersion_play_effect(g, 80);
         setTimer(kVibrationTimer, kVibrationStopFrames);
       }
-      g.each<obj_learnAndTraceMedal>([](obj_learnAndTraceMedal& m) { progress::upd_medal_state(m); });
+      g.each<obj_learnAndTraceMedal>([](obj_learnAndTraceMedal& m) { upd_medal_state(m); });
       break;
     }
     case display::kAnchorTimer:

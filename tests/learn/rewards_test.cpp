@@ -55,17 +55,17 @@ class Rewards : public ::testing::Test {
 
 TEST_F(Rewards, TheRowIsTenSlotsFiftyApartWithSlotOneLeftmost) {
   c.setMedals(3, 2, progress::LetterStatus::InProgress);
-  c->each<obj_learnAndTraceMedal>([](obj_learnAndTraceMedal& m) { progress::upd_medal_state(m); });
+  c->each<obj_learnAndTraceMedal>([](obj_learnAndTraceMedal& m) { learn::upd_medal_state(m); });
   ASSERT_EQ(c->count<obj_learnAndTraceMedal>(), 10);
-  auto* last = progress::get_medal(c.game(), 9);
+  auto* last = learn::get_medal(c.game(), 9);
   for (int n = 0; n < 10; ++n) {
-    auto* m = progress::get_medal(c.game(), n);
+    auto* m = learn::get_medal(c.game(), n);
     ASSERT_NE(m, nullptr);
     EXPECT_DOUBLE_EQ(last->x - m->x, (9 - n) * 50.0);
     EXPECT_DOUBLE_EQ(m->y, last->y);
   }
   EXPECT_EQ(shown(), (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(progress::get_empty_medal(c.game()), progress::get_medal(c.game(), 2));
+  EXPECT_EQ(learn::get_empty_medal(c.game()), learn::get_medal(c.game(), 2));
 }
 
 TEST_F(Rewards, OnATallScreenTheRowKeepsItsDistanceFromTheTop) {
@@ -84,7 +84,7 @@ TEST_F(Rewards, OnATallScreenTheRowKeepsItsDistanceFromTheTop) {
 TEST_F(Rewards, AFlyingMedalLandsInTheFirstEmptySlot) {
   c.setMedals(3, 0, progress::LetterStatus::InProgress);
   c.letter(3).medal[1] = c.letter(3).medal[2] = c.letter(3).medal[4] = 1;
-  c->each<obj_learnAndTraceMedal>([](obj_learnAndTraceMedal& m) { progress::upd_medal_state(m); });
+  c->each<obj_learnAndTraceMedal>([](obj_learnAndTraceMedal& m) { learn::upd_medal_state(m); });
   auto* m = fly();
   // It waits a second, hidden, then flies to the centre, growing, and on to the row, shrinking.
   c.step(59);
@@ -103,14 +103,14 @@ TEST_F(Rewards, AFlyingMedalLandsInTheFirstEmptySlot) {
   EXPECT_EQ(c.medals(3), 4);
   EXPECT_EQ(c.letter(3).medal[3], 1);
   EXPECT_EQ(shown(), (std::vector<int>{1, 1, 1, 1, 0, 0, 0, 0, 0, 0}));
-  EXPECT_DOUBLE_EQ(learn::courseState(c.game()).medalPositionX, progress::get_medal(c.game(), 2)->x);
+  EXPECT_DOUBLE_EQ(learn::courseState(c.game()).medalPositionX, learn::get_medal(c.game(), 2)->x);
 }
 
 TEST_F(Rewards, AMedalTouchingAFilledSlotStillFillsTheFirstEmptyOne) {
   c.setMedals(3, 5, progress::LetterStatus::InProgress);
   auto* m = fly();
-  m->x = progress::get_medal(c.game(), 0)->x;  // right over slot 1, already earned
-  m->y = progress::get_medal(c.game(), 0)->y;
+  m->x = learn::get_medal(c.game(), 0)->x;  // right over slot 1, already earned
+  m->y = learn::get_medal(c.game(), 0)->y;
   c.step(1);
   EXPECT_FALSE(c->exists<learnAndTraceFlyingMedal_2>());
   EXPECT_EQ(c.medals(3), 6);
@@ -120,7 +120,7 @@ TEST_F(Rewards, AMedalTouchingAFilledSlotStillFillsTheFirstEmptyOne) {
 TEST_F(Rewards, AChainOfThreeLeavesAfterOneTwoAndAHalfAndFourSeconds) {
   c.sound("en_take_your_candy", 30);
   c.sound("snd_learn_and_trace_candy_fly", 10);
-  progress::fly_candy(c.game(), 3);
+  learn::fly_candy(c.game(), 3);
   std::vector<int> left;
   std::vector<const learnAndTraceFlyingMedal_2*> known;
   for (int f = 1; f <= 600 && (c->exists<learnAndTraceFlyingMedal_2>() || f == 1); ++f) {
@@ -151,13 +151,13 @@ TEST(Candies, TheCandyPromptIsNotSaidWhileTracingOrWithoutSound) {
     c.sound("en_take_your_candy", 30);
     c.settings().set("sound", k.sound);
     c->startScene(k.scene);
-    progress::fly_candy(c.game(), 2);
+    learn::fly_candy(c.game(), 2);
     EXPECT_EQ(c->count<learnAndTraceFlyingMedal_2>(), 1);
     EXPECT_EQ(c->first<learnAndTraceFlyingMedal_2>()->cnt, 1);
     c.step(40);
     EXPECT_EQ(c->count<learnAndTraceFlyingMedal_2>(), 2);
     EXPECT_EQ(c.timesPlayed("en_take_your_candy"), k.said) << k.scene << (k.sound ? "" : ", sound off");
-    progress::fly_candy(c.game(), 0);
+    learn::fly_candy(c.game(), 0);
     EXPECT_EQ(c->count<learnAndTraceFlyingMedal_2>(), 2);
   }
 }

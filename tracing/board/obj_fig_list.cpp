@@ -47,7 +47,7 @@ void finishStage(engine::Game& game, engine::Entity& owner, int timer) {
   // Medals only for what was traced: a letter whose copies had no usable line earns none.
   const obj_fig_list* list = figList(game);
   if (list && list->copies_traced == 0) return owner.setTimer(timer, 1);
-  progress::fly_candy(game, kCandies);
+  learn::fly_candy(game, kCandies);
   owner.setTimer(timer, game.frames(obj_active_line::kNextButtonSeconds));
 }
 
