@@ -129,7 +129,7 @@ TEST(PickGridStates, RussianLettersTwentyEightToThirtyNeverShowALock) {
   auto all = tiles(m);
   ASSERT_EQ(all.size(), 33u);
   for (int i = 1; i < 33; ++i) EXPECT_EQ(hasLock(m, *all[i]), i < 27 || i > 29) << i + 1;
-  EXPECT_EQ(progress::lockFrame(30), 30) << "the lock set has a frame per letter, as the tiles";
+  EXPECT_EQ(tracing::lockFrame(30), 30) << "the lock set has a frame per letter, as the tiles";
 }
 
 TEST(PickGridStates, WithTheLetterLockOffNothingIsLockedAndNoLetterChanges) {

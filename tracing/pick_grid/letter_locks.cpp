@@ -9,7 +9,7 @@
 #include "tracing/pick_grid/obj_trace_lock.h"
 #include "tracing/pick_grid/obj_trace_selector.h"
 
-namespace progress {
+namespace tracing {
 
 namespace {
 constexpr double kLockDepth = -10;  // in front of the tiles
@@ -23,10 +23,10 @@ progress::LetterProgress* letterOf(engine::Game& game, const std::string& code, 
 
 int lockFrame(int tileFrame) { return tileFrame; }
 
-tracing::obj_trace_lock* generateLock(engine::Game& game, tracing::obj_trace_selector& tile) {
+obj_trace_lock* generateLock(engine::Game& game, obj_trace_selector& tile) {
   if (!tile.enabled) return nullptr;
-  const double d = tracing::obj_trace_selector::kLockOffset;
-  auto* lock = game.create<tracing::obj_trace_lock>(tile.x + d, tile.y + d, kLockDepth);
+  const double d = obj_trace_selector::kLockOffset;
+  auto* lock = game.create<obj_trace_lock>(tile.x + d, tile.y + d, kLockDepth);
   lock->setSprite("spr_trace_lock_" + core::session(game).language);
   lock->imageIndex = lockFrame(tile.frame());
   lock->tile = tile.id();
@@ -34,16 +34,16 @@ tracing::obj_trace_lock* generateLock(engine::Game& game, tracing::obj_trace_sel
   return lock;
 }
 
-void createLockIfRequired(engine::Game& game, tracing::obj_trace_selector& tile, const std::string& code, int index) {
-  if (isLockNeeded(game, code, index)) generateLock(game, tile);
+void createLockIfRequired(engine::Game& game, obj_trace_selector& tile, const std::string& code, int index) {
+  if (progress::isLockNeeded(game, code, index)) generateLock(game, tile);
 }
 
-void createUnlockLetterEffectIfRequired(engine::Game& game, tracing::obj_trace_selector& tile, const std::string& code,
+void createUnlockLetterEffectIfRequired(engine::Game& game, obj_trace_selector& tile, const std::string& code,
                                         int index) {
   progress::LetterProgress* letter = letterOf(game, code, index);
   if (!letter || letter->status != progress::LetterStatus::JustUnlocked) return;
   auto& course = learn::courseState(game);
-  tracing::obj_trace_lock* lock = generateLock(game, tile);
+  obj_trace_lock* lock = generateLock(game, tile);
   letter->status = progress::LetterStatus::Unlocked;
   // A disabled tile has no lock: the key then has nothing to open and goes at once.
   course.learnAndTraceAlphabetKeyTarget = lock ? static_cast<std::int64_t>(lock->id()) : 0;
@@ -51,13 +51,13 @@ void createUnlockLetterEffectIfRequired(engine::Game& game, tracing::obj_trace_s
     game.create<learn::learnAndTraceKey>(kKeyStart, kKeyStart);
 }
 
-void createAnOpeningCharacterEffectIfRequired(engine::Game& game, tracing::obj_trace_selector& tile,
+void createAnOpeningCharacterEffectIfRequired(engine::Game& game, obj_trace_selector& tile,
                                               const std::string& code, int index) {
   const progress::LetterProgress* letter = letterOf(game, code, index);
   if (!letter || (letter->status != progress::LetterStatus::Unlocked && letter->status != progress::LetterStatus::InProgress))
     return;
-  tile.setTimer(tracing::obj_trace_selector::kBubbleTimer, game.frames(kBubbleStartSeconds));
-  tile.setTimer(tracing::obj_trace_selector::kShrinkTimer, 1);
+  tile.setTimer(obj_trace_selector::kBubbleTimer, game.frames(kBubbleStartSeconds));
+  tile.setTimer(obj_trace_selector::kShrinkTimer, 1);
   auto& course = learn::courseState(game);
   if (progress::gameProgress(game).getBool("sound") && !course.learnAndTraceAlphabetBubbles) {
     course.learnAndTraceAlphabetBubbles = true;
@@ -65,4 +65,4 @@ void createAnOpeningCharacterEffectIfRequired(engine::Game& game, tracing::obj_t
   }
 }
 
-}  // namespace progress
+}  // namespace tracing

@@ -7,26 +7,25 @@
 #include "engine/game.h"
 
 namespace tracing {
+
 class obj_trace_lock;
 class obj_trace_selector;
-}  // namespace tracing
 
-namespace progress {
 
 // The lock's picture frame for a tile's frame: the lock set has one frame per letter, like the tiles.
 int lockFrame(int tileFrame);
 // A lock 30 units right of and below the tile, in the current language's lock set; none for a
 // disabled tile.
-tracing::obj_trace_lock* generateLock(engine::Game& game, tracing::obj_trace_selector& tile);
+obj_trace_lock* generateLock(engine::Game& game, obj_trace_selector& tile);
 // generateLock when the letter is locked.
-void createLockIfRequired(engine::Game& game, tracing::obj_trace_selector& tile, const std::string& code, int index);
+void createLockIfRequired(engine::Game& game, obj_trace_selector& tile, const std::string& code, int index);
 // A letter that has just opened (status 1) gets a lock for the key to open and becomes Unlocked; the
 // key comes now when the grid's first-time help was shown in this language, else when it closes.
-void createUnlockLetterEffectIfRequired(engine::Game& game, tracing::obj_trace_selector& tile, const std::string& code,
+void createUnlockLetterEffectIfRequired(engine::Game& game, obj_trace_selector& tile, const std::string& code,
                                         int index);
 // An open letter not yet completed (status 2 or 3) bubbles and pulses; the first one starts the
 // bubbling sound.
-void createAnOpeningCharacterEffectIfRequired(engine::Game& game, tracing::obj_trace_selector& tile,
+void createAnOpeningCharacterEffectIfRequired(engine::Game& game, obj_trace_selector& tile,
                                               const std::string& code, int index);
 
-}  // namespace progress
+}  // namespace tracing

@@ -71,9 +71,9 @@ void createPickGrid(engine::Game& g) {
     // Letters that start no word (Russian 28 to 30) are never locked.
     if (const auto* l = content::letterRecord(s.language, i + 1); l && l->noLock) tile->enabled = false;
     if (!s.lck) continue;
-    progress::createLockIfRequired(g, *tile, s.language, i + 1);
-    progress::createUnlockLetterEffectIfRequired(g, *tile, s.language, i + 1);
-    progress::createAnOpeningCharacterEffectIfRequired(g, *tile, s.language, i + 1);
+    createLockIfRequired(g, *tile, s.language, i + 1);
+    createUnlockLetterEffectIfRequired(g, *tile, s.language, i + 1);
+    createAnOpeningCharacterEffectIfRequired(g, *tile, s.language, i + 1);
   }
 }
 }  // namespace
