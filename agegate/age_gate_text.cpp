@@ -7,7 +7,7 @@
 namespace agegate {
 
 AgeTexts currentAgeTexts(engine::Game& game) {
-  const std::string& mod = languages::languageState(game).current_mod;
+  const std::string& mod = content::languageState(game).current_mod;
   return ageTexts(mod.empty() ? game.os().deviceLanguage() : mod);
 }
 

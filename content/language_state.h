@@ -4,7 +4,7 @@
 
 #include "engine/game.h"
 
-namespace languages {
+namespace content {
 
 struct LanguageState {
   std::string current_mod;  // the language whose content is in use or being loaded
@@ -20,4 +20,4 @@ struct LanguageState {
 
 inline LanguageState& languageState(engine::Game& game) { return game.service<LanguageState>(); }
 
-}  // namespace languages
+}  // namespace content

@@ -19,7 +19,7 @@ void useLanguage(engine::Game& game, const std::string& code) {
   auto& s = core::session(game);
   s.language = shownAlphabet(code);
   s.languageIndex = content::get_lng_numb(code);
-  languageState(game).current_mod = code;
+  content::languageState(game).current_mod = code;
   usePackWords(game, code);
 }
 

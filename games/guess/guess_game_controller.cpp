@@ -25,7 +25,7 @@ constexpr int kDrawLimit = 100000;  // tries before the distractors give up thei
 
 // The alphabet size by the language whose content is in use; 0 for a downloaded one.
 int sizeOfCurrentMod(engine::Game& g) {
-  const std::string& code = languages::languageState(g).current_mod;
+  const std::string& code = content::languageState(g).current_mod;
   return content::isBuiltIn(code) ? content::getAlphabetSize(code) : 0;
 }
 }  // namespace

@@ -31,7 +31,7 @@ void entryPosition(int k, double lx, double ly, double& x, double& y) {
 
 void create_buttons(engine::Game& game, obj_btn_get_list& list, bool readyOnly) {
   const std::string device = game.os().deviceLanguage();
-  const auto& state = languageState(game);
+  const auto& state = content::languageState(game);
   double lx = state.langx, ly = state.langy;
   if (!state.langPositionKnown) {
     const auto& v = game.views()[0];

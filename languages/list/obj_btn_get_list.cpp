@@ -69,7 +69,7 @@ void obj_btn_get_list::press() {
   const bool menu = g.sceneName() == kMainMenu;
   if (networkConnected(g)) {
     const std::string mode = menu ? "1" : "2";
-    list_handle = g.http().get(contentBase(g) + "get_list.php?ln=" + languageState(g).current_mod + "&mode=" + mode);
+    list_handle = g.http().get(contentBase(g) + "get_list.php?ln=" + content::languageState(g).current_mod + "&mode=" + mode);
   } else if (menu) {
     show_loaded_langs();
   } else {
@@ -112,7 +112,7 @@ void obj_btn_get_list::failed() {
   if (g.sceneName() == kMainMenu) {
     show_loaded_langs();
   } else {
-    languageState(g).current_mod = pre_mod;
+    content::languageState(g).current_mod = pre_mod;
     core::room_goter(g, kMainMenu);
   }
 }

@@ -129,7 +129,7 @@ void obj_english::chooseReady() {
 void obj_english::chooseDownload() {
   auto& g = game();
   markLangChosen(g);
-  languageState(g).to_load = code;
+  content::languageState(g).to_load = code;
   removeLanguageList(g, false, false);
   core::sd(g, "GOTO LOAD ROOM");
   core::room_goter(g, "room_loading");

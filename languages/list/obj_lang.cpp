@@ -46,7 +46,7 @@ void obj_lang::onTimer(int index) {
 }
 
 void obj_lang::onStep() {
-  auto& state = languageState(game());
+  auto& state = content::languageState(game());
   const std::string& mod = state.current_mod;
   setSprite(languageSpriteName(mod));
   imageIndex = content::is_local_lng(mod) ? content::get_lng_numb(mod) : 0;
@@ -74,7 +74,7 @@ void obj_lang::onPressed() {
 void obj_lang::onDraw() {
   drawSelf();
   auto& g = game();
-  const std::string& mod = languageState(g).current_mod;
+  const std::string& mod = content::languageState(g).current_mod;
   if (sprite) drawLanguageCode(g, *sprite, mod, x, y);
   auto* list = g.first<obj_btn_get_list>();
   if (list && list->requestPending() && sprite)

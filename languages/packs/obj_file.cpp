@@ -47,13 +47,13 @@ void obj_file::onAsync(const engine::AsyncEvent& event) {
     // Bigger than a pack's file may be: stopped at once rather than stored.
     if (r.total > kMaxPackFileBytes || r.received > kMaxPackFileBytes) {
       game().http().cancel(file_get);
-      core::sd(game(), "Too big: " + storageName(languageState(game()).to_load));
+      core::sd(game(), "Too big: " + storageName(content::languageState(game()).to_load));
       failed();
     }
     return;
   }
   if (r.status != kHttpOk && r.status != 0) {
-    auto& state = languageState(game());
+    auto& state = content::languageState(game());
     if (state.dl_all)
       state.error = true;
     else
@@ -67,7 +67,7 @@ void obj_file::onAsync(const engine::AsyncEvent& event) {
 }
 
 void obj_file::failed() {
-  auto& state = languageState(game());
+  auto& state = content::languageState(game());
   if (state.dl_all) state.error = true;
   game().storage().remove(storageName(state.current_mod));
   got_packet = false, file_get = -1, need_size = 0;
@@ -75,7 +75,7 @@ void obj_file::failed() {
 
 void obj_file::completed(const platform::HttpResult&) {
   auto& g = game();
-  auto& state = languageState(g);
+  auto& state = content::languageState(g);
   const std::string stored = storageName(state.current_mod);
   const std::int64_t size = storedSize(g, stored);
   const bool bad = size <= 0 || (need_size > 0 && size != need_size) || size > kMaxPackFileBytes;
@@ -107,7 +107,7 @@ void obj_file::completed(const platform::HttpResult&) {
 
 bool obj_file::retry(const std::string& why) {
   auto& g = game();
-  const std::string code = languageState(g).to_load;
+  const std::string code = content::languageState(g).to_load;
   core::sd(g, why);
   if (g.storage().exists(storageName(code))) return false;
   const bool started = startDownload(code);
@@ -116,7 +116,7 @@ bool obj_file::retry(const std::string& why) {
 }
 
 void startDownloads(engine::Game& game) {
-  auto& state = languageState(game);
+  auto& state = content::languageState(game);
   game.each<obj_file>([&](obj_file& f) {
     state.error = false;
     const std::string stored = f.storageName(state.to_load);

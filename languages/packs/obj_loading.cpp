@@ -32,13 +32,13 @@ std::string loadingWord(const std::string& code) {
 }  // namespace
 
 std::string loadingText(engine::Game& game) {
-  if (auto word = loadingWord(languageState(game).to_load); !word.empty()) return word;
+  if (auto word = loadingWord(content::languageState(game).to_load); !word.empty()) return word;
   if (auto word = loadingWord(core::session(game).language); !word.empty()) return word;
   return loadingWord("en");
 }
 
 void obj_loading::onSceneStart() {
-  auto& state = languageState(game());
+  auto& state = content::languageState(game());
   pre_mod = state.current_mod;
   state.current_mod = state.to_load;
   state.error = false;
@@ -56,7 +56,7 @@ double obj_loading::progress() {
   auto& g = game();
   const int all = g.count<obj_file>();
   if (all == 0) return 0;
-  return static_cast<double>(get_mod_loaded_cnt(g, languageState(g).to_load)) / all;
+  return static_cast<double>(get_mod_loaded_cnt(g, content::languageState(g).to_load)) / all;
 }
 
 void obj_loading::onStep() {
@@ -67,7 +67,7 @@ void obj_loading::onStep() {
     if (list) giveUp();
     return;
   }
-  auto& state = languageState(g);
+  auto& state = content::languageState(g);
   if (get_mod_loaded_cnt(g, state.to_load) == g.count<obj_file>()) return switchLanguage();
   if (state.dl_all && dl_finished(g)) {
     state.dl_all = false;
@@ -79,7 +79,7 @@ void obj_loading::onStep() {
 
 void obj_loading::switchLanguage() {
   auto& g = game();
-  auto& state = languageState(g);
+  auto& state = content::languageState(g);
   const std::string code = state.current_mod.empty() ? "en" : state.current_mod;
   g.storage().write(kLangIni, "[main]\nlang=" + code + "\n");
   progress::gameProgress(g).set("language", code);
@@ -91,7 +91,7 @@ void obj_loading::switchLanguage() {
 
 void obj_loading::giveUp() {
   auto& g = game();
-  languageState(g).current_mod = pre_mod;
+  content::languageState(g).current_mod = pre_mod;
   g.each<obj_file>([](obj_file& f) { f.destroy(); });
   core::room_goter(g, kMainMenu);
 }
@@ -99,9 +99,9 @@ void obj_loading::giveUp() {
 void obj_loading::tellCouldNotLoad() {
   auto& g = game();
   couldNotLoad_ = true;
-  languageState(g).current_mod = pre_mod;  // nothing of the pack is used meanwhile
+  content::languageState(g).current_mod = pre_mod;  // nothing of the pack is used meanwhile
   g.each<obj_file>([](obj_file& f) { f.destroy(); });
-  core::sd(g, std::string(kCouldNotLoad) + ": " + languageState(g).to_load);
+  core::sd(g, std::string(kCouldNotLoad) + ": " + content::languageState(g).to_load);
   setTimer(kLeaveTimer, g.frames(kFailureSeconds));
 }
 
@@ -119,8 +119,8 @@ void obj_loading::onBackKey() {
   }
   // Downloads already sent go on; what arrives later stays, for the next try.
   g.each<obj_file>([](obj_file& f) { f.file_get = -1; });
-  languageState(g).error = true;
-  languageState(g).dl_all = true;
+  content::languageState(g).error = true;
+  content::languageState(g).dl_all = true;
 }
 
 void obj_loading::onDraw() {
@@ -128,7 +128,7 @@ void obj_loading::onDraw() {
   auto& d = g.draw();
   const double cx = g.sceneWidth() / 2.0;
   // The language being fetched, as its entry showed it in the list.
-  const std::string& code = languageState(g).to_load;
+  const std::string& code = content::languageState(g).to_load;
   if (const engine::Sprite* pill = g.sprites().find(languageSpriteName(code))) {
     const double left = cx - pill->width() / 2.0;
     d.sprite(pill, content::get_lng_numb(code), left, kPillY);

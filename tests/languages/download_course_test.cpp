@@ -103,7 +103,7 @@ TEST(DownloadCourse, FrenchFromTheServerThenStageOneOfAWithItsMedalStored) {
   EXPECT_EQ(p.m.progress().getText("language"), "fr");
   EXPECT_EQ(*p.m.t().storage().read("lang.ini"), "[main]\nlang=fr\n");
   p.m.step(3);
-  EXPECT_EQ(languages::languageState(p.m.game()).current_mod, "fr");
+  EXPECT_EQ(content::languageState(p.m.game()).current_mod, "fr");
   ASSERT_TRUE(p.until([&] { return p.m.playCount("fr/hello_baby.ogg") == 1; }, 300)) << "greeted in French";
 
   // Stage one of A, in French, to its next button; the medal is on disk.

@@ -59,7 +59,7 @@ struct Hostile {
   void expectPreviousLanguage() {
     EXPECT_TRUE(inMenu());
     EXPECT_EQ(m.progress().getText("language"), "en");
-    EXPECT_EQ(languages::languageState(m.game()).current_mod, "en");
+    EXPECT_EQ(content::languageState(m.game()).current_mod, "en");
     EXPECT_FALSE(m.stored("lang.ini"));
   }
 };
@@ -163,7 +163,7 @@ TEST(HostileServer, ALoginPageForEveryFileLeavesEnglishAndNoPackReady) {
   Hostile h([&](const std::string&) { return Reply{200, page}; });
   h.choose();
   ASSERT_TRUE(h.until([&] { return h.m.first<languages::obj_loading>() && h.m.first<languages::obj_loading>()->couldNotLoad(); }));
-  EXPECT_EQ(languages::languageState(h.m.game()).current_mod, "en") << "nothing of the pack is used meanwhile";
+  EXPECT_EQ(content::languageState(h.m.game()).current_mod, "en") << "nothing of the pack is used meanwhile";
   h.m.step(10);
   EXPECT_EQ(h.m.scene(), "room_loading") << "the failure stays on the screen a while";
   ASSERT_TRUE(h.until([&] { return h.inMenu(); }, 600));

@@ -140,7 +140,7 @@ TEST(FirstRun, TheListOpensByItselfAndOnlyAChoiceClosesIt) {
   EXPECT_EQ(m.progress().getText("language"), "ru");
   EXPECT_EQ(m.session().language, "ru");
   EXPECT_EQ(m.session().languageIndex, 2);
-  EXPECT_EQ(languages::languageState(m.game()).current_mod, "ru");
+  EXPECT_EQ(content::languageState(m.game()).current_mod, "ru");
   EXPECT_EQ(*m.t().storage().read("lang.chosen"), "1");
   EXPECT_TRUE(m.stored("frst.dat"));
   EXPECT_FALSE(m.session().isMenuButtonsBlocked);
@@ -205,7 +205,7 @@ TEST(Choice, ANotDownloadedLanguageGoesToTheLoadingScene) {
   EXPECT_FALSE(entry(m, "fr")->ready);
   tapEntry(m, "fr");
   EXPECT_TRUE(m.stored("lang.chosen")) << "written even if the download never finishes";
-  EXPECT_EQ(languages::languageState(m.game()).to_load, "fr");
+  EXPECT_EQ(content::languageState(m.game()).to_load, "fr");
   EXPECT_TRUE(m.logged("GOTO LOAD ROOM"));
   EXPECT_EQ(m.progress().getText("language"), "en") << "the language changes only once downloaded";
 }

@@ -41,7 +41,7 @@ struct Loading {
     openList(m);
     m.step(2);
     tapEntry(m, "fr");
-    ASSERT_EQ(languages::languageState(m.game()).to_load, "fr");
+    ASSERT_EQ(content::languageState(m.game()).to_load, "fr");
   }
   languages::obj_loading* scene() { return m.first<languages::obj_loading>(); }
   int fileRequests() {
@@ -61,7 +61,7 @@ TEST(LoadingScene, FetchesOnlyTheMissingFilesWithTheBarFillingThenSwitches) {
   for (int i = 1; i <= 10; ++i) l.present("letter_" + std::to_string(i) + ".ogg");
   l.choose();
   EXPECT_TRUE(l.scene()) << "the loading scene holds the list entity";
-  EXPECT_EQ(languages::languageState(l.m.game()).current_mod, "fr");
+  EXPECT_EQ(content::languageState(l.m.game()).current_mod, "fr");
   l.m.step(2);
   ASSERT_EQ(l.m.count<languages::obj_file>(), 40);
   EXPECT_DOUBLE_EQ(l.scene()->progress(), 0.25) << "the bar starts at a quarter";
@@ -72,7 +72,7 @@ TEST(LoadingScene, FetchesOnlyTheMissingFilesWithTheBarFillingThenSwitches) {
   EXPECT_EQ(*l.m.t().storage().read("lang.ini"), "[main]\nlang=fr\n");
   EXPECT_TRUE(l.m.t().storage().read("config_new.bin")->find("fr") != std::string::npos) << "saved";
   l.m.step(2);
-  EXPECT_EQ(languages::languageState(l.m.game()).current_mod, "fr");
+  EXPECT_EQ(content::languageState(l.m.game()).current_mod, "fr");
   EXPECT_EQ(l.m.session().language, "en") << "French shows the English letters";
 }
 
@@ -86,7 +86,7 @@ TEST(LoadingScene, ABadSizeIsFetchedAgainThreeTimesThenTheDownloadFails) {
   EXPECT_TRUE(l.m.logged("LOADING AGAIN: ERR_CNT=3:FILE NAME=fr/letter_2.ogg"));
   EXPECT_EQ(l.fileRequests(), 2 + 3) << "the first try and three retries";
   EXPECT_EQ(l.m.progress().getText("language"), "en");
-  EXPECT_EQ(languages::languageState(l.m.game()).current_mod, "en");
+  EXPECT_EQ(content::languageState(l.m.game()).current_mod, "en");
   EXPECT_FALSE(l.m.stored("fr/letter_2.ogg")) << "a bad file is never kept";
   EXPECT_TRUE(l.m.stored("fr/letter_1.ogg")) << "a complete file stays for the next try";
   EXPECT_FALSE(l.m.stored("lang.ini"));
@@ -120,7 +120,7 @@ TEST(LoadingScene, FailuresReturnToTheMenuWithThePreviousLanguage) {
     l.untilMenu();
     EXPECT_EQ(l.m.scene(), "newMainMenu");
     EXPECT_EQ(l.m.progress().getText("language"), "en");
-    EXPECT_EQ(languages::languageState(l.m.game()).current_mod, "en");
+    EXPECT_EQ(content::languageState(l.m.game()).current_mod, "en");
     EXPECT_FALSE(l.m.stored("lang.ini"));
     EXPECT_FALSE(l.m.stored("config_new.bin.fr"));
   }
@@ -147,7 +147,7 @@ TEST(LoadingScene, TheBackKeyWorksWhileTheListIsStillOnItsWay) {
   l.m.back();
   l.m.step(3);
   EXPECT_EQ(l.m.scene(), "newMainMenu") << "a slow server never traps the child";
-  EXPECT_EQ(languages::languageState(l.m.game()).current_mod, "en");
+  EXPECT_EQ(content::languageState(l.m.game()).current_mod, "en");
 }
 
 TEST(LoadingScene, LoadingIsSaidAndWrittenInTheLanguageBeingLoadedElseInTheCurrentOne) {
@@ -170,7 +170,7 @@ TEST(LoadingScene, LoadingIsSaidAndWrittenInTheLanguageBeingLoadedElseInTheCurre
   }
   MenuGame m;
   m.step(2);
-  languages::languageState(m.game()).to_load = "xx";
+  content::languageState(m.game()).to_load = "xx";
   m.session().language = "ru";
   EXPECT_EQ(languages::loadingText(m.game()), "загрузка") << "no word for the language: the current one";
 }
