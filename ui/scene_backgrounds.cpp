@@ -12,7 +12,8 @@ constexpr double kFlapFramesPerStep = 0.2, kBobUnits = 8, kBobPeriodFrames = 120
 
 void sceneBackdrop::onCreate() {
   display::background::onCreate();
-  setSprite(spriteName());
+  setSprite(row().sprite);
+  if (row().absentFrom && game().sceneName() == row().absentFrom) destroy();
 }
 
 void sceneBackdrop::drawBackground() {
@@ -22,11 +23,6 @@ void sceneBackdrop::drawBackground() {
     game().draw().rect(v.x, v.y, v.x + v.w, v.y + v.h, {150, 210, 250, 255});
   }
   drawSelf();
-}
-
-void BackgroundLearn_2::onCreate() {
-  sceneBackdrop::onCreate();
-  if (game().sceneName() == "configurationRoom") destroy();
 }
 
 void backgroundPlayBird::onCreate() {

@@ -1,41 +1,48 @@
 // The decorative backgrounds of the game scenes, each covering the whole view behind everything.
 #pragma once
-#include <string>
+#include <cstddef>
+#include <iterator>
 
 #include "display/background.h"
 
 namespace ui {
 
+// The backdrops differ only by a row of kBackdrops; each row has a type name, so that a scene and a
+// test find it.
+struct BackdropRow {
+  const char* sprite;
+  const char* absentFrom;  // a scene that shows none of it (it goes at once), nullptr for none
+};
+
+inline constexpr BackdropRow kBackdrops[] = {
+    {"spr_background_learn", "configurationRoom"},  // the course, the guess game, the language load, the corner
+    {"spr_background_play", nullptr},               // the outline game
+    {"spr_background_review", nullptr},             // the review room
+};
+
 class sceneBackdrop : public display::background {
  public:
   static constexpr double kDepth = 10000;
+  explicit sceneBackdrop(std::size_t row) : row_(row) {}
   void onCreate() override;
   void drawBackground() override;
+  const BackdropRow& row() const { return kBackdrops[row_]; }
 
- protected:
-  virtual const char* spriteName() const = 0;
+ private:
+  std::size_t row_;
 };
 
-// The learn-and-trace background; the settings screen, which shares the scene setup, has none.
-class BackgroundLearn_2 : public sceneBackdrop {
+template <std::size_t Row>
+class backdropOf final : public sceneBackdrop {
  public:
-  void onCreate() override;
-
- protected:
-  const char* spriteName() const override { return "spr_background_learn"; }
+  static_assert(Row < std::size(kBackdrops));
+  backdropOf() : sceneBackdrop(Row) {}
 };
 
-class BackgroundPlay : public sceneBackdrop {
- protected:
-  const char* spriteName() const override { return "spr_background_play"; }
-};
+using BackgroundLearn_2 = backdropOf<0>;
+using BackgroundPlay = backdropOf<1>;
+using BackgroundReview = backdropOf<2>;
 
-class BackgroundReview : public sceneBackdrop {
- protected:
-  const char* spriteName() const override { return "spr_background_review"; }
-};
-
-// The bird of the play background: it flaps and bobs through its "Main" loop.
 class backgroundPlayBird : public engine::Entity {
  public:
   void onCreate() override;
