@@ -236,3 +236,34 @@ TEST(StrokeEditor, ALetterRedrawnIsTracedAlongItsNewLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// The two mode buttons: each shows its own frame; edit opens the editor afresh, so a dot not saved
+// is gone, and draw leaves for tracing.
+TEST(StrokeEditor, EachModeButtonShowsItsFrameAndGoesToItsScene) {
+  struct Case {
+    const char* name;
+    std::function<tracing::obj_btn_mode*(CourseGame&)> find;
+    int frame;
+    std::function<bool(Editor&)> arrived;
+  };
+  const Case cases[] = {
+      {"edit", [](CourseGame& c) { return c->first<tracing::obj_btn_edit_mode>(); }, 0,
+       [](Editor& e) { return e.c->sceneName() == "room_edit_traces" && e.dots() == 5u; }},
+      {"draw", [](CourseGame& c) { return c->first<tracing::obj_btn_draw_mode>(); }, 1,
+       [](Editor& e) { return e.c->sceneName() == "room_trace_letter"; }},
+  };
+  for (const auto& k : cases) {
+    Editor e;
+    e.click(kCx - 50, kCy - 120);
+    ASSERT_EQ(e.dots(), 6u) << k.name;
+    auto* button = k.find(e.c);
+    ASSERT_NE(button, nullptr) << k.name;
+    EXPECT_EQ(static_cast<int>(button->imageIndex), k.frame) << k.name;
+    e.click(button->x, button->y);
+    EXPECT_GE(e.c.stepUntil([&] { return k.arrived(e); }, 60), 0) << k.name;
+  }
+}
+
+}  // namespace

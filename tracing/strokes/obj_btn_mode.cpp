@@ -7,13 +7,17 @@
 
 namespace tracing {
 
+const EditorModeRow kEditorModes[kEditorModeCount] = {
+    {0, kEditorScene},         // edit
+    {1, "room_trace_letter"},  // draw
+};
+
 void obj_btn_mode::onCreate() {
   setSprite(kModeButtonSprite);
   imageSpeed = 0;
-  imageIndex = frame();
+  imageIndex = row().frame;
 }
 
-void obj_btn_edit_mode::press() { core::room_goter(game(), kEditorScene); }
-void obj_btn_draw_mode::press() { core::room_goter(game(), "room_trace_letter"); }
+void obj_btn_mode::press() { core::room_goter(game(), row().scene); }
 
 }  // namespace tracing
