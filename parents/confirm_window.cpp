@@ -13,9 +13,14 @@ namespace {
 constexpr double kAnswerDx = 150, kAnswerDy = 150, kAnswerSpace = 150;  // from the window's top-left corner
 }
 
+const ConfirmWindowRow kConfirmWindows[kConfirmWindowCount] = {
+    {art::kClearWindow, clearAllProgress},       // clears the letters and medals of every alphabet
+    {art::kRestoreWindow, restoreNewestBackup},  // replaces the progress by the newest backup
+};
+
 void confirmWindow::onCreate() {
   auto& g = game();
-  setSprite(pictureName());
+  setSprite(kConfirmWindows[row_].picture);
   imageSpeed = 0;
   imageIndex = core::session(g).languageIndex;
   ui::createDimLayer(g);
@@ -30,12 +35,6 @@ void confirmWindow::onDestroy() {
   g.each<configClearProgressYes>([](configClearProgressYes& e) { e.destroy(); });
   g.each<configClearProgressNo>([](configClearProgressNo& e) { e.destroy(); });
 }
-
-void configClearProgressWindow::confirmed() { clearAllProgress(game()); }
-const char* configClearProgressWindow::pictureName() const { return art::kClearWindow; }
-
-void configRestoreWindow::confirmed() { restoreNewestBackup(game()); }
-const char* configRestoreWindow::pictureName() const { return art::kRestoreWindow; }
 
 void configClearProgressYes::onCreate() {
   setSprite(art::kYesButton);

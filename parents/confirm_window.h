@@ -3,42 +3,49 @@
 //   configClearProgressWindow  clears the letters and medals of every alphabet
 //   configRestoreWindow        replaces the progress by the newest backup
 #pragma once
+#include <cstddef>
+
 #include "engine/entity.h"
 #include "input/obj_btn.h"
 
 namespace parents {
 
+// The windows differ only by a row of kConfirmWindows; each row has a type name, so that a button
+// and a test find it.
+struct ConfirmWindowRow {
+  const char* picture;                  // one frame per language
+  void (*confirmed)(engine::Game& game);  // the yes button's action
+};
+
+inline constexpr std::size_t kConfirmWindowCount = 2;
+extern const ConfirmWindowRow kConfirmWindows[kConfirmWindowCount];
+
 class confirmWindow : public engine::Entity {
  public:
   static constexpr double kDepth = -110;  // in front of the dim layer
 
+  explicit confirmWindow(std::size_t row) : row_(row) {}
   void onCreate() override;
   void onDestroy() override;
   void onBackKey() override { destroy(); }
   bool tracksBackKey() const override { return true; }
 
   // The yes button's action; the window closes afterwards.
-  virtual void confirmed() = 0;
+  void confirmed() { kConfirmWindows[row_].confirmed(game()); }
 
- protected:
-  virtual const char* pictureName() const = 0;
+ private:
+  std::size_t row_;
 };
 
-class configClearProgressWindow : public confirmWindow {
+template <std::size_t Row>
+class confirmWindowOf final : public confirmWindow {
  public:
-  void confirmed() override;
-
- protected:
-  const char* pictureName() const override;
+  static_assert(Row < kConfirmWindowCount);
+  confirmWindowOf() : confirmWindow(Row) {}
 };
 
-class configRestoreWindow : public confirmWindow {
- public:
-  void confirmed() override;
-
- protected:
-  const char* pictureName() const override;
-};
+using configClearProgressWindow = confirmWindowOf<0>;
+using configRestoreWindow = confirmWindowOf<1>;
 
 // The answers of every confirm window; each acts when its squash ends.
 class configClearProgressYes : public input::obj_btn {
