@@ -24,30 +24,28 @@ void openWindowBehindGate(engine::Game& g) {
   if (g.exists<confirmWindow>() || openGate(g)) return;
   openParentalGate(g, [](engine::Game& solvedIn) { openWindow<Window>(solvedIn); });
 }
+
+void clearProgressPressed(engine::Game& g) { openWindowBehindGate<configClearProgressWindow>(g); }
+void restorePressed(engine::Game& g) {
+  if (backupAvailable(g)) openWindowBehindGate<configRestoreWindow>(g);
+}
 }  // namespace
 
+const SettingsButtonRow kSettingsButtons[kSettingsButtonCount] = {
+    {art::kClearButton, clearProgressPressed},  // asks whether to clear the progress
+    {art::kBackupButton, backupProgress},       // writes a backup of the progress
+    {art::kRestoreButton, restorePressed},      // asks whether to restore the newest backup
+};
+
 void settingsButton::onCreate() {
-  setSprite(pictureName());
+  setSprite(kSettingsButtons[row_].picture);
   imageSpeed = 0;
   imageIndex = core::session(game()).languageIndex;
 }
 
-void configClearProgressButton::onPressed() {
+void settingsButton::onPressed() {
   audio::playClick(game());
-  openWindowBehindGate<configClearProgressWindow>(game());
+  kSettingsButtons[row_].pressed(game());
 }
-const char* configClearProgressButton::pictureName() const { return art::kClearButton; }
-
-void configBackupButton::onPressed() {
-  audio::playClick(game());
-  backupProgress(game());
-}
-const char* configBackupButton::pictureName() const { return art::kBackupButton; }
-
-void configRestoreButton::onPressed() {
-  audio::playClick(game());
-  if (backupAvailable(game())) openWindowBehindGate<configRestoreWindow>(game());
-}
-const char* configRestoreButton::pictureName() const { return art::kRestoreButton; }
 
 }  // namespace parents

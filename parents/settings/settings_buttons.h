@@ -3,41 +3,41 @@
 //   configBackupButton         writes a backup of the progress
 //   configRestoreButton        asks whether to restore the newest backup
 #pragma once
+#include <cstddef>
+
 #include "input/mtObj.h"
 
 namespace parents {
 
-// A button with one frame per language.
+// The buttons differ only by a row of kSettingsButtons; each row has a type name, so that the
+// screen and a test find it.
+struct SettingsButtonRow {
+  const char* picture;              // one frame per language
+  void (*pressed)(engine::Game& game);  // after the click
+};
+
+inline constexpr std::size_t kSettingsButtonCount = 3;
+extern const SettingsButtonRow kSettingsButtons[kSettingsButtonCount];
+
 class settingsButton : public input::mtObj {
  public:
+  explicit settingsButton(std::size_t row) : row_(row) {}
   void onCreate() override;
-
- protected:
-  virtual const char* pictureName() const = 0;
-};
-
-class configClearProgressButton : public settingsButton {
- public:
   void onPressed() override;
 
- protected:
-  const char* pictureName() const override;
+ private:
+  std::size_t row_;
 };
 
-class configBackupButton : public settingsButton {
+template <std::size_t Row>
+class settingsButtonOf final : public settingsButton {
  public:
-  void onPressed() override;
-
- protected:
-  const char* pictureName() const override;
+  static_assert(Row < kSettingsButtonCount);
+  settingsButtonOf() : settingsButton(Row) {}
 };
 
-class configRestoreButton : public settingsButton {
- public:
-  void onPressed() override;
-
- protected:
-  const char* pictureName() const override;
-};
+using configClearProgressButton = settingsButtonOf<0>;
+using configBackupButton = settingsButtonOf<1>;
+using configRestoreButton = settingsButtonOf<2>;
 
 }  // namespace parents

@@ -2,6 +2,7 @@
 // it was left after a restart; clearing the progress.
 #include <gtest/gtest.h>
 
+#include "art/parents_art.h"
 #include "menu/carousel/carousel_letters.h"
 #include "menu/windows/exit_window_background.h"
 #include "parents/confirm_window.h"
@@ -232,6 +233,37 @@ INSTANTIATE_TEST_SUITE_P(Languages, ClearInEveryLanguage, testing::ValuesIn(kLan
 }  // namespace
 
 namespace {
+
+// Each progress button and each window it opens shows its own picture, in the language's frame.
+TEST(Settings, EachProgressButtonAndItsWindowShowTheirOwnPictures) {
+  CornerGame m;
+  m.enterCorner();
+  const std::pair<const engine::Entity*, const char*> buttons[] = {
+      {m.first<parents::configClearProgressButton>(), art::kClearButton},
+      {m.first<parents::configBackupButton>(), art::kBackupButton},
+      {m.first<parents::configRestoreButton>(), art::kRestoreButton},
+  };
+  for (const auto& [button, picture] : buttons) {
+    ASSERT_TRUE(button && button->sprite) << picture;
+    EXPECT_EQ(button->sprite->name, picture);
+    EXPECT_EQ(button->imageIndex, m.session().languageIndex) << picture;
+  }
+  m.press<parents::configBackupButton>();
+  m.step(200);  // the backup's notice goes
+  m.pressBehindGate<parents::configRestoreButton>();
+  const auto* restore = m.first<parents::configRestoreWindow>();
+  ASSERT_TRUE(restore && restore->sprite);
+  EXPECT_EQ(restore->sprite->name, art::kRestoreWindow);
+  EXPECT_FALSE(m.first<parents::configClearProgressWindow>()) << "each window is a type of its own";
+
+  CornerGame other;
+  other.enterCorner();
+  other.pressBehindGate<parents::configClearProgressButton>();
+  const auto* clear = other.first<parents::configClearProgressWindow>();
+  ASSERT_TRUE(clear && clear->sprite);
+  EXPECT_EQ(clear->sprite->name, art::kClearWindow);
+  EXPECT_FALSE(other.first<parents::configRestoreWindow>());
+}
 
 // The steps that cannot be undone, each behind a fresh gate.
 struct GuardedCase {
