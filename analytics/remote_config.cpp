@@ -74,7 +74,7 @@ bool RemoteConfig::handle(const engine::AsyncEvent& event) {
   if (event.kind == engine::AsyncKind::Notification && event.name == kFileRead && fileRead_) {
     fileRead_ = false;
     if (event.number("ok") != 1) {
-      game_.log().line("remote config: cannot read " + source_ + ": " + event.values.at("body"));
+      refuse("cannot read " + source_ + ": " + event.values.at("body"));
       return true;
     }
     body = event.values.at("body");
@@ -82,7 +82,7 @@ bool RemoteConfig::handle(const engine::AsyncEvent& event) {
     if (!event.http.finished) return true;
     request_ = -1;
     if (!event.http.ok) {
-      game_.log().line("remote config: cannot fetch " + source_ + " (status " + std::to_string(event.http.status) + ")");
+      refuse("cannot fetch " + source_ + " (status " + std::to_string(event.http.status) + ")");
       return true;
     }
     body = event.http.body;
@@ -117,13 +117,19 @@ std::optional<std::map<std::string, std::string>> readRemoteValues(const std::st
   return values;
 }
 
+void RemoteConfig::refuse(std::string why) {
+  game_.log().line("remote config: " + why);
+  refusal_ = std::move(why);
+}
+
 bool RemoteConfig::take(const std::string& body) {
   std::string why;
   auto fetched = readRemoteValues(body, why);
   if (!fetched) {
-    game_.log().line("remote config: " + source_ + " " + why + "; the values stay as they were");
+    refuse(source_ + " " + why + "; the values stay as they were");
     return false;
   }
+  refusal_.clear();
   values_ = std::move(*fetched);
   core::FlatMap kept;
   for (const auto& [key, value] : values_) kept[key] = value;

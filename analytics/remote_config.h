@@ -41,6 +41,9 @@ class RemoteConfig {
   // Takes the HTTP result of its own fetch; false for any other event.
   bool handle(const engine::AsyncEvent& event);
   bool fetching() const { return request_ >= 0 || fileRead_; }
+  // Why the last body was refused or never came ("cannot read ...", "... is not a JSON object"),
+  // "" when the last one was taken or none has come yet.
+  const std::string& refusal() const { return refusal_; }
 
  private:
   engine::Game& game_;
@@ -49,6 +52,8 @@ class RemoteConfig {
   int request_ = -1;
   bool fileRead_ = false;
   std::string source_;
+  std::string refusal_;
+  void refuse(std::string why);
   bool take(const std::string& body);
 };
 

@@ -80,7 +80,7 @@ TEST(RemoteConfig, ASourceThatIsNotAJsonObjectChangesNothing) {
     EXPECT_EQ(allowList(t), Names{"session"}) << c.body;
     EXPECT_EQ(hub(t).captcha_simple, 1) << "read only after a completed fetch: " << c.body;
     EXPECT_EQ(analytics::f_GetRemote(t.game(), "captcha_simple"), "2") << c.body;
-    EXPECT_TRUE(t->log().contains("remote config: ")) << c.body;
+    EXPECT_FALSE(t->service<analytics::RemoteConfig>().refusal().empty()) << c.body;
   }
 }
 
@@ -221,7 +221,7 @@ TEST(RemoteConfig, ALocalFileIsReadLikeAFetch) {
     start(other);
     other.step(3);
     EXPECT_FALSE(hub(other).fetch);
-    EXPECT_TRUE(other->log().contains("remote config: cannot read " + c.source + ": " + c.why));
+    EXPECT_EQ(other->service<analytics::RemoteConfig>().refusal(), "cannot read " + c.source + ": " + c.why);
   }
 }
 
