@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "art/generated_art.h"
@@ -195,9 +196,13 @@ TEST(StreamCache, HoldsAtMostElevenStreamsAndDropsTheLeastRecentlyUsed) {
   EXPECT_TRUE(cache.contains("fr/sb.ogg")) << "not the first in path order";
   EXPECT_EQ(g.played().size(), 12u);
 
+  const auto& heard = g.test().parts().audio->played();
+  const auto firstSk = std::find_if(heard.begin(), heard.end(), [](const auto& p) { return p.path.ends_with("fr/sk.ogg"); });
+  ASSERT_NE(firstSk, heard.end());
+  const platform::SoundId skStream = firstSk->sound;
   g.game().audio().stopAll();               // all said: sk may speak again
   audio::play_file(g.game(), "fr/sk.ogg");  // cached: played again without reopening, and now recent
-  EXPECT_EQ(g.logCount("Stream created for fr/sk.ogg"), 1);
+  EXPECT_EQ(heard.back().sound, skStream) << "the same stream, not opened again";
   EXPECT_EQ(g.played().back(), "fr/sk.ogg");
   audio::play_file(g.game(), "fr/sl.ogg");
   EXPECT_TRUE(cache.contains("fr/sk.ogg")) << "a stream played again is recent again";
