@@ -4,6 +4,7 @@
 // the right one wins the round (timer 0): cheering, the door closes and a new round is prepared.
 #pragma once
 #include "ui/cards/card_picture.h"
+#include "ui/cards/slotted.h"
 
 namespace games {
 
@@ -43,17 +44,8 @@ class guessGamePicture : public ui::cardPicture {
   void win();
 };
 
-class guessGameFirstPicture : public guessGamePicture {
- public:
-  guessGameFirstPicture() : guessGamePicture(0) {}
-};
-class guessGameSecondPicture : public guessGamePicture {
- public:
-  guessGameSecondPicture() : guessGamePicture(1) {}
-};
-class guessGameThirdPicture : public guessGamePicture {
- public:
-  guessGameThirdPicture() : guessGamePicture(2) {}
-};
+using guessGameFirstPicture = ui::slotted<guessGamePicture, 0>;
+using guessGameSecondPicture = ui::slotted<guessGamePicture, 1>;
+using guessGameThirdPicture = ui::slotted<guessGamePicture, 2>;
 
 }  // namespace games

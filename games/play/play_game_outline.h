@@ -4,6 +4,7 @@
 // a round the outlines fade away.
 #pragma once
 #include "engine/entity.h"
+#include "ui/cards/slotted.h"
 
 namespace engine {
 class Sprite;
@@ -41,17 +42,8 @@ class playGameOutline : public engine::Entity {
   void match();
 };
 
-class playGameFirstOutline : public playGameOutline {
- public:
-  playGameFirstOutline() : playGameOutline(0) {}
-};
-class playGameSecondOutline : public playGameOutline {
- public:
-  playGameSecondOutline() : playGameOutline(1) {}
-};
-class playGameThirdOutline : public playGameOutline {
- public:
-  playGameThirdOutline() : playGameOutline(2) {}
-};
+using playGameFirstOutline = ui::slotted<playGameOutline, 0>;
+using playGameSecondOutline = ui::slotted<playGameOutline, 1>;
+using playGameThirdOutline = ui::slotted<playGameOutline, 2>;
 
 }  // namespace games

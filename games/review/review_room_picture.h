@@ -4,6 +4,7 @@
 // picture for stays empty and can't be touched.
 #pragma once
 #include "ui/cards/card_picture.h"
+#include "ui/cards/slotted.h"
 
 namespace games {
 
@@ -35,17 +36,8 @@ class reviewRoomPicture : public ui::cardPicture {
   void settled();
 };
 
-class reviewRoomFirstPicture : public reviewRoomPicture {
- public:
-  reviewRoomFirstPicture() : reviewRoomPicture(1) {}
-};
-class reviewRoomSecondPicture : public reviewRoomPicture {
- public:
-  reviewRoomSecondPicture() : reviewRoomPicture(2) {}
-};
-class reviewRoomThirdPicture : public reviewRoomPicture {
- public:
-  reviewRoomThirdPicture() : reviewRoomPicture(3) {}
-};
+using reviewRoomFirstPicture = ui::slotted<reviewRoomPicture, 1>;
+using reviewRoomSecondPicture = ui::slotted<reviewRoomPicture, 2>;
+using reviewRoomThirdPicture = ui::slotted<reviewRoomPicture, 3>;
 
 }  // namespace games

@@ -4,6 +4,7 @@
 // and say its word again. A slot the letter has no picture for stays empty and ignores presses.
 #pragma once
 #include "ui/cards/card_picture.h"
+#include "ui/cards/slotted.h"
 
 namespace learn {
 
@@ -39,17 +40,8 @@ class learnAndTracePicture : public ui::cardPicture {
 };
 
 // The three picture slots, by their place in the first showing.
-class learnAndTracePictureFirst : public learnAndTracePicture {
- public:
-  learnAndTracePictureFirst() : learnAndTracePicture(1) {}
-};
-class learnAndTracePictureSecond : public learnAndTracePicture {
- public:
-  learnAndTracePictureSecond() : learnAndTracePicture(2) {}
-};
-class learnAndTracePictureThird : public learnAndTracePicture {
- public:
-  learnAndTracePictureThird() : learnAndTracePicture(3) {}
-};
+using learnAndTracePictureFirst = ui::slotted<learnAndTracePicture, 1>;
+using learnAndTracePictureSecond = ui::slotted<learnAndTracePicture, 2>;
+using learnAndTracePictureThird = ui::slotted<learnAndTracePicture, 3>;
 
 }  // namespace learn

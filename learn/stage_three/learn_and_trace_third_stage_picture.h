@@ -5,6 +5,7 @@
 // Picture 1's timer 2 also deals the next turn, for all three.
 #pragma once
 #include "ui/cards/card_picture.h"
+#include "ui/cards/slotted.h"
 
 namespace learn {
 
@@ -42,17 +43,8 @@ class learnAndTraceThirdStagePicture : public ui::cardPicture {
   void nextTurn();
 };
 
-class learnAndTraceThirdStageFirstPicture : public learnAndTraceThirdStagePicture {
- public:
-  learnAndTraceThirdStageFirstPicture() : learnAndTraceThirdStagePicture(1) {}
-};
-class learnAndTraceThirdStageSecondPicture : public learnAndTraceThirdStagePicture {
- public:
-  learnAndTraceThirdStageSecondPicture() : learnAndTraceThirdStagePicture(2) {}
-};
-class learnAndTraceThirdStageThirdPicture : public learnAndTraceThirdStagePicture {
- public:
-  learnAndTraceThirdStageThirdPicture() : learnAndTraceThirdStagePicture(3) {}
-};
+using learnAndTraceThirdStageFirstPicture = ui::slotted<learnAndTraceThirdStagePicture, 1>;
+using learnAndTraceThirdStageSecondPicture = ui::slotted<learnAndTraceThirdStagePicture, 2>;
+using learnAndTraceThirdStageThirdPicture = ui::slotted<learnAndTraceThirdStagePicture, 3>;
 
 }  // namespace learn
