@@ -1,7 +1,6 @@
 #include "platform/backends.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include "platform/file_storage.h"
@@ -58,14 +57,12 @@ Backend::Backend() {
   // No timer subsystem: the game waits with SDL_Delay, which needs none, and its thread would make
   // every stdio read of the display's set-up take a lock.
   SDL_Init(SDL_INIT_EVENTS);
-  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // both at once: pictures may be read on two threads
   TTF_Init();
 }
 
 Backend::~Backend() {
   if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
   TTF_Quit();
-  IMG_Quit();
   SDL_Quit();
 }
 

@@ -1,11 +1,8 @@
 #include "platform/sdl/image_prefetch.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 
-#include "platform/sdl/surface_image.h"
+#include "platform/sdl/picture_file.h"
 
 namespace platform::sdl {
 
@@ -13,12 +10,9 @@ namespace {
 constexpr std::size_t kMostPictures = 24;
 constexpr unsigned kMostReaders = 3;
 
-Image readPicture(const std::string& path) {
+Image pictureAt(const std::string& path) {
   Image image;
-  if (SDL_Surface* s = IMG_Load(path.c_str())) {
-    image = imageOf(s);
-    SDL_FreeSurface(s);
-  }
+  readPicture(path, image);
   return image;
 }
 
@@ -72,7 +66,7 @@ void ImagePrefetch::readAll() {
     next->state = State::Reading;
     const std::string path = next->path;
     lock.unlock();
-    Image image = readPicture(path);
+    Image image = pictureAt(path);
     lock.lock();
     if (next->dropped) {
       items_.erase(next);
@@ -87,7 +81,8 @@ void ImagePrefetch::readAll() {
 bool ImagePrefetch::take(const std::string& path, Image& out) {
   std::unique_lock lock(mutex_);
   auto find = [&] {
-    return std::find_if(items_.begin(), items_.end(), [&](const Item& item) { return item.path == path && !item.dropped; });
+    return std::find_if(items_.begin(), items_.end(),
+                        [&](const Item& item) { return item.path == path && !item.dropped; });
   };
   auto it = items_.end();
   changed_.wait(lock, [&] { return (it = find()) == items_.end() || it->state != State::Reading; });
@@ -98,7 +93,7 @@ bool ImagePrefetch::take(const std::string& path, Image& out) {
     it->state = State::Reading;
     const std::string file = it->path;
     lock.unlock();
-    Image image = readPicture(file);
+    Image image = pictureAt(file);
     lock.lock();
     it->image = std::move(image);
   }
@@ -117,8 +112,9 @@ bool ImagePrefetch::pending(const std::string& path) const {
 void ImagePrefetch::finish(const std::string& path) const {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] {
-    return std::none_of(items_.begin(), items_.end(),
-                        [&](const Item& item) { return item.path == path && !item.dropped && item.state != State::Done; });
+    return std::none_of(items_.begin(), items_.end(), [&](const Item& item) {
+      return item.path == path && !item.dropped && item.state != State::Done;
+    });
   });
 }
 

@@ -2,12 +2,12 @@
 
 #include "platform/sdl/blend_in_place.h"
 #include "platform/sdl/image_prefetch.h"
+#include "platform/sdl/picture_file.h"
 #include "platform/sdl/scaled_copies.h"
 #include "platform/sdl/surface_image.h"
 #include "platform/sdl/turned_copy.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #ifdef __EMSCRIPTEN__
@@ -647,11 +647,7 @@ void SdlRenderer::readAhead(std::vector<std::string> paths) {
 
 bool SdlRenderer::loadImage(const std::string& path, Image& out) {
   if (ahead_ && ahead_->take(path, out)) return true;
-  SDL_Surface* s = IMG_Load(path.c_str());
-  if (!s) return false;
-  out = imageOf(s);
-  SDL_FreeSurface(s);
-  return out.w > 0;
+  return readPicture(path, out);
 }
 
 bool SdlRenderer::loadFrames(const std::string& path, int n, std::vector<Image>& frames) {
@@ -663,25 +659,12 @@ bool SdlRenderer::loadFrames(const std::string& path, int n, std::vector<Image>&
   return even;
 }
 
-namespace {
-template <class Save>
-bool saveImage(const Image& image, Save save) {
-  if (image.w <= 0) return false;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.w,
-                                                      image.h, 32, image.w * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return false;
-  const bool ok = save(s) == 0;
-  SDL_FreeSurface(s);
-  return ok;
-}
-}  // namespace
-
 bool SdlRenderer::savePng(const Image& image, const std::string& path) {
-  return saveImage(image, [&](SDL_Surface* s) { return IMG_SavePNG(s, path.c_str()); });
+  return writePng(image, path);
 }
 
 bool SdlRenderer::saveJpeg(const Image& image, const std::string& path, int quality) {
-  return saveImage(image, [&](SDL_Surface* s) { return IMG_SaveJPG(s, path.c_str(), quality); });
+  return writeJpeg(image, path, quality);
 }
 
 TTF_Font* SdlRenderer::font(const TextStyle& style) {
