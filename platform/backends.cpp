@@ -1,7 +1,6 @@
 #include "platform/backends.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include "platform/file_storage.h"
 #include "platform/memory.h"
@@ -23,6 +22,7 @@
 #include "platform/sdl/sdl_microphone.h"
 #include "platform/sdl/sdl_os.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/text_library.h"
 #include "platform/sdl/wav_microphone.h"
 
 namespace platform {
@@ -57,12 +57,11 @@ Backend::Backend() {
   // No timer subsystem: the game waits with SDL_Delay, which needs none, and its thread would make
   // every stdio read of the display's set-up take a lock.
   SDL_Init(SDL_INIT_EVENTS);
-  TTF_Init();
 }
 
 Backend::~Backend() {
   if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
-  TTF_Quit();
+  sdl::TextLibrary::quitIfOpen();
   SDL_Quit();
 }
 

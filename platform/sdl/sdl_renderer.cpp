@@ -4,11 +4,11 @@
 #include "platform/sdl/image_prefetch.h"
 #include "platform/sdl/picture_file.h"
 #include "platform/sdl/scaled_copies.h"
+#include "platform/sdl/text_library.h"
 #include "platform/sdl/surface_image.h"
 #include "platform/sdl/turned_copy.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -126,7 +126,8 @@ SdlRenderer::~SdlRenderer() {
   if (turnScratch_) SDL_DestroyTexture(turnScratch_);
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
   if (appSurface_) SDL_DestroyTexture(appSurface_);
-  for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
+  if (!fonts_.empty())
+    for (auto& [key, f] : fonts_) TextLibrary::open()->closeFont(f.font);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -668,7 +669,8 @@ bool SdlRenderer::saveJpeg(const Image& image, const std::string& path, int qual
 }
 
 TTF_Font* SdlRenderer::font(const TextStyle& style) {
-  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+  const TextLibrary* ttf = TextLibrary::open();
+  if (!ttf) return nullptr;
   const auto key = std::make_tuple(style.size, style.bold, style.italic);
   if (auto it = fonts_.find(key); it != fonts_.end()) {
     it->second.lastUse = ++fontUses_;
@@ -677,12 +679,12 @@ TTF_Font* SdlRenderer::font(const TextStyle& style) {
   if (fonts_.size() >= kFonts) {
     const auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
                                          [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
-    TTF_CloseFont(oldest->second.font);
+    ttf->closeFont(oldest->second.font);
     fonts_.erase(oldest);
   }
   const char* file = style.bold ? (style.italic ? "Andika-BoldItalic.ttf" : "Andika-Bold.ttf")
                                 : (style.italic ? "Andika-Italic.ttf" : "Andika-Regular.ttf");
-  TTF_Font* f = TTF_OpenFont((std::string(ABC_FONT_DIR) + "/" + file).c_str(), style.size);
+  TTF_Font* f = ttf->openFont((std::string(ABC_FONT_DIR) + "/" + file).c_str(), style.size);
   if (f) fonts_[key] = {f, ++fontUses_};
   return f;
 }
@@ -691,9 +693,10 @@ bool SdlRenderer::renderText(const std::string& utf8, const TextStyle& style, Im
   if (utf8.empty() || style.size <= 0) return false;
   TTF_Font* f = font(style);
   if (!f) return false;
-  SDL_Surface* s = style.maxWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), {255, 255, 255, 255},
-                                                                        static_cast<Uint32>(style.maxWidth))
-                                      : TTF_RenderUTF8_Blended(f, utf8.c_str(), {255, 255, 255, 255});
+  const TextLibrary* ttf = TextLibrary::open();  // open: the font came from it
+  SDL_Surface* s = style.maxWidth > 0 ? ttf->renderWrapped(f, utf8.c_str(), {255, 255, 255, 255},
+                                                           static_cast<Uint32>(style.maxWidth))
+                                      : ttf->render(f, utf8.c_str(), {255, 255, 255, 255});
   if (!s) return false;
   out = imageOf(s);
   SDL_FreeSurface(s);
