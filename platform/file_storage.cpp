@@ -1,7 +1,10 @@
 #include "platform/file_storage.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 
 namespace platform {
@@ -134,9 +137,13 @@ std::vector<std::string> FileStorage::list(std::string_view directory) const {
   std::vector<std::string> out;
   const auto path = directory.empty() ? std::optional<fs::path>(root_) : resolve(directory);
   if (!path) return out;
-  std::error_code ec;
-  if (fs::is_directory(*path, ec))
-    for (const auto& entry : fs::directory_iterator(*path, ec)) out.push_back(entry.path().filename().string());
+  // The names as the folder gives them: a path object per entry cost the start, which lists the
+  // store's hundreds of files, more than reading them.
+  if (DIR* dir = ::opendir(path->c_str())) {
+    while (const dirent* entry = ::readdir(dir))
+      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) out.emplace_back(entry->d_name);
+    ::closedir(dir);
+  }
   if (writer_) addPending(*path, out);
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
