@@ -2,6 +2,7 @@
 
 #include "platform/sdl/blend_in_place.h"
 #include "platform/sdl/image_prefetch.h"
+#include "platform/sdl/page_warmer.h"
 #include "platform/sdl/picture_file.h"
 #include "platform/sdl/scaled_copies.h"
 #include "platform/sdl/text_library.h"
@@ -105,6 +106,11 @@ SdlRenderer::SdlRenderer(SDL_Window* window, bool forceSoftware) : window_(windo
   // Opaque pictures in the window's own layout are copied without a conversion.
   if (software_ && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
   surfaceW_ = outputWidth(), surfaceH_ = outputHeight();
+#ifndef __EMSCRIPTEN__  // no threads in the browser build
+  // The window's pixels are mapped while the game sets itself up, not in its first frame.
+  if (SDL_Surface* s = software_ ? SDL_GetWindowSurface(window) : nullptr; s && s->pixels)
+    warmer_ = std::make_unique<PageWarmer>(s->pixels, static_cast<std::size_t>(s->pitch) * s->h);
+#endif
 }
 
 SdlRenderer::SdlRenderer(int width, int height) {
@@ -119,6 +125,7 @@ SdlRenderer::SdlRenderer(int width, int height) {
 }
 
 SdlRenderer::~SdlRenderer() {
+  warmer_.reset();
   ahead_.reset();
   scaled_.reset();  // its textures go before the renderer that made them
   for (auto& [key, t] : fillTiles_)

@@ -21,6 +21,7 @@ namespace platform::sdl {
 
 class ScaledCopies;
 class ImagePrefetch;
+class PageWarmer;
 
 struct DrawRecord {  // kept when recording, for tests
   TextureId texture;
@@ -117,6 +118,7 @@ class SdlRenderer : public Renderer {
   std::unordered_map<TextureId, Tex> textures_;  // looked up for every picture drawn
   std::unique_ptr<ScaledCopies> scaled_;  // software only
   std::unique_ptr<ImagePrefetch> ahead_;
+  std::unique_ptr<PageWarmer> warmer_;
   std::map<std::uint32_t, SDL_Texture*> fillTiles_;  // by colour, software only
   SDL_Texture* turnScratch_ = nullptr;  // where a turned picture is laid out, software only
   int turnScratchW_ = 0, turnScratchH_ = 0;
