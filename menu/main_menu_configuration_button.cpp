@@ -18,7 +18,7 @@ constexpr double kEdge = 20;
 }  // namespace
 
 void mainMenuConfigurationButton::onCreate() {
-  setSprite("spr_menu_parents");
+  setSprite(kSprite);
   imageSpeed = 0;
   imageIndex = core::session(game()).languageIndex;
   setTimer(kAnchor, 1);

@@ -10,6 +10,7 @@ class mainMenuConfigurationButton : public input::obj_press {
  public:
   static constexpr int kRefreshFrame = 0, kHintWatch = 1, kOpen = 5, kAnchor = 11;
   static constexpr int kHoldFrames = 60;
+  static constexpr const char* kSprite = "spr_menu_parents";
 
   void onCreate() override;
   void onPressed() override;

@@ -6,7 +6,7 @@
 
 namespace menu {
 
-void mainMenuLamp::onCreate() { setSprite("spr_menu_lamp"); }
+void mainMenuLamp::onCreate() { setSprite(kSprite); }
 
 void mainMenuLamp::onPressed() {
   lit_ = !lit_;

@@ -6,6 +6,8 @@ namespace menu {
 
 class mainMenuLamp : public input::mtObj {
  public:
+  static constexpr const char* kSprite = "spr_menu_lamp";
+
   void onCreate() override;
   void onPressed() override;
   // Its shape is hit while it is hidden too, so it draws only when lit.

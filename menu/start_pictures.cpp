@@ -1,10 +1,13 @@
 #include "menu/start_pictures.h"
 
 #include "art/menu_art.h"
+#include "art/parents_art.h"
 #include "content/alphabet.h"
 #include "languages/list/language_label.h"
 #include "menu/carousel/carousel_letters.h"
 #include "menu/main_menu_backdrop.h"
+#include "menu/main_menu_configuration_button.h"
+#include "menu/main_menu_lamp.h"
 #include "menu/mode_buttons.h"
 #include "progress/game_progress.h"
 
@@ -24,6 +27,10 @@ std::vector<engine::Picture> startPictures(const std::string& language, bool lan
   for (const char* mode : {mainMenuLearnAndTrace::kSprite, mainMenuLearn::kSprite, mainMenuPlay::kSprite,
                            mainMenuGuess::kSprite})
     out.push_back({mode, lang});
+  // The lamp (its shape is made with the menu, lit or not) and the grown-ups' two buttons.
+  out.push_back({mainMenuLamp::kSprite});
+  out.push_back({mainMenuConfigurationButton::kSprite, lang});
+  out.push_back({art::kParentalButton, lang});
   const std::string pill = languages::languageSpriteName(language);
   out.push_back({pill, content::is_local_lng(language) ? lang : 0});
   if (languageListOpens) {
