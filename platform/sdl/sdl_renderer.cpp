@@ -5,8 +5,9 @@
 #include "platform/sdl/page_warmer.h"
 #include "platform/sdl/picture_file.h"
 #include "platform/sdl/scaled_copies.h"
-#include "platform/sdl/text_library.h"
 #include "platform/sdl/surface_image.h"
+#include "platform/sdl/text_library.h"
+#include "platform/sdl/texture_pixels.h"
 #include "platform/sdl/turned_copy.h"
 
 #include <SDL.h>
@@ -199,7 +200,7 @@ SDL_Texture* SdlRenderer::lookup(TextureId id) const {
 
 TextureId SdlRenderer::createTexture(const Image& image) {
   if (!renderer_ || image.w <= 0 || image.h <= 0) return 0;
-  const bool opaque = std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return p >> 24 == 255; });
+  const bool opaque = allOpaque(image.pixels.data(), image.pixels.size());
   const Uint32 format = opaque && opaqueFormat_ ? opaqueFormat_ : kPixelFormat;
   // In software a picture's pixels can be read back where it is drawn turned.
   SDL_Texture* t = SDL_CreateTexture(renderer_, format, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
@@ -212,12 +213,7 @@ TextureId SdlRenderer::createTexture(const Image& image) {
   std::vector<Uint32> band(static_cast<size_t>(image.w) * std::min(kBand, image.h));
   for (int top = 0; top < image.h; top += kBand) {
     const int rows = std::min(kBand, image.h - top);
-    const std::uint32_t* from = &image.pixels[static_cast<size_t>(top) * image.w];
-    const size_t n = static_cast<size_t>(image.w) * rows;
-    for (size_t i = 0; i < n; ++i) {
-      const std::uint32_t p = from[i];
-      band[i] = (p & 0xff00ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
-    }
+    toArgb(&image.pixels[static_cast<size_t>(top) * image.w], band.data(), static_cast<size_t>(image.w) * rows);
     const SDL_Rect rect{0, top, image.w, rows};
     SDL_UpdateTexture(t, &rect, band.data(), image.w * 4);
   }
