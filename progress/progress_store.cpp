@@ -141,19 +141,33 @@ std::optional<FlatMap> ProgressStore::readMap(const std::string& name) {
   const bool missing = !file.bytes && file.error == platform::kMissing;
   const std::string why = missing ? "missing" : file.bytes ? "damaged" : file.error;
   const std::string copyName = name + kCopySuffix;
+  const auto faultOf = [](const platform::FileRead& read, bool gone) {
+    return gone ? Recovery::Fault::Missing : read.bytes ? Recovery::Fault::Damaged : Recovery::Fault::Unreadable;
+  };
   // A missing file is read from its copy as a damaged one is: one lost file costs at most its last change.
   const auto copy = game_.storage().readFile(copyName, platform::kStoreFileCap);
   if (copy.bytes)
     if (auto map = decodeProtectedMap(*copy.bytes)) {
       game_.log().line("store: " + name + " is " + why + "; read from " + copyName);
+      recoveries_.emplace_back(name, faultOf(file, missing), Recovery::Used::Copy);
       return map;
     }
   const bool copyMissing = !copy.bytes && copy.error == platform::kMissing;
+  failedRead_ = Recovery(name, faultOf(file, missing), Recovery::Used::Copy);
+  failedRead_.copyFault = faultOf(copy, copyMissing);
   if (missing && copyMissing) fault_ = name + " is missing";
   else if (missing) fault_ = name + " is missing, and its copy is damaged";
   else if (copyMissing) fault_ = name + " is " + why + ", and its copy is missing";
   else fault_ = name + " is " + why + ", and so is its copy";
   return std::nullopt;
+}
+
+void ProgressStore::noteReset(Recovery::Used used, const std::string& subject, int firstFreshLetter) {
+  Recovery r = failedRead_;
+  r.used = used;
+  r.subject = subject;
+  r.firstFreshLetter = firstFreshLetter;
+  recoveries_.push_back(std::move(r));
 }
 
 void ProgressStore::beginBatch() {
@@ -253,8 +267,12 @@ int loadMainSettings(engine::Game& game) {
     game.log().line("store: " + why + "; the settings start fresh");
     return -1;
   };
+  const auto failRead = [&]() {
+    store.noteReset(Recovery::Used::FreshSettings, "");
+    return fail(store.lastFault());
+  };
   auto config = store.readMap(kConfigFileName);
-  if (!config) return fail(store.lastFault());
+  if (!config) return failRead();
   GameProgress loaded;
   for (auto& [key, value] : *config) {
     if (storeAlphabetSize(key) > 0) continue;  // an alphabet's placeholder
@@ -262,15 +280,19 @@ int loadMainSettings(engine::Game& game) {
     const Kind kind = keyKind(key, known);
     if (known && !fitsKind(value, kind)) {
       game.log().line("store: " + std::string(kConfigFileName) + " holds a value of the wrong type under " + key);
+      store.noteRecovery({kConfigFileName, Recovery::Fault::WrongType, Recovery::Used::NotSet, key});
       continue;
     }
     if (known && kind == Kind::Bool && std::holds_alternative<int>(value)) loaded.set(key, std::get<int>(value) != 0);
     else loaded.settings[key] = value;
   }
   for (const char* key : {"sound", "vibration", "language", "exit"})
-    if (!loaded.has(key)) return fail(std::string(kConfigFileName) + " lacks \"" + key + "\"");
+    if (!loaded.has(key)) {
+      store.noteRecovery({kConfigFileName, Recovery::Fault::LacksKey, Recovery::Used::FreshSettings, key});
+      return fail(std::string(kConfigFileName) + " lacks \"" + key + "\"");
+    }
   for (const std::string& code : storeAlphabets()) {
-    if (!store.readMap(alphabetFileName(code))) return fail(store.lastFault());
+    if (!store.readMap(alphabetFileName(code))) return failRead();
     loaded.alphabets[code] = {};
   }
   forEachHelpFlag(true, [&](const std::string& key) {
@@ -284,7 +306,10 @@ int loadMainSettings(engine::Game& game) {
   if (characters(language) < 2 || language.size() > platform::kNameCap) loaded.set("language", "en");
   const int starts = loaded.has("startCounter") ? loaded.getInt("startCounter") : 0;
   const bool atMost = starts == std::numeric_limits<int>::max();
-  if (atMost) game.log().line("store: startCounter is at its largest and stays there");
+  if (atMost) {
+    game.log().line("store: startCounter is at its largest and stays there");
+    store.noteRecovery({kConfigFileName, Recovery::Fault::AtLargest, Recovery::Used::Largest, "startCounter"});
+  }
   loaded.set("startCounter", !loaded.has("startCounter") ? 1 : atMost ? starts : starts + 1);
   gameProgress(game) = std::move(loaded);
   return 0;
@@ -303,6 +328,7 @@ int loadProgressSettings(engine::Game& game, const std::string& code) {
   const int size = storeAlphabetSize(code);
   if (size == 0) return -1;
   const auto fail = [&]() {
+    store.noteReset(Recovery::Used::FreshAlphabet, code);
     game.log().line("store: " + store.lastFault() + "; alphabet " + code + " starts fresh");
     return -1;
   };
@@ -318,6 +344,7 @@ int loadProgressSettings(engine::Game& game, const std::string& code) {
     if (!record) {
       if (older == 0 || n <= older) return fail();
       // The rest of the alphabet starts fresh.
+      store.noteReset(Recovery::Used::FreshLetters, code, older + 1);
       game.log().line("store: " + store.lastFault() + "; " + code + " letters " + std::to_string(older + 1) +
                       " to " + std::to_string(size) + " start fresh");
       if (startLettersFresh(game, code, older + 1) == -1) return -1;
@@ -383,6 +410,7 @@ void saveSettings(engine::Game& game) {
 }
 
 void loadStoreForStart(engine::Game& game) {
+  game.service<ProgressStore>().forgetRecoveries();
   for (const auto& name : game.storage().list(""))
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) game.storage().remove(name);
   if (loadMainSettings(game) == -1) {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 #include <string>
+#include <utility>
 
 #include "core/stored_settings.h"
 #include "engine/game.h"
@@ -21,6 +22,23 @@
 #include "progress/protected_map.h"
 
 namespace progress {
+
+// One thing a read of the store found wrong in a file, and what the game used in its place.
+struct Recovery {
+  enum class Fault { Missing, Damaged, Unreadable, WrongType, LacksKey, AtLargest };
+  enum class Used { Copy, FreshSettings, FreshAlphabet, FreshLetters, NotSet, Largest };
+  Recovery() = default;
+  Recovery(std::string file, Fault fault, Used used, std::string subject = {})
+      : file(std::move(file)), fault(fault), used(used), subject(std::move(subject)) {}
+
+  std::string file;
+  Fault fault = Fault::Damaged;
+  std::optional<Fault> copyFault;  // why the copy could not stand in; nothing when it did or was not asked
+  Used used = Used::Copy;
+  std::string subject;  // the key, or the alphabet's code, that the recovery is about
+  int firstFreshLetter = 0;  // for FreshLetters
+  bool operator==(const Recovery&) const = default;
+};
 
 // The store service: game.service<ProgressStore>() or the helpers below; the folders below it
 // reach it as core::storedSettings(game) once installStore has named it.
@@ -43,6 +61,14 @@ class ProgressStore final : public core::StoredSettings {
   // when the storage refuses the write. writeBody takes the body encodeBody would give.
   bool writeMap(const std::string& name, const FlatMap& map) override { return writeBody(name, encodeBody(map)); }
   bool writeBody(const std::string& name, const std::string& body);
+  // What the reads since the last start-up load recovered from, in order; each is also logged.
+  const std::vector<Recovery>& recoveries() const { return recoveries_; }
+  // Records a reset the last failed readMap led to (the file and its faults from that read).
+  void noteReset(Recovery::Used used, const std::string& subject, int firstFreshLetter = 0);
+  void noteRecovery(Recovery recovery) { recoveries_.push_back(std::move(recovery)); }
+  void forgetRecoveries() { recoveries_.clear(); }
+  // The files whose write error was told this run, in the order told.
+  const std::vector<std::string>& unwritableFiles() const { return unwritable_; }
   // Forget what is known of the files on disk, so the next save writes every file.
   void forgetWritten() { written_.clear(); }
 
@@ -57,6 +83,8 @@ class ProgressStore final : public core::StoredSettings {
   std::vector<std::string> present_;  // sorted names in the storage directory during a batch
   std::vector<std::string> unwritable_;  // files whose write error was logged this run
   std::string fault_;
+  Recovery failedRead_;  // the file and faults of the last readMap that gave nothing
+  std::vector<Recovery> recoveries_;
   bool onDisk(const std::string& name) const;
   bool store(const std::string& name, const std::string& bytes, bool keepOld);
   void tellUnwritable(const std::string& name, const std::string& why);

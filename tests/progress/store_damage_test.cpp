@@ -8,11 +8,32 @@
 
 #include "tests/progress/store_support.h"
 
+namespace progress {
+
+// Recoveries print as "ru_15.bin damaged (copy damaged) -> fresh letters ru from 9".
+void PrintTo(const Recovery& r, std::ostream* os) {
+  static const char* const faults[] = {"missing", "damaged", "unreadable", "wrong type", "lacks key", "at its largest"};
+  static const char* const used[] = {"copy", "fresh settings", "fresh alphabet", "fresh letters", "not set", "largest"};
+  *os << r.file << " " << faults[static_cast<int>(r.fault)];
+  if (r.copyFault) *os << " (copy " << faults[static_cast<int>(*r.copyFault)] << ")";
+  *os << " -> " << used[static_cast<int>(r.used)];
+  if (!r.subject.empty()) *os << " " << r.subject;
+  if (r.firstFreshLetter) *os << " from " << r.firstFreshLetter;
+}
+
+}  // namespace progress
+
 namespace {
 
 using progress::LetterStatus;
 using namespace store_test;
 using testing_support::TestGame;
+using Fault = progress::Recovery::Fault;
+using Used = progress::Recovery::Used;
+using Recoveries = std::vector<progress::Recovery>;
+
+const progress::ProgressStore& store(TestGame& t) { return t.game().service<progress::ProgressStore>(); }
+const Recoveries& recoveries(TestGame& t) { return store(t).recoveries(); }
 
 std::string flipOneByte(std::string bytes) {
   bytes[bytes.size() / 2] ^= 0x04;
@@ -40,6 +61,18 @@ struct DamagedFile {
   const char* freshAlphabet;  // "" for none
 };
 
+// A start reads an alphabet's own file twice: with the settings, and again with its letters.
+std::size_t readsAtStart(const DamagedFile& f) { return f.settingsFresh && *f.freshAlphabet ? 2 : 1; }
+
+// What a start records when a file and its copy are both unreadable in this way.
+Recoveries resetsOf(const DamagedFile& f, Fault fault, Fault copyFault) {
+  Recoveries want;
+  if (f.settingsFresh) want.emplace_back(f.file, fault, Used::FreshSettings);
+  if (*f.freshAlphabet) want.emplace_back(f.file, fault, Used::FreshAlphabet, f.freshAlphabet);
+  for (auto& r : want) r.copyFault = copyFault;
+  return want;
+}
+
 const DamagedFile kDamagedFiles[] = {
     {"config_new.bin", true, ""},     {"es.bin", true, "es"},   {"en_3.bin", false, "en"},
     {"pt_medals_1.bin", false, "pt"}, {"ru_5.bin", false, "ru"},
@@ -60,13 +93,13 @@ TEST(StoreDamage, ADamagedFileWithAGoodCopyCostsNothing) {
       EXPECT_EQ(p.getInt("startCounter"), 6);
       EXPECT_EQ(p.getText("language"), "ru");
       for (const std::string& code : progress::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
-      EXPECT_TRUE(next->log().contains("store: " + std::string(f.file) + " is damaged; read from " + copyOf(f.file)));
+      EXPECT_EQ(recoveries(next), Recoveries(readsAtStart(f), {f.file, Fault::Damaged, Used::Copy}));
       EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / f.file)));
       EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / copyOf(f.file))));
     }
 }
 
-// Only when the file and its copy are both damaged do the reading rules reset, and the log says what.
+// Only when the file and its copy are both damaged do the reading rules reset, and the store says what.
 TEST(StoreDamage, ADamagedFileAndCopyCostOnlyWhatTheReadingRulesReset) {
   TestGame first;
   writeMarkedStoreWithCopies(first);
@@ -85,10 +118,7 @@ TEST(StoreDamage, ADamagedFileAndCopyCostOnlyWhatTheReadingRulesReset) {
         if (std::string(code) == f.freshAlphabet) EXPECT_TRUE(isFreshAlphabet(p, code)) << code;
         else EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
       }
-      const std::string reset = *f.freshAlphabet ? "alphabet " + std::string(f.freshAlphabet) + " starts fresh"
-                                                 : std::string("the settings start fresh");
-      EXPECT_TRUE(next->log().contains("store: " + std::string(f.file) + " is damaged, and so is its copy; " + reset))
-          << reset;
+      EXPECT_EQ(recoveries(next), resetsOf(f, Fault::Damaged, Fault::Damaged));
       // Both are whole again after the start.
       EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / f.file)));
       EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / copyOf(f.file))));
@@ -131,22 +161,22 @@ TEST(StoreDamage, AMissingFileWithAWholeCopyCostsNothing) {
       EXPECT_EQ(p.getInt("startCounter"), 6);
       EXPECT_EQ(p.getText("language"), "ru");
       for (const std::string& code : progress::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
-      EXPECT_TRUE(next->log().contains("store: " + std::string(f.file) + " is missing; read from " + copyOf(f.file)));
+      EXPECT_EQ(recoveries(next), Recoveries(readsAtStart(f), {f.file, Fault::Missing, Used::Copy}));
       if (!link) {
         EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / f.file))) << "written again";
       }
     }
 }
 
-// With its copy missing or damaged too, a missing file follows the reading rules, and the log names both.
-TEST(StoreDamage, AMissingFileWithoutAWholeCopyIsNamedInTheLog) {
+// With its copy missing or damaged too, a missing file follows the reading rules, and the store names both.
+TEST(StoreDamage, AMissingFileWithoutAWholeCopyIsNamedWithItsCopy) {
   const struct {
     const char* what;
     bool damageCopy;
-    const char* logged;
+    Fault copyFault;
   } cases[] = {
-      {"copy missing", false, "store: es_medals_5.bin is missing; alphabet es starts fresh"},
-      {"copy damaged", true, "store: es_medals_5.bin is missing, and its copy is damaged; alphabet es starts fresh"},
+      {"copy missing", false, Fault::Missing},
+      {"copy damaged", true, Fault::Damaged},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -160,7 +190,7 @@ TEST(StoreDamage, AMissingFileWithoutAWholeCopyIsNamedInTheLog) {
     else fsys::remove(copy);
     startUp(next.game());
     EXPECT_TRUE(isFreshAlphabet(progress::gameProgress(next.game()), "es"));
-    EXPECT_TRUE(next->log().contains(c.logged));
+    EXPECT_EQ(recoveries(next), resetsOf({"es_medals_5.bin", false, "es"}, Fault::Missing, c.copyFault));
   }
 }
 
@@ -178,10 +208,8 @@ TEST(StoreDamage, AFolderInPlaceOfAFileIsReadFromItsCopyAndToldOnce) {
   p.letter("en", 2)->medal[7] = 1;
   progress::saveSettings(next.game());
   progress::saveSettings(next.game());
-  const auto& lines = next->log().lines();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("store: cannot write en_2.bin") != std::string::npos; }),
-            1);
+  EXPECT_EQ(recoveries(next), (Recoveries{{"en_2.bin", Fault::Unreadable, Used::Copy}}));
+  EXPECT_EQ(store(next).unwritableFiles(), std::vector<std::string>{"en_2.bin"});
   EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / "en_medals_2.bin")));
 }
 
@@ -201,8 +229,7 @@ TEST(StoreDamage, DurableSavesReadBackWhole) {
   const auto& p = progress::gameProgress(next.game());
   for (const std::string& code : progress::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
   EXPECT_EQ(p.letter("pt", 7)->medal.at(2), 1);
-  EXPECT_FALSE(next->log().contains("is damaged"));
-  EXPECT_FALSE(next->log().contains("is missing"));
+  EXPECT_EQ(recoveries(next), Recoveries{});
 }
 
 TEST(StoreDamage, TemporaryFilesOfAKilledWriteAreRemovedAtTheNextStart) {
@@ -227,7 +254,7 @@ TEST(StoreDamage, AStartCounterAtItsLargestStaysThere) {
   copyFiles(first.dir(), next.dir());
   startUp(next.game());
   EXPECT_EQ(progress::gameProgress(next.game()).getInt("startCounter"), std::numeric_limits<int>::max());
-  EXPECT_TRUE(next->log().contains("startCounter is at its largest"));
+  EXPECT_EQ(recoveries(next), (Recoveries{{"config_new.bin", Fault::AtLargest, Used::Largest, "startCounter"}}));
   EXPECT_EQ(progress::gameProgress(next.game()).getText("language"), "ru");
 }
 
@@ -247,6 +274,10 @@ TEST(StoreDamage, ADamagedLaterRussianLetterRenewsOnlyLettersNineOnward) {
     EXPECT_TRUE(hasMarkedProgress(p, "ru"));
     EXPECT_EQ(p.letter("ru", 12)->status, LetterStatus::Locked);
     EXPECT_EQ(p.alphabet("ru")->size(), 33u);
+    progress::Recovery renewed("ru_15.bin", Fault::Damaged, Used::FreshLetters, "ru");
+    renewed.copyFault = Fault::Damaged;
+    renewed.firstFreshLetter = 9;
+    EXPECT_EQ(recoveries(next), Recoveries{renewed});
   }
 }
 
@@ -283,14 +314,15 @@ TEST(StoreDamage, MistypedSettingsFollowTheReadingRules) {
     const char* key;
     core::Setting value;
     bool settingsFresh;
+    bool mistyped;
   } cases[] = {
-      {"language", 5, true},          // a required key that is not text is not set
-      {"sound", std::string("on"), true},
-      {"exit", std::string("2"), true},
-      {"vibration", 0, false},        // a number where a switch belongs still counts as the switch
-      {"startCounter", std::string("5"), false},
-      {"en_last_letter", true, false},
-      {"language", std::string(100000, 'x'), true},  // no code is that long: read as the default
+      {"language", 5, true, true},          // a required key that is not text is not set
+      {"sound", std::string("on"), true, true},
+      {"exit", std::string("2"), true, true},
+      {"vibration", 0, false, false},        // a number where a switch belongs still counts as the switch
+      {"startCounter", std::string("5"), false, true},
+      {"en_last_letter", true, false, true},
+      {"language", std::string(100000, 'x'), true, false},  // no code is that long: read as the default
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
@@ -306,6 +338,10 @@ TEST(StoreDamage, MistypedSettingsFollowTheReadingRules) {
     const auto& p = progress::gameProgress(next.game());
     EXPECT_EQ(p.getText("language"), c.settingsFresh ? "en" : "ru");
     for (const std::string& code : progress::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+    Recoveries want;
+    if (c.mistyped) want.emplace_back("config_new.bin", Fault::WrongType, Used::NotSet, c.key);
+    if (c.mistyped && c.settingsFresh) want.emplace_back("config_new.bin", Fault::LacksKey, Used::FreshSettings, c.key);
+    EXPECT_EQ(recoveries(next), want);
     if (std::string(c.key) == "vibration") {
       EXPECT_FALSE(p.getBool("vibration"));
     } else if (std::string(c.key) == "startCounter") {
@@ -321,8 +357,7 @@ TEST(StoreDamage, AStorageThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
   t.storage().setWritable(false);
   startUp(t.game());
   EXPECT_TRUE(isFreshAlphabet(progress::gameProgress(t.game()), "en"));
-  EXPECT_TRUE(t->log().contains("store: cannot write config_new.bin"));
-  EXPECT_TRUE(t->log().contains("store: cannot write ru_medals_33.bin"));
+  EXPECT_EQ(store(t).unwritableFiles(), storeFileNames()) << "each file told once, its copy never tried";
   EXPECT_TRUE(t.storage().list("").empty());
   // Once the storage takes writes again, the next save writes everything, each file with its copy.
   t.storage().setWritable(true);
@@ -351,7 +386,7 @@ TEST(StoreDamage, FilesOnDiskStayWholeWhenTheStorageRefusesLaterWrites) {
     if (full) t.storage().setCapacity(400);  // room for a few files, not for all
     else t.storage().setWritable(false);
     progress::saveSettings(t.game());
-    EXPECT_TRUE(t->log().contains("store: cannot write"));
+    EXPECT_FALSE(store(t).unwritableFiles().empty());
     for (const auto& name : storeFileNames()) {
       const auto back = progress::decodeProtectedMap(readBytes(t.dir() / name));
       EXPECT_TRUE(back) << name;
