@@ -344,10 +344,11 @@ int loadProgressSettings(engine::Game& game, const std::string& code) {
     if (!record) {
       if (older == 0 || n <= older) return fail();
       // The rest of the alphabet starts fresh.
-      store.noteReset(Recovery::Used::FreshLetters, code, older + 1);
-      game.log().line("store: " + store.lastFault() + "; " + code + " letters " + std::to_string(older + 1) +
-                      " to " + std::to_string(size) + " start fresh");
-      if (startLettersFresh(game, code, older + 1) == -1) return -1;
+      const int first = older + 1;
+      store.noteReset(Recovery::Used::FreshLetters, code, first);
+      game.log().line("store: " + store.lastFault() + "; " + code + " letters " + std::to_string(first) + " to " +
+                      std::to_string(size) + " start fresh");
+      if (startLettersFresh(game, code, first) == -1) return -1;
       break;
     }
     auto medals = store.readMap(medalFileName(code, n));

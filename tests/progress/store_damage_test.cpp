@@ -264,6 +264,8 @@ TEST(StoreDamage, ADamagedLaterRussianLetterRenewsOnlyLettersNineOnward) {
     TestGame first;
     writeMarkedStore(first);
     progress::gameProgress(first.game()).letter("ru", 12)->status = LetterStatus::InProgress;
+    progress::gameProgress(first.game()).letter("ru", 9)->status = LetterStatus::InProgress;
+    progress::gameProgress(first.game()).letter("ru", 9)->medal[1] = 1;
     progress::saveSettings(first.game());
     TestGame next;
     copyFiles(first.dir(), next.dir());
@@ -273,6 +275,8 @@ TEST(StoreDamage, ADamagedLaterRussianLetterRenewsOnlyLettersNineOnward) {
     const auto& p = progress::gameProgress(next.game());
     EXPECT_TRUE(hasMarkedProgress(p, "ru"));
     EXPECT_EQ(p.letter("ru", 12)->status, LetterStatus::Locked);
+    EXPECT_EQ(p.letter("ru", 9)->status, LetterStatus::Locked) << "read whole, yet renewed with the rest";
+    EXPECT_EQ(p.letter("ru", 9)->medalCount(), 0);
     EXPECT_EQ(p.alphabet("ru")->size(), 33u);
     progress::Recovery renewed("ru_15.bin", Fault::Damaged, Used::FreshLetters, "ru");
     renewed.copyFault = Fault::Damaged;
