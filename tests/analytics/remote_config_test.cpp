@@ -84,6 +84,29 @@ TEST(RemoteConfig, ASourceThatIsNotAJsonObjectChangesNothing) {
   }
 }
 
+// The refusal is about the last body only: a good fetch after a refused one clears it.
+TEST(RemoteConfig, AGoodFetchAfterARefusedOneClearsTheRefusal) {
+  const struct {
+    const char* name;
+    const char* body;
+    int status;
+  } refused[] = {{"not a JSON object", "not json at all", 200}, {"a failed fetch", R"({"captcha_simple":"3"})", 404}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    TestGame t(wholeGame());
+    serve(t, c.body, c.status);
+    start(t);
+    t.step(5);
+    auto& remote = t->service<analytics::RemoteConfig>();
+    ASSERT_FALSE(remote.refusal().empty());
+    serve(t, R"({"captcha_simple":"2"})");
+    remote.initialise(analytics::f_build_rem_def(t.game()), 0);
+    t.step(5);
+    EXPECT_EQ(remote.refusal(), "");
+    EXPECT_EQ(remote.getString("captcha_simple"), "2");
+  }
+}
+
 std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 // Deep or large bodies never reach the stack or the store: refused whole, the kept values hold,
