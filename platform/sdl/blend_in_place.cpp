@@ -51,9 +51,9 @@ __m128i blendOwnAlphaHalf(__m128i s, __m128i d) {
   return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_or_si128(s, topByte), a), 8), kept);
 }
 
-// x / 255 cut down, for every 16-bit x up to 255 * 255.
+// x / 255 cut down, for every 16-bit x: (x * 0x8081) >> 23, the high half of the product first.
 __m128i by255(__m128i x) {
-  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+  return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 
 // Two pixels, one channel a 16-bit lane: the picture's, the tint (blue, green, red, alpha) and the surface's.
@@ -75,6 +75,7 @@ void blendPictureInPlace(std::uint32_t* pixels, int pitchPixels, const std::uint
   const __m128i zero = _mm_setzero_si128();
   const __m128i tint16 = _mm_set_epi16(alpha, r, g, b, alpha, r, g, b);
   const __m128i colours = _mm_set1_epi32(0x00ffffff);
+  const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000u));
 #endif
   for (int y = 0; y < h; ++y) {
     std::uint32_t* row = pixels + static_cast<long>(y) * pitchPixels;
@@ -85,6 +86,11 @@ void blendPictureInPlace(std::uint32_t* pixels, int pitchPixels, const std::uint
       auto* at = reinterpret_cast<__m128i*>(row + x);
       const __m128i d = _mm_loadu_si128(at);
       const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+      // Four see-through pixels leave the colours as they are (a soft picture's corners, a bubble's).
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphas), zero)) == 0xffff) {
+        _mm_storeu_si128(at, _mm_and_si128(d, colours));
+        continue;
+      }
       const __m128i lo = blendPictureHalf(_mm_unpacklo_epi8(s, zero), tint16, _mm_unpacklo_epi8(d, zero));
       const __m128i hi = blendPictureHalf(_mm_unpackhi_epi8(s, zero), tint16, _mm_unpackhi_epi8(d, zero));
       _mm_storeu_si128(at, _mm_and_si128(_mm_packus_epi16(lo, hi), colours));

@@ -116,21 +116,32 @@ INSTANTIATE_TEST_SUITE_P(
                     Placement{"stretched_in_a_viewport", {4, 6, 50, 31}, {255, 255, 255, 200}, false, {25, 15, 100, 80}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Every tint and alpha over random pixels, four at a time and the ones left over, against SDL's blitter.
-TEST(FadedPicture, BlendedInPlaceRoundsAsSdlsModulatingBlitter) {
+std::uint32_t noise() { return static_cast<std::uint32_t>(std::rand()) ^ static_cast<std::uint32_t>(std::rand()) << 16; }
+
+// What a picture's pixels hold: random ones, or see-through runs among them, as at a soft
+// picture's corners, where a group of four may be wholly, partly or not at all see-through.
+struct Source {
+  const char* name;
+  std::uint32_t (*pixel)(int x, int y);
+};
+void PrintTo(const Source& c, std::ostream* os) { *os << c.name; }
+
+class BlendedInPlace : public testing::TestWithParam<Source> {};
+
+// Every tint and alpha, four at a time and the ones left over, against SDL's blitter.
+TEST_P(BlendedInPlace, RoundsAsSdlsModulatingBlitter) {
   constexpr int kPw = 7, kPh = 64;  // a width that leaves pixels past the last group of four
   SDL_Surface* from = SDL_CreateRGBSurfaceWithFormat(0, kPw, kPh, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Surface* onto = SDL_CreateRGBSurfaceWithFormat(0, kPw, kPh, 32, SDL_PIXELFORMAT_RGB888);
   ASSERT_TRUE(from && onto);
   SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
   std::srand(3);
-  auto noise = [] { return static_cast<std::uint32_t>(std::rand()) ^ static_cast<std::uint32_t>(std::rand()) << 16; };
   for (const Rgba t : {Rgba{255, 255, 255, 0}, Rgba{150, 150, 160, 0}, Rgba{0, 255, 7, 0}})
     for (int alpha = 0; alpha < 256; alpha += 3) {
       if (alpha == 255 && t.r == 255) continue;  // neither faded nor tinted: SDL's own, other blitter
       std::vector<std::uint32_t> src(kPw * kPh), mine(kPw * kPh);
-      for (auto& px : src) px = noise();
-      for (auto& px : mine) px = noise() & 0x00ffffffu;
+      for (int i = 0; i < kPw * kPh; ++i) src[i] = GetParam().pixel(i % kPw, i / kPw);
+      for (auto& px : mine) px = noise();  // the unused top byte too: the blend leaves it 0, as SDL does
       for (int y = 0; y < kPh; ++y) {
         std::memcpy(static_cast<char*>(from->pixels) + y * from->pitch, &src[y * kPw], kPw * 4);
         std::memcpy(static_cast<char*>(onto->pixels) + y * onto->pitch, &mine[y * kPw], kPw * 4);
@@ -149,6 +160,16 @@ TEST(FadedPicture, BlendedInPlaceRoundsAsSdlsModulatingBlitter) {
   SDL_FreeSurface(from);
   SDL_FreeSurface(onto);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, BlendedInPlace,
+    testing::Values(Source{"random", [](int, int) { return noise(); }},
+                    // Row by row, 0 to 6 see-through pixels from the left: every way a group can be cut.
+                    Source{"see_through_runs", [](int x, int y) { return x < y % 7 ? noise() & 0x00ffffffu : noise(); }},
+                    Source{"see_through_with_one_faint_pixel",
+                           [](int x, int y) { return x == y % 4 ? (noise() & 0x00ffffffu) | 0x01000000u : noise() & 0x00ffffffu; }},
+                    Source{"wholly_see_through", [](int, int) { return noise() & 0x00ffffffu; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 
