@@ -35,6 +35,35 @@ std::vector<platform::RectI> takeInWholeCopies(const DrawList& list, std::vector
   return rects;
 }
 
+// The last frame's groups, looked up by key. Frames mostly draw their groups in the order of the
+// last one, so each is looked for first just past the one found before it; only a frame whose order
+// changed (an entity come or gone, a new depth) sorts the keys, once.
+class OldGroups {
+ public:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  explicit OldGroups(const DrawList& before) : groups_(before.groups()) {}
+
+  std::size_t find(std::uint64_t key) {
+    if (next_ < groups_.size() && groups_[next_].key == key) return next_++;
+    if (!sorted_) {
+      byKey_.reserve(groups_.size());
+      for (std::size_t i = 0; i < groups_.size(); ++i) byKey_.emplace_back(groups_[i].key, i);
+      std::sort(byKey_.begin(), byKey_.end());
+      sorted_ = true;
+    }
+    auto it = std::lower_bound(byKey_.begin(), byKey_.end(), std::pair<std::uint64_t, std::size_t>{key, 0});
+    if (it == byKey_.end() || it->first != key) return kNone;
+    next_ = it->second + 1;
+    return it->second;
+  }
+
+ private:
+  const std::vector<DrawGroup>& groups_;
+  std::vector<std::pair<std::uint64_t, std::size_t>> byKey_;
+  bool sorted_ = false;
+  std::size_t next_ = 0;
+};
+
 }  // namespace
 
 std::vector<platform::RectI> changedRects(const DrawList& before, const DrawList& now, const platform::RectI& surface,
@@ -48,21 +77,17 @@ std::vector<platform::RectI> changedRects(const DrawList& before, const DrawList
     changed.push_back(r);
     if (changes) changes->wasAt.push_back(r);
   };
-  // The last frame's groups by key, sorted: one allocation a frame, where a hash map made one a group.
-  std::vector<std::pair<std::uint64_t, std::size_t>> old;
-  old.reserve(before.groups().size());
-  for (std::size_t i = 0; i < before.groups().size(); ++i) old.emplace_back(before.groups()[i].key, i);
-  std::sort(old.begin(), old.end());
   std::vector<bool> matched(before.groups().size(), false);
+  OldGroups old(before);
   for (const DrawGroup& g : now.groups()) {
-    auto it = std::lower_bound(old.begin(), old.end(), std::pair<std::uint64_t, std::size_t>{g.key, 0});
-    if (it == old.end() || it->first != g.key) {
+    const std::size_t at = old.find(g.key);
+    if (at == OldGroups::kNone) {
       changed.push_back(reachOf(now, g));
       mark(g);
       continue;
     }
-    matched[it->second] = true;
-    const DrawGroup& o = before.groups()[it->second];
+    matched[at] = true;
+    const DrawGroup& o = before.groups()[at];
     if (o.depth != g.depth || o.count != g.count) {
       was(reachOf(before, o));
       changed.push_back(reachOf(now, g));
