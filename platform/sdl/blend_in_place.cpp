@@ -3,6 +3,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#include <immintrin.h>
+#define ABC_EIGHT_LANES 1
+#endif
 
 namespace platform::sdl {
 
@@ -66,11 +70,66 @@ __m128i blendPictureHalf(__m128i s, __m128i tint, __m128i d) {
 }
 #endif
 
+#ifdef ABC_EIGHT_LANES
+// Built for eight lanes whatever the rest of the build targets; called only where the processor has them.
+#pragma GCC push_options
+#pragma GCC target("avx2")
+__m256i by255x16(__m256i x) {
+  return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+// The same steps as blendPictureHalf, over four pixels (two per 128-bit half).
+__m256i blendPictureQuarter(__m256i s, __m256i tint, __m256i d) {
+  s = by255x16(_mm256_mullo_epi16(s, tint));
+  const __m256i a =
+      _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  s = by255x16(_mm256_mullo_epi16(s, a));
+  const __m256i keep = by255x16(_mm256_mullo_epi16(_mm256_sub_epi16(_mm256_set1_epi16(255), a), d));
+  return _mm256_add_epi16(s, keep);
+}
+
+// Eight pixels at a time along a row, as far as whole groups of eight go; returns how far it got.
+int blendPictureRowByEights(std::uint32_t* row, const std::uint32_t* from, int w, std::uint8_t r, std::uint8_t g,
+                            std::uint8_t b, std::uint8_t alpha) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i tint16 = _mm256_set_epi16(alpha, r, g, b, alpha, r, g, b, alpha, r, g, b, alpha, r, g, b);
+  const __m256i colours = _mm256_set1_epi32(0x00ffffff);
+  const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  int x = 0;
+  for (; x + 8 <= w; x += 8) {
+    auto* at = reinterpret_cast<__m256i*>(row + x);
+    const __m256i d = _mm256_loadu_si256(at);
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphas), zero)) == -1) {
+      _mm256_storeu_si256(at, _mm256_and_si256(d, colours));
+      continue;
+    }
+    // Unpacking and packing work within each 128-bit half, so the pixels come back in their order.
+    const __m256i lo = blendPictureQuarter(_mm256_unpacklo_epi8(s, zero), tint16, _mm256_unpacklo_epi8(d, zero));
+    const __m256i hi = blendPictureQuarter(_mm256_unpackhi_epi8(s, zero), tint16, _mm256_unpackhi_epi8(d, zero));
+    _mm256_storeu_si256(at, _mm256_and_si256(_mm256_packus_epi16(lo, hi), colours));
+  }
+  return x;
+}
+#pragma GCC pop_options
+
+bool eightLanes() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
 }  // namespace
 
 void blendPictureInPlace(std::uint32_t* pixels, int pitchPixels, const std::uint32_t* picture, int picturePitchPixels,
-                         int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t alpha) {
+                         int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t alpha,
+                         bool wide) {
   const unsigned tint[3] = {b, g, r};
+#ifdef ABC_EIGHT_LANES
+  wide = wide && eightLanes();
+#else
+  (void)wide;
+#endif
 #ifdef __SSE2__
   const __m128i zero = _mm_setzero_si128();
   const __m128i tint16 = _mm_set_epi16(alpha, r, g, b, alpha, r, g, b);
@@ -81,6 +140,9 @@ void blendPictureInPlace(std::uint32_t* pixels, int pitchPixels, const std::uint
     std::uint32_t* row = pixels + static_cast<long>(y) * pitchPixels;
     const std::uint32_t* from = picture + static_cast<long>(y) * picturePitchPixels;
     int x = 0;
+#ifdef ABC_EIGHT_LANES
+    if (wide) x = blendPictureRowByEights(row, from, w, r, g, b, alpha);
+#endif
 #ifdef __SSE2__
     for (; x + 4 <= w; x += 4) {
       auto* at = reinterpret_cast<__m128i*>(row + x);

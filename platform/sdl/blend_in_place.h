@@ -14,9 +14,11 @@ void blendInPlace(std::uint32_t* pixels, int pitchPixels, int w, int h, std::uin
 // A picture of ARGB8888 pixels blended over XRGB8888 ones with a tint and an alpha of its own, as
 // SDL's modulating blend of those layouts rounds it (every division by 255 cut down): per colour
 // channel s = s * tint / 255, a = a * alpha / 255, s = s * a / 255, d = s + (255 - a) * d / 255; the
-// top byte of d is left 0. SDL works through it one pixel at a time; this takes four at once.
+// top byte of d is left 0. SDL works through it one pixel at a time; this takes eight at once where
+// the processor has the lanes for it (unless wide is false), four otherwise.
 void blendPictureInPlace(std::uint32_t* pixels, int pitchPixels, const std::uint32_t* picture, int picturePitchPixels,
-                         int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t alpha);
+                         int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t alpha,
+                         bool wide = true);
 
 // A picture of ARGB8888 pixels blended by its own alpha over XRGB8888 ones, untinted, as SDL's
 // blitter for those layouts rounds it: a pixel with alpha 0 leaves d, one with alpha 255 is copied

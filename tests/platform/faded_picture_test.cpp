@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/sdl/blend_in_place.h"
@@ -126,11 +127,13 @@ struct Source {
 };
 void PrintTo(const Source& c, std::ostream* os) { *os << c.name; }
 
-class BlendedInPlace : public testing::TestWithParam<Source> {};
+// Eight pixels at a time where the processor has the lanes, or four.
+class BlendedInPlace : public testing::TestWithParam<std::tuple<Source, bool>> {};
 
-// Every tint and alpha, four at a time and the ones left over, against SDL's blitter.
+// Every tint and alpha, by groups and the ones left over, against SDL's blitter.
 TEST_P(BlendedInPlace, RoundsAsSdlsModulatingBlitter) {
-  constexpr int kPw = 7, kPh = 64;  // a width that leaves pixels past the last group of four
+  const auto [source, wide] = GetParam();
+  constexpr int kPw = 23, kPh = 64;  // two groups of eight, one of four, and three pixels left over
   SDL_Surface* from = SDL_CreateRGBSurfaceWithFormat(0, kPw, kPh, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Surface* onto = SDL_CreateRGBSurfaceWithFormat(0, kPw, kPh, 32, SDL_PIXELFORMAT_RGB888);
   ASSERT_TRUE(from && onto);
@@ -140,7 +143,7 @@ TEST_P(BlendedInPlace, RoundsAsSdlsModulatingBlitter) {
     for (int alpha = 0; alpha < 256; alpha += 3) {
       if (alpha == 255 && t.r == 255) continue;  // neither faded nor tinted: SDL's own, other blitter
       std::vector<std::uint32_t> src(kPw * kPh), mine(kPw * kPh);
-      for (int i = 0; i < kPw * kPh; ++i) src[i] = GetParam().pixel(i % kPw, i / kPw);
+      for (int i = 0; i < kPw * kPh; ++i) src[i] = source.pixel(i % kPw, i / kPw);
       for (auto& px : mine) px = noise();  // the unused top byte too: the blend leaves it 0, as SDL does
       for (int y = 0; y < kPh; ++y) {
         std::memcpy(static_cast<char*>(from->pixels) + y * from->pitch, &src[y * kPw], kPw * 4);
@@ -150,7 +153,7 @@ TEST_P(BlendedInPlace, RoundsAsSdlsModulatingBlitter) {
       SDL_SetSurfaceAlphaMod(from, static_cast<Uint8>(alpha));
       ASSERT_EQ(SDL_BlitSurface(from, nullptr, onto, nullptr), 0);
       platform::sdl::blendPictureInPlace(mine.data(), kPw, src.data(), kPw, kPw, kPh, t.r, t.g, t.b,
-                                         static_cast<std::uint8_t>(alpha));
+                                         static_cast<std::uint8_t>(alpha), wide);
       for (int y = 0; y < kPh; ++y)
         for (int x = 0; x < kPw; ++x)
           ASSERT_EQ(mine[y * kPw + x], static_cast<std::uint32_t*>(onto->pixels)[y * onto->pitch / 4 + x])
@@ -163,13 +166,18 @@ TEST_P(BlendedInPlace, RoundsAsSdlsModulatingBlitter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, BlendedInPlace,
-    testing::Values(Source{"random", [](int, int) { return noise(); }},
-                    // Row by row, 0 to 6 see-through pixels from the left: every way a group can be cut.
-                    Source{"see_through_runs", [](int x, int y) { return x < y % 7 ? noise() & 0x00ffffffu : noise(); }},
-                    Source{"see_through_with_one_faint_pixel",
-                           [](int x, int y) { return x == y % 4 ? (noise() & 0x00ffffffu) | 0x01000000u : noise() & 0x00ffffffu; }},
-                    Source{"wholly_see_through", [](int, int) { return noise() & 0x00ffffffu; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Combine(
+        testing::Values(
+            Source{"random", [](int, int) { return noise(); }},
+            // Row by row, 0 to 23 see-through pixels from the left: every way a group can be cut.
+            Source{"see_through_runs", [](int x, int y) { return x < y % 24 ? noise() & 0x00ffffffu : noise(); }},
+            Source{"see_through_with_one_faint_pixel",
+                   [](int x, int y) { return x == y % 8 ? (noise() & 0x00ffffffu) | 0x01000000u : noise() & 0x00ffffffu; }},
+            Source{"wholly_see_through", [](int, int) { return noise() & 0x00ffffffu; }}),
+        testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_by_eights" : "_by_fours");
+    });
 
 }  // namespace
 
