@@ -1,6 +1,6 @@
 // Drawn frames of the real scenes in software: the menu while its carousel glides (across the row,
-// or to the next letter and back), and stage one while its letter settles; each drawing only what
-// changed, and (but the to and fro) drawing every frame whole.
+// or to the next letter and back), stage one while its letter settles, and the pick grid under its
+// first-visit tip; each drawing only what changed, and (but the to and fro) drawing every frame whole.
 #include <benchmark/benchmark.h>
 
 #include "app/game_setup.h"
@@ -58,6 +58,16 @@ void stageFrames(benchmark::State& state, bool whole) {
   }
 }
 
+// The pick grid on its first visit: the tip over a dim layer, the open letter pulsing and bubbling
+// beneath it, its bubbles rising out at the top.
+void pickGridFrames(benchmark::State& state, bool whole) {
+  bench::BenchGame b("pick-drawn", true, whole);
+  enterMenu(b);
+  b.game->gotoScene("room_trace_pick_letter");
+  for (int i = 0; i < 300; ++i) b.game->step();  // the tiles are in and the bubbles many
+  for (auto _ : state) b.game->step();
+}
+
 void BM_MenuGlideDrawnChanged(benchmark::State& state) { menuFrames(state, false); }
 void BM_MenuGlideDrawnWhole(benchmark::State& state) { menuFrames(state, true); }
 void BM_MenuGlideToAndFroDrawnChanged(benchmark::State& state) { menuToAndFroFrames(state); }
@@ -65,6 +75,8 @@ void BM_MenuListOpenDrawnChanged(benchmark::State& state) { listOpenFrames(state
 void BM_MenuListOpenDrawnWhole(benchmark::State& state) { listOpenFrames(state, true); }
 void BM_StageOneDrawnChanged(benchmark::State& state) { stageFrames(state, false); }
 void BM_StageOneDrawnWhole(benchmark::State& state) { stageFrames(state, true); }
+void BM_PickGridTipDrawnChanged(benchmark::State& state) { pickGridFrames(state, false); }
+void BM_PickGridTipDrawnWhole(benchmark::State& state) { pickGridFrames(state, true); }
 
 }  // namespace
 
@@ -75,3 +87,5 @@ BENCHMARK(BM_MenuListOpenDrawnChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuListOpenDrawnWhole)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageOneDrawnChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageOneDrawnWhole)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PickGridTipDrawnChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PickGridTipDrawnWhole)->Unit(benchmark::kMicrosecond);
