@@ -111,6 +111,34 @@ int blendPictureRowByEights(std::uint32_t* row, const std::uint32_t* from, int w
   }
   return x;
 }
+
+// blendInPlace's steps over eight pixels at a time along a row; returns how far it got.
+int blendRowByEights(std::uint32_t* row, int w, std::uint32_t colour, const unsigned alphas[4], std::uint32_t setBits) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i s16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour)), zero);
+  const __m256i a16 =
+      _mm256_set_epi16(static_cast<short>(alphas[3]), static_cast<short>(alphas[2]), static_cast<short>(alphas[1]),
+                       static_cast<short>(alphas[0]), static_cast<short>(alphas[3]), static_cast<short>(alphas[2]),
+                       static_cast<short>(alphas[1]), static_cast<short>(alphas[0]), static_cast<short>(alphas[3]),
+                       static_cast<short>(alphas[2]), static_cast<short>(alphas[1]), static_cast<short>(alphas[0]),
+                       static_cast<short>(alphas[3]), static_cast<short>(alphas[2]), static_cast<short>(alphas[1]),
+                       static_cast<short>(alphas[0]));
+  const __m256i low = _mm256_set1_epi16(0xff);
+  const __m256i set = _mm256_set1_epi32(static_cast<int>(setBits));
+  auto quarter = [&](__m256i d) {
+    const __m256i step = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(s16, d), a16), 8);
+    return _mm256_and_si256(_mm256_add_epi16(d, step), low);
+  };
+  int x = 0;
+  for (; x + 8 <= w; x += 8) {
+    auto* at = reinterpret_cast<__m256i*>(row + x);
+    const __m256i d = _mm256_loadu_si256(at);
+    const __m256i out =
+        _mm256_packus_epi16(quarter(_mm256_unpacklo_epi8(d, zero)), quarter(_mm256_unpackhi_epi8(d, zero)));
+    _mm256_storeu_si256(at, _mm256_or_si256(out, set));
+  }
+  return x;
+}
 #pragma GCC pop_options
 
 bool eightLanes() {
@@ -198,9 +226,14 @@ void blendOwnAlphaInPlace(std::uint32_t* pixels, int pitchPixels, const std::uin
 }
 
 void blendInPlace(std::uint32_t* pixels, int pitchPixels, int w, int h, std::uint32_t colour, std::uint32_t channels,
-                  std::uint8_t alpha, std::uint32_t setBits) {
+                  std::uint8_t alpha, std::uint32_t setBits, bool wide) {
   unsigned alphas[4];
   for (int c = 0; c < 4; ++c) alphas[c] = (channels >> (8 * c) & 0xff) ? alpha : 0;
+#ifdef ABC_EIGHT_LANES
+  wide = wide && eightLanes();
+#else
+  (void)wide;
+#endif
 #ifdef __SSE2__
   const __m128i zero = _mm_setzero_si128();
   const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero);
@@ -218,6 +251,9 @@ void blendInPlace(std::uint32_t* pixels, int pitchPixels, int w, int h, std::uin
   for (int y = 0; y < h; ++y) {
     std::uint32_t* row = pixels + static_cast<long>(y) * pitchPixels;
     int x = 0;
+#ifdef ABC_EIGHT_LANES
+    if (wide) x = blendRowByEights(row, w, colour, alphas, setBits);
+#endif
 #ifdef __SSE2__
     for (; x + 4 <= w; x += 4) {
       auto* at = reinterpret_cast<__m128i*>(row + x);

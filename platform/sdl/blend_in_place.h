@@ -8,8 +8,9 @@ namespace platform::sdl {
 
 // Per channel of channels (the colour's bytes: the others are kept), d becomes
 // d + (((s - d) * alpha mod 2^16) >> 8) mod 2^8; then the bits of setBits are set.
+// Eight pixels at a time where the processor has the lanes for it (unless wide is false), four otherwise.
 void blendInPlace(std::uint32_t* pixels, int pitchPixels, int w, int h, std::uint32_t colour, std::uint32_t channels,
-                  std::uint8_t alpha, std::uint32_t setBits);
+                  std::uint8_t alpha, std::uint32_t setBits, bool wide = true);
 
 // A picture of ARGB8888 pixels blended over XRGB8888 ones with a tint and an alpha of its own, as
 // SDL's modulating blend of those layouts rounds it (every division by 255 cut down): per colour

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/blend_in_place.h"
@@ -186,10 +187,12 @@ TEST(SeeThroughFill, BlendsInsideTheClipOnly) {
 
 // Laid straight over the window's pixels, a see-through colour must give what SDL's blitter gives,
 // since the parts of a frame kept as pictures of their own are blended by SDL: every alpha, over
-// random pixels, in the window's layout and in the off-screen images' one.
+// random pixels, in the window's layout and in the off-screen images' one, eight pixels at a time
+// where the processor has the lanes, and four.
 TEST(SeeThroughFill, LaidOverPixelsRoundsAsSdlsBlitterDoes) {
-  for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
-    constexpr int kW = 7, kH = 256;  // a width that leaves pixels past the last group of four
+  for (const auto& [format, wide] : {std::pair{SDL_PIXELFORMAT_RGB888, true}, {SDL_PIXELFORMAT_ARGB8888, true},
+                                     {SDL_PIXELFORMAT_RGB888, false}, {SDL_PIXELFORMAT_ARGB8888, false}}) {
+    constexpr int kW = 23, kH = 256;  // two groups of eight, one of four, and three pixels left over
     SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
     SDL_Surface* colour = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
     ASSERT_TRUE(sdl && colour);
@@ -206,13 +209,14 @@ TEST(SeeThroughFill, LaidOverPixelsRoundsAsSdlsBlitterDoes) {
         ASSERT_EQ(SDL_BlitSurface(colour, nullptr, sdl, nullptr), 0);
         const SDL_PixelFormat* f = sdl->format;
         platform::sdl::blendInPlace(mine.data(), kW, kW, kH, SDL_MapRGB(f, c.r, c.g, c.b), f->Rmask | f->Gmask | f->Bmask,
-                                 static_cast<std::uint8_t>(alpha), f->Amask);
+                                 static_cast<std::uint8_t>(alpha), f->Amask, wide);
         const std::uint32_t meant = f->Rmask | f->Gmask | f->Bmask | f->Amask;  // not the padding byte
         for (int y = 0; y < kH; ++y)
           for (int x = 0; x < kW; ++x)
             ASSERT_EQ(mine[y * kW + x] & meant,
                       static_cast<const std::uint32_t*>(sdl->pixels)[y * sdl->pitch / 4 + x] & meant)
-                << SDL_GetPixelFormatName(format) << " alpha " << alpha << " at " << x << "," << y;
+                << SDL_GetPixelFormatName(format) << (wide ? " by eights" : " by fours") << " alpha " << alpha
+                << " at " << x << "," << y;
       }
     }
     SDL_FreeSurface(colour);
