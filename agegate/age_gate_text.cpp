@@ -8,7 +8,7 @@ namespace agegate {
 
 AgeTexts currentAgeTexts(engine::Game& game) {
   const std::string& mod = content::languageState(game).current_mod;
-  return ageTexts(mod.empty() ? game.os().deviceLanguage() : mod);
+  return ageTexts(game, mod.empty() ? game.os().deviceLanguage() : mod);
 }
 
 void TextPicture::make(engine::Game& game, const std::string& renderName, const std::string& text, int size, int style,

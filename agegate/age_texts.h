@@ -1,8 +1,10 @@
 // The age gate's texts: "age.*" of a language's record or of the device texts (German, French,
-// Italian, Polish), each English where the language has none. They point into the records, which
-// live as long as the process.
+// Italian, Polish), each English where the language has none. They point into the game's records,
+// which live as long as the game.
 #pragma once
 #include <string>
+
+#include "engine/game.h"
 
 namespace agegate {
 
@@ -15,6 +17,6 @@ struct AgeTexts {
   const char* cancel;
 };
 
-AgeTexts ageTexts(const std::string& code);
+AgeTexts ageTexts(engine::Game& game, const std::string& code);
 
 }  // namespace agegate

@@ -26,14 +26,22 @@ int refuse(const std::string& what) {
   return 1;
 }
 
+std::string contentDirectory(const Options& o) { return o.contentDir.empty() ? defaultContentDir() : o.contentDir; }
+
+// The alphabets whose store files a backup holds: those of the content's language records.
+core::LanguageRecords recordsOf(const Options& o) {
+  core::LanguageRecords records;
+  records.load(core::languageFolder(contentDirectory(o)));
+  return records;
+}
+
 // The recorded voices in the storage, by the names the content tables give (no game runs here).
 progress::BackupVoices voicesIn(const platform::FileStorage& storage, const Options& o) {
-  const std::string contentDir = o.contentDir.empty() ? defaultContentDir() : o.contentDir;
-  core::useContentLanguages(contentDir);
+  const std::string contentDir = contentDirectory(o);
   std::error_code ec;
   fs::path tables = fs::path(contentDir) / "tables";
   if (!fs::exists(tables / "en.tsv", ec)) tables = fs::path(ABC_SOURCE_DIR) / "assets" / "content";
-  auto names = std::make_shared<audio::RecordableNames>(audio::recordableNamesIn(tables.string()));
+  auto names = std::make_shared<audio::RecordableNames>(audio::recordableNamesIn(recordsOf(o), tables.string()));
   progress::BackupVoices voices;
   for (const auto& [name, code] : *names)
     if (const std::string path = audio::recordedVoiceFile(code, name); storage.exists(path)) voices.files.push_back(path);
@@ -47,7 +55,7 @@ int exportTo(const fs::path& root, const std::string& file, const Options& o) {
   if (!fs::is_directory(root, ec)) return refuse("there is no progress in " + root.string() + " yet; nothing was written");
   platform::FileStorage storage(root);
   progress::BackupResult result;
-  const std::string bytes = progress::makeBackup(storage, result, voicesIn(storage, o));
+  const std::string bytes = progress::makeBackup(recordsOf(o), storage, result, voicesIn(storage, o));
   if (!result.ok()) return refuse("cannot back up " + storage.root().string() + ": " + progress::backupErrorText(result));
   // Written beside the target, flushed and renamed over it, so a failed write leaves no half backup.
   // Only a regular file is replaced: renaming over a device or a pipe would put the backup in its place.
@@ -70,7 +78,7 @@ int importFrom(const fs::path& root, const std::string& file, const Options& o) 
   }
   // Durable, so that a write the disk refuses is known (and undone) before the import says it is done.
   platform::FileStorage storage(root, true);
-  const progress::BackupResult result = progress::restoreBackup(storage, *read.bytes, voicesIn(storage, o));
+  const progress::BackupResult result = progress::restoreBackup(recordsOf(o), storage, *read.bytes, voicesIn(storage, o));
   if (!result.ok()) return refuse(file + ": " + progress::backupErrorText(result));
   std::printf("abecedary: the progress in %s was restored from %s\n", storage.root().string().c_str(), file.c_str());
   return 0;

@@ -7,6 +7,7 @@
 #include "art/learn_art.h"
 #include "audio/recorded_voices.h"
 #include "content/content_tables.h"
+#include "core/language_records.h"
 #include "display/text_render.h"
 #include "games/game_scenes.h"
 #include "languages/overlay_hooks.h"
@@ -31,6 +32,7 @@ void registerFeatureHooks(engine::Game& game) {
 void setupGame(engine::Game& game, const core::AppConfig& config) {
   registerFeatureHooks(game);
   game.service<core::AppConfig>() = config;
+  game.service<core::LanguageRecords>() = core::LanguageRecords(game);  // those of this content
   game.service<art::Catalogue>().install(config.contentDir);
   audio::installRecordedVoices(game);
   game.service<content::ContentTables>();  // reads and checks the content tables now

@@ -14,7 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "content/alphabet.h"
+#include "app/install_paths.h"
+#include "core/language_records.h"
 
 namespace app {
 
@@ -35,6 +36,13 @@ constexpr long kMostPixelsASide = 4096;
 constexpr long kMostPixels = 4096L * 2304L;
 // About 19 days at 60 frames a second: more is a typing error, not a run.
 constexpr long kMostFrames = 100'000'000;
+
+// A code of the content's language records (those of --content-dir when it came first).
+bool isBuiltIn(const Options& o, const std::string& code) {
+  core::LanguageRecords records;
+  records.load(core::languageFolder(o.contentDir.empty() ? defaultContentDir() : o.contentDir));
+  return records.find(code) != nullptr;
+}
 
 bool toSize(const std::string& text, int& w, int& h) {
   const auto x = text.find('x');
@@ -125,14 +133,14 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
        [&o](const std::string& v) {
          o.contentSheet = v;
          // A built-in alphabet, or a pack's code (two or three small letters), drawn from its download.
-         return content::isBuiltIn(v) || ((v.size() == 2 || v.size() == 3) &&
+         return isBuiltIn(o, v) || ((v.size() == 2 || v.size() == 3) &&
                                           std::all_of(v.begin(), v.end(), [](unsigned char c) { return c >= 'a' && c <= 'z'; }));
        }},
       {"--strokes-dir", text(o.strokesDir)},
       {"--trace-sheet",
        [&o](const std::string& v) {
          o.traceSheet = v;
-         return content::isBuiltIn(v);
+         return isBuiltIn(o, v);
        }},
       {"--frames", [&o](const std::string& v) { return toLong(v, o.frames) && o.frames > 0 && o.frames <= kMostFrames; }},
       {"--seed",

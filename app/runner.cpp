@@ -42,8 +42,10 @@ bool writeScreenshot(engine::Game& game, const std::string& file) {
 // The files of what the menu first shows, read ahead once the window is open. The alphabet is a first
 // run's: a settings file choosing another one costs only the reading.
 std::vector<std::string> startPictureFiles(const std::string& contentDir, const std::string& deviceLanguage) {
+  core::LanguageRecords records;  // the game's own are read once it exists
+  records.load(core::languageFolder(contentDir));
   std::vector<std::string> files;
-  for (const auto& [name, frame] : menu::startPictures(progress::firstRunLanguage(deviceLanguage), true))
+  for (const auto& [name, frame] : menu::startPictures(records, progress::firstRunLanguage(records, deviceLanguage), true))
     if (std::string file = art::Catalogue::fileOf(contentDir, name, frame); !file.empty()) files.push_back(file);
   return files;
 }
@@ -78,7 +80,7 @@ void pace(Uint64& next, int fps) {
 // A built-in language's sheet, or a pack's drawn from its download in the data folder; false
 // (and a message) for a pack that is not there.
 bool startSheet(engine::Game& game, const std::string& code) {
-  if (!content::isBuiltIn(code)) {
+  if (!content::isBuiltIn(game, code)) {
     languages::usePackWords(game, code);
     if (content::packWords(game).code.empty()) {
       std::fprintf(stderr, "abecedary: no %s pack in the data folder: download it, or copy its files into %s/\n",
@@ -127,7 +129,6 @@ int run(const Options& o) {
   // The contact sheet is one tall scene, drawn at its own size unless a size was asked for.
   const bool sheet = !o.contentSheet.empty() || !o.traceSheet.empty();
   const std::string contentDir = o.contentDir.empty() ? defaultContentDir() : o.contentDir;
-  core::useContentLanguages(contentDir);
   const bool defaultSize = o.windowW == Options{}.windowW && o.windowH == Options{}.windowH;
   const int width = sheet && defaultSize ? art::kSheetWidth : o.windowW;
   const int height = sheet && defaultSize ? art::kSheetHeight : o.windowH;

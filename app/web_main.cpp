@@ -75,7 +75,6 @@ void start() {
     game.log().line("renderer: " + r->driverName());
   core::AppConfig config;
   config.contentDir = kContentDir;
-  core::useContentLanguages(kContentDir);
   config.strokeEditor = false;  // editing strokes needs a desktop
   app::setupGame(game, config);
   game.startScene(app::kFirstScene);

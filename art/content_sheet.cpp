@@ -28,9 +28,9 @@ class ContentSheet : public engine::Entity {
   void onDraw() override {
     auto& d = game().draw();
     d.rect(0, 0, kSheetWidth, kSheetHeight, {214, 236, 250, 255});
-    const int letters = content::isBuiltIn(shown_) ? content::getAlphabetSize(shown_) : 0;
+    const int letters = content::isBuiltIn(game(), shown_) ? content::getAlphabetSize(game(), shown_) : 0;
     int pictures = 0;
-    for (int i = 1; i <= letters; ++i) pictures += content::getLetterPicturesNumber(shown_, i);
+    for (int i = 1; i <= letters; ++i) pictures += content::getLetterPicturesNumber(game(), shown_, i);
     text(kMargin, 30, code_ + ": " + std::to_string(letters) + " letters, " + std::to_string(pictures) + " pictures",
          style::kLabelSize, true);
     text(kSheetWidth - kMargin, 30, "orange frame: the picture only stands in for its word (\u2248 what it shows)",
@@ -71,11 +71,11 @@ class ContentSheet : public engine::Entity {
       const int row = (i - 1) % std::max(1, rows), column = (i - 1) / std::max(1, rows);
       const double x = kMargin + column * columnWidth, y = top + row * kLetterRow + kLetterRow / 2;
       text(x + 26, y, std::to_string(i), style::kSmallSize, false, engine::HAlign::Right);
-      text(x + 34, y, content::getLetterEvent(shown_, i), style::kBodySize, true);
+      text(x + 34, y, content::getLetterEvent(game(), shown_, i), style::kBodySize, true);
       double cx = x + 110;
       for (bool upper : {true, false})
         for (int kind = 1; kind <= 3; ++kind, cx += kLetterCell)
-          fit(content::getLetter(shown_, i, upper, kind), 0, cx, y, kLetterCell - 4);
+          fit(content::getLetter(game(), shown_, i, upper, kind), 0, cx, y, kLetterCell - 4);
     }
     return top + rows * kLetterRow;
   }
@@ -101,7 +101,7 @@ class ContentSheet : public engine::Entity {
     const double cell = (kSheetWidth - 2 * kMargin) / kPictureColumns;
     int k = 0;
     for (int i = 1; i <= letters; ++i)
-      for (int slot = 1, n = content::getLetterPicturesNumber(shown_, i); slot <= n; ++slot, ++k) {
+      for (int slot = 1, n = content::getLetterPicturesNumber(game(), shown_, i); slot <= n; ++slot, ++k) {
         const double x = kMargin + (k % kPictureColumns + 0.5) * cell;
         const double y = top + (k / kPictureColumns) * kPictureRow;
         // A picture that only stands in for its word is framed in orange and says what it shows.
@@ -119,7 +119,7 @@ class ContentSheet : public engine::Entity {
         }
         text(x, y + kPictureBox + 24, content::pictureWord(game(), shown_, i, slot), style::kSmallSize, true,
              engine::HAlign::Centre);
-        text(x - cell / 2 + 8, y + 12, content::letterText(shown_, i, true) + std::to_string(slot), 14);
+        text(x - cell / 2 + 8, y + 12, content::letterText(game(), shown_, i, true) + std::to_string(slot), 14);
       }
   }
 };
@@ -127,7 +127,7 @@ class ContentSheet : public engine::Entity {
 }  // namespace
 
 void startContentSheet(engine::Game& game, const std::string& code) {
-  const std::string shown = content::isBuiltIn(code) ? code : content::packWords(game).alphabet;
+  const std::string shown = content::isBuiltIn(game, code) ? code : content::packWords(game).alphabet;
   core::session(game).language = shown;
   game.addScene({kSheetScene, kSheetWidth, kSheetHeight,
                  [code, shown](engine::Game& g) { g.create<ContentSheet>(0, 0, 0, code, shown); }});

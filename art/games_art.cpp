@@ -123,7 +123,8 @@ void ball(Canvas& c, double cx, double cy, double r) {
 constexpr paint::Localised kBallLetter{"tip.ball_letter"};
 constexpr paint::Localised kPickLocked{"tip.pick_locked"}, kPickOpen{"tip.pick_open"};
 
-void tipScene(Canvas& c, platform::Renderer& r, Tip tip, int frame) {
+void tipScene(engine::Game& game, Canvas& c, Tip tip, int frame) {
+  platform::Renderer& r = game.renderer();
   const double cy = 118;
   switch (tip) {
     case Tip::Review:
@@ -142,7 +143,7 @@ void tipScene(Canvas& c, platform::Renderer& r, Tip tip, int frame) {
       break;
     }
     case Tip::Guess:
-      paint::outlinedText(c, r, paint::text(kBallLetter, frame), 100, 150, cy + 6, st::kBlue, 140);
+      paint::outlinedText(c, r, paint::text(game, kBallLetter, frame), 100, 150, cy + 6, st::kBlue, 140);
       card(c, 310, cy, 120);
       apple(c, 310, cy + 6, 34);
       card(c, 460, cy, 120);
@@ -153,12 +154,12 @@ void tipScene(Canvas& c, platform::Renderer& r, Tip tip, int frame) {
     case Tip::Pick: {
       // A locked tile beside an open one that bubbles, and the hand tapping the open one.
       card(c, 200, cy, 110);
-      paint::outlinedText(c, r, paint::text(kPickLocked, frame), 64, 200, cy, mix(st::kInk, st::kWhite, 0.55), 100);
+      paint::outlinedText(c, r, paint::text(game, kPickLocked, frame), 64, 200, cy, mix(st::kInk, st::kWhite, 0.55), 100);
       c.roundRect(218, cy + 14, 30, 24, 6, st::kOrange);
       c.line(224, cy + 14, 224, cy + 4, 5, st::kInk), c.line(242, cy + 14, 242, cy + 4, 5, st::kInk);
       c.line(224, cy + 4, 242, cy + 4, 5, st::kInk);
       card(c, 380, cy, 130);
-      paint::outlinedText(c, r, paint::text(kPickOpen, frame), 80, 380, cy, st::kRed, 120);
+      paint::outlinedText(c, r, paint::text(game, kPickOpen, frame), 80, 380, cy, st::kRed, 120);
       for (const auto& [bx, by, br] : {std::tuple{318.0, cy - 58, 10.0}, {450.0, cy - 48, 13.0}, {458.0, cy + 30, 8.0},
                                         {330.0, cy + 56, 7.0}, {398.0, cy - 74, 6.0}}) {
         c.circle(bx, by, br, withAlpha(st::kSky, 200));
@@ -176,10 +177,10 @@ std::unique_ptr<engine::Sprite> helpTip(engine::Game& game, const std::string& n
   for (int f = 0; f < paint::kLanguages; ++f) {
     Canvas c(kTipW, kTipH);
     paint::panel(c, 0, 0, kTipW, kTipH);
-    tipScene(c, game.renderer(), tip, f);
-    paint::fittedText(c, game.renderer(), paint::text(text.title, f), st::kTitleSize - 10, true, kTipW / 2.0, 250, st::kInk,
+    tipScene(game, c, tip, f);
+    paint::fittedText(c, game.renderer(), paint::text(game, text.title, f), st::kTitleSize - 10, true, kTipW / 2.0, 250, st::kInk,
                       kTipW - 80);
-    paint::fittedText(c, game.renderer(), paint::text(text.body, f), st::kLabelSize, false, kTipW / 2.0, 300,
+    paint::fittedText(c, game.renderer(), paint::text(game, text.body, f), st::kLabelSize, false, kTipW / 2.0, 300,
                       paint::lighter(st::kInk, 0.2), kTipW - 80);
     frames.push_back(c.take());
   }

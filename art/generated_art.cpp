@@ -37,7 +37,7 @@ std::unique_ptr<engine::Sprite> buttons(engine::Game&, const std::string& name) 
 
 void addGeneratedArt(engine::Game& game) {
   auto& catalogue = game.service<Catalogue>();
-  addLetterArt(catalogue, contentLetters());
+  addLetterArt(catalogue, contentLetters(game));
   catalogue.addGenerator(buttons);
 }
 

@@ -35,7 +35,7 @@ platform::Image pill(platform::Renderer& r, const char* code, const char* nameTe
 // One frame per language record, at the record's frame, with its badge and name.
 std::unique_ptr<engine::Sprite> languages(engine::Game& game, const std::string& name) {
   platform::Renderer* r = &game.renderer();
-  const auto& records = core::languageRecords().all();
+  const auto& records = core::languageRecords(game).all();
   const int frames = records.empty() ? 0 : records.back().frame + 1;
   auto s = engine::Sprite::onDemand(name, frames, kW, kH, [r, &records](int k, platform::Image& out) {
     const auto it = std::find_if(records.begin(), records.end(), [k](const auto& rec) { return rec.frame == k; });

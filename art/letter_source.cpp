@@ -5,13 +5,17 @@
 
 namespace art {
 
-LetterSource contentLetters() {
+LetterSource contentLetters(engine::Game& game) {
   LetterSource s;
-  s.codes = core::languageRecords().codes();
-  s.size = [](const std::string& code) { return content::isBuiltIn(code) ? content::getAlphabetSize(code) : 0; };
-  s.text = [](const std::string& code, int index, bool upper) { return content::letterText(code, index, upper); };
-  s.asset = [](const std::string& code, int index, bool upper, int kind) {
-    return content::getLetter(code, index, upper, kind);
+  s.codes = core::languageRecords(game).codes();
+  s.size = [&game](const std::string& code) {
+    return content::isBuiltIn(game, code) ? content::getAlphabetSize(game, code) : 0;
+  };
+  s.text = [&game](const std::string& code, int index, bool upper) {
+    return content::letterText(game, code, index, upper);
+  };
+  s.asset = [&game](const std::string& code, int index, bool upper, int kind) {
+    return content::getLetter(game, code, index, upper, kind);
   };
   return s;
 }

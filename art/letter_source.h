@@ -4,6 +4,6 @@
 
 namespace art {
 
-LetterSource contentLetters();
+LetterSource contentLetters(engine::Game& game);
 
 }  // namespace art

@@ -7,8 +7,8 @@
 
 namespace art::paint {
 
-std::string text(const Localised& label, int frame) {
-  for (const core::LanguageRecord& r : core::languageRecords().all()) {
+std::string text(engine::Game& game, const Localised& label, int frame) {
+  for (const core::LanguageRecord& r : core::languageRecords(game).all()) {
     if (r.frame != frame) continue;
     auto it = r.texts.find(label.key);
     return it == r.texts.end() ? std::string() : it->second;

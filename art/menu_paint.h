@@ -7,6 +7,7 @@
 
 #include "art/canvas.h"
 #include "art/style.h"
+#include "engine/game.h"
 #include "engine/sprite.h"
 
 namespace art::paint {
@@ -45,6 +46,6 @@ struct Localised {
   const char* key;
 };
 // The text of the language whose record has this frame; "" when it has none.
-std::string text(const Localised& label, int frame);
+std::string text(engine::Game& game, const Localised& label, int frame);
 
 }  // namespace art::paint

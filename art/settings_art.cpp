@@ -37,14 +37,15 @@ constexpr int kAnswerW = 130, kAnswerH = 76;
 
 using SwitchIcon = void (*)(Canvas&, double, double, double, bool);
 
-void toggle(Canvas& c, platform::Renderer& r, double cx, double cy, bool on, int lang) {
+void toggle(engine::Game& game, Canvas& c, double cx, double cy, bool on, int lang) {
+  platform::Renderer& r = game.renderer();
   constexpr double kW = 104, kH = 50;
   c.roundRect(cx - kW / 2, cy - kH / 2, kW, kH, kH / 2, st::kInk);
   c.roundRect(cx - kW / 2 + 4, cy - kH / 2 + 4, kW - 8, kH - 8, kH / 2 - 4, on ? st::kGreen : st::kGrey);
   const double knobX = on ? cx + kW / 2 - kH / 2 : cx - kW / 2 + kH / 2;
   c.circle(knobX, cy, kH / 2 - 7, st::kWhite);
   const double textX = on ? cx - 14 : cx + 14;
-  paint::fittedText(c, r, on ? paint::text(kOn, lang) : paint::text(kOff, lang), 17, true, textX, cy, st::kWhite, kW - kH - 8);
+  paint::fittedText(c, r, on ? paint::text(game, kOn, lang) : paint::text(game, kOff, lang), 17, true, textX, cy, st::kWhite, kW - kH - 8);
 }
 
 // One card per language and state: the icon, the label and a toggle showing the state.
@@ -58,8 +59,8 @@ std::unique_ptr<engine::Sprite> switchCard(engine::Game& game, const std::string
       Canvas c(kSwitchW, kSwitchH);
       paint::buttonFace(c, 0, 0, kSwitchW, kSwitchH, st::kButtonRadius, st::kPaper);
       icon(c, 56, 46, 1.1, on);
-      paint::fittedText(c, game.renderer(), paint::text(label, lang), st::kBodySize, true, 182, 46, st::kInk, 156);
-      toggle(c, game.renderer(), kSwitchW - 66, 46, on, lang);
+      paint::fittedText(c, game.renderer(), paint::text(game, label, lang), st::kBodySize, true, 182, 46, st::kInk, 156);
+      toggle(game, c, kSwitchW - 66, 46, on, lang);
       frames[static_cast<std::size_t>(2 * slot + state)] = c.take();
     }
   return paint::sprite(name, std::move(frames), kSwitchW / 2.0, kSwitchH / 2.0);
@@ -74,7 +75,7 @@ std::unique_ptr<engine::Sprite> actionCard(engine::Game& game, const std::string
     Canvas c(kSwitchW, kSwitchH);
     paint::buttonFace(c, 0, 0, kSwitchW, kSwitchH, st::kButtonRadius, body);
     icon(c, 56, 46, 1.1);
-    paint::outlinedText(c, game.renderer(), paint::text(label, lang), st::kBodySize, 220, 46, st::kWhite, 250);
+    paint::outlinedText(c, game.renderer(), paint::text(game, label, lang), st::kBodySize, 220, 46, st::kWhite, 250);
     frames.push_back(c.take());
   }
   return paint::sprite(name, std::move(frames), kSwitchW / 2.0, kSwitchH / 2.0);
@@ -87,9 +88,9 @@ std::unique_ptr<engine::Sprite> confirmWindow(engine::Game& game, const std::str
   for (int lang = 0; lang < paint::kLanguages; ++lang) {
     Canvas c(kW, kH);
     paint::panel(c, 0, 0, kW, kH);
-    paint::fittedText(c, game.renderer(), paint::text(question, lang), st::kLabelSize, true, kW / 2.0, 46, st::kInk, kW - 50);
+    paint::fittedText(c, game.renderer(), paint::text(game, question, lang), st::kLabelSize, true, kW / 2.0, 46, st::kInk, kW - 50);
     // Under the question, above the answers that stand 150 units below the top.
-    paint::fittedText(c, game.renderer(), paint::text(note, lang), st::kSmallSize, false, kW / 2.0, 88,
+    paint::fittedText(c, game.renderer(), paint::text(game, note, lang), st::kSmallSize, false, kW / 2.0, 88,
                       paint::lighter(st::kInk, 0.2), kW - 40);
     frames.push_back(c.take());
   }
@@ -101,7 +102,7 @@ std::unique_ptr<engine::Sprite> answer(engine::Game& game, const std::string& na
   for (int lang = 0; lang < paint::kLanguages; ++lang) {
     Canvas c(kAnswerW, kAnswerH);
     paint::buttonFace(c, 0, 0, kAnswerW, kAnswerH, st::kButtonRadius - 6, body);
-    paint::outlinedText(c, game.renderer(), paint::text(label, lang), st::kLabelSize - 4, kAnswerW / 2.0,
+    paint::outlinedText(c, game.renderer(), paint::text(game, label, lang), st::kLabelSize - 4, kAnswerW / 2.0,
                         (kAnswerH - st::kShadowOffset) / 2.0, st::kWhite, kAnswerW - 24);
     frames.push_back(c.take());
   }

@@ -26,9 +26,9 @@ constexpr int core::FrameRecord::*kStayFrames = &core::FrameRecord::exitNo;
 constexpr int kExitWindowFrames = 4, kStayFrameCount = 3;
 
 // The text of the first language (in frame order) whose frame of this kind is f.
-std::string textOfFrame(const Localised& label, int core::FrameRecord::*kind, int f) {
-  for (const core::LanguageRecord& r : core::languageRecords().all())
-    if (r.frames.*kind == f) return paint::text(label, r.frame);
+std::string textOfFrame(engine::Game& game, const Localised& label, int core::FrameRecord::*kind, int f) {
+  for (const core::LanguageRecord& r : core::languageRecords(game).all())
+    if (r.frames.*kind == f) return paint::text(game, label, r.frame);
   return {};
 }
 
@@ -75,10 +75,10 @@ std::unique_ptr<engine::Sprite> exitWindow(engine::Game& game, const std::string
     Canvas c(kW, kH);
     paint::panel(c, kIn, kIn, kW - 2 * kIn, kH - kIn);
     sunFace(c, kW / 2.0, kIn + 40, 28);
-    paint::fittedText(c, game.renderer(), textOfFrame(kExitQuestion, kExitFrames, f), st::kTitleSize - 12, true, kW / 2.0, kIn + 100, st::kInk,
+    paint::fittedText(c, game.renderer(), textOfFrame(game, kExitQuestion, kExitFrames, f), st::kTitleSize - 12, true, kW / 2.0, kIn + 100, st::kInk,
                       kW - 2 * kIn - 60);
     // Above the buttons, which stand 70 units below the window's centre.
-    paint::fittedText(c, game.renderer(), textOfFrame(kExitSub, kExitFrames, f), st::kBodySize, false, kW / 2.0, kIn + 140,
+    paint::fittedText(c, game.renderer(), textOfFrame(game, kExitSub, kExitFrames, f), st::kBodySize, false, kW / 2.0, kIn + 140,
                       paint::lighter(st::kInk, 0.25), kW - 2 * kIn - 60);
     notch(c, kW - 45, 50, kCrossR + 6);
     frames.push_back(c.take());
@@ -118,9 +118,9 @@ std::unique_ptr<engine::Sprite> ratingWindow(engine::Game& game, const std::stri
       paint::star(c, cx, cy, 27, 12, st::kInk);
       paint::star(c, cx, cy, 21, 9, st::kSun);
     }
-    paint::fittedText(c, game.renderer(), paint::text(kRateTitle, f), st::kTitleSize - 14, true, kW / 2.0, 140, st::kInk,
+    paint::fittedText(c, game.renderer(), paint::text(game, kRateTitle, f), st::kTitleSize - 14, true, kW / 2.0, 140, st::kInk,
                       kW - 90);
-    paint::fittedText(c, game.renderer(), paint::text(kRateBody, f), st::kBodySize, false, kW / 2.0, 190,
+    paint::fittedText(c, game.renderer(), paint::text(game, kRateBody, f), st::kBodySize, false, kW / 2.0, 190,
                       paint::lighter(st::kInk, 0.25), kW - 70);
     frames.push_back(c.take());
   }
@@ -137,10 +137,10 @@ std::unique_ptr<engine::Sprite> dim(const std::string& name) {
 
 std::unique_ptr<engine::Sprite> windows(engine::Game& game, const std::string& name) {
   if (name == "spr_exit_window") return exitWindow(game, name);
-  auto ofFrame = [](const Localised& label, int core::FrameRecord::*kind) {
-    return [&label, kind](int f) { return textOfFrame(label, kind, f); };
+  auto ofFrame = [&game](const Localised& label, int core::FrameRecord::*kind) {
+    return [&game, &label, kind](int f) { return textOfFrame(game, label, kind, f); };
   };
-  auto inOrder = [](const Localised& label) { return [&label](int f) { return paint::text(label, f); }; };
+  auto inOrder = [&game](const Localised& label) { return [&game, &label](int f) { return paint::text(game, label, f); }; };
   if (name == "spr_exit_btn") return textButton(game, name, ofFrame(kLeave, kExitFrames), kExitWindowFrames, st::kOrange, kBtnW);
   if (name == "spr_exit_window_no")
     return textButton(game, name, ofFrame(kStay, kStayFrames), kStayFrameCount, st::kGreen, kBtnW);

@@ -13,7 +13,7 @@ int currentLetter(engine::Game& game) { return core::session(game).currentLetter
 std::map<std::string, platform::SoundId>& loadedSounds(engine::Game& game) { return core::session(game).loadedSounds; }
 
 std::string letterSound(engine::Game& game, int letter) {
-  return content::getLetterSound(core::session(game).language, letter);
+  return content::getLetterSound(game, core::session(game).language, letter);
 }
 std::string pictureSound(engine::Game& game, int letter, int slot) {
   return content::getPictureSound(game, core::session(game).language, letter, slot);

@@ -18,7 +18,7 @@ constexpr const char* kExtension = ".ogg";
 struct GameNames {
   RecordableNames codeOf;
   explicit GameNames(engine::Game& game)
-      : codeOf(recordableNames([&game](const std::string& code) -> const content::LanguageTable& {
+      : codeOf(recordableNames(core::languageRecords(game), [&game](const std::string& code) -> const content::LanguageTable& {
           return game.service<content::ContentTables>().table(code);
         })) {}
 };
@@ -27,26 +27,28 @@ const RecordableNames& names(engine::Game& game) { return game.service<GameNames
 
 }  // namespace
 
-RecordableNames recordableNames(const std::function<const content::LanguageTable&(const std::string& code)>& table) {
+RecordableNames recordableNames(const core::LanguageRecords& records,
+                                const std::function<const content::LanguageTable&(const std::string& code)>& table) {
   RecordableNames out;
-  for (const std::string& code : core::languageRecords().codes()) {
-    for (int n = 1, size = content::getAlphabetSize(code); n <= size; ++n)
-      if (auto name = content::getLetterSound(code, n); !name.empty()) out[name] = code;
+  for (const core::LanguageRecord& r : records.all()) {
+    const std::string& code = r.code;
+    for (const core::LetterRecord& letter : r.letters)
+      if (!letter.sound.empty()) out[letter.sound] = code;
     for (const auto& word : table(code).words)
       if (!word.sound.empty()) out[word.sound] = code;
   }
   return out;
 }
 
-RecordableNames recordableNamesIn(const std::string& tablesDir) {
+RecordableNames recordableNamesIn(const core::LanguageRecords& records, const std::string& tablesDir) {
   std::map<std::string, content::LanguageTable> tables;
-  for (const std::string& code : core::languageRecords().codes()) {
+  for (const std::string& code : records.codes()) {
     const auto text = platform::readRegularFile(std::filesystem::path(tablesDir) / (code + ".tsv"),
                                                 platform::kContentTableCap);
     std::vector<std::string> problems;
     if (text.bytes) tables[code] = content::parseTable(*text.bytes, problems);
   }
-  return recordableNames([&tables](const std::string& code) -> const content::LanguageTable& { return tables[code]; });
+  return recordableNames(records, [&tables](const std::string& code) -> const content::LanguageTable& { return tables[code]; });
 }
 
 std::string recordedVoiceName(const RecordableNames& names, const std::string& path) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/content_tables.h"
+#include "core/language_records.h"
 #include "engine/game.h"
 
 namespace audio {
@@ -17,9 +18,10 @@ inline constexpr std::size_t kMostVoiceBytes = 1 << 20;  // five seconds encoded
 
 // Every recordable sound name (a letter's name or a word of a built-in alphabet) to its alphabet.
 using RecordableNames = std::map<std::string, std::string>;
-RecordableNames recordableNames(const std::function<const content::LanguageTable&(const std::string& code)>& table);
+RecordableNames recordableNames(const core::LanguageRecords& records,
+                                const std::function<const content::LanguageTable&(const std::string& code)>& table);
 // The same from the content tables in a folder, for the command line, which runs no game.
-RecordableNames recordableNamesIn(const std::string& tablesDir);
+RecordableNames recordableNamesIn(const core::LanguageRecords& records, const std::string& tablesDir);
 // The name of a storage path that is a recorded voice's file among those names, or "".
 std::string recordedVoiceName(const RecordableNames& names, const std::string& path);
 

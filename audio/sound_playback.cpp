@@ -38,8 +38,8 @@ int speakAsset(engine::Game& game, const std::string& name, int priority, Asker 
 int streamVoice(engine::Game& game, const std::string& path, Asker asker);
 
 // A letter no word starts with has prompts of its own about its pictures.
-bool startsNoWord(const std::string& code, int letter) {
-  const core::LanguageRecord* r = core::languageRecord(code);
+bool startsNoWord(engine::Game& game, const std::string& code, int letter) {
+  const core::LanguageRecord* r = core::languageRecord(game, code);
   const core::LetterRecord* l = r ? r->letter(letter) : nullptr;
   return l && l->startsNoWord;
 }
@@ -48,7 +48,7 @@ int orNothing(int frames) { return frames < 0 ? kNothingPlayed : frames; }
 
 }  // namespace
 
-bool isBuiltInVoice(const std::string& code) { return core::languageRecord(code) != nullptr; }
+bool isBuiltInVoice(engine::Game& game, const std::string& code) { return core::languageRecord(game, code) != nullptr; }
 
 std::string getLocalSound(const std::string& id) {
   return isPromptId(id) ? "es_" + id : std::string(kBorrowedLetterSound);
@@ -58,9 +58,9 @@ namespace {
 // What a prompt plays in the stored language: a stream's path, an asset's name, or "" for none.
 std::string promptVoice(engine::Game& game, const std::string& id) {
   const std::string code = context::storedLanguage(game);
-  if (!isBuiltInVoice(code)) return code + "/" + id + ".ogg";
+  if (!isBuiltInVoice(game, code)) return code + "/" + id + ".ogg";
   if (!isPromptId(id)) return "";
-  if (startsNoWord(code, context::currentLetter(game)) && game.sceneName() != kReviewRoom) {
+  if (startsNoWord(game, code, context::currentLetter(game)) && game.sceneName() != kReviewRoom) {
     if (auto special = russianReplacement(id, context::currentLetter(game)); !special.empty()) return special;
   }
   return code + "_" + id;
@@ -72,7 +72,7 @@ int speakPrompt(engine::Game& game, const std::string& id, Asker asker) {
   if (!context::soundOn(game)) return kNothingPlayed;
   const std::string voice = promptVoice(game, id);
   if (voice.empty()) return kNothingPlayed;
-  if (!isBuiltInVoice(context::storedLanguage(game))) return orNothing(streamVoice(game, voice, asker));
+  if (!isBuiltInVoice(game, context::storedLanguage(game))) return orNothing(streamVoice(game, voice, asker));
   return orNothing(speakAsset(game, voice, kPriorityPrompt, asker));
 }
 }  // namespace
@@ -86,7 +86,7 @@ bool promptPlaying(engine::Game& game, const std::string& id) {
 
 int playLetterSound(engine::Game& game, int letter, Asker asker) {
   if (!context::soundOn(game)) return kNothingPlayed;
-  if (!isBuiltInVoice(context::storedLanguage(game))) return speakPrompt(game, "letter_" + std::to_string(letter), asker);
+  if (!isBuiltInVoice(game, context::storedLanguage(game))) return speakPrompt(game, "letter_" + std::to_string(letter), asker);
   const std::string name = context::letterSound(game, letter);
   if (name.empty()) return kNothingPlayed;
   return orNothing(speakAsset(game, name, kPriorityWord, asker));
@@ -94,11 +94,11 @@ int playLetterSound(engine::Game& game, int letter, Asker asker) {
 
 int playPictureSound(engine::Game& game, int letter, int slot) {
   if (!context::soundOn(game)) return kNothingPlayed;
-  const std::string name = isBuiltInVoice(context::storedLanguage(game)) ? context::pictureSound(game, letter, slot) : "";
+  const std::string name = isBuiltInVoice(game, context::storedLanguage(game)) ? context::pictureSound(game, letter, slot) : "";
   // While a voice speaks the word takes its turn under the voice rule; otherwise the effects and
   // music give way to it.
   if (!anyVoicePlaying(game)) game.audio().stopAll();
-  if (const std::string code = context::storedLanguage(game); !isBuiltInVoice(code)) {
+  if (const std::string code = context::storedLanguage(game); !isBuiltInVoice(game, code)) {
     // A pack's own word, when it brought one; otherwise the pause a silent word is given.
     if (const std::string stem = content::packWordSound(game, letter, slot); !stem.empty())
       if (const int frames = streamVoice(game, code + "/" + stem + ".ogg", Asker::Tap); frames > 0) return frames;

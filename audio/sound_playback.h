@@ -46,6 +46,6 @@ std::string getLocalSound(const std::string& id);
 void dbg_sound(engine::Game& game, const std::string& name);
 
 // Whether a language has built-in voices (it has a language record: "en", "es", "ru", "pt").
-bool isBuiltInVoice(const std::string& code);
+bool isBuiltInVoice(engine::Game& game, const std::string& code);
 
 }  // namespace audio

@@ -17,7 +17,7 @@ using StoreGame = bench::BenchGame;
 
 void freshStore(engine::Game& game) {
   progress::clearMainSettings(game);
-  for (const std::string& code : progress::storeAlphabets()) progress::clearProgressSettings(game, code);
+  for (const std::string& code : progress::storeAlphabets(game)) progress::clearProgressSettings(game, code);
 }
 
 // untilOnDisk: the time includes the background write and its flushes; otherwise only the frame's share.

@@ -12,25 +12,25 @@ namespace content {
 
 namespace {
 
-const core::LetterRecord* letterAt(const std::string& code, int index) {
-  const core::LanguageRecord* r = core::languageRecord(code);
+const core::LetterRecord* letterAt(engine::Game& game, const std::string& code, int index) {
+  const core::LanguageRecord* r = core::languageRecord(game, code);
   return r ? r->letter(index) : nullptr;
 }
 
 }  // namespace
 
-const core::LetterRecord* letterRecord(const std::string& code, int index) { return letterAt(code, index); }
+const core::LetterRecord* letterRecord(engine::Game& game, const std::string& code, int index) { return letterAt(game, code, index); }
 
-int getAlphabetSize(const std::string& code) {
-  const core::LanguageRecord* r = core::languageRecord(code);
+int getAlphabetSize(engine::Game& game, const std::string& code) {
+  const core::LanguageRecord* r = core::languageRecord(game, code);
   return r ? r->size() : kDownloadedAlphabetSize;
 }
 
-bool isBuiltIn(const std::string& code) { return core::languageRecord(code) != nullptr; }
+bool isBuiltIn(engine::Game& game, const std::string& code) { return core::languageRecord(game, code) != nullptr; }
 
-std::string getLetter(const std::string& code, int index, bool upper, int kind) {
+std::string getLetter(engine::Game& game, const std::string& code, int index, bool upper, int kind) {
   static constexpr std::array<std::string_view, 3> kKinds{"full", "outline", "pouring"};
-  const core::LetterRecord* l = letterAt(code, index);
+  const core::LetterRecord* l = letterAt(game, code, index);
   if (!l || kind < kFull || kind > kPouring) return {};
   const core::ArtRef& art = upper ? l->upperArt : l->lowerArt;
   const bool upperAsset = upper && l->capitalArt;
@@ -38,29 +38,29 @@ std::string getLetter(const std::string& code, int index, bool upper, int kind) 
          "_" + std::string(kKinds[kind - 1]);
 }
 
-std::string getLetterEvent(const std::string& code, int index) {
-  const core::LetterRecord* l = letterAt(code, index);
+std::string getLetterEvent(engine::Game& game, const std::string& code, int index) {
+  const core::LetterRecord* l = letterAt(game, code, index);
   return l ? l->upper + l->lower : std::string();
 }
 
-std::string letterText(const std::string& code, int index, bool upper) {
-  const core::LetterRecord* l = letterAt(code, index);
+std::string letterText(engine::Game& game, const std::string& code, int index, bool upper) {
+  const core::LetterRecord* l = letterAt(game, code, index);
   return l ? (upper ? l->upper : l->lower) : std::string();
 }
 
-std::string getLetterSound(const std::string& code, int index) {
-  const core::LetterRecord* l = letterAt(code, index);
+std::string getLetterSound(engine::Game& game, const std::string& code, int index) {
+  const core::LetterRecord* l = letterAt(game, code, index);
   return l ? l->sound : std::string();
 }
 
-int get_lng_numb(const std::string& code) {
-  const core::LanguageRecord* r = core::languageRecord(code);
+int get_lng_numb(engine::Game& game, const std::string& code) {
+  const core::LanguageRecord* r = core::languageRecord(game, code);
   return r ? r->frame : 0;
 }
 
-std::string contentLanguage(const std::string& code) {
-  if (isBuiltIn(code)) return code;
-  const auto& all = core::languageRecords().all();
+std::string contentLanguage(engine::Game& game, const std::string& code) {
+  if (isBuiltIn(game, code)) return code;
+  const auto& all = core::languageRecords(game).all();
   return all.empty() ? std::string() : all.front().code;
 }
 
@@ -70,25 +70,27 @@ std::string Lang(const std::string& storedLanguage) {
   return out;
 }
 
-bool is_local_lng(const std::string& code) {
+bool is_local_lng(const core::LanguageRecords& records, const std::string& code) {
   std::string lower = code;
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return isBuiltIn(lower);
+  return records.find(lower) != nullptr;
 }
 
-int getAlphabetSize(engine::Game& game) { return getAlphabetSize(core::session(game).language); }
+bool is_local_lng(engine::Game& game, const std::string& code) { return is_local_lng(core::languageRecords(game), code); }
+
+int getAlphabetSize(engine::Game& game) { return getAlphabetSize(game, core::session(game).language); }
 
 std::string getLetter(engine::Game& game, int index, bool upper, int kind) {
-  return getLetter(core::session(game).language, index, upper, kind);
+  return getLetter(game, core::session(game).language, index, upper, kind);
 }
 
 std::string getLetterEvent(engine::Game& game) {
   const auto& s = core::session(game);
-  return getLetterEvent(s.language, s.currentLetter);
+  return getLetterEvent(game, s.language, s.currentLetter);
 }
 
 std::string getLetterSound(engine::Game& game, int index) {
-  return getLetterSound(core::session(game).language, index);
+  return getLetterSound(game, core::session(game).language, index);
 }
 
 std::string Lang(engine::Game& game) { return Lang(core::storedSettings(game).getText("language")); }

@@ -75,8 +75,8 @@ void ContentTables::load(const std::string& dir) {
   dir_ = dir;
   tables_.clear();
   problems_.clear();
-  for (const auto& p : core::languageRecords().problems()) problems_.push_back(p);
-  for (const core::LanguageRecord& record : core::languageRecords().all()) {
+  for (const auto& p : core::languageRecords(game_).problems()) problems_.push_back(p);
+  for (const core::LanguageRecord& record : core::languageRecords(game_).all()) {
     const std::string& code = record.code;
     const std::string file = code + ".tsv";
     // A language added from a folder of its own brings its table beside its record.
@@ -91,7 +91,7 @@ void ContentTables::load(const std::string& dir) {
     }
     std::vector<std::string> found;
     tables_[code] = parseTable(*text.bytes, found);
-    for (auto& p : checkTable(code, tables_[code])) found.push_back(std::move(p));
+    for (auto& p : checkTable(game_, code, tables_[code])) found.push_back(std::move(p));
     for (auto& p : found) problems_.push_back(file + ": " + p);
   }
   for (auto& p : checkPool(tables_)) problems_.push_back(std::move(p));

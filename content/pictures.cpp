@@ -12,52 +12,52 @@ namespace content {
 
 namespace {
 
-bool cellExists(const std::string& code, int letter, int slot) {
-  return slot >= 1 && slot <= getLetterPicturesNumber(code, letter);
+bool cellExists(engine::Game& game, const std::string& code, int letter, int slot) {
+  return slot >= 1 && slot <= getLetterPicturesNumber(game, code, letter);
 }
 
 // "spr_picture_en_" -> "English": the log line names the borrowed set by its language.
-std::string describeSet(const std::string& prefix) {
+std::string describeSet(engine::Game& game, const std::string& prefix) {
   const std::string set = prefix.substr(std::string("spr_picture_").size(), 2);
-  const core::LanguageRecord* r = core::languageRecord(set);
+  const core::LanguageRecord* r = core::languageRecord(game, set);
   return r ? r->name : set;
 }
 
 const WordLine* cell(engine::Game& game, const std::string& code, int letter, int slot) {
-  if (!cellExists(code, letter, slot)) return nullptr;
+  if (!cellExists(game, code, letter, slot)) return nullptr;
   return game.service<ContentTables>().table(code).word(letter, slot);
 }
 
 }  // namespace
 
-int getLetterPicturesNumber(const std::string& code, int letter) {
-  const core::LanguageRecord* r = core::languageRecord(code);
+int getLetterPicturesNumber(engine::Game& game, const std::string& code, int letter) {
+  const core::LanguageRecord* r = core::languageRecord(game, code);
   const core::LetterRecord* l = r ? r->letter(letter) : nullptr;
   return l ? l->pictures : 0;
 }
 
 int getLetterRandomPictureIndex(engine::Game& game, const std::string& code, int letter) {
-  const int n = getLetterPicturesNumber(code, letter);
+  const int n = getLetterPicturesNumber(game, code, letter);
   return n <= 1 ? 1 : 1 + game.irandom(n - 1);
 }
 
-std::string numberedPictureSprite(const std::string& code, int letter, int slot) {
-  const core::LanguageRecord* r = core::languageRecord(code);
-  if (!r || !r->picturesByNumber || !cellExists(code, letter, slot)) return {};
+std::string numberedPictureSprite(engine::Game& game, const std::string& code, int letter, int slot) {
+  const core::LanguageRecord* r = core::languageRecord(game, code);
+  if (!r || !r->picturesByNumber || !cellExists(game, code, letter, slot)) return {};
   if (auto it = r->redrawnPictures.find({letter, slot}); it != r->redrawnPictures.end()) return it->second;
   return "spr_picture_" + code + "_" + std::to_string(letter) + "_" + std::to_string(slot);
 }
 
 std::string getPictureSprite(engine::Game& game, const std::string& code, int letter, int slot) {
-  if (!cellExists(code, letter, slot)) return {};
+  if (!cellExists(game, code, letter, slot)) return {};
   const auto& pack = packWords(game);
   if (const WordLine* w = pack.word(code, letter, slot)) return packSpriteName(pack.code, w->sprite);
-  const core::LanguageRecord* r = core::languageRecord(code);
-  if (r && r->picturesByNumber) return numberedPictureSprite(code, letter, slot);
+  const core::LanguageRecord* r = core::languageRecord(game, code);
+  if (r && r->picturesByNumber) return numberedPictureSprite(game, code, letter, slot);
   const WordLine* w = cell(game, code, letter, slot);
   if (!w) return {};
   if (r && !r->borrowedPicturesLogged.empty() && w->sprite.starts_with(r->borrowedPicturesLogged))
-    game.log().line(code + " picture from the " + describeSet(r->borrowedPicturesLogged) + " set: letter " +
+    game.log().line(code + " picture from the " + describeSet(game, r->borrowedPicturesLogged) + " set: letter " +
                     std::to_string(letter) + " slot " + std::to_string(slot) + " " + w->sprite);
   return w->sprite;
 }
@@ -69,21 +69,21 @@ std::string getPictureSound(engine::Game& game, const std::string& code, int let
 }
 
 std::string pictureWord(engine::Game& game, const std::string& code, int letter, int slot) {
-  if (!cellExists(code, letter, slot)) return {};
+  if (!cellExists(game, code, letter, slot)) return {};
   if (const WordLine* pack = packWords(game).word(code, letter, slot)) return pack->word;
   const WordLine* w = cell(game, code, letter, slot);
   return w ? w->word : std::string();
 }
 
 std::string pictureStandsIn(engine::Game& game, const std::string& code, int letter, int slot) {
-  if (!cellExists(code, letter, slot)) return {};
+  if (!cellExists(game, code, letter, slot)) return {};
   if (const WordLine* pack = packWords(game).word(code, letter, slot)) return pack->standsIn;
   const WordLine* w = cell(game, code, letter, slot);
   return w ? w->standsIn : std::string();
 }
 
 int getLetterPicturesNumber(engine::Game& game, int letter) {
-  return getLetterPicturesNumber(core::session(game).language, letter);
+  return getLetterPicturesNumber(game, core::session(game).language, letter);
 }
 
 int getLetterRandomPictureIndex(engine::Game& game, int letter) {
@@ -102,8 +102,8 @@ std::string pictureWord(engine::Game& game, int letter, int slot) {
   return pictureWord(game, core::session(game).language, letter, slot);
 }
 
-bool isExcludedPair(const std::string& code, int current, int other, int alphabetSize) {
-  const core::LanguageRecord* r = core::languageRecord(code);
+bool isExcludedPair(engine::Game& game, const std::string& code, int current, int other, int alphabetSize) {
+  const core::LanguageRecord* r = core::languageRecord(game, code);
   if (!r) return false;
   if (current > alphabetSize) current -= alphabetSize;
   if (other > alphabetSize) other -= alphabetSize;
@@ -112,7 +112,7 @@ bool isExcludedPair(const std::string& code, int current, int other, int alphabe
 }
 
 bool exclude_new_words(engine::Game& game, int current, int other, int alphabetSize) {
-  if (!isExcludedPair(core::session(game).language, current, other, alphabetSize)) return false;
+  if (!isExcludedPair(game, core::session(game).language, current, other, alphabetSize)) return false;
   game.log().line("exclude_new_words: letter " + std::to_string(current) + " excludes " + std::to_string(other));
   return true;
 }

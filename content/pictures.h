@@ -11,7 +11,7 @@ namespace content {
 
 // 1 to 3 for a letter of a built-in alphabet, as its record says (English X, Spanish W and X have 1,
 // Spanish Q 2); 0 for another language or index.
-int getLetterPicturesNumber(const std::string& code, int letter);
+int getLetterPicturesNumber(engine::Game& game, const std::string& code, int letter);
 // A slot from 1 to the letter's number of pictures, each as likely; 1 when the letter has none.
 int getLetterRandomPictureIndex(engine::Game& game, const std::string& code, int letter);
 // The picture sprite of a slot: by the numbering rule where the record says so (English), the others
@@ -19,7 +19,7 @@ int getLetterRandomPictureIndex(engine::Game& game, const std::string& code, int
 std::string getPictureSprite(engine::Game& game, const std::string& code, int letter, int slot);
 // The numbering rule alone: "spr_picture_{code}_{letter}_{slot}" but for the record's redrawn cells;
 // "" for a language whose pictures are not numbered so.
-std::string numberedPictureSprite(const std::string& code, int letter, int slot);
+std::string numberedPictureSprite(engine::Game& game, const std::string& code, int letter, int slot);
 // The word sound of a slot, from the content tables.
 std::string getPictureSound(engine::Game& game, const std::string& code, int letter, int slot);
 // The word shown and spoken for a slot, from the content tables.
@@ -36,6 +36,6 @@ std::string pictureWord(engine::Game& game, int letter, int slot);
 // Logs the pair when it is excluded.
 bool exclude_new_words(engine::Game& game, int current, int other, int alphabetSize);
 // The same test without the log line.
-bool isExcludedPair(const std::string& code, int current, int other, int alphabetSize);
+bool isExcludedPair(engine::Game& game, const std::string& code, int current, int other, int alphabetSize);
 
 }  // namespace content

@@ -13,33 +13,33 @@ namespace content {
 namespace {
 
 // A letter no word starts with (Russian Ъ, Ы, Ь): its words hold it inside.
-bool isSign(const std::string& code, int letter) {
-  const core::LanguageRecord* r = core::languageRecord(code);
+bool isSign(engine::Game& game, const std::string& code, int letter) {
+  const core::LanguageRecord* r = core::languageRecord(game, code);
   const core::LetterRecord* l = r ? r->letter(letter) : nullptr;
   return l && l->startsNoWord;
 }
 
-std::string describeLanguage(const std::string& code) {
-  const core::LanguageRecord* r = core::languageRecord(code);
+std::string describeLanguage(engine::Game& game, const std::string& code) {
+  const core::LanguageRecord* r = core::languageRecord(game, code);
   return r ? r->name : code;
 }
 
-bool keepsAccents(const std::string& code) {
-  const core::LanguageRecord* r = core::languageRecord(code);
+bool keepsAccents(engine::Game& game, const std::string& code) {
+  const core::LanguageRecord* r = core::languageRecord(game, code);
   return r && r->keepsAccents;
 }
 
-char32_t lowerLetter(const std::string& code, int index) {
-  const auto cps = utf8::decode(letterText(code, index, false));
+char32_t lowerLetter(engine::Game& game, const std::string& code, int index) {
+  const auto cps = utf8::decode(letterText(game, code, index, false));
   return cps.empty() ? 0 : cps[0];
 }
 
 // The index of the letter a word starts with, accents aside; 0 when none does.
-int initialLetter(const std::string& code, const std::vector<char32_t>& word) {
+int initialLetter(engine::Game& game, const std::string& code, const std::vector<char32_t>& word) {
   if (word.empty()) return 0;
-  const char32_t first = keepsAccents(code) ? word[0] : utf8::withoutAccent(word[0]);
-  for (int i = 1; i <= getAlphabetSize(code); ++i)
-    if (lowerLetter(code, i) == first) return i;
+  const char32_t first = keepsAccents(game, code) ? word[0] : utf8::withoutAccent(word[0]);
+  for (int i = 1; i <= getAlphabetSize(game, code); ++i)
+    if (lowerLetter(game, code, i) == first) return i;
   return 0;
 }
 
@@ -53,8 +53,8 @@ std::string cellName(int letter, int slot) {
   return "letter " + std::to_string(letter) + " slot " + std::to_string(slot);
 }
 
-void checkLetters(const std::string& code, const LanguageTable& table, std::vector<std::string>& out) {
-  const int size = getAlphabetSize(code);
+void checkLetters(engine::Game& game, const std::string& code, const LanguageTable& table, std::vector<std::string>& out) {
+  const int size = getAlphabetSize(game, code);
   std::set<int> seen;
   for (const LetterLine& l : table.letters) {
     const std::string where = "letter " + std::to_string(l.index) + ": ";
@@ -63,11 +63,11 @@ void checkLetters(const std::string& code, const LanguageTable& table, std::vect
       continue;
     }
     if (!seen.insert(l.index).second) out.push_back(where + "listed twice");
-    if (l.upper != letterText(code, l.index, true) || l.lower != letterText(code, l.index, false))
+    if (l.upper != letterText(game, code, l.index, true) || l.lower != letterText(game, code, l.index, false))
       out.push_back(where + "is written \"" + l.upper + l.lower + "\", the alphabet has \"" +
-                    getLetterEvent(code, l.index) + "\"");
-    if (l.sound != getLetterSound(code, l.index))
-      out.push_back(where + "sound \"" + l.sound + "\" should be \"" + getLetterSound(code, l.index) + "\"");
+                    getLetterEvent(game, code, l.index) + "\"");
+    if (l.sound != getLetterSound(game, code, l.index))
+      out.push_back(where + "sound \"" + l.sound + "\" should be \"" + getLetterSound(game, code, l.index) + "\"");
     if (l.spoken.empty()) out.push_back(where + "has no spoken text");
   }
   for (int i = 1; i <= size; ++i)
@@ -76,63 +76,63 @@ void checkLetters(const std::string& code, const LanguageTable& table, std::vect
 
 // A picture with a letter that starts no word (Russian Ъ, Ы or Ь) in its word would also fit another
 // letter; the excluded pairs must keep it from being offered as a wrong choice there.
-void checkSignPairs(const std::string& code, const WordLine& w, const std::vector<char32_t>& word,
+void checkSignPairs(engine::Game& game, const std::string& code, const WordLine& w, const std::vector<char32_t>& word,
                     std::vector<std::string>& out) {
   const std::string where = cellName(w.letter, w.slot) + ": ";
-  const int size = getAlphabetSize(code);
-  if (isSign(code, w.letter)) {
-    const int first = initialLetter(code, word);
-    if (first && !isExcludedPair(code, first, w.letter, size))
+  const int size = getAlphabetSize(game, code);
+  if (isSign(game, code, w.letter)) {
+    const int first = initialLetter(game, code, word);
+    if (first && !isExcludedPair(game, code, first, w.letter, size))
       out.push_back(where + "\"" + w.word + "\" would also fit letter " + std::to_string(first) +
                     ", which does not exclude letter " + std::to_string(w.letter));
   }
   for (int sign = 1; sign <= size; ++sign)
-    if (isSign(code, sign) && sign != w.letter && std::count(word.begin(), word.end(), lowerLetter(code, sign)) &&
-        !isExcludedPair(code, sign, w.letter, size))
+    if (isSign(game, code, sign) && sign != w.letter && std::count(word.begin(), word.end(), lowerLetter(game, code, sign)) &&
+        !isExcludedPair(game, code, sign, w.letter, size))
       out.push_back(where + "\"" + w.word + "\" holds letter " + std::to_string(sign) +
                     ", which does not exclude letter " + std::to_string(w.letter));
 }
 
-void checkWord(const std::string& code, const WordLine& w, std::vector<std::string>& out) {
+void checkWord(engine::Game& game, const std::string& code, const WordLine& w, std::vector<std::string>& out) {
   const std::string where = cellName(w.letter, w.slot) + ": ";
   const auto word = utf8::decode(utf8::lower(w.word));
   if (word.empty()) {
     out.push_back(where + "has no word");
-  } else if (isSign(code, w.letter)) {
-    if (!std::count(word.begin(), word.end(), lowerLetter(code, w.letter)))
+  } else if (isSign(game, code, w.letter)) {
+    if (!std::count(word.begin(), word.end(), lowerLetter(game, code, w.letter)))
       out.push_back(where + "\"" + w.word + "\" does not hold its letter");
-  } else if (initialLetter(code, word) != w.letter) {
+  } else if (initialLetter(game, code, word) != w.letter) {
     out.push_back(where + "\"" + w.word + "\" does not start with its letter");
   }
-  checkSignPairs(code, w, word, out);
+  checkSignPairs(game, code, w, word, out);
   if (!w.sound.starts_with(code + "_") || !isKeyword(std::string_view(w.sound).substr(code.size() + 1)))
     out.push_back(where + "sound \"" + w.sound + "\" is not " + code + "_{key word}");
   if (!isPictureSpriteName(w.sprite)) out.push_back(where + "\"" + w.sprite + "\" is not a picture sprite name");
-  if (const std::string numbered = numberedPictureSprite(code, w.letter, w.slot); !numbered.empty() && w.sprite != numbered)
-    out.push_back(where + describeLanguage(code) + " picture \"" + w.sprite + "\" should be \"" + numbered + "\"");
+  if (const std::string numbered = numberedPictureSprite(game, code, w.letter, w.slot); !numbered.empty() && w.sprite != numbered)
+    out.push_back(where + describeLanguage(game, code) + " picture \"" + w.sprite + "\" should be \"" + numbered + "\"");
   const auto open = w.said.find("[["), close = w.said.rfind("]]");
   if ((open == std::string::npos) != (close == std::string::npos) || (open != std::string::npos && close < open))
     out.push_back(where + "what the voice says, \"" + w.said + "\", leaves its phonemes' [[ ]] unclosed");
   if (!isPictureSource(w.twemoji)) out.push_back(where + "\"" + w.twemoji + "\" is not a Twemoji code or picture source");
 }
 
-void checkWords(const std::string& code, const LanguageTable& table, std::vector<std::string>& out) {
+void checkWords(engine::Game& game, const std::string& code, const LanguageTable& table, std::vector<std::string>& out) {
   std::set<std::pair<int, int>> cells;
   std::set<std::string> sounds, sprites;
   for (const LetterLine& l : table.letters) sounds.insert(l.sound);
   for (const WordLine& w : table.words) {
     const std::string where = cellName(w.letter, w.slot) + ": ";
-    if (w.slot < 1 || w.slot > getLetterPicturesNumber(code, w.letter)) {
+    if (w.slot < 1 || w.slot > getLetterPicturesNumber(game, code, w.letter)) {
       out.push_back(where + "no such picture slot");
       continue;
     }
     if (!cells.insert({w.letter, w.slot}).second) out.push_back(where + "listed twice");
-    checkWord(code, w, out);
+    checkWord(game, code, w, out);
     if (!sounds.insert(w.sound).second) out.push_back(where + "sound \"" + w.sound + "\" is used twice");
     if (!sprites.insert(w.sprite).second) out.push_back(where + "picture \"" + w.sprite + "\" is used twice");
   }
-  for (int letter = 1; letter <= getAlphabetSize(code); ++letter)
-    for (int slot = 1; slot <= getLetterPicturesNumber(code, letter); ++slot)
+  for (int letter = 1; letter <= getAlphabetSize(game, code); ++letter)
+    for (int slot = 1; slot <= getLetterPicturesNumber(game, code, letter); ++slot)
       if (!cells.count({letter, slot})) out.push_back(cellName(letter, slot) + ": missing");
 }
 
@@ -225,11 +225,11 @@ bool isPictureSpriteName(const std::string& name) {
   return isNumber(rest.substr(a + 1, b - a - 1)) && isNumber(rest.substr(b + 1));
 }
 
-std::vector<std::string> checkTable(const std::string& code, const LanguageTable& table) {
+std::vector<std::string> checkTable(engine::Game& game, const std::string& code, const LanguageTable& table) {
   std::vector<std::string> out;
-  if (!isBuiltIn(code)) return {"no alphabet \"" + code + "\""};
-  checkLetters(code, table, out);
-  checkWords(code, table, out);
+  if (!isBuiltIn(game, code)) return {"no alphabet \"" + code + "\""};
+  checkLetters(game, code, table, out);
+  checkWords(game, code, table, out);
   return out;
 }
 

@@ -11,7 +11,7 @@ namespace content {
 
 // One language's table against its alphabet: every letter and picture slot present once, names in
 // their forms, each word starting with its letter. Each problem is one line of text.
-std::vector<std::string> checkTable(const std::string& code, const LanguageTable& table);
+std::vector<std::string> checkTable(engine::Game& game, const std::string& code, const LanguageTable& table);
 // Across the languages: a picture sprite always shows the same Twemoji under the same key word, and
 // one Twemoji is baked under one sprite.
 std::vector<std::string> checkPool(const std::map<std::string, LanguageTable>& tables);

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <set>
 
+#include "core/app_config.h"
+#include "engine/game.h"
 #include "platform/bounded_read.h"
 
 namespace core {
@@ -296,10 +298,6 @@ void LanguageRecords::load(const std::string& folder) {
                    [](const LanguageRecord& a, const LanguageRecord& b) { return a.frame < b.frame; });
 }
 
-void LanguageRecords::remove(const std::string& code) {
-  std::erase_if(records_, [&](const LanguageRecord& r) { return r.code == code; });
-}
-
 const LanguageRecord* LanguageRecords::find(const std::string& code) const {
   for (const auto& r : records_)
     if (r.code == code) return &r;
@@ -322,32 +320,19 @@ std::vector<std::string> LanguageRecords::codes() const {
   return out;
 }
 
-namespace {
-std::string& chosenFolder() {
-  static std::string folder;
-  return folder;
-}
-}  // namespace
+LanguageRecords::LanguageRecords(engine::Game& game) { load(languageFolder(game.service<AppConfig>().contentDir)); }
 
-LanguageRecords& languageRecords() {
-  // Content read once for the process, like the font: every game of a run speaks the same languages.
-  static LanguageRecords records = [] {
-    LanguageRecords r;
-    const std::string& chosen = chosenFolder();
-    r.load(chosen.empty() ? (fs::path(ABC_SOURCE_DIR) / "assets" / "languages").string() : chosen);
-    return r;
-  }();
-  return records;
-}
-
-void useLanguageFolder(const std::string& folder) { chosenFolder() = folder; }
-
-void useContentLanguages(const std::string& contentDir) {
+std::string languageFolder(const std::string& contentDir) {
   std::error_code ec;
   const fs::path folder = fs::path(contentDir) / "languages";
-  if (!contentDir.empty() && fs::is_directory(folder, ec)) useLanguageFolder(folder.string());
+  if (!contentDir.empty() && fs::is_directory(folder, ec)) return folder.string();
+  return (fs::path(ABC_SOURCE_DIR) / "assets" / "languages").string();
 }
 
-const LanguageRecord* languageRecord(const std::string& code) { return languageRecords().find(code); }
+LanguageRecords& languageRecords(engine::Game& game) { return game.service<LanguageRecords>(); }
+
+const LanguageRecord* languageRecord(engine::Game& game, const std::string& code) {
+  return languageRecords(game).find(code);
+}
 
 }  // namespace core

@@ -1,7 +1,7 @@
 // The record of each built-in language, read from assets/languages/{code}.json: its letters and their
 // art, sounds and quirks, the frames its localised pictures take, the pairs its distractors avoid.
-// Code asks the record; it never branches on a language code. The records are content, read once
-// (bounded and checked) before the first game; a record that fails a check is refused whole.
+// Code asks the record; it never branches on a language code. The records are content each game reads
+// for itself (bounded and checked); a record that fails a check is refused whole.
 #pragma once
 #include <array>
 #include <map>
@@ -10,6 +10,10 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+namespace engine {
+class Game;
+}
 
 namespace core {
 
@@ -80,10 +84,12 @@ std::optional<DeviceTexts> parseDeviceTexts(const nlohmann::json& j, std::string
 
 class LanguageRecords {
  public:
+  LanguageRecords() = default;
+  // A game's records: those of languageFolder(its content folder).
+  explicit LanguageRecords(engine::Game& game);
   // Reads every {code}.json of a folder, and its device texts. A record that is bad, too large or a
   // second one of a code is refused whole, with the reason in problems(); the others are kept.
   void load(const std::string& folder);
-  void remove(const std::string& code);
   const LanguageRecord* find(const std::string& code) const;
   // In frame order.
   const std::vector<LanguageRecord>& all() const { return records_; }
@@ -99,14 +105,13 @@ class LanguageRecords {
   std::vector<std::string> problems_;
 };
 
-// The records of the built-in languages: on first use those of {content dir}/languages when the app
-// named it (useLanguageFolder), else of the source tree's assets/languages.
-LanguageRecords& languageRecords();
-// Reads the records from this folder in place of the default; call before the first game.
-void useLanguageFolder(const std::string& folder);
-// The same for {contentDir}/languages, where the content holds its records (an installed game).
-void useContentLanguages(const std::string& contentDir);
+// The folder a game reads its records from: {contentDir}/languages where the content holds them (an
+// installed game), else the source tree's assets/languages.
+std::string languageFolder(const std::string& contentDir);
+// The records of the built-in languages a game speaks, its own (a service), read on first use from the
+// folder of its content (AppConfig).
+LanguageRecords& languageRecords(engine::Game& game);
 // The record of a code, or nullptr for a language that is not built in.
-const LanguageRecord* languageRecord(const std::string& code);
+const LanguageRecord* languageRecord(engine::Game& game, const std::string& code);
 
 }  // namespace core

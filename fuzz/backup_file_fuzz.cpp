@@ -17,15 +17,25 @@ namespace {
 // Recorded voices are taken at any path under voices/ here; the game itself names them one by one.
 const progress::BackupVoices kVoices{{}, [](const std::string& path) { return path.starts_with("voices/"); }};
 
+// The built-in alphabets, whose store files a backup holds; read once for the whole run.
+const core::LanguageRecords& records() {
+  static const core::LanguageRecords built = [] {
+    core::LanguageRecords r;
+    r.load(core::languageFolder(""));
+    return r;
+  }();
+  return built;
+}
+
 void check(std::string_view bytes) {
   progress::BackupResult result;
-  const auto contents = progress::readBackup(bytes, result, kVoices);
+  const auto contents = progress::readBackup(records(), bytes, result, kVoices);
   if (contents.has_value() != result.ok()) std::abort();
   if (!contents) return;
-  const std::size_t stored = progress::backupFileNames().size();
+  const std::size_t stored = progress::backupFileNames(records()).size();
   if (contents->files.size() != stored && contents->files.size() != stored + 1) std::abort();
   progress::BackupResult again;
-  const auto back = progress::readBackup(progress::encodeBackup(*contents), again, kVoices);
+  const auto back = progress::readBackup(records(), progress::encodeBackup(*contents), again, kVoices);
   if (!back || back->files != contents->files || back->voices != contents->voices) std::abort();
 }
 

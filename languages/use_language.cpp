@@ -9,16 +9,16 @@
 
 namespace languages {
 
-std::string shownAlphabet(const std::string& code) {
+std::string shownAlphabet(engine::Game& game, const std::string& code) {
   std::string lower = code;
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return content::isBuiltIn(lower) ? lower : "en";
+  return content::isBuiltIn(game, lower) ? lower : "en";
 }
 
 void useLanguage(engine::Game& game, const std::string& code) {
   auto& s = core::session(game);
-  s.language = shownAlphabet(code);
-  s.languageIndex = content::get_lng_numb(code);
+  s.language = shownAlphabet(game, code);
+  s.languageIndex = content::get_lng_numb(game, code);
   content::languageState(game).current_mod = code;
   usePackWords(game, code);
 }

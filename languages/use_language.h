@@ -10,7 +10,7 @@
 namespace languages {
 
 // The built-in alphabet a language code shows: itself when built in, else "en".
-std::string shownAlphabet(const std::string& code);
+std::string shownAlphabet(engine::Game& game, const std::string& code);
 // Sets the session's language (the alphabet shown), languageIndex and current_mod for a code, and
 // takes the words of its pack into use (none for a built-in language).
 void useLanguage(engine::Game& game, const std::string& code);

@@ -13,7 +13,7 @@ namespace learn {
 template <class... V>
 void sendCourseEvent(engine::Game& game, const std::string& stage, const V&... values) {
   const auto& s = core::session(game);
-  const std::string label = content::getLetterEvent(s.language, s.currentLetter);
+  const std::string label = content::getLetterEvent(game, s.language, s.currentLetter);
   if (core::fs(game)) analytics::send_event(game, "first_session_" + s.language, label, stage, values...);
   analytics::send_event(game, s.language, label, stage, values...);
 }

@@ -105,7 +105,7 @@ void learnAndTraceController::complete(int n) {
   progress::LetterProgress& letter = alphabet->at(n);
   if (letter.status == progress::LetterStatus::Completed) return;
   letter.status = progress::LetterStatus::Completed;
-  const int size = content::getAlphabetSize(s.language);
+  const int size = content::getAlphabetSize(game(), s.language);
   bool earlierDone = true;
   for (int k = 1; k < n && earlierDone; ++k)
     earlierDone = alphabet->count(k) && alphabet->at(k).status == progress::LetterStatus::Completed;
@@ -127,7 +127,7 @@ void learnAndTraceController::onSceneEnd() { setTimer(kRouteTimer, -1); }
 
 void sendStageSuccess(engine::Game& game, const char* stage) {
   const auto& s = core::session(game);
-  const std::string label = content::getLetterEvent(s.language, s.currentLetter);
+  const std::string label = content::getLetterEvent(game, s.language, s.currentLetter);
   if (core::fs(game)) analytics::send_event(game, "first_session_" + s.language, label, stage, "exit", "success");
   analytics::send_event(game, s.language, label, stage, "exit", "success");
 }
@@ -147,7 +147,7 @@ void goToLearnAndTrace(engine::Game& game, int index) {
   s.currentLetter = n;
   if (fromMenu)
     analytics::send_event(game, core::fs(game) ? "first_session" : "start_session", "main_menu", "exit", s.language,
-                          content::getLetterEvent(s.language, n));
+                          content::getLetterEvent(game, s.language, n));
   if (letter) {
     if (letter->status != progress::LetterStatus::Completed)
       letter->status = progress::LetterStatus::InProgress;

@@ -57,7 +57,7 @@ void createFirstStage(engine::Game& g) {
 std::vector<engine::Picture> firstStagePictures(engine::Game& g) {
   const auto& s = core::session(g);
   std::vector<engine::Picture> out{{art::kLearnBackdrop}, {art::kLettersPrefix + s.language, s.currentLetter - 1}};
-  const int pictures = content::getLetterPicturesNumber(s.language, s.currentLetter);
+  const int pictures = content::getLetterPicturesNumber(g, s.language, s.currentLetter);
   for (int slot = 1; slot <= pictures; ++slot)
     if (std::string name = content::getPictureSprite(g, s.language, s.currentLetter, slot); !name.empty())
       out.push_back({std::move(name)});

@@ -27,7 +27,7 @@ void mainMenuConfigurationButton::onCreate() {
 void mainMenuConfigurationButton::onPressed() {
   if (ui::exitWindowUp(game())) return;
   obj_press::onPressed();
-  const core::LanguageRecord* r = core::languageRecord(core::session(game()).language);
+  const core::LanguageRecord* r = core::languageRecord(game(), core::session(game()).language);
   const bool shifted = r && r->holdHintShift;  // a longer hint (Spanish) sits further right
   game().create<obj_hold1>(x + (shifted ? kHintDxSpanish : kHintDx), y + kHintDy, depth() - 1);
   setTimer(kOpen, kHoldFrames);

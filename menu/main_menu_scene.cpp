@@ -46,7 +46,9 @@ void createMenu(engine::Game& g) {
 void registerMainMenuScene(engine::Game& game) {
   art::addMenuArt(game);
   game.addScene({"newMainMenu", 1024, 576, createMenu,
-                 [](engine::Game& g) { return startPictures(core::session(g).language, !languages::langChosen(g)); },
+                 [](engine::Game& g) {
+                   return startPictures(core::languageRecords(g), core::session(g).language, !languages::langChosen(g));
+                 },
                  learn::courseScene});
 }
 

@@ -2,7 +2,6 @@
 
 #include "art/menu_art.h"
 #include "art/parents_art.h"
-#include "content/alphabet.h"
 #include "languages/list/language_label.h"
 #include "menu/carousel/carousel_letters.h"
 #include "menu/main_menu_backdrop.h"
@@ -13,8 +12,10 @@
 
 namespace menu {
 
-std::vector<engine::Picture> startPictures(const std::string& language, bool languageListOpens) {
-  const std::string alphabet = content::isBuiltIn(language) ? language : "en";
+std::vector<engine::Picture> startPictures(const core::LanguageRecords& records, const std::string& language,
+                                           bool languageListOpens) {
+  const core::LanguageRecord* record = records.find(language);
+  const std::string alphabet = record ? language : "en";
   // A first run opens on the first letter, in colour, with the next two in grey beside it.
   std::vector<engine::Picture> out{{kMenuBackdrop},
                                 {art::kCarouselBand},
@@ -23,7 +24,7 @@ std::vector<engine::Picture> startPictures(const std::string& language, bool lan
                                 {colourLetterSet(alphabet), 0},
                                 {greyLetterSet(alphabet), 1},
                                 {greyLetterSet(alphabet), 2}};
-  const int lang = content::get_lng_numb(language);
+  const int lang = record ? record->frame : 0;
   for (const char* mode : {mainMenuLearnAndTrace::kSprite, mainMenuLearn::kSprite, mainMenuPlay::kSprite,
                            mainMenuGuess::kSprite})
     out.push_back({mode, lang});
@@ -31,11 +32,10 @@ std::vector<engine::Picture> startPictures(const std::string& language, bool lan
   out.push_back({mainMenuLamp::kSprite});
   out.push_back({mainMenuConfigurationButton::kSprite, lang});
   out.push_back({art::kParentalButton, lang});
-  const std::string pill = languages::languageSpriteName(language);
-  out.push_back({pill, content::is_local_lng(language) ? lang : 0});
+  out.push_back({languages::languageSpriteName(records, language), record ? lang : 0});
   if (languageListOpens) {
-    for (const std::string& code : progress::storeAlphabets())
-      if (code != language) out.push_back({languages::languageSpriteName(code), content::get_lng_numb(code)});
+    for (const core::LanguageRecord& r : records.all())
+      if (r.code != language) out.push_back({languages::languageSpriteName(records, r.code), r.frame});
     out.push_back({art::kCurrentLanguageFrameSprite});
   }
   return out;

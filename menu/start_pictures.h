@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language_records.h"
 #include "engine/sprite.h"
 
 namespace menu {
@@ -10,6 +11,8 @@ namespace menu {
 // In a language (its code): the backdrop, the carousel's band, the letter strips, the first letter's
 // card and the next two, the mode buttons and the language's pill; with the list of languages a
 // first run opens a moment later, every pill and the frame round the current one.
-std::vector<engine::Picture> startPictures(const std::string& language, bool languageListOpens);
+// The records are the game's, or those it will read, when no game runs yet.
+std::vector<engine::Picture> startPictures(const core::LanguageRecords& records, const std::string& language,
+                                           bool languageListOpens);
 
 }  // namespace menu

@@ -18,9 +18,9 @@ constexpr double kTitleY = 80, kBackX = 76, kBackY = 76, kButtonDepth = 40;
 constexpr PageText kBack{"corner.back"};
 }  // namespace
 
-const char* pageText(int language, const PageText& text) {
+const char* pageText(engine::Game& game, int language, const PageText& text) {
   const int frame = language >= 0 && language < 4 ? language : 0;
-  for (const core::LanguageRecord& r : core::languageRecords().all()) {
+  for (const core::LanguageRecord& r : core::languageRecords(game).all()) {
     if (r.frame != frame) continue;
     auto it = r.texts.find(text.key);
     if (it != r.texts.end()) return it->second.c_str();
@@ -29,11 +29,11 @@ const char* pageText(int language, const PageText& text) {
 }
 
 const char* pageText(engine::Game& game, const PageText& text) {
-  return pageText(core::session(game).languageIndex, text);
+  return pageText(game, core::session(game).languageIndex, text);
 }
 
-std::array<std::string, 4> pageTitles(const PageText& text) {
-  return {pageText(0, text), pageText(1, text), pageText(2, text), pageText(3, text)};
+std::array<std::string, 4> pageTitles(engine::Game& game, const PageText& text) {
+  return {pageText(game, 0, text), pageText(game, 1, text), pageText(game, 2, text), pageText(game, 3, text)};
 }
 
 void createCornerPage(engine::Game& game, std::array<std::string, 4> title) {

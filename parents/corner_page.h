@@ -17,10 +17,10 @@ struct PageText {
 };
 // The text in the language of this frame of the localised pictures (en 0, es 1, ru 2, pt 3; others
 // read English), or in the session's; "" when its record has none.
-const char* pageText(int language, const PageText& text);
+const char* pageText(engine::Game& game, int language, const PageText& text);
 const char* pageText(engine::Game& game, const PageText& text);
 // A page's title in each of the four frames, for the scene title.
-std::array<std::string, 4> pageTitles(const PageText& text);
+std::array<std::string, 4> pageTitles(engine::Game& game, const PageText& text);
 
 void createCornerPage(engine::Game& game, std::array<std::string, 4> title);
 

@@ -36,7 +36,7 @@ void card(engine::Game& g, double x, int row) {
 }
 
 void createCorner(engine::Game& g) {
-  ui::createPlaceholderScene<ui::BackgroundLearn_2>(g, pageTitles(kTitle));
+  ui::createPlaceholderScene<ui::BackgroundLearn_2>(g, pageTitles(g, kTitle));
   card<configSoundButton>(g, kLeftX, 0);
   card<configVibrationButton>(g, kRightX, 0);
   card<obj_btn_unlock>(g, kLeftX, 1);

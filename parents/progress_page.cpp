@@ -50,7 +50,7 @@ engine::TextLook look(int size, platform::Rgba color, bool bold = true, engine::
 }
 
 void createPage(engine::Game& g) {
-  createCornerPage(g, pageTitles(kTitle));
+  createCornerPage(g, pageTitles(g, kTitle));
   g.create<progressPage>(0, 0, kDepth);
 }
 
@@ -70,13 +70,13 @@ std::string formatted(const std::string& pattern, int a, int b) {
   return out;
 }
 
-std::string shortDate(std::int64_t day, int language) {
+std::string shortDate(engine::Game& game, std::int64_t day, int language) {
   // Days since 1970-01-01 to the civil date (proleptic Gregorian).
   const std::int64_t z = day + 719468, era = (z >= 0 ? z : z - 146096) / 146097;
   const std::int64_t doe = z - era * 146097, yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
   const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100), mp = (5 * doy + 2) / 153;
   const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1), m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  std::istringstream names(pageText(std::clamp(language, 0, 3), kMonths));
+  std::istringstream names(pageText(game, std::clamp(language, 0, 3), kMonths));
   std::string name;
   for (int i = 0; i < m; ++i)
     if (!(names >> name)) name.clear();
@@ -88,7 +88,7 @@ void progressPage::onDraw() {
   const int finished = drawLetters(code);
   drawChart();
   game().draw().text((kChartLeft + kChartRight) / 2, kChartBottom - 26,
-                     formatted(pageText(game(), kFinished), finished, content::getAlphabetSize(code)),
+                     formatted(pageText(game(), kFinished), finished, content::getAlphabetSize(game(), code)),
                      look(17, st::kInk, true, engine::HAlign::Centre, static_cast<int>(kChartRight - kChartLeft - 24)));
 }
 
@@ -97,7 +97,7 @@ int progressPage::drawLetters(const std::string& code) {
   auto& d = g.draw();
   const auto& record = progress::playRecord(g);
   const int language = core::session(g).languageIndex;
-  const int size = content::getAlphabetSize(code);
+  const int size = content::getAlphabetSize(game(), code);
   int finished = 0;
   for (int i = 0; i < size; ++i) {
     const progress::LetterProgress* letter = progress::gameProgress(g).letter(code, i + 1);
@@ -108,7 +108,7 @@ int progressPage::drawLetters(const std::string& code) {
     const double l = kGridLeft + (i % kColumns) * kCellW, t = kGridTop + (i / kColumns) * kCellH;
     d.roundRect(l + 3, t + 3, l + kCellW - 3, t + kCellH - 3, 14, done ? st::kGreen : locked ? st::kGrey : st::kGold);
     d.roundRect(l + 6, t + 6, l + kCellW - 6, t + kCellH - 6, 11, done ? kDoneCell : locked ? kLockedCell : kOpenCell);
-    if (const engine::Sprite* s = g.sprites().find(content::getLetter(code, i + 1, true, content::kFull)))
+    if (const engine::Sprite* s = g.sprites().find(content::getLetter(game(), code, i + 1, true, content::kFull)))
       d.sprite(s, 0, l + kCellW / 2, t + 26, 0.15, 0.15, 0, st::kWhite, locked ? 0.35 : 1);
     // Ten medals in two rows of five: gold where earned.
     for (int m = 0; m < progress::kMedalSlots; ++m) {
@@ -118,7 +118,7 @@ int progressPage::drawLetters(const std::string& code) {
     }
     if (done) {
       const auto day = record.finishedDay(code, i + 1);
-      const std::string when = day && *day != progress::kBeforeRecords ? shortDate(*day, language) : "✓";
+      const std::string when = day && *day != progress::kBeforeRecords ? shortDate(game(), *day, language) : "✓";
       d.text(l + kCellW / 2, t + 73, when, look(12, st::kInk, true));
     } else if (!locked) {
       d.text(l + kCellW / 2, t + 73, std::to_string(medals) + "/10", look(12, kMuted, true));
@@ -159,7 +159,7 @@ void progressPage::drawChart() {
       d.roundRect(x, kBarsBottom - h, x + kBarW, kBarsBottom, 3, day == today ? st::kOrange : st::kBlue);
     }
     // A date under each week's first bar, and today under the last.
-    if (k % 7 == 0) d.text(x + kBarW / 2, kBarsBottom + 14, shortDate(day, language), look(12, kMuted, false));
+    if (k % 7 == 0) d.text(x + kBarW / 2, kBarsBottom + 14, shortDate(game(), day, language), look(12, kMuted, false));
   }
   d.text(kBarsLeft + (kChartDays - 1) * kBarStep + kBarW / 2, kBarsBottom + 30, pageText(g, kToday),
          look(12, st::kOrange, true, engine::HAlign::Right));

@@ -21,7 +21,7 @@ class progressPage : public engine::Entity {
 };
 
 // "3 Jan", "3 ene", "3 янв", "3 jan": a day number as the page writes it in a language (0..3).
-std::string shortDate(std::int64_t day, int language);
+std::string shortDate(engine::Game& game, std::int64_t day, int language);
 // A pattern of the records with its first "%d" replaced by a and the second by b. The patterns are
 // data, so they are never handed to printf: any other '%' stands as it is.
 std::string formatted(const std::string& pattern, int a, int b = 0);

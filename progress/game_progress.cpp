@@ -71,10 +71,10 @@ const LetterProgress* GameProgress::letter(const std::string& code, int index) c
   return it == a->end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> storeAlphabets() { return core::languageRecords().codes(); }
+std::vector<std::string> storeAlphabets(engine::Game& game) { return core::languageRecords(game).codes(); }
 
-int storeAlphabetSize(const std::string& code) {
-  const core::LanguageRecord* r = core::languageRecord(code);
+int storeAlphabetSize(engine::Game& game, const std::string& code) {
+  const core::LanguageRecord* r = core::languageRecord(game, code);
   return r ? r->size() : 0;
 }
 

@@ -11,6 +11,10 @@
 
 #include "core/stored_settings.h"
 
+namespace engine {
+class Game;
+}
+
 namespace progress {
 
 // The seam's value type: a top-level setting.
@@ -64,8 +68,8 @@ struct GameProgress {
 };
 
 // The built-in alphabets (one per language record) in the order the store reads and writes them.
-std::vector<std::string> storeAlphabets();
+std::vector<std::string> storeAlphabets(engine::Game& game);
 // Letters of a built-in alphabet: en 26, es 27, ru 33, pt 23, as its record says; 0 for any other code.
-int storeAlphabetSize(const std::string& code);
+int storeAlphabetSize(engine::Game& game, const std::string& code);
 
 }  // namespace progress

@@ -15,7 +15,7 @@ std::vector<int> getOpenedLetterIndexes(engine::Game& game, const std::string& c
   std::vector<int> open;
   const int current = core::session(game).currentLetter;
   // The size of the alphabet asked about, so that another language's letters are never cut short.
-  for (int n = 1, size = content::getAlphabetSize(code); n <= size; ++n)
+  for (int n = 1, size = content::getAlphabetSize(game, code); n <= size; ++n)
     if (n != current && !isLockNeeded(game, code, n)) open.push_back(n);
   game.log().line("getOpenedLetterIndexes: " + std::to_string(open.size()));
   return open;

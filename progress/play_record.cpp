@@ -23,12 +23,12 @@ std::optional<std::int64_t> numberAfter(const std::string& key, std::string_view
 
 std::string letterKey(const std::string& code, int letter) { return code + "_" + std::to_string(letter); }
 
-bool isLetterKey(const std::string& key) {
-  for (const std::string& code : storeAlphabets()) {
+bool isLetterKey(engine::Game& game, const std::string& key) {
+  for (const std::string& code : storeAlphabets(game)) {
     const std::string prefix = std::string(code) + "_";
     if (key.compare(0, prefix.size(), prefix) != 0) continue;
     const auto n = numberAfter(key, prefix);
-    return n && *n >= 1 && *n <= storeAlphabetSize(code);
+    return n && *n >= 1 && *n <= storeAlphabetSize(game, code);
   }
   return false;
 }
@@ -47,7 +47,7 @@ void PlayRecord::load() {
   const auto map = store.readMap(kPlayRecordFile);
   if (!map) {
     // No record yet: what is completed now was finished on a day nobody wrote down.
-    for (const std::string& code : storeAlphabets()) {
+    for (const std::string& code : storeAlphabets(game_)) {
       if (gameProgress(game_).isUnread(code)) undated_.insert(code);
       else dateCompleted(code);
     }
@@ -60,7 +60,7 @@ void PlayRecord::load() {
     if (!v) continue;
     if (const auto day = numberAfter(key, kDayPrefix)) {
       if (*day >= first && *day <= today() && *v > 0 && *v <= kMinutesInDay) minutes_[*day] = *v;
-    } else if (key.compare(0, 5, kDonePrefix) == 0 && isLetterKey(key.substr(5)) && *v >= 0 && *v <= today()) {
+    } else if (key.compare(0, 5, kDonePrefix) == 0 && isLetterKey(game_, key.substr(5)) && *v >= 0 && *v <= today()) {
       finished_[key.substr(5)] = *v;
     }
   }
@@ -96,7 +96,7 @@ bool PlayRecord::dateUnread(bool readNow) {
 
 void PlayRecord::noteLetters() {
   bool changed = dateUnread(false);
-  for (const std::string& code : storeAlphabets()) {
+  for (const std::string& code : storeAlphabets(game_)) {
     if (gameProgress(game_).isUnread(code)) continue;  // its letters are as the record last saw them
     const Alphabet* a = gameProgress(game_).alphabet(code);
     if (!a) continue;

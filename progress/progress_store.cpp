@@ -242,8 +242,8 @@ std::string medalFileName(const std::string& code, int index) {
 }
 std::string alphabetFileName(const std::string& code) { return code + ".bin"; }
 
-std::string firstRunLanguage(const std::string& os) {
-  const core::LanguageRecord* r = core::languageRecord(os);
+std::string firstRunLanguage(const core::LanguageRecords& records, const std::string& os) {
+  const core::LanguageRecord* r = records.find(os);
   return r && r->deviceDefault ? os : std::string("en");
 }
 
@@ -255,7 +255,7 @@ void clearMainSettings(engine::Game& game) {
   fresh.set("exit", 0);
   fresh.set("rated", false);
   fresh.set("startCounter", 1);
-  fresh.set("language", firstRunLanguage(game.os().deviceLanguage()));
+  fresh.set("language", firstRunLanguage(core::languageRecords(game), game.os().deviceLanguage()));
   forEachHelpFlag(false, [&](const std::string& key) { fresh.set(key, false); });
   for (const char* key : kCounterKeys) fresh.set(key, 0);
   gameProgress(game) = std::move(fresh);
@@ -275,7 +275,7 @@ int loadMainSettings(engine::Game& game) {
   if (!config) return failRead();
   GameProgress loaded;
   for (auto& [key, value] : *config) {
-    if (storeAlphabetSize(key) > 0) continue;  // an alphabet's placeholder
+    if (storeAlphabetSize(game, key) > 0) continue;  // an alphabet's placeholder
     bool known = false;
     const Kind kind = keyKind(key, known);
     if (known && !fitsKind(value, kind)) {
@@ -291,7 +291,7 @@ int loadMainSettings(engine::Game& game) {
       store.noteRecovery({kConfigFileName, Recovery::Fault::LacksKey, Recovery::Used::FreshSettings, key});
       return fail(std::string(kConfigFileName) + " lacks \"" + key + "\"");
     }
-  for (const std::string& code : storeAlphabets()) {
+  for (const std::string& code : storeAlphabets(game)) {
     if (!store.readMap(alphabetFileName(code))) return failRead();
     loaded.alphabets[code] = {};
   }
@@ -318,14 +318,14 @@ int loadMainSettings(engine::Game& game) {
 void clearProgressSettings(engine::Game& game, const std::string& code) {
   gameProgress(game).unread.erase(code);  // the fresh alphabet replaces what the files hold
   Alphabet fresh;
-  const int n = storeAlphabetSize(code);
+  const int n = storeAlphabetSize(game, code);
   for (int i = 1; i <= n; ++i) fresh[i].status = (i == 1) ? LetterStatus::JustUnlocked : LetterStatus::Locked;
   gameProgress(game).alphabets[code] = std::move(fresh);
 }
 
 int loadProgressSettings(engine::Game& game, const std::string& code) {
   auto& store = game.service<ProgressStore>();
-  const int size = storeAlphabetSize(code);
+  const int size = storeAlphabetSize(game, code);
   if (size == 0) return -1;
   const auto fail = [&]() {
     store.noteReset(Recovery::Used::FreshAlphabet, code);
@@ -337,7 +337,7 @@ int loadProgressSettings(engine::Game& game, const std::string& code) {
   Alphabet& alphabet = gameProgress(game).alphabets[code];
   alphabet.clear();
   // An older store knew only the first letters of some alphabets (Russian: 8).
-  const core::LanguageRecord* language = core::languageRecord(code);
+  const core::LanguageRecord* language = core::languageRecord(game, code);
   const int older = language ? language->olderStoreLetters : 0;
   for (int n = 1; n <= size; ++n) {
     auto record = store.readMap(letterFileName(code, n));
@@ -371,7 +371,7 @@ int startLettersFresh(engine::Game& game, const std::string& code, int first) {
   auto& store = game.service<ProgressStore>();
   Alphabet* alphabet = gameProgress(game).alphabet(code);
   if (!alphabet) return -1;
-  for (int n = first; n <= storeAlphabetSize(code); ++n) {
+  for (int n = first; n <= storeAlphabetSize(game, code); ++n) {
     LetterProgress& letter = (*alphabet)[n] = LetterProgress{};
     store.writeBody(letterFileName(code, n), letterBody(letter));
     store.writeBody(medalFileName(code, n), medalBody(letter));
@@ -380,7 +380,7 @@ int startLettersFresh(engine::Game& game, const std::string& code, int first) {
 }
 
 int updateProgressSettingsForRu(engine::Game& game) {
-  const core::LanguageRecord* r = core::languageRecord("ru");
+  const core::LanguageRecord* r = core::languageRecord(game, "ru");
   return r ? startLettersFresh(game, r->code, r->olderStoreLetters + 1) : -1;
 }
 
@@ -392,14 +392,14 @@ void saveSettings(engine::Game& game) {
   for (const auto& [code, alphabet] : progress.alphabets) config[code] = 0;
   for (const auto& code : progress.unread) config[code] = 0;
   store.writeMap(kConfigFileName, config);
-  for (const std::string& code : storeAlphabets()) {
+  for (const std::string& code : storeAlphabets(game)) {
     if (progress.isUnread(code)) continue;  // its files on disk are still what it holds
     const Alphabet* alphabet = progress.alphabet(code);
     if (!alphabet) continue;
     FlatMap entries;
     for (const auto& [n, letter] : *alphabet) entries[std::to_string(n)] = 0;
     store.writeMap(alphabetFileName(code), entries);
-    for (int n = 1, size = storeAlphabetSize(code); n <= size; ++n) {
+    for (int n = 1, size = storeAlphabetSize(game, code); n <= size; ++n) {
       auto it = alphabet->find(n);
       if (it == alphabet->end()) continue;
       store.writeBody(letterFileName(code, n), letterBody(it->second));
@@ -417,7 +417,7 @@ void loadStoreForStart(engine::Game& game) {
   if (loadMainSettings(game) == -1) {
     // A fresh or damaged store: reading it all costs little and the start's save renews it whole.
     clearMainSettings(game);
-    for (const std::string& code : storeAlphabets())
+    for (const std::string& code : storeAlphabets(game))
       if (loadProgressSettings(game, code) == -1) clearProgressSettings(game, code);
     return;
   }
@@ -427,10 +427,10 @@ void loadStoreForStart(engine::Game& game) {
   };
   const std::string current = progress.getText("language");
   progress.unread.clear();
-  for (const std::string& code : storeAlphabets())
+  for (const std::string& code : storeAlphabets(game))
     if (code != current) progress.unread.insert(code);
   // The current alphabet first, as the full load would read it.
-  if (storeAlphabetSize(current) > 0) progress.readAlphabet(current);
+  if (storeAlphabetSize(game, current) > 0) progress.readAlphabet(current);
 }
 
 void loadStore(engine::Game& game) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "core/language_records.h"
 #include "core/stored_settings.h"
 #include "engine/game.h"
 #include "progress/game_progress.h"
@@ -105,7 +106,7 @@ inline constexpr const char* kCopySuffix = ".prev";
 // Replaces gameProgress by fresh top-level settings (no alphabets); writes nothing.
 void clearMainSettings(engine::Game& game);
 // The language a first run starts in on a device of this language.
-std::string firstRunLanguage(const std::string& deviceLanguage);
+std::string firstRunLanguage(const core::LanguageRecords& records, const std::string& deviceLanguage);
 // Reads "config_new.bin" and the four alphabet files; 0 on success, -1 on failure.
 int loadMainSettings(engine::Game& game);
 

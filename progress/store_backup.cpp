@@ -119,7 +119,7 @@ bool readVoices(const nlohmann::json& body, const BackupVoices& accepted, Backup
 
 }  // namespace
 
-std::optional<BackupContents> readBackup(std::string_view bytes, BackupResult& result, const BackupVoices& voices) {
+std::optional<BackupContents> readBackup(const core::LanguageRecords& records, std::string_view bytes, BackupResult& result, const BackupVoices& voices) {
   if (bytes.size() > kMostBackupBytes) return result = fail(BackupError::TooLarge), std::nullopt;
   std::string_view rest = bytes;
   const auto tag = takeLine(rest);
@@ -139,7 +139,7 @@ std::optional<BackupContents> readBackup(std::string_view bytes, BackupResult& r
   const auto& files = body["files"];
   BackupContents out;
   out.carriesExtras = *formatNumber >= 2;
-  std::vector<std::string> names = backupFileNames();
+  std::vector<std::string> names = backupFileNames(records);
   if (out.carriesExtras && files.contains(kPlayRecordFile)) names.push_back(kPlayRecordFile);
   if (files.size() != names.size()) return result = fail(BackupError::Damaged), std::nullopt;
   for (const auto& name : names) {
@@ -157,20 +157,17 @@ std::optional<BackupContents> readBackup(std::string_view bytes, BackupResult& r
   return out;
 }
 
-const std::vector<std::string>& backupFileNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> n{kConfigFileName};
-    for (const std::string& code : storeAlphabets()) {
-      n.push_back(alphabetFileName(code));
-      for (int i = 1; i <= storeAlphabetSize(code); ++i) {
-        n.push_back(letterFileName(code, i));
-        n.push_back(medalFileName(code, i));
-      }
+std::vector<std::string> backupFileNames(const core::LanguageRecords& records) {
+  std::vector<std::string> n{kConfigFileName};
+  for (const core::LanguageRecord& r : records.all()) {
+    n.push_back(alphabetFileName(r.code));
+    for (int i = 1; i <= r.size(); ++i) {
+      n.push_back(letterFileName(r.code, i));
+      n.push_back(medalFileName(r.code, i));
     }
-    n.push_back(core::kLetterLockFile);
-    return n;
-  }();
-  return names;
+  }
+  n.push_back(core::kLetterLockFile);
+  return n;
 }
 
 std::string encodeBackup(const BackupContents& contents) {
@@ -183,10 +180,10 @@ std::string encodeBackup(const BackupContents& contents) {
          body;
 }
 
-std::string makeBackup(const platform::Storage& storage, BackupResult& result, const BackupVoices& voices) {
+std::string makeBackup(const core::LanguageRecords& records, const platform::Storage& storage, BackupResult& result, const BackupVoices& voices) {
   BackupContents contents;
   auto& files = contents.files;
-  for (const auto& name : backupFileNames()) {
+  for (const auto& name : backupFileNames(records)) {
     auto bytes = storage.read(name);
     if (!bytes) return result = fail(BackupError::Incomplete, name), "";
     // The lock is read as start-up reads it: any number but 0 is on.
@@ -232,9 +229,9 @@ std::string writeAll(platform::Storage& storage, const Contents& files, bool sto
 }
 }  // namespace
 
-BackupResult restoreBackup(platform::Storage& storage, std::string_view bytes, const BackupVoices& voices) {
+BackupResult restoreBackup(const core::LanguageRecords& records, platform::Storage& storage, std::string_view bytes, const BackupVoices& voices) {
   BackupResult result;
-  const auto contents = readBackup(bytes, result, voices);
+  const auto contents = readBackup(records, bytes, result, voices);
   if (!contents) return result;
   // Each store file's copy is the backup's too: a copy still holding the progress from before
   // would bring it back the first time its file is damaged.

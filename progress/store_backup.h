@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/language_records.h"
 #include "platform/storage.h"
 
 namespace progress {
@@ -38,8 +39,9 @@ struct BackupResult {
   bool ok() const { return error == BackupError::None; }
 };
 
-// Every file a backup holds, in a fixed order: the store's 223 files and "global.lck".
-const std::vector<std::string>& backupFileNames();
+// Every file a backup holds, in a fixed order: the store's files of the records' alphabets (223 for the
+// built-in four) and "global.lck".
+std::vector<std::string> backupFileNames(const core::LanguageRecords& records);
 
 // What a backup carries beyond the store, which only the game knows: the recorded voices' files
 // (Ogg Vorbis, by their storage paths) and which paths may be recorded voices at all.
@@ -57,14 +59,14 @@ struct BackupContents {
 
 // The backup's bytes of the storage's current files; empty with an error when one is missing or
 // damaged, or when all of it would pass the size cap (TooLarge).
-std::string makeBackup(const platform::Storage& storage, BackupResult& result, const BackupVoices& voices = {});
+std::string makeBackup(const core::LanguageRecords& records, const platform::Storage& storage, BackupResult& result, const BackupVoices& voices = {});
 // What a backup's bytes hold, every file checked, voices only at the paths voices accepts;
 // nothing (and why in result) when any check fails. encodeBackup gives the bytes of such contents.
-std::optional<BackupContents> readBackup(std::string_view bytes, BackupResult& result, const BackupVoices& voices = {});
+std::optional<BackupContents> readBackup(const core::LanguageRecords& records, std::string_view bytes, BackupResult& result, const BackupVoices& voices = {});
 std::string encodeBackup(const BackupContents& contents);
 // Checks a backup's bytes whole, then replaces the storage's files by its own. A backup that carries
 // voices and a play record makes them exactly its own; one from before them leaves them alone.
-BackupResult restoreBackup(platform::Storage& storage, std::string_view bytes, const BackupVoices& voices = {});
+BackupResult restoreBackup(const core::LanguageRecords& records, platform::Storage& storage, std::string_view bytes, const BackupVoices& voices = {});
 
 // A plain English sentence for a command line or a log.
 std::string backupErrorText(const BackupResult& result);

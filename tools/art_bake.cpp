@@ -22,11 +22,11 @@
 
 namespace {
 
-std::set<std::string> singleLetters(const std::string& code) {
+std::set<std::string> singleLetters(engine::Game& game, const std::string& code) {
   std::set<std::string> names;
-  for (int i = 1, n = content::getAlphabetSize(code); i <= n; ++i)
+  for (int i = 1, n = content::getAlphabetSize(game, code); i <= n; ++i)
     for (bool upper : {true, false})
-      for (int kind = 1; kind <= 3; ++kind) names.insert(content::getLetter(code, i, upper, kind));
+      for (int kind = 1; kind <= 3; ++kind) names.insert(content::getLetter(game, code, i, upper, kind));
   names.erase("");
   return names;
 }
@@ -121,16 +121,6 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path out = argv[1];
   const std::string code = argv[2];
-  std::set<std::string> names = singleLetters(code);
-  for (int i = 3; i < argc; ++i)
-    for (const auto& earlier : singleLetters(argv[i])) names.erase(earlier);
-  for (const char* set :
-       {"spr_letters_", "spr_new_letters_", "spr_new_letters_gray_", "spr_strip_letters_", "spr_strip_letters_gray_",
-        "spr_trace_selector_", "spr_trace_lock_"})
-    names.insert(set + code);
-  const std::set<std::string> shared(std::begin(kSharedArt), std::end(kSharedArt));
-  if (argc == 3) names.insert(shared.begin(), shared.end());
-
   platform::Backend backend;
   platform::Platform plat;
   platform::HeadlessOptions o;
@@ -138,6 +128,17 @@ int main(int argc, char** argv) {
   o.decodeSounds = false;
   backend.makeHeadless(o, plat);
   engine::Game game(plat, {});
+
+  std::set<std::string> names = singleLetters(game, code);
+  for (int i = 3; i < argc; ++i)
+    for (const auto& earlier : singleLetters(game, argv[i])) names.erase(earlier);
+  for (const char* set :
+       {"spr_letters_", "spr_new_letters_", "spr_new_letters_gray_", "spr_strip_letters_", "spr_strip_letters_gray_",
+        "spr_trace_selector_", "spr_trace_lock_"})
+    names.insert(set + code);
+  const std::set<std::string> shared(std::begin(kSharedArt), std::end(kSharedArt));
+  if (argc == 3) names.insert(shared.begin(), shared.end());
+
   auto& catalogue = game.service<art::Catalogue>();
   catalogue.install("");  // paint everything, read nothing
   art::addGeneratedArt(game);

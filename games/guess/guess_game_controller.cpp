@@ -26,7 +26,7 @@ constexpr int kDrawLimit = 100000;  // tries before the distractors give up thei
 // The alphabet size by the language whose content is in use; 0 for a downloaded one.
 int sizeOfCurrentMod(engine::Game& g) {
   const std::string& code = content::languageState(g).current_mod;
-  return content::isBuiltIn(code) ? content::getAlphabetSize(code) : 0;
+  return content::isBuiltIn(g, code) ? content::getAlphabetSize(g, code) : 0;
 }
 }  // namespace
 
@@ -105,7 +105,7 @@ void guessGameController::roundSetup() {
   auto& g = game();
   auto& state = guessState(g);
   const std::string& code = core::session(g).language;
-  const int n = content::getAlphabetSize(code);
+  const int n = content::getAlphabetSize(game(), code);
   state.isCorrectLetterChecked = state.picturesBlocked = state.isWinningState = false;
   ++state.progressInMini2;
   std::vector<int> candidates;
@@ -141,7 +141,7 @@ void guessGameController::roundSetup() {
 void guessGameController::drawDistractors(const std::vector<int>& candidates, int c, int& a, int& b) {
   auto& g = game();
   const std::string& code = core::session(g).language;
-  const int n = content::getAlphabetSize(code);
+  const int n = content::getAlphabetSize(game(), code);
   const int top = static_cast<int>(candidates.size()) - 1;
   auto sameLetter = [n](int u, int v) { return u == v || u - n == v || v - n == u; };
   for (int tries = 0; tries < kDrawLimit; ++tries) {

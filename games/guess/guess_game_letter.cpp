@@ -27,14 +27,14 @@ void guessGameActiveLetter::takeLetter(int value) {
   auto& g = game();
   auto& s = core::session(g);
   auto& state = guessState(g);
-  const int n = content::getAlphabetSize(s.language);
+  const int n = content::getAlphabetSize(game(), s.language);
   const int number = letterNumber(value, n);
   const bool upper = isUpperCase(value, n);
   for (int t : {kGrow, kSay, kShrink}) setTimer(t, -1);
-  const std::string name = content::getLetter(s.language, number, upper, kPouring);
+  const std::string name = content::getLetter(game(), s.language, number, upper, kPouring);
   if (const auto* picture = name.empty() ? nullptr : g.sprites().find(name)) setSprite(picture);
   s.currentLetter = number;
-  placement_ = guessLetterPlacement(s.language, number, upper);
+  placement_ = guessLetterPlacement(game(), s.language, number, upper);
   state.minScale = placement_.minScale;
   state.maxScale = placement_.maxScale;
   x = xstart + placement_.dx;

@@ -41,7 +41,7 @@ int guessGamePicture::get_active_letter_index() const {
   auto& g = game();
   const auto& state = guessState(g);
   if (slot_ >= static_cast<int>(state.activeIndex.size())) return 0;
-  return letterNumber(state.activeIndex[slot_], content::getAlphabetSize(core::session(g).language));
+  return letterNumber(state.activeIndex[slot_], content::getAlphabetSize(game(), core::session(g).language));
 }
 
 bool guessGamePicture::is_letter_correct() const {

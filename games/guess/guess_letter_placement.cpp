@@ -12,11 +12,11 @@ constexpr int kFirstLetters = 3;
 
 }  // namespace
 
-LetterPlacement guessLetterPlacement(const std::string& code, int number, bool upper) {
+LetterPlacement guessLetterPlacement(engine::Game& game, const std::string& code, int number, bool upper) {
   LetterPlacement p;
   if (!upper) p.minScale = 0.75, p.maxScale = 1;
   p.anchorDrop = number <= kFirstLetters ? kFirstLettersDrop : kDrop;
-  const core::LetterRecord* letter = content::letterRecord(code, number);
+  const core::LetterRecord* letter = content::letterRecord(game, code, number);
   if (!letter) return p;
   const core::GuessQuirk& q = upper ? letter->guessUpper : letter->guessLower;
   if (q.scale) p.minScale = (*q.scale)[0], p.maxScale = (*q.scale)[1];

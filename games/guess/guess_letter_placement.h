@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "engine/game.h"
+
 namespace games {
 
 struct LetterPlacement {
@@ -12,6 +14,6 @@ struct LetterPlacement {
   double dx = 0, dy = 0;   // scene units
 };
 
-LetterPlacement guessLetterPlacement(const std::string& code, int number, bool upper);
+LetterPlacement guessLetterPlacement(engine::Game& game, const std::string& code, int number, bool upper);
 
 }  // namespace games

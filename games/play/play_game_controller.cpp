@@ -79,7 +79,7 @@ void playGameController::newRound(bool handOut) {
   auto& g = game();
   auto& state = playState(g);
   ++state.progressInMini1;
-  const int n = content::getAlphabetSize(core::session(g).language);
+  const int n = content::getAlphabetSize(game(), core::session(g).language);
   std::vector<int> candidates;
   for (int k = 1; k <= n; ++k) candidates.push_back(k), candidates.push_back(k + n);
   std::shuffle(candidates.begin(), candidates.end(), g.rng());
@@ -121,7 +121,7 @@ void playGameController::nextLetter() {
   const int value = state.activeLetters[slot];
   auto* letter = g.create<playGamePouring>(kPouringX, g.sceneHeight() * kPouringYShare, kPouringDepth);
   letter->setLetter(value);
-  audio::noteWord(g, audio::playLetterSound(g, letterNumber(value, content::getAlphabetSize(core::session(g).language))));
+  audio::noteWord(g, audio::playLetterSound(g, letterNumber(value, content::getAlphabetSize(game(), core::session(g).language))));
 }
 
 void playGameController::showHint() {

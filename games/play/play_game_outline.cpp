@@ -34,17 +34,17 @@ void playGameOutline::onCreate() {
 void playGameOutline::setLetter(int value) {
   auto& g = game();
   const auto& code = core::session(g).language;
-  const int n = content::getAlphabetSize(code);
+  const int n = content::getAlphabetSize(game(), code);
   const bool upper = isUpperCase(value, n);
   const int number = letterNumber(value, n);
-  const std::string name = content::getLetter(code, number, upper, kOutline);
+  const std::string name = content::getLetter(game(), code, number, upper, kOutline);
   if (const auto* picture = name.empty() ? nullptr : g.sprites().find(name)) {
     setSprite(picture);
     value_ = value;
   } else {
     g.log().line("missing outline picture " + name);
   }
-  const core::LetterRecord* letter = content::letterRecord(code, number);
+  const core::LetterRecord* letter = content::letterRecord(game(), code, number);
   footLift_ = letter && letter->longFoot && upper ? kSpanishLongFoot * xscale : 0;
   matched_ = false;
   fading_ = false;
@@ -68,9 +68,9 @@ void playGameOutline::onStep() {
 void playGameOutline::match() {
   auto& g = game();
   const auto& code = core::session(g).language;
-  const int n = content::getAlphabetSize(code);
+  const int n = content::getAlphabetSize(game(), code);
   if (auto* letter = g.first<playGamePouring>()) letter->destroy();
-  const std::string name = content::getLetter(code, letterNumber(value_, n), isUpperCase(value_, n), kFull);
+  const std::string name = content::getLetter(game(), code, letterNumber(value_, n), isUpperCase(value_, n), kFull);
   if (const auto* full = g.sprites().find(name)) setSprite(full);
   matched_ = true;
   if (auto* controller = g.first<playGameController>())

@@ -23,9 +23,9 @@ void playGamePouring::onCreate() {
 void playGamePouring::setLetter(int v) {
   auto& g = game();
   const auto& code = core::session(g).language;
-  const int n = content::getAlphabetSize(code);
+  const int n = content::getAlphabetSize(game(), code);
   value = v;
-  const std::string name = content::getLetter(code, letterNumber(v, n), isUpperCase(v, n), kPouring);
+  const std::string name = content::getLetter(game(), code, letterNumber(v, n), isUpperCase(v, n), kPouring);
   if (const auto* picture = name.empty() ? nullptr : g.sprites().find(name)) setSprite(picture);
 }
 

@@ -30,7 +30,7 @@ void reviewRoomController::onCreate() {
   s.isInterfaceLocked = true;
   help_nomer = 0;
   language_letter_indexes.clear();
-  for (int n = 1; n <= content::getAlphabetSize(s.language); ++n) language_letter_indexes.push_back(n);
+  for (int n = 1; n <= content::getAlphabetSize(game(), s.language); ++n) language_letter_indexes.push_back(n);
   language_letter_index = -1;
   setTimer(kNextLetter, 1);
   if (soundOn(g))

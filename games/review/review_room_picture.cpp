@@ -27,7 +27,7 @@ void reviewRoomPicture::show(int letter) {
   x = xstart, y = ystart;
   alpha = 1;
   visible = false;
-  const bool has = slot_ <= content::getLetterPicturesNumber(language, letter);
+  const bool has = slot_ <= content::getLetterPicturesNumber(game(), language, letter);
   setPicture(has ? content::getPictureSprite(g, language, letter, slot_) : "");
   setScale(kRestScale);
 }
@@ -77,7 +77,7 @@ void reviewRoomPicture::settled() {
   x = xstart, y = ystart;
   s.isInterfaceLocked = false;
   blocked() = false;
-  const int pictures = content::getLetterPicturesNumber(s.language, reviewState(g).reviewCurrentLetter);
+  const int pictures = content::getLetterPicturesNumber(game(), s.language, reviewState(g).reviewCurrentLetter);
   if (slot_ < 3 && pictures > slot_) {
     if (s.isFirstRun)
       if (auto* next = ui::inSlot<reviewRoomPicture>(g, slot_ + 1))

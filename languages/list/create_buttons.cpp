@@ -39,7 +39,7 @@ void create_buttons(engine::Game& game, obj_btn_get_list& list, bool readyOnly) 
   }
   auto slots = slotOrder(list.langs, device);
   // The built-in languages are always offered, so a list without a ready language never traps a child.
-  for (const std::string& code : core::languageRecords().codes())
+  for (const std::string& code : core::languageRecords(game).codes())
     if (std::find(slots.begin(), slots.end(), code) == slots.end()) slots.push_back(code);
   const std::string& current = state.current_mod;
   const bool pulseFirst = !slots.empty() && slots.front() == device && !firstChoiceDone(game);

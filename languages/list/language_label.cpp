@@ -53,8 +53,8 @@ void fittedText(engine::Game& game, double x, double y, const std::string& text,
 }
 }  // namespace
 
-std::string languageSpriteName(const std::string& code) {
-  return content::is_local_lng(code) ? "spr_lang" : "spr_lang_other";
+std::string languageSpriteName(const core::LanguageRecords& records, const std::string& code) {
+  return content::is_local_lng(records, code) ? "spr_lang" : "spr_lang_other";
 }
 
 std::string languageName(engine::Game& game, const std::string& code) {
@@ -74,7 +74,7 @@ void keepLanguageNames(engine::Game& game, const std::vector<std::pair<std::stri
 
 void drawLanguageCode(engine::Game& game, const engine::Sprite& pill, const std::string& code, double left, double top,
                       double scale, double rightCover) {
-  if (content::is_local_lng(code)) return;
+  if (content::is_local_lng(game, code)) return;
   std::string label = code;
   for (auto& c : label) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const double w = pill.width() * scale, h = pill.height() * scale;

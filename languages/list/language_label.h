@@ -6,12 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/language_records.h"
 #include "engine/game.h"
 
 namespace languages {
 
 // The sprite of a code's pill: "spr_lang" (frame by picture index) or "spr_lang_other".
-std::string languageSpriteName(const std::string& code);
+std::string languageSpriteName(const core::LanguageRecords& records, const std::string& code);
 // Writes a downloaded language's code, upper-cased, in its pill's badge and its name beside it
 // (the code alone in the middle while no name is known), over the pill drawn at (left, top) with
 // scale; nothing for a built-in code. rightCover: how much of the pill's right end something drawn

@@ -33,10 +33,10 @@ constexpr double kWobbleGain = 0.35;  // softer than a press
 }  // namespace
 
 void obj_english::onCreate() {
-  pictureIndex = content::get_lng_numb(code);
-  setSprite(languageSpriteName(code));
+  pictureIndex = content::get_lng_numb(game(), code);
+  setSprite(languageSpriteName(core::languageRecords(game()), code));
   imageSpeed = 0;
-  imageIndex = content::is_local_lng(code) ? pictureIndex : 0;
+  imageIndex = content::is_local_lng(game(), code) ? pictureIndex : 0;
   track_back_key = true;
 }
 
@@ -87,7 +87,7 @@ void obj_english::onBackKey() {
 void obj_english::choose() {
   // Where the content comes over the network, the list waits (and the page shows the fetch) until
   // the language's pictures and voices are there: the menu rebuilds from them at once.
-  if (!game().os().contentReady(content::contentLanguage(code))) {
+  if (!game().os().contentReady(content::contentLanguage(game(), code))) {
     setTimer(kChoose, 1);
     return;
   }
@@ -108,7 +108,7 @@ void obj_english::chooseReady() {
   progress::saveSettings(g);
   refreshMenuPictures(g);
   removeLanguageList(g, false);
-  if (content::is_local_lng(chosen) && networkConnected(g)) g.http().get(contentBase(g) + "set_loc.php?loc=" + chosen);
+  if (content::is_local_lng(game(), chosen) && networkConnected(g)) g.http().get(contentBase(g) + "set_loc.php?loc=" + chosen);
   g.audio().stopAll();
   s.mainMenuHelloBabySound = false;
   ui::restartMenuGreeting(g);

@@ -48,8 +48,8 @@ void obj_lang::onTimer(int index) {
 void obj_lang::onStep() {
   auto& state = content::languageState(game());
   const std::string& mod = state.current_mod;
-  setSprite(languageSpriteName(mod));
-  imageIndex = content::is_local_lng(mod) ? content::get_lng_numb(mod) : 0;
+  setSprite(languageSpriteName(core::languageRecords(game()), mod));
+  imageIndex = content::is_local_lng(game(), mod) ? content::get_lng_numb(game(), mod) : 0;
   state.langx = x, state.langy = y, state.langPositionKnown = true;
   core::session(game()).isLanguageMenuOpen = game().exists<obj_english>();
 }

@@ -31,7 +31,7 @@ std::optional<Names> parseListText(const std::string& text) {
   return names;
 }
 
-Names savedLangs(engine::Game& game) { return readList(game, kLangsListFile, core::languageRecords().codes()); }
+Names savedLangs(engine::Game& game) { return readList(game, kLangsListFile, core::languageRecords(game).codes()); }
 Names savedFiles(engine::Game& game) { return readList(game, kFilesListFile, {"gopa.ini"}); }
 void saveLangs(engine::Game& game, const Names& langs) { core::writeTextFile(game, kLangsListFile, listText(langs)); }
 void saveFiles(engine::Game& game, const Names& files) { core::writeTextFile(game, kFilesListFile, listText(files)); }

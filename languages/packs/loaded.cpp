@@ -16,7 +16,7 @@ bool safePathPart(const std::string& name) {
 }
 
 bool loaded(engine::Game& game, const std::string& code, const std::vector<std::string>& files) {
-  if (content::is_local_lng(code)) return true;
+  if (content::is_local_lng(game, code)) return true;
   if (!safePathPart(code)) return false;
   // A file an older build kept whatever its bytes (a login page's HTML) does not make a language ready.
   for (const auto& name : files)

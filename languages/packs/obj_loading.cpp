@@ -25,16 +25,16 @@ const engine::TextLook kLook{40, true, false, {58, 46, 84, 255}};
 constexpr const char* kLoadingPrompt = "loading";
 
 // The word "loading" of a language's record or of the device texts; "" where it has none.
-std::string loadingWord(const std::string& code) {
-  const std::string* word = core::languageRecords().text(code, "loading.word");
+std::string loadingWord(engine::Game& game, const std::string& code) {
+  const std::string* word = core::languageRecords(game).text(code, "loading.word");
   return word ? *word : std::string();
 }
 }  // namespace
 
 std::string loadingText(engine::Game& game) {
-  if (auto word = loadingWord(content::languageState(game).to_load); !word.empty()) return word;
-  if (auto word = loadingWord(core::session(game).language); !word.empty()) return word;
-  return loadingWord("en");
+  if (auto word = loadingWord(game, content::languageState(game).to_load); !word.empty()) return word;
+  if (auto word = loadingWord(game, core::session(game).language); !word.empty()) return word;
+  return loadingWord(game, "en");
 }
 
 void obj_loading::onSceneStart() {
@@ -129,9 +129,9 @@ void obj_loading::onDraw() {
   const double cx = g.sceneWidth() / 2.0;
   // The language being fetched, as its entry showed it in the list.
   const std::string& code = content::languageState(g).to_load;
-  if (const engine::Sprite* pill = g.sprites().find(languageSpriteName(code))) {
+  if (const engine::Sprite* pill = g.sprites().find(languageSpriteName(core::languageRecords(game()), code))) {
     const double left = cx - pill->width() / 2.0;
-    d.sprite(pill, content::get_lng_numb(code), left, kPillY);
+    d.sprite(pill, content::get_lng_numb(game(), code), left, kPillY);
     drawLanguageCode(g, *pill, code, left, kPillY);
   }
   if (couldNotLoad_) {

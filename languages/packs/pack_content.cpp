@@ -26,7 +26,7 @@ std::optional<std::filesystem::path> packFile(engine::Game& game, const std::str
 void usePackWords(engine::Game& game, const std::string& code) {
   auto& pack = content::packWords(game);
   pack = {};
-  if (content::is_local_lng(code) || !packFile(game, code, kPackWordsFile)) return;
+  if (content::is_local_lng(game, code) || !packFile(game, code, kPackWordsFile)) return;
   const auto text = game.storage().read(code + "/" + kPackWordsFile);
   if (!text) return;
   std::vector<std::string> problems;
@@ -36,7 +36,7 @@ void usePackWords(engine::Game& game, const std::string& code) {
   });
   if (!problems.empty()) game.log().line(code + "/" + kPackWordsFile + ": " + problems.front());
   pack.code = code;
-  pack.alphabet = shownAlphabet(code);
+  pack.alphabet = shownAlphabet(game, code);
 }
 
 void addPackPictures(engine::Game& game) {

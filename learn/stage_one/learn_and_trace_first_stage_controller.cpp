@@ -22,7 +22,7 @@ void sendStageEvent(engine::Game& game, const V&... values) {
 
 bool hasOwnIntroduction(engine::Game& game) {
   const auto& s = core::session(game);
-  const core::LetterRecord* l = content::letterRecord(s.language, s.currentLetter);
+  const core::LetterRecord* l = content::letterRecord(game, s.language, s.currentLetter);
   return l && l->startsNoWord;
 }
 

@@ -23,7 +23,7 @@ void learnAndTracePicture::onCreate() {
   auto& g = game();
   const auto& s = core::session(g);
   visible = false;
-  const bool has = slot_ <= content::getLetterPicturesNumber(s.language, s.currentLetter);
+  const bool has = slot_ <= content::getLetterPicturesNumber(game(), s.language, s.currentLetter);
   setPicture(has ? content::getPictureSprite(g, s.language, s.currentLetter, slot_) : "");
   setScale(kRestScale);
 }
@@ -73,7 +73,7 @@ void learnAndTracePicture::onTimer(int index) {
 void learnAndTracePicture::continueFirstShowing() {
   auto& g = game();
   auto& s = core::session(g);
-  const int pictures = content::getLetterPicturesNumber(s.language, s.currentLetter);
+  const int pictures = content::getLetterPicturesNumber(game(), s.language, s.currentLetter);
   if (slot_ < 3 && pictures > slot_) {
     if (s.isFirstRun)
       if (auto* next = ui::inSlot<learnAndTracePicture>(g, slot_ + 1)) next->setTimer(kFadeInTimer, audio::delayAfterWord(g, kNextPictureDelay, kFadeInToWord));

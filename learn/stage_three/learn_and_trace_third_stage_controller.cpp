@@ -40,7 +40,7 @@ constexpr double kHintReach = 20;  // the drag hand moves from a picture's centr
 // from the acceptable ones alone gives the same chances as drawing again until both are acceptable.
 std::array<int, 2> distractors(engine::Game& g) {
   const auto& s = core::session(g);
-  const int size = content::getAlphabetSize(s.language);
+  const int size = content::getAlphabetSize(g, s.language);
   const int current = s.currentLetter;
   std::vector<int> candidates{1, 2, 3};
   for (int n = 4; n <= size; ++n) {
@@ -180,14 +180,14 @@ void learnAndTraceThirdStageController::moveOn() {
   auto& s = core::session(g);
   if (g.sceneName() != "newMainMenu") {
     sendCourseEvent(g, kStage, "exit", "success");
-    analytics::send_event_timer(g, s.language, content::getLetterEvent(s.language, s.currentLetter));
+    analytics::send_event_timer(g, s.language, content::getLetterEvent(game(), s.language, s.currentLetter));
   }
   router(g).canSendFail = false;
   auto& course = courseState(g);
   course.learnAndTraceAlphabetAudio = 2;
   g.audio().stopAll();
   const int n = s.currentLetter;
-  if (n + 1 > content::getAlphabetSize(s.language)) {
+  if (n + 1 > content::getAlphabetSize(game(), s.language)) {
     core::room_goter(g, "newMainMenu");
     return;
   }
@@ -227,7 +227,7 @@ void learnAndTraceThirdStageController::onSceneEnd() {
     sendCourseEvent(g, kStage, "exit", "success");
   else
     sendCourseEvent(g, kStage, "exit", "fail");
-  analytics::send_event_timer(g, s.language, content::getLetterEvent(s.language, s.currentLetter));
+  analytics::send_event_timer(g, s.language, content::getLetterEvent(game(), s.language, s.currentLetter));
 }
 
 }  // namespace learn

@@ -16,10 +16,10 @@ void learnAndTraceThirdStageLetter::onCreate() {
   auto& g = game();
   const auto& s = core::session(g);
   auto& st = thirdStage(g);
-  setSprite(content::getLetter(s.language, s.currentLetter, true, content::kPouring));
+  setSprite(content::getLetter(game(), s.language, s.currentLetter, true, content::kPouring));
   imageSpeed = 0;
   st.minScale = 0.5, st.maxScale = 0.8;
-  if (const core::LetterRecord* l = content::letterRecord(s.language, s.currentLetter)) {
+  if (const core::LetterRecord* l = content::letterRecord(game(), s.language, s.currentLetter)) {
     x += l->thirdStageShift[0], y += l->thirdStageShift[1];
     if (l->thirdStageScale) st.minScale = (*l->thirdStageScale)[0], st.maxScale = (*l->thirdStageScale)[1];
   }

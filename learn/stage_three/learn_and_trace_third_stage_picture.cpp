@@ -80,7 +80,7 @@ void learnAndTraceThirdStagePicture::judgeRight() {
   if (!st.pictureSelected) {
     st.isCorrectLetterChecked = st.pictureSelected = st.picturesBlocked = true;
     st.pictureBlocked = {true, true, true};
-    if (++st.currentPictureIndex > content::getLetterPicturesNumber(s.language, s.currentLetter))
+    if (++st.currentPictureIndex > content::getLetterPicturesNumber(game(), s.language, s.currentLetter))
       st.currentPictureIndex = 1;
     if (audio::context::soundOn(g)) {
       audio::playSound(g, "correct");

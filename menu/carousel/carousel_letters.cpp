@@ -8,7 +8,7 @@ namespace menu {
 
 std::string carouselAlphabet(engine::Game& game) {
   const std::string& code = core::session(game).language;
-  return content::isBuiltIn(code) ? code : "en";
+  return content::isBuiltIn(game, code) ? code : "en";
 }
 
 std::string colourLetterSet(engine::Game& game) { return colourLetterSet(carouselAlphabet(game)); }

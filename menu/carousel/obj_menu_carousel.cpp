@@ -114,7 +114,7 @@ void obj_menuCarousel::refresh() {
     if (currentID >= 0 && currentID < static_cast<int>(buttons.size())) buttons[currentID]->showPlay = true;
   }
   const int n = moveToID >= 0 ? moveToID : currentID;
-  const core::LetterRecord* l = content::letterRecord(carouselAlphabet(game()), n + 1);
+  const core::LetterRecord* l = content::letterRecord(game(), carouselAlphabet(game()), n + 1);
   const bool narrow = l && l->narrowCard;
   for (auto* s : scrollButtons) {
     const double scale = s->realID == n ? (narrow ? kStripTargetNarrow : kStripTarget) : kStripScale;

@@ -21,15 +21,15 @@ constexpr int kAnswered = -1;
 
 // The window's frames follow their own order (ru, en, es, pt; the no button shares en's with es):
 // the records say where; a language without one shows English.
-int exitWindowFrame(const std::string& code) {
-  const core::LanguageRecord* r = core::languageRecord(code);
-  if (!r) r = core::languageRecord(content::contentLanguage(code));
+int exitWindowFrame(engine::Game& game, const std::string& code) {
+  const core::LanguageRecord* r = core::languageRecord(game, code);
+  if (!r) r = core::languageRecord(game, content::contentLanguage(game, code));
   return r ? r->frames.exitWindow : 0;
 }
 
-int exitWindowNoFrame(const std::string& code) {
-  const core::LanguageRecord* r = core::languageRecord(code);
-  if (!r) r = core::languageRecord(content::contentLanguage(code));
+int exitWindowNoFrame(engine::Game& game, const std::string& code) {
+  const core::LanguageRecord* r = core::languageRecord(game, code);
+  if (!r) r = core::languageRecord(game, content::contentLanguage(game, code));
   return r ? r->frames.exitNo : 0;
 }
 
@@ -37,7 +37,7 @@ void exitWindow::onCreate() {
   auto& g = game();
   setSprite("spr_exit_window");
   imageSpeed = 0;
-  imageIndex = exitWindowFrame(core::session(g).language);
+  imageIndex = exitWindowFrame(g, core::session(g).language);
   addDimLayer(g);
   g.create<exit_btn>(x - kButtonDx, y + kButtonDy, depth() - 1);
   g.create<exit_window_no>(x + kButtonDx, y + kButtonDy, depth() - 1);

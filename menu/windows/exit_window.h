@@ -25,8 +25,8 @@ class exitWindow : public engine::Entity {
 };
 
 // The window's frame for a language: ru 0, es 2, pt 3, any other 1 (the leave button alike).
-int exitWindowFrame(const std::string& code);
+int exitWindowFrame(engine::Game& game, const std::string& code);
 // The stay button's frame: ru 0, es 1, pt 2, any other 1.
-int exitWindowNoFrame(const std::string& code);
+int exitWindowNoFrame(engine::Game& game, const std::string& code);
 
 }  // namespace menu

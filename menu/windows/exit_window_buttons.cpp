@@ -13,7 +13,7 @@ constexpr int kStayDelay = 5;
 void exit_btn::onCreate() {
   setSprite("spr_exit_btn");
   imageSpeed = 0;
-  imageIndex = exitWindowFrame(core::session(game()).language);
+  imageIndex = exitWindowFrame(game(), core::session(game()).language);
 }
 
 void exit_btn::onUser(int index) {
@@ -24,7 +24,7 @@ void exit_btn::onUser(int index) {
 void exit_window_no::onCreate() {
   setSprite("spr_exit_window_no");
   imageSpeed = 0;
-  imageIndex = exitWindowNoFrame(core::session(game()).language);
+  imageIndex = exitWindowNoFrame(game(), core::session(game()).language);
 }
 
 void exit_window_no::showCross() {

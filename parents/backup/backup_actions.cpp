@@ -48,7 +48,7 @@ void backupProgress(engine::Game& game) {
   progress::saveSettings(game);
   auto& storage = game.storage();
   progress::BackupResult result;
-  const std::string bytes = progress::makeBackup(storage, result, voicesOf(game));
+  const std::string bytes = progress::makeBackup(core::languageRecords(game), storage, result, voicesOf(game));
   const std::string name = progress::nextBackupName(storage);
   if (!result.ok() || !storage.makeDirectory(progress::kBackupFolder) || !storage.write(name, bytes)) {
     core::sd(game, "backup: " + (result.ok() ? "cannot write " + name : progress::backupErrorText(result)));
@@ -77,7 +77,7 @@ void restoreNewestBackup(engine::Game& game) {
   for (const auto& candidate : names) {
     const auto bytes = readBackupFile(game, candidate);
     const progress::BackupResult result =
-        bytes ? progress::restoreBackup(game.storage(), *bytes, voices) : progress::BackupResult{progress::BackupError::Damaged, ""};
+        bytes ? progress::restoreBackup(core::languageRecords(game), game.storage(), *bytes, voices) : progress::BackupResult{progress::BackupError::Damaged, ""};
     if (result.ok()) {
       name = candidate;
       break;

@@ -8,7 +8,7 @@ namespace parents {
 
 void clearAllProgress(engine::Game& game) {
   auto& progress = progress::gameProgress(game);
-  for (const std::string& code : progress::storeAlphabets()) {
+  for (const std::string& code : progress::storeAlphabets(game)) {
     progress::clearProgressSettings(game, code);
     progress.set(std::string(code) + "_last_letter", 0);
   }

@@ -6,19 +6,19 @@ namespace parents {
 
 namespace {
 // The first frame of a language's pair, from its record: en 0, es 2, ru 4, pt 6.
-int pairOf(const std::string& code) {
-  const core::LanguageRecord* r = core::languageRecord(code);
+int pairOf(engine::Game& game, const std::string& code) {
+  const core::LanguageRecord* r = core::languageRecord(game, code);
   return r ? r->frames.settings : 0;
 }
 }  // namespace
 
-int soundFrame(const std::string& code, bool on) { return pairOf(code) + (on ? 0 : 1); }
-int vibrationFrame(const std::string& code, bool on) { return pairOf(code) + (on ? 0 : 1); }
-int tracingHelpFrame(const std::string& code, bool on) { return pairOf(code) + (on ? 0 : 1); }
+int soundFrame(engine::Game& game, const std::string& code, bool on) { return pairOf(game, code) + (on ? 0 : 1); }
+int vibrationFrame(engine::Game& game, const std::string& code, bool on) { return pairOf(game, code) + (on ? 0 : 1); }
+int tracingHelpFrame(engine::Game& game, const std::string& code, bool on) { return pairOf(game, code) + (on ? 0 : 1); }
 
-int lockFrame(const std::string& code, bool on) {
+int lockFrame(engine::Game& game, const std::string& code, bool on) {
   // Russian keeps the pair after English; Spanish and Portuguese follow (the records say where).
-  const core::LanguageRecord* r = core::languageRecord(code);
+  const core::LanguageRecord* r = core::languageRecord(game, code);
   const int pair = r ? r->frames.lock : 0;
   return pair + (on ? 1 : 0);
 }

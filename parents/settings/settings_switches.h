@@ -16,7 +16,7 @@ namespace parents {
 // What one switch shows and does.
 struct SwitchRow {
   const char* sprite;
-  int (*frame)(const std::string& code, bool on);  // the picture of a state in a language
+  int (*frame)(engine::Game& game, const std::string& code, bool on);  // the picture of a state in a language
   bool (*read)(engine::Game& game);
   void (*flip)(engine::Game& game, bool on);  // stores the new state, keeps it and sounds it
   bool waitsForExitWindow;  // presses wait while the exit window is up

@@ -56,9 +56,9 @@ engine::TextLook look(int size, platform::Rgba color, bool bold = true, int maxW
 }
 
 void createPage(engine::Game& g) {
-  createCornerPage(g, pageTitles(kTitle));
+  createCornerPage(g, pageTitles(g, kTitle));
   auto* page = g.create<voicesPage>(0, 0, kDepth);
-  for (int i = 0, n = content::getAlphabetSize(core::session(g).language); i < n; ++i)
+  for (int i = 0, n = content::getAlphabetSize(g, core::session(g).language); i < n; ++i)
     g.create<pageButton>(tileX(i), tileY(i), kButtonDepth, kCell - 6, kCell - 6, [page, i] { page->choose(i + 1); });
   for (int row = 0; row < voicesPage::kMostRows; ++row) {
     g.create<pageButton>(kRecordX, rowY(row), kButtonDepth, kKey, kKey, [page, row] { page->record(row); });
@@ -76,16 +76,16 @@ void voicesPage::onCreate() {
   readRecorded();
   noMicrophone_ = !g.platform().microphone || !platform::OggVorbisWriter::available();
   const int current = core::session(g).currentLetter;
-  choose(current >= 1 && current <= content::getAlphabetSize(code_) ? current : 1);
+  choose(current >= 1 && current <= content::getAlphabetSize(game(), code_) ? current : 1);
 }
 
 void voicesPage::choose(int letter) {
   if (recorder_->state() != voiceRecorder::State::Idle) return;
   letter_ = letter;
   rows_.clear();
-  const std::string both = content::letterText(code_, letter, true) + content::letterText(code_, letter, false);
-  rows_.push_back({both, content::getLetterSound(code_, letter)});
-  for (int slot = 1; slot <= content::getLetterPicturesNumber(code_, letter); ++slot)
+  const std::string both = content::letterText(game(), code_, letter, true) + content::letterText(game(), code_, letter, false);
+  rows_.push_back({both, content::getLetterSound(game(), code_, letter)});
+  for (int slot = 1; slot <= content::getLetterPicturesNumber(game(), code_, letter); ++slot)
     rows_.push_back({content::pictureWord(game(), code_, letter, slot), content::getPictureSound(game(), code_, letter, slot)});
   std::erase_if(rows_, [](const Row& r) { return r.name.empty(); });
 }
@@ -132,15 +132,15 @@ void voicesPage::onDraw() {
 void voicesPage::drawLetters() {
   auto& g = game();
   auto& d = g.draw();
-  for (int i = 0, n = content::getAlphabetSize(code_); i < n; ++i) {
+  for (int i = 0, n = content::getAlphabetSize(game(), code_); i < n; ++i) {
     const double cx = tileX(i), cy = tileY(i), h = kCell / 2 - 4;
     const bool chosen = i + 1 == letter_;
     d.roundRect(cx - h, cy - h, cx + h, cy + h, 14, chosen ? st::kInk : st::kPaper);
     d.roundRect(cx - h + 3, cy - h + 3, cx + h - 3, cy + h - 3, 12, chosen ? st::kSun : st::kPaper);
-    if (const engine::Sprite* s = g.sprites().find(content::getLetter(code_, i + 1, true, content::kFull)))
+    if (const engine::Sprite* s = g.sprites().find(content::getLetter(game(), code_, i + 1, true, content::kFull)))
       d.sprite(s, 0, cx, cy, 0.2, 0.2);
-    bool own = recorded(content::getLetterSound(code_, i + 1));
-    for (int slot = 1; !own && slot <= content::getLetterPicturesNumber(code_, i + 1); ++slot)
+    bool own = recorded(content::getLetterSound(game(), code_, i + 1));
+    for (int slot = 1; !own && slot <= content::getLetterPicturesNumber(game(), code_, i + 1); ++slot)
       own = recorded(content::getPictureSound(g, code_, i + 1, slot));
     if (own) drawMicrophone(g, cx + h - 12, cy - h + 14, 0.4, st::kPink);
   }

@@ -16,6 +16,8 @@
 #include "tests/menu/menu_fixture.h"
 #include "ui/publisher_links.h"
 
+#include "tests/support/test_game.h"
+
 namespace {
 
 using menu_test::MenuGame;
@@ -296,13 +298,14 @@ TEST(AgeController, TheConsentIsReportedOncePerInstallation) {
 }
 
 TEST(AgeTexts, SixLanguagesAndEnglishForEveryOther) {
-  EXPECT_STREQ(ageTexts("de").confirm, "Bestätigen");
-  EXPECT_STREQ(ageTexts("fr").ok, "D'accord");
-  EXPECT_STREQ(ageTexts("it").link, "Informativa privacy");
-  EXPECT_STREQ(ageTexts("pl").cancel, "Anuluj");
-  EXPECT_STREQ(ageTexts("pt").title, "Ano");
-  EXPECT_STREQ(ageTexts("es").link, "Políticas de privacidad");
-  for (const char* other : {"en", "ru", "xx", ""}) EXPECT_STREQ(ageTexts(other).confirm, "Confirm") << other;
+  testing_support::TestGame t;
+  EXPECT_STREQ(ageTexts(t.game(), "de").confirm, "Bestätigen");
+  EXPECT_STREQ(ageTexts(t.game(), "fr").ok, "D'accord");
+  EXPECT_STREQ(ageTexts(t.game(), "it").link, "Informativa privacy");
+  EXPECT_STREQ(ageTexts(t.game(), "pl").cancel, "Anuluj");
+  EXPECT_STREQ(ageTexts(t.game(), "pt").title, "Ano");
+  EXPECT_STREQ(ageTexts(t.game(), "es").link, "Políticas de privacidad");
+  for (const char* other : {"en", "ru", "xx", ""}) EXPECT_STREQ(ageTexts(t.game(), other).confirm, "Confirm") << other;
 }
 
 }  // namespace

@@ -13,11 +13,11 @@ TEST(ContentArt, EveryLetterAssetOfEveryAlphabetIsDrawn) {
   game->service<art::Catalogue>().install("");
   art::addGeneratedArt(game.game());
   for (const char* code : {"en", "es", "ru", "pt"}) {
-    const int n = content::getAlphabetSize(code);
+    const int n = content::getAlphabetSize(game.game(), code);
     for (int i = 1; i <= n; ++i)
       for (bool upper : {true, false})
         for (int kind = 1; kind <= 3; ++kind) {
-          const std::string name = content::getLetter(code, i, upper, kind);
+          const std::string name = content::getLetter(game.game(), code, i, upper, kind);
           EXPECT_NE(game->sprites().find(name), nullptr) << code << " " << i << ": " << name;
         }
     for (const char* set :

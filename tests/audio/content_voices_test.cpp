@@ -108,9 +108,9 @@ TEST_F(Baked, EveryPromptOfEveryLanguageIsSpoken) {
 TEST_F(Baked, EveryLetterNameAndWordIsSpoken) {
   for (const char* code : kLanguages) {
     int words = 0;
-    for (int i = 1, n = content::getAlphabetSize(code); i <= n; ++i) {
-      expectSpoken(content::getLetterSound(code, i), 4);
-      for (int slot = 1, k = content::getLetterPicturesNumber(code, i); slot <= k; ++slot, ++words)
+    for (int i = 1, n = content::getAlphabetSize(game.game(), code); i <= n; ++i) {
+      expectSpoken(content::getLetterSound(game.game(), code, i), 4);
+      for (int slot = 1, k = content::getLetterPicturesNumber(game.game(), code, i); slot <= k; ++slot, ++words)
         expectSpoken(content::getPictureSound(game.game(), code, i, slot), 4);
     }
     EXPECT_GT(words, 60) << code;
@@ -119,8 +119,8 @@ TEST_F(Baked, EveryLetterNameAndWordIsSpoken) {
 
 TEST_F(Baked, EveryPictureAndLetterSpriteIsAFile) {
   for (const char* code : kLanguages)
-    for (int i = 1, n = content::getAlphabetSize(code); i <= n; ++i) {
-      for (int slot = 1, k = content::getLetterPicturesNumber(code, i); slot <= k; ++slot) {
+    for (int i = 1, n = content::getAlphabetSize(game.game(), code); i <= n; ++i) {
+      for (int slot = 1, k = content::getLetterPicturesNumber(game.game(), code, i); slot <= k; ++slot) {
         const std::string name = content::getPictureSprite(game.game(), code, i, slot);
         const engine::Sprite* s = game->sprites().find(name);
         ASSERT_NE(s, nullptr) << code << " " << i << "/" << slot << ": " << name;
@@ -128,7 +128,7 @@ TEST_F(Baked, EveryPictureAndLetterSpriteIsAFile) {
       }
       for (bool upper : {true, false})
         for (int kind = 1; kind <= 3; ++kind)
-          EXPECT_NE(game->sprites().find(content::getLetter(code, i, upper, kind)), nullptr);
+          EXPECT_NE(game->sprites().find(content::getLetter(game.game(), code, i, upper, kind)), nullptr);
     }
   for (const char* code : kLanguages)
     for (const char* set :
@@ -136,7 +136,7 @@ TEST_F(Baked, EveryPictureAndLetterSpriteIsAFile) {
           "spr_trace_selector_", "spr_trace_lock_"}) {
       const engine::Sprite* s = game->sprites().find(set + std::string(code));
       ASSERT_NE(s, nullptr) << set << code;
-      EXPECT_EQ(s->frameCount(), content::getAlphabetSize(code)) << set << code;
+      EXPECT_EQ(s->frameCount(), content::getAlphabetSize(game.game(), code)) << set << code;
     }
 }
 

@@ -5,9 +5,18 @@
 
 #include <set>
 
+#include "tests/support/test_game.h"
+
 namespace {
 
 using content::getLetter;
+
+// The alphabets as a game reads them from its records.
+class Alphabet : public testing::Test {
+ protected:
+  testing_support::TestGame t;
+  engine::Game& g = t.game();
+};
 
 struct LanguageCase {
   const char* code;
@@ -17,21 +26,21 @@ struct LanguageCase {
   bool local;
 };
 
-TEST(Alphabet, LanguagesByCode) {
+TEST_F(Alphabet, LanguagesByCode) {
   const LanguageCase cases[] = {
       {"en", 0, "En", 26, true}, {"es", 1, "Es", 27, true},  {"ru", 2, "Ru", 33, true},
       {"pt", 3, "Pt", 23, true}, {"fr", 0, "Fr", 26, false}, {"de", 0, "De", 26, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
-    EXPECT_EQ(content::get_lng_numb(c.code), c.number);
+    EXPECT_EQ(content::get_lng_numb(g, c.code), c.number);
     EXPECT_EQ(content::Lang(c.code), c.lang);
-    EXPECT_EQ(content::getAlphabetSize(c.code), c.size);
-    EXPECT_EQ(content::is_local_lng(c.code), c.local);
+    EXPECT_EQ(content::getAlphabetSize(g, c.code), c.size);
+    EXPECT_EQ(content::is_local_lng(g, c.code), c.local);
   }
 }
 
-TEST(Alphabet, LangUpperCasesOnlyTheFirstOfTwoCharacters) {
+TEST_F(Alphabet, LangUpperCasesOnlyTheFirstOfTwoCharacters) {
   EXPECT_EQ(content::Lang("pt"), "Pt");
   EXPECT_EQ(content::Lang("eN"), "EN");
   EXPECT_EQ(content::Lang("pt-br"), "Pt");
@@ -39,38 +48,38 @@ TEST(Alphabet, LangUpperCasesOnlyTheFirstOfTwoCharacters) {
   EXPECT_EQ(content::Lang(""), "");
 }
 
-TEST(Alphabet, LocalLanguageIgnoresCaseButNumbersDoNot) {
-  EXPECT_TRUE(content::is_local_lng("RU"));
-  EXPECT_TRUE(content::is_local_lng("Pt"));
-  EXPECT_FALSE(content::is_local_lng("r"));
-  EXPECT_FALSE(content::is_local_lng(""));
-  EXPECT_EQ(content::get_lng_numb("RU"), 0);
-  EXPECT_FALSE(content::isBuiltIn("RU"));
+TEST_F(Alphabet, LocalLanguageIgnoresCaseButNumbersDoNot) {
+  EXPECT_TRUE(content::is_local_lng(g, "RU"));
+  EXPECT_TRUE(content::is_local_lng(g, "Pt"));
+  EXPECT_FALSE(content::is_local_lng(g, "r"));
+  EXPECT_FALSE(content::is_local_lng(g, ""));
+  EXPECT_EQ(content::get_lng_numb(g, "RU"), 0);
+  EXPECT_FALSE(content::isBuiltIn(g, "RU"));
 }
 
-std::string allLabels(const std::string& code) {
+std::string allLabels(engine::Game& g, const std::string& code) {
   std::string out;
-  for (int i = 1; i <= content::getAlphabetSize(code); ++i) out += content::getLetterEvent(code, i) + " ";
+  for (int i = 1; i <= content::getAlphabetSize(g, code); ++i) out += content::getLetterEvent(g, code, i) + " ";
   return out;
 }
 
-TEST(Alphabet, LabelsInAlphabetOrder) {
-  EXPECT_EQ(allLabels("en"), "Aa Bb Cc Dd Ee Ff Gg Hh Ii Jj Kk Ll Mm Nn Oo Pp Qq Rr Ss Tt Uu Vv Ww Xx Yy Zz ");
-  EXPECT_EQ(allLabels("es"), "Aa Bb Cc Dd Ee Ff Gg Hh Ii Jj Kk Ll Mm Nn Ññ Oo Pp Qq Rr Ss Tt Uu Vv Ww Xx Yy Zz ");
-  EXPECT_EQ(allLabels("pt"), "Aa Bb Cc Dd Ee Ff Gg Hh Ii Jj Ll Mm Nn Oo Pp Qq Rr Ss Tt Uu Vv Xx Zz ");
-  EXPECT_EQ(allLabels("ru"),
+TEST_F(Alphabet, LabelsInAlphabetOrder) {
+  EXPECT_EQ(allLabels(g, "en"), "Aa Bb Cc Dd Ee Ff Gg Hh Ii Jj Kk Ll Mm Nn Oo Pp Qq Rr Ss Tt Uu Vv Ww Xx Yy Zz ");
+  EXPECT_EQ(allLabels(g, "es"), "Aa Bb Cc Dd Ee Ff Gg Hh Ii Jj Kk Ll Mm Nn Ññ Oo Pp Qq Rr Ss Tt Uu Vv Ww Xx Yy Zz ");
+  EXPECT_EQ(allLabels(g, "pt"), "Aa Bb Cc Dd Ee Ff Gg Hh Ii Jj Ll Mm Nn Oo Pp Qq Rr Ss Tt Uu Vv Xx Zz ");
+  EXPECT_EQ(allLabels(g, "ru"),
             "Аа Бб Вв Гг Дд Ее Ёё Жж Зз Ии Йй Кк Лл Мм Нн Оо Пп Рр Сс Тт Уу Фф Хх Цц Чч Шш Щщ Ъъ Ыы Ьь Ээ Юю Яя ");
 }
 
-TEST(Alphabet, LabelEdgeCases) {
-  EXPECT_EQ(content::getLetterEvent("pt", 11), "Ll");
-  EXPECT_EQ(content::getLetterEvent("es", 15), "Ññ");
-  EXPECT_EQ(content::getLetterEvent("ru", 7), "Ёё");
-  EXPECT_EQ(content::getLetterEvent("fr", 1), "");
-  EXPECT_EQ(content::getLetterEvent("en", 0), "");
-  EXPECT_EQ(content::getLetterEvent("en", 27), "");
-  EXPECT_EQ(content::letterText("es", 15, true), "Ñ");
-  EXPECT_EQ(content::letterText("ru", 33, false), "я");
+TEST_F(Alphabet, LabelEdgeCases) {
+  EXPECT_EQ(content::getLetterEvent(g, "pt", 11), "Ll");
+  EXPECT_EQ(content::getLetterEvent(g, "es", 15), "Ññ");
+  EXPECT_EQ(content::getLetterEvent(g, "ru", 7), "Ёё");
+  EXPECT_EQ(content::getLetterEvent(g, "fr", 1), "");
+  EXPECT_EQ(content::getLetterEvent(g, "en", 0), "");
+  EXPECT_EQ(content::getLetterEvent(g, "en", 27), "");
+  EXPECT_EQ(content::letterText(g, "es", 15, true), "Ñ");
+  EXPECT_EQ(content::letterText(g, "ru", 33, false), "я");
 }
 
 struct ArtCase {
@@ -81,7 +90,7 @@ struct ArtCase {
   const char* sprite;
 };
 
-TEST(Alphabet, LetterArtFollowsTheSharingRules) {
+TEST_F(Alphabet, LetterArtFollowsTheSharingRules) {
   const ArtCase cases[] = {
       {"en", 5, true, content::kOutline, "spr_letter_en_5_uppercase_outline"},
       {"en", 26, false, content::kPouring, "spr_letter_en_26_lowercase_pouring"},
@@ -129,17 +138,17 @@ TEST(Alphabet, LetterArtFollowsTheSharingRules) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.index) + (c.upper ? " upper" : " lower"));
-    EXPECT_EQ(getLetter(c.code, c.index, c.upper, c.kind), c.sprite);
+    EXPECT_EQ(getLetter(g, c.code, c.index, c.upper, c.kind), c.sprite);
   }
 }
 
-TEST(Alphabet, EveryLetterHasArtInEveryKindAndCase) {
+TEST_F(Alphabet, EveryLetterHasArtInEveryKindAndCase) {
   for (const char* code : {"en", "es", "ru", "pt"}) {
     std::set<std::string> upper;
-    for (int i = 1; i <= content::getAlphabetSize(code); ++i) {
+    for (int i = 1; i <= content::getAlphabetSize(g, code); ++i) {
       for (int kind = content::kFull; kind <= content::kPouring; ++kind) {
         SCOPED_TRACE(std::string(code) + " " + std::to_string(i));
-        const std::string u = getLetter(code, i, true, kind), l = getLetter(code, i, false, kind);
+        const std::string u = getLetter(g, code, i, true, kind), l = getLetter(g, code, i, false, kind);
         ASSERT_FALSE(u.empty());
         ASSERT_FALSE(l.empty());
         EXPECT_NE(l.find("_lowercase_"), std::string::npos);
@@ -157,7 +166,7 @@ struct SoundCase {
   const char* sound;
 };
 
-TEST(Alphabet, LetterSounds) {
+TEST_F(Alphabet, LetterSounds) {
   const SoundCase cases[] = {
       {"en", 1, "en_a"},
       {"en", 26, "en_z"},
@@ -179,15 +188,15 @@ TEST(Alphabet, LetterSounds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.index));
-    EXPECT_EQ(content::getLetterSound(c.code, c.index), c.sound);
+    EXPECT_EQ(content::getLetterSound(g, c.code, c.index), c.sound);
   }
 }
 
-TEST(Alphabet, LetterSoundsAreDistinctWithinALanguage) {
+TEST_F(Alphabet, LetterSoundsAreDistinctWithinALanguage) {
   for (const char* code : {"en", "es", "ru", "pt"}) {
     std::set<std::string> seen;
-    for (int i = 1; i <= content::getAlphabetSize(code); ++i)
-      EXPECT_TRUE(seen.insert(content::getLetterSound(code, i)).second) << code << " " << i;
+    for (int i = 1; i <= content::getAlphabetSize(g, code); ++i)
+      EXPECT_TRUE(seen.insert(content::getLetterSound(g, code, i)).second) << code << " " << i;
   }
 }
 

@@ -36,7 +36,7 @@ TEST(ContentTables, ShippedTablesHaveNoProblems) {
   const auto& tables = t->service<content::ContentTables>();
   EXPECT_EQ(joined(tables.problems()), "");
   for (const char* code : kCodes) {
-    EXPECT_EQ(static_cast<int>(tables.table(code).letters.size()), content::getAlphabetSize(code)) << code;
+    EXPECT_EQ(static_cast<int>(tables.table(code).letters.size()), content::getAlphabetSize(t.game(), code)) << code;
   }
 }
 
@@ -46,8 +46,8 @@ TEST(ContentTables, WordLinesPerLetterMatchThePictureCounts) {
     const auto& table = t->service<content::ContentTables>().table(code);
     std::map<int, int> perLetter;
     for (const auto& w : table.words) ++perLetter[w.letter];
-    for (int letter = 1; letter <= content::getAlphabetSize(code); ++letter)
-      EXPECT_EQ(perLetter[letter], content::getLetterPicturesNumber(code, letter)) << code << " " << letter;
+    for (int letter = 1; letter <= content::getAlphabetSize(t.game(), code); ++letter)
+      EXPECT_EQ(perLetter[letter], content::getLetterPicturesNumber(t.game(), code, letter)) << code << " " << letter;
   }
 }
 
@@ -55,8 +55,8 @@ TEST(ContentTables, LetterLinesNameTheLetterSounds) {
   TestGame t;
   for (const char* code : kCodes)
     for (const auto& l : t->service<content::ContentTables>().table(code).letters) {
-      EXPECT_EQ(l.sound, content::getLetterSound(code, l.index)) << code;
-      EXPECT_EQ(l.upper + l.lower, content::getLetterEvent(code, l.index)) << code;
+      EXPECT_EQ(l.sound, content::getLetterSound(t.game(), code, l.index)) << code;
+      EXPECT_EQ(l.upper + l.lower, content::getLetterEvent(t.game(), code, l.index)) << code;
     }
 }
 
@@ -96,6 +96,7 @@ std::string withoutLine(std::string text, const std::string& start) {
 }
 
 TEST(ContentTables, ChecksCatchEachKindOfSlip) {
+  TestGame t;
   using S = std::string;
   const Slip slips[] = {
       {"word of another letter", "en", [](S t) { return replaced(t, "\tapple\t", "\tpear\t"); },
@@ -165,7 +166,7 @@ TEST(ContentTables, ChecksCatchEachKindOfSlip) {
     SCOPED_TRACE(s.name);
     std::vector<std::string> problems;
     const auto table = content::parseTable(s.apply(shippedText(s.code)), problems);
-    for (auto& p : content::checkTable(s.code, table)) problems.push_back(p);
+    for (auto& p : content::checkTable(t.game(), s.code, table)) problems.push_back(p);
     const std::string all = joined(problems);
     if (*s.problem == '\0')
       EXPECT_EQ(all, "");
@@ -232,7 +233,7 @@ TEST(ContentTables, MissingTablesAreLoggedAndLeaveEveryCellEmpty) {
   EXPECT_EQ(content::getPictureSprite(t.game(), "ru", 1, 1), "");
   // The English sprites and the letters do not depend on the files.
   EXPECT_EQ(content::getPictureSprite(t.game(), "en", 1, 1), "spr_picture_en_1_1");
-  EXPECT_EQ(content::getLetterSound("en", 1), "en_a");
+  EXPECT_EQ(content::getLetterSound(t.game(), "en", 1), "en_a");
 }
 
 TEST(ContentTables, ABrokenLineIsSkippedAndTheRestServes) {

@@ -14,6 +14,7 @@ namespace {
 using testing_support::TestGame;
 
 TEST(Pictures, CountsPerLetter) {
+  TestGame t;
   struct Case {
     const char* code;
     int letter, pictures;
@@ -21,14 +22,15 @@ TEST(Pictures, CountsPerLetter) {
                {"es", 25, 1}, {"es", 15, 3}, {"es", 27, 3}, {"ru", 28, 3}, {"ru", 33, 3}, {"pt", 22, 3},
                {"pt", 23, 3}, {"fr", 1, 0},  {"en", 0, 0},  {"en", 27, 0}, {"pt", 24, 0}, {"ru", 34, 0}};
   for (const auto& c : cases)
-    EXPECT_EQ(content::getLetterPicturesNumber(c.code, c.letter), c.pictures) << c.code << " " << c.letter;
+    EXPECT_EQ(content::getLetterPicturesNumber(t.game(), c.code, c.letter), c.pictures) << c.code << " " << c.letter;
 }
 
 TEST(Pictures, WordTotalsPerLanguage) {
+  TestGame t;
   const std::pair<const char*, int> totals[] = {{"en", 76}, {"es", 76}, {"ru", 99}, {"pt", 69}};
   for (auto [code, total] : totals) {
     int n = 0;
-    for (int i = 1; i <= content::getAlphabetSize(code); ++i) n += content::getLetterPicturesNumber(code, i);
+    for (int i = 1; i <= content::getAlphabetSize(t.game(), code); ++i) n += content::getLetterPicturesNumber(t.game(), code, i);
     EXPECT_EQ(n, total) << code;
   }
 }
@@ -106,10 +108,10 @@ TEST(Pictures, WordSoundsExistExactlyForExistingCells) {
   EXPECT_EQ(content::getPictureSound(t.game(), "fr", 1, 1), "");
   for (const char* code : {"en", "es", "ru", "pt"}) {
     std::set<std::string> sounds;
-    for (int letter = 1; letter <= content::getAlphabetSize(code); ++letter) {
+    for (int letter = 1; letter <= content::getAlphabetSize(t.game(), code); ++letter) {
       for (int slot = 1; slot <= 3; ++slot) {
         const std::string sound = content::getPictureSound(t.game(), code, letter, slot);
-        const bool exists = slot <= content::getLetterPicturesNumber(code, letter);
+        const bool exists = slot <= content::getLetterPicturesNumber(t.game(), code, letter);
         SCOPED_TRACE(std::string(code) + " " + std::to_string(letter) + "," + std::to_string(slot));
         EXPECT_EQ(sound.empty(), !exists);
         EXPECT_EQ(content::pictureWord(t.game(), code, letter, slot).empty(), !exists);

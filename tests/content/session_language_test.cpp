@@ -32,8 +32,8 @@ TEST(SessionLanguage, LookUpsFollowTheCurrentLanguageAndLetter) {
     EXPECT_EQ(content::getAlphabetSize(t.game()), c.size);
     EXPECT_EQ(content::getLetterEvent(t.game()), c.label);
     EXPECT_EQ(content::getLetter(t.game(), c.letter, true, content::kPouring),
-              content::getLetter(c.code, c.letter, true, content::kPouring));
-    EXPECT_EQ(content::getLetterSound(t.game(), c.letter), content::getLetterSound(c.code, c.letter));
+              content::getLetter(t.game(), c.code, c.letter, true, content::kPouring));
+    EXPECT_EQ(content::getLetterSound(t.game(), c.letter), content::getLetterSound(t.game(), c.code, c.letter));
     EXPECT_EQ(content::getLetterPicturesNumber(t.game(), 24), c.picturesOf24);
     EXPECT_EQ(content::getPictureSprite(t.game(), c.letter, 2),
               content::getPictureSprite(t.game(), c.code, c.letter, 2));

@@ -21,9 +21,11 @@ json goodRecord() {
 }
 
 TEST(LanguageRecords, TheBuiltInOnesAreReadInFrameOrder) {
-  const auto& all = core::languageRecords().all();
-  ASSERT_EQ(core::languageRecords().codes(), (std::vector<std::string>{"en", "es", "ru", "pt"}));
-  EXPECT_EQ(core::languageRecords().problems(), std::vector<std::string>{});
+  testing_support::TestGame t;
+  const core::LanguageRecords& records = core::languageRecords(t.game());
+  const auto& all = records.all();
+  ASSERT_EQ(records.codes(), (std::vector<std::string>{"en", "es", "ru", "pt"}));
+  EXPECT_EQ(records.problems(), std::vector<std::string>{});
   struct Expect {
     int size, pictures;
   } expect[] = {{26, 76}, {27, 76}, {33, 99}, {23, 69}};
@@ -34,6 +36,19 @@ TEST(LanguageRecords, TheBuiltInOnesAreReadInFrameOrder) {
     for (const auto& l : all[i].letters) pictures += l.pictures;
     EXPECT_EQ(pictures, expect[i].pictures) << all[i].code;
   }
+}
+
+// Each game reads its own records: one that reads a folder more sees its language, another does not.
+TEST(LanguageRecords, TwoGamesInOneProcessEachSeeTheirOwn) {
+  const auto extra = testing_support::freshDirectory("languages_extra");
+  std::ofstream(extra / "zz.json") << goodRecord().dump();
+  testing_support::TestGame one, two;
+  core::languageRecords(one.game()).load(extra.string());
+  ASSERT_NE(core::languageRecord(one.game(), "zz"), nullptr);
+  EXPECT_EQ(core::languageRecord(two.game(), "zz"), nullptr);
+  EXPECT_EQ(core::languageRecords(two.game()).codes(), (std::vector<std::string>{"en", "es", "ru", "pt"}));
+  testing_support::TestGame three;
+  EXPECT_EQ(core::languageRecord(three.game(), "zz"), nullptr) << "nor does a game made after it";
 }
 
 TEST(LanguageRecords, AGoodRecordReadsWhole) {

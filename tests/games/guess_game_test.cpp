@@ -30,8 +30,8 @@ games::guessGamePicture* pictureWhere(MiniGame& m, bool correct) {
 }
 
 // The rules of a round's three letters.
-void expectFairRound(const std::string& code, const games::GuessState& s) {
-  const int n = content::getAlphabetSize(code);
+void expectFairRound(engine::Game& game, const std::string& code, const games::GuessState& s) {
+  const int n = content::getAlphabetSize(game, code);
   ASSERT_EQ(s.activeIndex.size(), 3u);
   int correct = 0;
   for (int v : s.activeIndex) correct += v == s.currentLetterIndex;
@@ -42,7 +42,7 @@ void expectFairRound(const std::string& code, const games::GuessState& s) {
           << "never one letter twice, in either case";
   for (int v : s.activeIndex)
     if (v != s.currentLetterIndex) {
-      EXPECT_FALSE(content::isExcludedPair(code, s.currentLetterIndex, v, n));
+      EXPECT_FALSE(content::isExcludedPair(game, code, s.currentLetterIndex, v, n));
     }
 }
 
@@ -56,7 +56,7 @@ TEST_P(GuessGameVisit, ThreeRoundsWithOneWrongPictureEach) {
   for (int round = 1; round <= 3; ++round) {
     ASSERT_TRUE(m.stepUntil([&] { return picking(m); }, 900)) << "round " << round;
     EXPECT_EQ(state.progressInMini2, round);
-    expectFairRound(code, state);
+    expectFairRound(m.game(), code, state);
     EXPECT_NE(state.currentLetterIndex, previousLetter) << "a new letter every round";
     previousLetter = state.currentLetterIndex;
 
@@ -108,7 +108,7 @@ TEST(GuessGame, TheLetterIsShownWhileItsPromptPlaysAndTheDoorOpensAfterItIsSaid)
   EXPECT_EQ(m.first<games::guessGameDoor>()->imageIndex, 0);
   ASSERT_TRUE(m.stepUntil([&] { return games::guessState(m.game()).isDoorOpen; }, 600));
   const auto said = m.saidNames();
-  EXPECT_EQ(said.back(), content::getLetterSound("en", m.session().currentLetter));
+  EXPECT_EQ(said.back(), content::getLetterSound(m.game(), "en", m.session().currentLetter));
 }
 
 TEST(GuessGame, TheSameWrongPictureTwiceShrinksItsCrossAndGrowsItAgain) {
@@ -147,7 +147,7 @@ TEST(GuessGame, TheLetterTappedWhilePickingIsSaidAgainButNotWhileItSpeaks) {
   // Once the round's own words have ended: a name asked for while it speaks is not said twice.
   ASSERT_TRUE(m.stepUntil([&] { return picking(m) && !audio::anyVoicePlaying(m.game()); }, 900));
   auto* letter = m.first<games::guessGameActiveLetter>();
-  const std::string name = content::getLetterSound("en", m.session().currentLetter);
+  const std::string name = content::getLetterSound(m.game(), "en", m.session().currentLetter);
   const int before = m.timesSaid(name);
   m.tap(letter->x, letter->y);
   m.tap(letter->x, letter->y);  // while it grows: nothing more
@@ -177,7 +177,7 @@ TEST(GuessGame, RussianDistractorsNeverComeFromAnExcludedLetter) {
       state.currentLetterIndex = c;
       state.guessUpdateLetter = false;
       m.first<games::guessGameController>()->onTimer(games::guessGameController::kRoundSetup);
-      expectFairRound("ru", state);
+      expectFairRound(m.game(), "ru", state);
       for (int v : state.activeIndex) EXPECT_NE(games::letterNumber(v, 33), 28);
     }
 }

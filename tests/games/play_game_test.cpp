@@ -89,8 +89,8 @@ TEST(OutlineGame, TheIntroPromptsComeFirstOverTheOutlinesAndTheLetterIsSaidWhenI
   EXPECT_EQ(said[0], "en_lets_play_with_the_letters");
   EXPECT_EQ(said[1], "en_connect_the_letters_with_their");
   const auto& state = games::playState(m.game());
-  const int n = content::getAlphabetSize("en");
-  EXPECT_EQ(said[2], content::getLetterSound("en", games::letterNumber(state.activeLetters[state.currentLetterIndex], n)));
+  const int n = content::getAlphabetSize(m.game(), "en");
+  EXPECT_EQ(said[2], content::getLetterSound(m.game(), "en", games::letterNumber(state.activeLetters[state.currentLetterIndex], n)));
 }
 
 TEST(OutlineGame, TheDraggedLetterStaysInsideTheScreen) {

@@ -27,7 +27,7 @@ class ReviewRoomVisit : public testing::TestWithParam<const char*> {};
 
 TEST_P(ReviewRoomVisit, EveryLetterForwardsThenBackwardsWithWrapAround) {
   MiniGame m(GetParam(), "reviewRoom");
-  const int n = content::getAlphabetSize(GetParam());
+  const int n = content::getAlphabetSize(m.game(), GetParam());
   ASSERT_TRUE(m.stepUntil([&] { return showingDone(m); })) << "the first letter is introduced";
   EXPECT_EQ(shown(m), 1);
   EXPECT_GE(m.timesSaid(std::string(GetParam()) + "_this_picture_starts_with"), 1);
@@ -60,15 +60,15 @@ TEST_P(ReviewRoomVisit, EveryLetterForwardsThenBackwardsWithWrapAround) {
 TEST_P(ReviewRoomVisit, NoPictureWordIsCutByTheNextOne) {
   const std::string code = GetParam();
   MiniGame m(code, "reviewRoom");
-  const int n = content::getAlphabetSize(code);
+  const int n = content::getAlphabetSize(m.game(), code);
   auto* next = m.first<games::reviewRoomNextButton>();
   for (int letter = 1; letter <= n; ++letter) {
     ASSERT_TRUE(m.stepUntil([&] { return shown(m) == letter && showingDone(m); })) << "letter " << letter;
     std::vector<games_test::Said> words;
     for (const auto& s : m.said())
-      for (int slot = 1; slot <= content::getLetterPicturesNumber(code, letter); ++slot)
+      for (int slot = 1; slot <= content::getLetterPicturesNumber(m.game(), code, letter); ++slot)
         if (s.name == content::getPictureSound(m.game(), letter, slot)) words.push_back(s);
-    ASSERT_EQ(static_cast<int>(words.size()), content::getLetterPicturesNumber(code, letter)) << "letter " << letter;
+    ASSERT_EQ(static_cast<int>(words.size()), content::getLetterPicturesNumber(m.game(), code, letter)) << "letter " << letter;
     for (std::size_t k = 1; k < words.size(); ++k) {
       EXPECT_GE(words[k].frame - words[k - 1].frame, words[k - 1].length) << words[k - 1].name << " is cut";
       EXPECT_GE(words[k].frame - words[k - 1].frame, kLeastWordGap) << words[k].name;
@@ -100,7 +100,7 @@ TEST(ReviewRoom, TheLetterTappedAfterTheShowingPopsAndIsSaidAgain) {
   // Once the showing's words are said: a tap's word never talks over the room's own.
   ASSERT_TRUE(m.stepUntil([&] { return showingDone(m) && !audio::anyVoicePlaying(m.game()); }, 2000));
   auto* letter = m.first<games::reviewRoomLetter>();
-  const std::string name = content::getLetterSound("en", 1);
+  const std::string name = content::getLetterSound(m.game(), "en", 1);
   const int before = m.timesSaid(name);
   m.tap(letter->x, letter->y);
   ASSERT_TRUE(m.stepUntil([&] { return m.timesSaid(name) == before + 1; }, 30)) << "said at its peak";
@@ -117,7 +117,7 @@ TEST(ReviewRoom, ALetterWithOnePictureLeavesTheOtherSlotsEmptyAndUntouchable) {
     m.tap(prev->x, prev->y);
     ASSERT_TRUE(m.stepUntil([&] { return showingDone(m) && shown(m) == 26 - k; }, 2000));
   }
-  ASSERT_EQ(content::getLetterPicturesNumber("en", 24), 1);
+  ASSERT_EQ(content::getLetterPicturesNumber(m.game(), "en", 24), 1);
   auto* second = m.first<games::reviewRoomSecondPicture>();
   EXPECT_FALSE(second->hasPicture());
   EXPECT_FALSE(second->mtHit(second->x, second->y));

@@ -13,6 +13,8 @@
 #include "content/pictures.h"
 #include "languages/packs/pack_format.h"
 
+#include "tests/support/test_game.h"
+
 namespace {
 
 std::vector<std::pair<std::string, std::string>> lines(const std::filesystem::path& file) {
@@ -63,6 +65,7 @@ std::string firstLetter(const std::string& word) {
 }
 
 TEST(PackTables, EveryLetterHasItsWordsStartingWithItAndEachPictureOnce) {
+  testing_support::TestGame t;
   const std::filesystem::path dir = std::filesystem::path(ABC_SOURCE_DIR) / "assets" / "packs";
   std::set<std::string> firstPackNames;
   for (const char* code : {"fr", "de", "it"}) {
@@ -75,7 +78,7 @@ TEST(PackTables, EveryLetterHasItsWordsStartingWithItAndEachPictureOnce) {
     EXPECT_TRUE(problems.empty()) << problems.front();
     std::set<std::string> pictures, sounds;
     for (int letter = 1; letter <= 26; ++letter)
-      for (int slot = 1; slot <= content::getLetterPicturesNumber("en", letter); ++slot) {
+      for (int slot = 1; slot <= content::getLetterPicturesNumber(t.game(), "en", letter); ++slot) {
         const auto* w = table.word(letter, slot);
         ASSERT_TRUE(w) << "letter " << letter << " slot " << slot;
         EXPECT_EQ(firstLetter(w->word), std::string(1, static_cast<char>('a' + letter - 1))) << w->word;

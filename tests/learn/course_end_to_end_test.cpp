@@ -38,7 +38,7 @@ class Child {
                          .session =
                              [code](core::Session& s) {
                                s.language = code;
-                               s.languageIndex = content::get_lng_numb(code);
+                               s.languageIndex = testing_support::builtInRecords().find(code)->frame;
                              }}) {}
 
   MenuGame& game() { return m_; }
@@ -176,10 +176,10 @@ TEST_P(CourseEndToEnd, LetterAFromNoMedalToTenOpensB) {
   startup::controller(c.g())->setTimer(startup::gameController::kToPickLetter, 1);
   ASSERT_TRUE(c.until([&] { return c.scene() == "room_trace_pick_letter"; }, 10));
   const auto tiles = c.g().all<tracing::obj_trace_selector>();
-  ASSERT_EQ(static_cast<int>(tiles.size()), content::getAlphabetSize(code));
+  ASSERT_EQ(static_cast<int>(tiles.size()), content::getAlphabetSize(c.g(), code));
   // Tiles the record never locks (Russian 28 to 30).
   auto neverLocked = [&](std::size_t i) {
-    const core::LetterRecord* l = content::letterRecord(code, static_cast<int>(i) + 1);
+    const core::LetterRecord* l = content::letterRecord(c.g(), code, static_cast<int>(i) + 1);
     return l && l->noLock;
   };
   int unlockable = 0;

@@ -31,6 +31,7 @@ struct CourseOptions {
   unsigned seed = 1;
   int width = 1024, height = 576;
   std::string language = "en";
+  std::string languageFolder = {};  // records (and their tables) this game reads besides the built-in ones
 };
 
 class CourseGame {
@@ -38,6 +39,7 @@ class CourseGame {
   explicit CourseGame(CourseOptions o = {}) : game_(options(o)), content_(testing_support::freshDirectory("content")) {
     std::filesystem::create_directories(content_ / "sounds");
     auto& g = game();
+    if (!o.languageFolder.empty()) core::languageRecords(g).load(o.languageFolder);
     g.service<art::Catalogue>().install(content_.string());
     art::addGeneratedArt(g);
     art::addMenuArt(g);
@@ -55,7 +57,7 @@ class CourseGame {
     tracing::registerTraceLetterScene(g);
     learn::registerLearnAndTraceScenes(g);
     progress::clearMainSettings(g);
-    for (const std::string& code : progress::storeAlphabets()) progress::clearProgressSettings(g, code);
+    for (const std::string& code : progress::storeAlphabets(g)) progress::clearProgressSettings(g, code);
     settings().set("language", o.language);
     session().language = o.language;
     settings().set("startCounter", 2);

@@ -19,33 +19,34 @@ using learn_testing::CourseOptions;
 
 const std::string kFolder = std::string(ABC_SOURCE_DIR) + "/tests/fixtures/fifth_language";
 
-// The records are read once for the process: the fifth language is added for one test and taken away.
+// Each game reads its own records: the one of a test reads the fixture's folder besides the built-in ones.
 class FifthLanguage : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(core::languageRecord("zz"), nullptr);
-    core::languageRecords().load(kFolder);
-    ASSERT_NE(core::languageRecord("zz"), nullptr) << "refused: " << testing::PrintToString(core::languageRecords().problems());
+  CourseOptions zedish() { return CourseOptions{.language = "zz", .languageFolder = kFolder}; }
+  void expectRead(CourseGame& c) {
+    ASSERT_NE(core::languageRecord(c.game(), "zz"), nullptr)
+        << "refused: " << testing::PrintToString(core::languageRecords(c.game()).problems());
   }
-  void TearDown() override { core::languageRecords().remove("zz"); }
 };
 
 TEST_F(FifthLanguage, ItsRecordAndTableAreReadAndCheckedWithTheBuiltInOnes) {
-  CourseGame c(CourseOptions{.language = "zz"});
+  CourseGame c(zedish());
+  expectRead(c);
   auto& tables = c->service<content::ContentTables>();
   tables.load(tables.dir());
   EXPECT_EQ(tables.problems(), std::vector<std::string>{});
   EXPECT_EQ(tables.table("zz").words.size(), 5u);
-  EXPECT_TRUE(content::isBuiltIn("zz"));
-  EXPECT_EQ(content::getAlphabetSize("zz"), 3);
-  EXPECT_EQ(content::getLetterEvent("zz", 2), "Ee");
-  EXPECT_EQ(content::getLetter("zz", 2, true, content::kOutline), "spr_letter_en_5_uppercase_outline");
-  EXPECT_EQ(content::getLetterPicturesNumber("zz", 2), 1);
-  EXPECT_EQ(progress::storeAlphabetSize("zz"), 3) << "the store keeps its progress like any built-in alphabet's";
+  EXPECT_TRUE(content::isBuiltIn(c.game(), "zz"));
+  EXPECT_EQ(content::getAlphabetSize(c.game(), "zz"), 3);
+  EXPECT_EQ(content::getLetterEvent(c.game(), "zz", 2), "Ee");
+  EXPECT_EQ(content::getLetter(c.game(), "zz", 2, true, content::kOutline), "spr_letter_en_5_uppercase_outline");
+  EXPECT_EQ(content::getLetterPicturesNumber(c.game(), "zz", 2), 1);
+  EXPECT_EQ(progress::storeAlphabetSize(c.game(), "zz"), 3) << "the store keeps its progress like any built-in alphabet's";
 }
 
 TEST_F(FifthLanguage, StageOneOfItsFirstLetterShowsSaysAndRewardsIt) {
-  CourseGame c(CourseOptions{.language = "zz"});
+  CourseGame c(zedish());
+  expectRead(c);
   for (const char* prompt : {"this_picture_starts_with", "repeat_after_me", "youve_learned_the_letter", "take_your_candy"})
     c.sound(std::string("zz_") + prompt, 30);
   c.sound("zz_a", 20);

@@ -18,12 +18,12 @@ TEST_P(StageOneWords, NoPictureWordIsCutByTheNextOne) {
   const std::string code = GetParam();
   menu_test::MenuGame m({.store = [&](progress::GameProgress& p) { p.set("language", code); }});
   auto& g = m.game();
-  for (int letter = 1; letter <= content::getAlphabetSize(code); ++letter) {
+  for (int letter = 1; letter <= content::getAlphabetSize(m.game(), code); ++letter) {
     learn::goToLearnAndTrace(g, letter - 1);
     m.step(31);
     ASSERT_EQ(g.sceneName(), "learnAndTraceFirstStage");
     g.sounds().clearPlays();
-    const int pictures = content::getLetterPicturesNumber(code, letter);
+    const int pictures = content::getLetterPicturesNumber(m.game(), code, letter);
     std::vector<std::pair<long, int>> words;  // start frame and length of each picture's word
     for (int frame = 0; frame < 3000 && static_cast<int>(words.size()) < pictures; ++frame) {
       m.step(1);

@@ -10,6 +10,8 @@
 #include "ui/buttons/help_button.h"
 #include "ui/obj_hand_drag.h"
 
+#include "tests/support/test_game.h"
+
 namespace {
 
 using namespace menu_test;
@@ -89,12 +91,13 @@ TEST(HelpButton, OpensTheTipOverADimLayerExceptInThePickGrid) {
 }
 
 TEST(HelpTip, ShowsTheFrameOfTheLanguage) {
+  testing_support::TestGame t;
   struct Case {
     const char* code;
     int frame;
   };
   for (const Case c : {Case{"en", 0}, Case{"es", 1}, Case{"ru", 2}, Case{"pt", 0}, Case{"fr", 0}})
-    EXPECT_EQ(ui::helpTipFrame(c.code), c.frame) << c.code;
+    EXPECT_EQ(ui::helpTipFrame(t.game(), c.code), c.frame) << c.code;
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "ui/first_time_help.h"
 #include "ui/publisher_links.h"
 
+#include "tests/support/test_game.h"
+
 namespace {
 
 using namespace menu_test;
@@ -49,13 +51,14 @@ TEST(ExitWindow, HasItsButtonsTheCrossAndADimLayer) {
 }
 
 TEST(ExitWindow, FramesFollowTheLanguage) {
+  testing_support::TestGame t;
   struct Case {
     const char* code;
     int window, stay;
   };
   for (const Case c : {Case{"ru", 0, 0}, Case{"en", 1, 1}, Case{"es", 2, 1}, Case{"pt", 3, 2}, Case{"fr", 1, 1}}) {
-    EXPECT_EQ(menu::exitWindowFrame(c.code), c.window) << c.code;
-    EXPECT_EQ(menu::exitWindowNoFrame(c.code), c.stay) << c.code;
+    EXPECT_EQ(menu::exitWindowFrame(t.game(), c.code), c.window) << c.code;
+    EXPECT_EQ(menu::exitWindowNoFrame(t.game(), c.code), c.stay) << c.code;
   }
 }
 

@@ -22,7 +22,7 @@ using namespace corner_test;
 
 std::map<std::string, std::string> storeFiles(const platform::Storage& storage) {
   std::map<std::string, std::string> files;
-  for (const auto& name : progress::backupFileNames())
+  for (const auto& name : progress::backupFileNames(testing_support::builtInRecords()))
     if (auto bytes = storage.read(name)) files[name] = *bytes;
   return files;
 }
@@ -30,7 +30,7 @@ std::map<std::string, std::string> storeFiles(const platform::Storage& storage) 
 // Every store file's copy beside it, by the file's name.
 std::map<std::string, std::string> storeCopies(const platform::Storage& storage) {
   std::map<std::string, std::string> copies;
-  for (const auto& name : progress::backupFileNames())
+  for (const auto& name : progress::backupFileNames(testing_support::builtInRecords()))
     if (auto bytes = storage.read(name + progress::kCopySuffix)) copies[name] = *bytes;
   return copies;
 }
@@ -54,11 +54,11 @@ TEST(Backup, RestoredAfterTheStoreIsDeletedGivesIdenticalFiles) {
   const auto before = storeFiles(m.storage());
   ASSERT_EQ(before.size(), 224u) << "223 store files and the letter lock";
   progress::BackupResult made;
-  const std::string backup = progress::makeBackup(m.storage(), made);
+  const std::string backup = progress::makeBackup(core::languageRecords(m.game()), m.storage(), made);
   ASSERT_TRUE(made.ok()) << progress::backupErrorText(made);
   for (const auto& [name, bytes] : before) m.storage().remove(name);
   EXPECT_TRUE(storeFiles(m.storage()).empty());
-  const auto restored = progress::restoreBackup(m.storage(), backup);
+  const auto restored = progress::restoreBackup(core::languageRecords(m.game()), m.storage(), backup);
   EXPECT_TRUE(restored.ok()) << progress::backupErrorText(restored);
   EXPECT_EQ(storeFiles(m.storage()), before);
 }
@@ -67,7 +67,7 @@ TEST(Backup, AMissingStoreFileIsNamedAndNothingIsMade) {
   BackupGame m;
   m.storage().remove(progress::medalFileName("es", 4));
   progress::BackupResult made;
-  EXPECT_EQ(progress::makeBackup(m.storage(), made), "");
+  EXPECT_EQ(progress::makeBackup(core::languageRecords(m.game()), m.storage(), made), "");
   EXPECT_EQ(made.error, progress::BackupError::Incomplete);
   EXPECT_EQ(made.detail, "es_medals_4.bin");
 }
@@ -154,13 +154,13 @@ TEST_P(BadBackup, IsRefusedAndChangesNothing) {
   const BadCase& c = GetParam();
   BackupGame m;
   progress::BackupResult made;
-  const std::string good = progress::makeBackup(m.storage(), made);
+  const std::string good = progress::makeBackup(core::languageRecords(m.game()), m.storage(), made);
   ASSERT_TRUE(made.ok());
   // The store moves on after the backup, so a restore would be seen.
   m.progress().letter("es", 1)->status = progress::LetterStatus::Completed;
   progress::saveSettings(m.game());
   const auto before = storeFiles(m.storage());
-  const auto result = progress::restoreBackup(m.storage(), c.spoil(good));
+  const auto result = progress::restoreBackup(core::languageRecords(m.game()), m.storage(), c.spoil(good));
   EXPECT_EQ(result.error, c.error) << progress::backupErrorText(result);
   EXPECT_EQ(storeFiles(m.storage()), before);
 }
@@ -171,13 +171,13 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BadBackup, testing::ValuesIn(kBadCases),
 TEST(Backup, ARefusedWriteLeavesTheOldProgress) {
   BackupGame m;
   progress::BackupResult made;
-  const std::string backup = progress::makeBackup(m.storage(), made);
+  const std::string backup = progress::makeBackup(core::languageRecords(m.game()), m.storage(), made);
   m.progress().letter("es", 1)->status = progress::LetterStatus::Completed;
   progress::saveSettings(m.game());
   const auto before = storeFiles(m.storage());
   const auto copiesBefore = storeCopies(m.storage());
   m.t().storage().setCapacity(0);  // a full disk: every write fails
-  EXPECT_EQ(progress::restoreBackup(m.storage(), backup).error, progress::BackupError::WriteFailed);
+  EXPECT_EQ(progress::restoreBackup(core::languageRecords(m.game()), m.storage(), backup).error, progress::BackupError::WriteFailed);
   m.t().storage().setCapacity(-1);
   EXPECT_EQ(storeFiles(m.storage()), before);
   EXPECT_EQ(storeCopies(m.storage()), copiesBefore);
@@ -188,14 +188,14 @@ TEST(Backup, ARefusedWriteLeavesTheOldProgress) {
 TEST(Backup, ARestoreMakesEveryCopyTheBackups) {
   BackupGame m;
   progress::BackupResult made;
-  const std::string backup = progress::makeBackup(m.storage(), made);
+  const std::string backup = progress::makeBackup(core::languageRecords(m.game()), m.storage(), made);
   const auto backedUp = storeFiles(m.storage());
   for (int change = 0; change < 2; ++change) {  // twice, so every copy holds later progress
     m.progress().letter("es", 1)->status = progress::LetterStatus::Completed;
     m.progress().letter("en", 1)->medal[5] = change;
     progress::saveSettings(m.game());
   }
-  ASSERT_TRUE(progress::restoreBackup(m.storage(), backup).ok());
+  ASSERT_TRUE(progress::restoreBackup(core::languageRecords(m.game()), m.storage(), backup).ok());
   auto wanted = backedUp;
   wanted.erase(core::kLetterLockFile);  // a plain switch, without a copy
   EXPECT_EQ(storeCopies(m.storage()), wanted);

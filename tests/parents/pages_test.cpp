@@ -16,6 +16,8 @@
 #include "tests/parents/corner_fixture.h"
 #include "tests/support/silent_wav.h"
 
+#include "tests/support/test_game.h"
+
 namespace {
 
 using corner_test::CornerGame;
@@ -130,12 +132,13 @@ TEST(CornerPages, OpenFromTheCornerAndTheBackKeyReturnsThere) {
 }
 
 TEST(ProgressPage, WritesShortDatesInEachLanguage) {
+  testing_support::TestGame t;
   const std::int64_t newYear = 20'819;  // 2027-01-01
   const std::pair<int, const char*> cases[] = {{0, "1 Jan"}, {1, "1 ene"}, {2, "1 янв"}, {3, "1 jan"}};
-  for (const auto& [language, text] : cases) EXPECT_EQ(parents::shortDate(newYear, language), text);
-  EXPECT_EQ(parents::shortDate(20'605, 0), "1 Jun");
-  EXPECT_EQ(parents::shortDate(20'818, 0), "31 Dec");
-  EXPECT_EQ(parents::shortDate(19'782, 0), "29 Feb");  // 2024, a leap year
+  for (const auto& [language, text] : cases) EXPECT_EQ(parents::shortDate(t.game(), newYear, language), text);
+  EXPECT_EQ(parents::shortDate(t.game(), 20'605, 0), "1 Jun");
+  EXPECT_EQ(parents::shortDate(t.game(), 20'818, 0), "31 Dec");
+  EXPECT_EQ(parents::shortDate(t.game(), 19'782, 0), "29 Feb");  // 2024, a leap year
 }
 
 // The page's counts come from patterns in the language records: data, never a printf format.

@@ -26,14 +26,15 @@ class SwitchFrames : public testing::TestWithParam<FrameCase> {};
 
 TEST_P(SwitchFrames, ShowTheLanguagesPictureAndTheState) {
   const FrameCase c = GetParam();
-  EXPECT_EQ(parents::soundFrame(c.language, true), c.soundOn);
-  EXPECT_EQ(parents::soundFrame(c.language, false), c.soundOn + 1);
-  EXPECT_EQ(parents::vibrationFrame(c.language, true), c.vibrationOn);
-  EXPECT_EQ(parents::vibrationFrame(c.language, false), c.vibrationOn + 1);
-  EXPECT_EQ(parents::lockFrame(c.language, true), c.lockOn);
-  EXPECT_EQ(parents::lockFrame(c.language, false), c.lockOn - 1);
-  EXPECT_EQ(parents::tracingHelpFrame(c.language, true), c.soundOn);
-  EXPECT_EQ(parents::tracingHelpFrame(c.language, false), c.soundOn + 1);
+  testing_support::TestGame t;
+  EXPECT_EQ(parents::soundFrame(t.game(), c.language, true), c.soundOn);
+  EXPECT_EQ(parents::soundFrame(t.game(), c.language, false), c.soundOn + 1);
+  EXPECT_EQ(parents::vibrationFrame(t.game(), c.language, true), c.vibrationOn);
+  EXPECT_EQ(parents::vibrationFrame(t.game(), c.language, false), c.vibrationOn + 1);
+  EXPECT_EQ(parents::lockFrame(t.game(), c.language, true), c.lockOn);
+  EXPECT_EQ(parents::lockFrame(t.game(), c.language, false), c.lockOn - 1);
+  EXPECT_EQ(parents::tracingHelpFrame(t.game(), c.language, true), c.soundOn);
+  EXPECT_EQ(parents::tracingHelpFrame(t.game(), c.language, false), c.soundOn + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SwitchFrames,
@@ -51,15 +52,15 @@ TEST_P(SettingsInEveryLanguage, SwitchesFlipAtOnceAndAreSaved) {
   auto* sound = m.first<parents::configSoundButton>();
   auto* vibration = m.first<parents::configVibrationButton>();
   auto* lock = m.first<parents::obj_btn_unlock>();
-  EXPECT_EQ(sound->imageIndex, parents::soundFrame(lang, true));
-  EXPECT_EQ(lock->imageIndex, parents::lockFrame(lang, true));
+  EXPECT_EQ(sound->imageIndex, parents::soundFrame(m.game(), lang, true));
+  EXPECT_EQ(lock->imageIndex, parents::lockFrame(m.game(), lang, true));
   EXPECT_EQ(m.first<parents::configClearProgressButton>()->imageIndex, m.session().languageIndex);
 
   // Sound off: everything stops at once and the next frame shows it off.
   m.markEvents();
   m.press<parents::configSoundButton>();
   EXPECT_FALSE(m.progress().getBool("sound"));
-  EXPECT_EQ(sound->imageIndex, parents::soundFrame(lang, false));
+  EXPECT_EQ(sound->imageIndex, parents::soundFrame(m.game(), lang, false));
   EXPECT_TRUE(m.reported("parent_corner", R"({"general":{"actions":{"sounds":"sounds_off"}}})"));
   EXPECT_EQ(std::get<bool>(*m.storedSetting("sound")), false) << "saved at once";
   // Sound on again: the click is heard, since sound is already on.
@@ -71,24 +72,24 @@ TEST_P(SettingsInEveryLanguage, SwitchesFlipAtOnceAndAreSaved) {
 
   m.press<parents::configVibrationButton>();
   EXPECT_FALSE(m.progress().getBool("vibration"));
-  EXPECT_EQ(vibration->imageIndex, parents::vibrationFrame(lang, false));
+  EXPECT_EQ(vibration->imageIndex, parents::vibrationFrame(m.game(), lang, false));
   EXPECT_EQ(std::get<bool>(*m.storedSetting("vibration")), false);
 
   // The lock pressed twice: "1" again and its first picture.
   m.press<parents::obj_btn_unlock>();
   EXPECT_FALSE(m.session().lck);
   EXPECT_EQ(m.t().storage().read("global.lck"), "0");
-  EXPECT_EQ(lock->imageIndex, parents::lockFrame(lang, false));
+  EXPECT_EQ(lock->imageIndex, parents::lockFrame(m.game(), lang, false));
   m.press<parents::obj_btn_unlock>();
   EXPECT_EQ(m.t().storage().read("global.lck"), "1");
-  EXPECT_EQ(lock->imageIndex, parents::lockFrame(lang, true));
+  EXPECT_EQ(lock->imageIndex, parents::lockFrame(m.game(), lang, true));
 
   // Tracing help, on until a parent turns it off; saved at once.
   auto* help = m.first<parents::configTracingHelpButton>();
-  EXPECT_EQ(help->imageIndex, parents::tracingHelpFrame(lang, true));
+  EXPECT_EQ(help->imageIndex, parents::tracingHelpFrame(m.game(), lang, true));
   m.press<parents::configTracingHelpButton>();
   EXPECT_FALSE(progress::tracingHelpOn(m.game()));
-  EXPECT_EQ(help->imageIndex, parents::tracingHelpFrame(lang, false));
+  EXPECT_EQ(help->imageIndex, parents::tracingHelpFrame(m.game(), lang, false));
   EXPECT_EQ(std::get<bool>(*m.storedSetting(progress::kTracingHelpOffKey)), true) << "saved at once";
   m.press<parents::configTracingHelpButton>();
   EXPECT_TRUE(progress::tracingHelpOn(m.game()));
@@ -127,16 +128,16 @@ TEST_P(RestartInEveryLanguage, SwitchesFlippedAreFoundFlipped) {
   EXPECT_FALSE(m.progress().getBool("vibration"));
   EXPECT_FALSE(m.session().lck);
   // Lock off opens every letter of the alphabet.
-  for (int k = 0; k < progress::storeAlphabetSize(lang); ++k) EXPECT_TRUE(menu::letterOpen(m.game(), k)) << k;
+  for (int k = 0; k < progress::storeAlphabetSize(m.game(), lang); ++k) EXPECT_TRUE(menu::letterOpen(m.game(), k)) << k;
   // Sound off silences the next scene: the menu greets no one, the review room says nothing.
   m.step(120);
   m.game().gotoScene("reviewRoom");
   m.step(240);
   EXPECT_EQ(m.played(), std::vector<std::string>{});
   m.enterCorner();
-  EXPECT_EQ(m.first<parents::configSoundButton>()->imageIndex, parents::soundFrame(lang, false));
-  EXPECT_EQ(m.first<parents::configVibrationButton>()->imageIndex, parents::vibrationFrame(lang, false));
-  EXPECT_EQ(m.first<parents::obj_btn_unlock>()->imageIndex, parents::lockFrame(lang, false));
+  EXPECT_EQ(m.first<parents::configSoundButton>()->imageIndex, parents::soundFrame(m.game(), lang, false));
+  EXPECT_EQ(m.first<parents::configVibrationButton>()->imageIndex, parents::vibrationFrame(m.game(), lang, false));
+  EXPECT_EQ(m.first<parents::obj_btn_unlock>()->imageIndex, parents::lockFrame(m.game(), lang, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RestartInEveryLanguage, testing::ValuesIn(kLanguages),
@@ -178,7 +179,7 @@ TEST_P(ClearInEveryLanguage, YesEmptiesEveryAlphabetAndKeepsTheSettings) {
   const std::string lang = GetParam();
   CornerGame m(cornerOptions(lang));
   auto& p = m.progress();
-  for (const std::string& code : progress::storeAlphabets()) {
+  for (const std::string& code : progress::storeAlphabets(m.game())) {
     for (int n = 1; n <= 5; ++n) {
       auto* letter = p.letter(code, n);
       letter->status = progress::LetterStatus::Completed;
@@ -198,11 +199,11 @@ TEST_P(ClearInEveryLanguage, YesEmptiesEveryAlphabetAndKeepsTheSettings) {
   m.tapEntity(*m.first<parents::configClearProgressYes>());
   m.step(kSquash);
   EXPECT_FALSE(m.first<parents::configClearProgressWindow>());
-  for (const std::string& code : progress::storeAlphabets()) {
+  for (const std::string& code : progress::storeAlphabets(m.game())) {
     SCOPED_TRACE(code);
     const auto* alphabet = p.alphabet(code);
     ASSERT_TRUE(alphabet);
-    EXPECT_EQ(static_cast<int>(alphabet->size()), progress::storeAlphabetSize(code));
+    EXPECT_EQ(static_cast<int>(alphabet->size()), progress::storeAlphabetSize(m.game(), code));
     for (const auto& [n, letter] : *alphabet) {
       EXPECT_EQ(letter.status, n == 1 ? progress::LetterStatus::JustUnlocked : progress::LetterStatus::Locked) << n;
       EXPECT_EQ(letter.medalCount(), 0) << n;
@@ -221,7 +222,7 @@ TEST_P(ClearInEveryLanguage, YesEmptiesEveryAlphabetAndKeepsTheSettings) {
   again.store = nullptr;
   again.seedFrom = m.t().dir();
   CornerGame restarted(again);
-  for (const std::string& code : progress::storeAlphabets())
+  for (const std::string& code : progress::storeAlphabets(m.game()))
     EXPECT_EQ(restarted.progress().letter(code, 2)->status, progress::LetterStatus::Locked) << code;
   EXPECT_FALSE(restarted.progress().getBool("vibration"));
   EXPECT_EQ(restarted.session().language, lang);

@@ -66,13 +66,13 @@ TEST(VoicesBackup, ExportThenImportIntoAnEmptyFolderGivesIdenticalRecordings) {
 TEST(VoicesBackup, ARestoreMakesTheVoicesExactlyTheBackupsOwn) {
   VoicedGame g;
   progress::BackupResult made;
-  const std::string backup = progress::makeBackup(g.t().storage(), made, g.voices());
+  const std::string backup = progress::makeBackup(core::languageRecords(g.game()), g.t().storage(), made, g.voices());
   ASSERT_TRUE(made.ok()) << progress::backupErrorText(made);
   // After the backup: one recording deleted, another made, the play record gone.
   audio::deleteRecordedVoice(g.game(), "en_a");
   ASSERT_TRUE(audio::saveRecordedVoice(g.game(), "en_b", bakedBytes("en_b")));
   g.t().storage().remove(progress::kPlayRecordFile);
-  const auto restored = progress::restoreBackup(g.t().storage(), backup, g.voices());
+  const auto restored = progress::restoreBackup(core::languageRecords(g.game()), g.t().storage(), backup, g.voices());
   ASSERT_TRUE(restored.ok()) << progress::backupErrorText(restored);
   EXPECT_EQ(g.onDisk(), g.recordings);
   EXPECT_TRUE(g.t().storage().exists(progress::kPlayRecordFile));
@@ -95,7 +95,7 @@ TEST(VoicesBackup, TheCornersRestoreBringsARecordedWordBackToTheEar) {
 TEST(VoicesBackup, ABackupFromBeforeVoicesRestoresTheProgressAndLeavesTheVoices) {
   VoicedGame g;
   progress::BackupResult made;
-  const std::string now = progress::makeBackup(g.t().storage(), made, g.voices());
+  const std::string now = progress::makeBackup(core::languageRecords(g.game()), g.t().storage(), made, g.voices());
   // The same progress as an older game wrote it: format 1, its files alone.
   nlohmann::json body = nlohmann::json::parse(now.substr(now.find('{')));
   body.erase("voices");
@@ -106,7 +106,7 @@ TEST(VoicesBackup, ABackupFromBeforeVoicesRestoresTheProgressAndLeavesTheVoices)
   const std::string old = "ABCBACKUP\nformat 1\ncrc " + std::string(crc) + "\n" + text;
   g.progress().letter("en", 1)->status = progress::LetterStatus::InProgress;
   progress::saveSettings(g.game());
-  const auto restored = progress::restoreBackup(g.t().storage(), old, g.voices());
+  const auto restored = progress::restoreBackup(core::languageRecords(g.game()), g.t().storage(), old, g.voices());
   ASSERT_TRUE(restored.ok()) << progress::backupErrorText(restored);
   progress::loadStore(g.game());
   EXPECT_EQ(g.progress().letter("en", 1)->status, progress::LetterStatus::Completed);
@@ -123,7 +123,7 @@ class BadVoiceBackup : public testing::TestWithParam<BadVoice> {};
 TEST_P(BadVoiceBackup, IsRefusedWholeAndChangesNothing) {
   VoicedGame g;
   progress::BackupResult made;
-  const std::string good = progress::makeBackup(g.t().storage(), made, g.voices());
+  const std::string good = progress::makeBackup(core::languageRecords(g.game()), g.t().storage(), made, g.voices());
   nlohmann::json body = nlohmann::json::parse(good.substr(good.find('{')));
   GetParam().spoil(body["voices"]);
   const std::string text = body.dump();
@@ -132,7 +132,7 @@ TEST_P(BadVoiceBackup, IsRefusedWholeAndChangesNothing) {
   const std::string spoilt = good.substr(0, good.find("crc ")) + "crc " + crc + "\n" + text;
   audio::deleteRecordedVoice(g.game(), "en_a");
   const auto before = g.onDisk();
-  EXPECT_EQ(progress::restoreBackup(g.t().storage(), spoilt, g.voices()).error, progress::BackupError::Damaged);
+  EXPECT_EQ(progress::restoreBackup(core::languageRecords(g.game()), g.t().storage(), spoilt, g.voices()).error, progress::BackupError::Damaged);
   EXPECT_EQ(g.onDisk(), before);
   EXPECT_FALSE(g.t().storage().exists("x.ogg"));
 }
@@ -172,9 +172,9 @@ TEST_P(BrokenRecordingBackup, IsLeftOutOfABackupAndRefusedInOne) {
   const std::string broken = GetParam().spoil(g.recordings.at(path));
   ASSERT_TRUE(audio::saveRecordedVoice(g.game(), "en_a", broken));
   progress::BackupResult result;
-  const std::string made = progress::makeBackup(g.t().storage(), result, g.voices());
+  const std::string made = progress::makeBackup(core::languageRecords(g.game()), g.t().storage(), result, g.voices());
   ASSERT_TRUE(result.ok()) << progress::backupErrorText(result);
-  auto contents = progress::readBackup(made, result, g.voices());
+  auto contents = progress::readBackup(core::languageRecords(g.game()), made, result, g.voices());
   ASSERT_TRUE(contents) << progress::backupErrorText(result);
   EXPECT_EQ(contents->voices.count(path), 0u) << "left out of the backup";
   EXPECT_EQ(contents->voices.size(), 1u) << "the other recording still goes";
@@ -182,7 +182,7 @@ TEST_P(BrokenRecordingBackup, IsLeftOutOfABackupAndRefusedInOne) {
   contents->voices[path] = broken;
   ASSERT_TRUE(audio::saveRecordedVoice(g.game(), "en_a", g.recordings.at(path)));
   const auto before = g.onDisk();
-  EXPECT_EQ(progress::restoreBackup(g.t().storage(), progress::encodeBackup(*contents), g.voices()).error,
+  EXPECT_EQ(progress::restoreBackup(core::languageRecords(g.game()), g.t().storage(), progress::encodeBackup(*contents), g.voices()).error,
             progress::BackupError::Damaged);
   EXPECT_EQ(g.onDisk(), before);
 }
@@ -203,12 +203,12 @@ TEST(VoicesBackup, RecordingsPastTheCapAreRefusedWhole) {
   big.resize(progress::kMostVoiceFileBytes, 'x');
   progress::BackupVoices voices = g.voices();
   for (int n = 1; n <= 17; ++n) {
-    const std::string name = content::getLetterSound("es", n);
+    const std::string name = content::getLetterSound(g.game(), "es", n);
     ASSERT_TRUE(audio::saveRecordedVoice(g.game(), name, big.substr(0, audio::kMostVoiceBytes)));
     voices.files.push_back(audio::recordedVoiceFile("es", name));
   }
   progress::BackupResult made;
-  EXPECT_EQ(progress::makeBackup(g.t().storage(), made, voices), "");
+  EXPECT_EQ(progress::makeBackup(core::languageRecords(g.game()), g.t().storage(), made, voices), "");
   EXPECT_EQ(made.error, progress::BackupError::TooLarge);
 }
 

@@ -13,7 +13,7 @@ TEST(ProgressStore, FirstStartWritesTheWholeFreshStore) {
   TestGame t;
   startUp(t.game());
   const auto& p = progress::gameProgress(t.game());
-  for (const std::string& code : progress::storeAlphabets()) EXPECT_TRUE(isFreshAlphabet(p, code)) << code;
+  for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_TRUE(isFreshAlphabet(p, code)) << code;
   EXPECT_EQ(p.getInt("startCounter"), 1);
   EXPECT_TRUE(p.getBool("sound"));
   EXPECT_TRUE(p.getBool("vibration"));
@@ -111,7 +111,7 @@ TEST(ProgressStore, AMissingFileResetsOnlyWhatTheReadingRulesSay) {
       EXPECT_FALSE(p.getBool("sound")) << c.file;
       EXPECT_EQ(p.getText("language"), "ru") << c.file;
     }
-    for (const std::string& code : progress::storeAlphabets()) {
+    for (const std::string& code : testing_support::builtInRecords().codes()) {
       const bool fresh = std::find(c.freshAlphabets.begin(), c.freshAlphabets.end(), code) != c.freshAlphabets.end();
       if (fresh) EXPECT_TRUE(isFreshAlphabet(p, code)) << c.file << " " << code;
       else EXPECT_TRUE(hasMarkedProgress(p, code)) << c.file << " " << code;

@@ -92,7 +92,7 @@ TEST(StoreDamage, ADamagedFileWithAGoodCopyCostsNothing) {
       const auto& p = progress::gameProgress(next.game());
       EXPECT_EQ(p.getInt("startCounter"), 6);
       EXPECT_EQ(p.getText("language"), "ru");
-      for (const std::string& code : progress::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+      for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
       EXPECT_EQ(recoveries(next), Recoveries(readsAtStart(f), {f.file, Fault::Damaged, Used::Copy}));
       EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / f.file)));
       EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / copyOf(f.file))));
@@ -114,7 +114,7 @@ TEST(StoreDamage, ADamagedFileAndCopyCostOnlyWhatTheReadingRulesReset) {
       const auto& p = progress::gameProgress(next.game());
       EXPECT_EQ(p.getInt("startCounter"), f.settingsFresh ? 1 : 6);
       EXPECT_EQ(p.getText("language"), f.settingsFresh ? "en" : "ru");
-      for (const std::string& code : progress::storeAlphabets()) {
+      for (const std::string& code : testing_support::builtInRecords().codes()) {
         if (std::string(code) == f.freshAlphabet) EXPECT_TRUE(isFreshAlphabet(p, code)) << code;
         else EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
       }
@@ -160,7 +160,7 @@ TEST(StoreDamage, AMissingFileWithAWholeCopyCostsNothing) {
       const auto& p = progress::gameProgress(next.game());
       EXPECT_EQ(p.getInt("startCounter"), 6);
       EXPECT_EQ(p.getText("language"), "ru");
-      for (const std::string& code : progress::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+      for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
       EXPECT_EQ(recoveries(next), Recoveries(readsAtStart(f), {f.file, Fault::Missing, Used::Copy}));
       if (!link) {
         EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / f.file))) << "written again";
@@ -204,7 +204,7 @@ TEST(StoreDamage, AFolderInPlaceOfAFileIsReadFromItsCopyAndToldOnce) {
   fsys::create_directory(next.dir() / "en_2.bin");
   startUp(next.game());
   auto& p = progress::gameProgress(next.game());
-  for (const std::string& code : progress::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+  for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
   p.letter("en", 2)->medal[7] = 1;
   progress::saveSettings(next.game());
   progress::saveSettings(next.game());
@@ -227,7 +227,7 @@ TEST(StoreDamage, DurableSavesReadBackWhole) {
   copyFiles(first.dir(), next.dir());
   startUp(next.game());
   const auto& p = progress::gameProgress(next.game());
-  for (const std::string& code : progress::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+  for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
   EXPECT_EQ(p.letter("pt", 7)->medal.at(2), 1);
   EXPECT_EQ(recoveries(next), Recoveries{});
 }
@@ -341,7 +341,7 @@ TEST(StoreDamage, MistypedSettingsFollowTheReadingRules) {
     startUp(next.game());
     const auto& p = progress::gameProgress(next.game());
     EXPECT_EQ(p.getText("language"), c.settingsFresh ? "en" : "ru");
-    for (const std::string& code : progress::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+    for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
     Recoveries want;
     if (c.mistyped) want.emplace_back("config_new.bin", Fault::WrongType, Used::NotSet, c.key);
     if (c.mistyped && c.settingsFresh) want.emplace_back("config_new.bin", Fault::LacksKey, Used::FreshSettings, c.key);
@@ -385,8 +385,8 @@ TEST(StoreDamage, FilesOnDiskStayWholeWhenTheStorageRefusesLaterWrites) {
       EXPECT_EQ(readBytes(t.dir() / name), before[name]) << name;
     }
     auto& p = progress::gameProgress(t.game());
-    for (const std::string& code : progress::storeAlphabets())
-      for (int n = 1; n <= progress::storeAlphabetSize(code); ++n) p.letter(code, n)->medal[5] = 1;
+    for (const std::string& code : testing_support::builtInRecords().codes())
+      for (int n = 1; n <= progress::storeAlphabetSize(t.game(), code); ++n) p.letter(code, n)->medal[5] = 1;
     if (full) t.storage().setCapacity(400);  // room for a few files, not for all
     else t.storage().setWritable(false);
     progress::saveSettings(t.game());
@@ -399,8 +399,8 @@ TEST(StoreDamage, FilesOnDiskStayWholeWhenTheStorageRefusesLaterWrites) {
     TestGame after;
     copyFiles(t.dir(), after.dir());
     startUp(after.game());
-    for (const std::string& code : progress::storeAlphabets())
-      for (int n = 1; n <= progress::storeAlphabetSize(code); ++n) {
+    for (const std::string& code : testing_support::builtInRecords().codes())
+      for (int n = 1; n <= progress::storeAlphabetSize(t.game(), code); ++n) {
         auto medal = progress::gameProgress(after.game()).letter(code, n)->medal;
         medal[5] = 0;
         auto want = progress::gameProgress(first.game()).letter(code, n)->medal;

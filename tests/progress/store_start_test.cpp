@@ -42,7 +42,7 @@ TEST_P(StoreStart, OnlyTheCurrentAlphabetIsReadAndASaveLeavesTheOthersAlone) {
   TestGame first, second;
   startOver(first, second, current);
   auto& p = progress::gameProgress(second.game());
-  for (const std::string& code : progress::storeAlphabets()) EXPECT_EQ(p.isUnread(code), code != current) << code;
+  for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_EQ(p.isUnread(code), code != current) << code;
   EXPECT_TRUE(hasMarkedProgress(p, current));
 
   // The start's save and a letter earned before the rest is read touch none of the unread files.
@@ -57,7 +57,7 @@ TEST_P(StoreStart, OnlyTheCurrentAlphabetIsReadAndASaveLeavesTheOthersAlone) {
       EXPECT_EQ(after.at(name), bytes) << name;
     }
   }
-  for (const std::string& code : progress::storeAlphabets()) EXPECT_EQ(p.isUnread(code), code != current) << code;
+  for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_EQ(p.isUnread(code), code != current) << code;
 }
 
 TEST_P(StoreStart, ASwitchBeforeTheRestIsReadSeesTheRightLetters) {
@@ -65,7 +65,7 @@ TEST_P(StoreStart, ASwitchBeforeTheRestIsReadSeesTheRightLetters) {
   TestGame first, second;
   startOver(first, second, current);
   auto& p = progress::gameProgress(second.game());
-  for (const std::string& code : progress::storeAlphabets()) {
+  for (const std::string& code : testing_support::builtInRecords().codes()) {
     if (code == current) continue;
     // As the language list does: the choice is saved, then the menu asks for its letters.
     p.set("language", code);
@@ -80,7 +80,7 @@ TEST_P(StoreStart, ASwitchBeforeTheRestIsReadSeesTheRightLetters) {
   copyFiles(second.dir(), third.dir());
   progress::loadStore(third.game());
   const auto& q = progress::gameProgress(third.game());
-  for (const std::string& code : progress::storeAlphabets()) {
+  for (const std::string& code : testing_support::builtInRecords().codes()) {
     EXPECT_TRUE(hasMarkedProgress(q, code)) << code;
     const bool earned = code != current;
     EXPECT_EQ(q.letter(code, 6)->status == progress::LetterStatus::Completed, earned) << code;
@@ -112,7 +112,7 @@ TEST_P(StoreStart, WithoutARecordTheUnreadAlphabetsKeepTheirUndatedLetters) {
   fsys::remove(second.dir() / copyOf(progress::kPlayRecordFile));
   progress::loadStoreForStart(second.game());
   auto& record = progress::playRecord(second.game());
-  for (const std::string& code : progress::storeAlphabets()) {
+  for (const std::string& code : testing_support::builtInRecords().codes()) {
     EXPECT_EQ(record.finishedDay(code, 1), progress::kBeforeRecords) << code;
     EXPECT_FALSE(record.finishedDay(code, 2)) << code;
   }
@@ -125,7 +125,7 @@ TEST_P(StoreStart, WithoutARecordTheUnreadAlphabetsKeepTheirUndatedLetters) {
   copyFiles(second.dir(), third.dir());
   progress::loadStore(third.game());
   auto& later = progress::playRecord(third.game());
-  for (const std::string& code : progress::storeAlphabets()) EXPECT_EQ(later.finishedDay(code, 1), progress::kBeforeRecords) << code;
+  for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_EQ(later.finishedDay(code, 1), progress::kBeforeRecords) << code;
   EXPECT_EQ(later.finishedDay(current, 7), later.today());
 }
 
@@ -145,7 +145,7 @@ TEST(StoreStart, TheGameReadsTheRestOnceTheMenuIsShownAndChangesNoFile) {
   EXPECT_TRUE(p.isUnread("en"));
   second.step(8);
   EXPECT_TRUE(p.unread.empty());
-  for (const std::string& code : progress::storeAlphabets()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+  for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
   const auto after = filesOf(second);
   for (const auto& [name, bytes] : before) {
     if (!name.starts_with(progress::kConfigFileName)) {

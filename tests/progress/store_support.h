@@ -40,11 +40,12 @@ inline void copyFiles(const fsys::path& from, const fsys::path& to) {
 // The names of the 223 store files.
 inline std::vector<std::string> storeFileNames() {
   std::vector<std::string> names = {progress::kConfigFileName};
-  for (const std::string& code : progress::storeAlphabets()) {
-    names.push_back(progress::alphabetFileName(code));
-    for (int n = 1; n <= progress::storeAlphabetSize(code); ++n) {
-      names.push_back(progress::letterFileName(code, n));
-      names.push_back(progress::medalFileName(code, n));
+  const core::LanguageRecords records = testing_support::builtInRecords();
+  for (const core::LanguageRecord& r : records.all()) {
+    names.push_back(progress::alphabetFileName(r.code));
+    for (int n = 1; n <= r.size(); ++n) {
+      names.push_back(progress::letterFileName(r.code, n));
+      names.push_back(progress::medalFileName(r.code, n));
     }
   }
   return names;
@@ -72,7 +73,9 @@ inline bool hasMarkedProgress(const progress::GameProgress& p, const std::string
 
 inline bool isFreshAlphabet(const progress::GameProgress& p, const std::string& code) {
   const auto* a = p.alphabet(code);
-  if (!a || static_cast<int>(a->size()) != progress::storeAlphabetSize(code)) return false;
+  const core::LanguageRecords records = testing_support::builtInRecords();
+  const core::LanguageRecord* r = records.find(code);
+  if (!a || !r || static_cast<int>(a->size()) != r->size()) return false;
   for (const auto& [n, letter] : *a) {
     const auto want = n == 1 ? progress::LetterStatus::JustUnlocked : progress::LetterStatus::Locked;
     if (letter.status != want || letter.medalCount() != 0 || letter.medal.size() != progress::kMedalSlots) return false;
@@ -84,7 +87,7 @@ inline bool isFreshAlphabet(const progress::GameProgress& p, const std::string& 
 inline void writeMarkedStore(testing_support::TestGame& t) {
   startUp(t.game());
   auto& p = progress::gameProgress(t.game());
-  for (const std::string& code : progress::storeAlphabets()) markProgress(p, code);
+  for (const std::string& code : progress::storeAlphabets(t.game())) markProgress(p, code);
   p.set("sound", false);
   p.set("exit", 3);
   p.set("language", "ru");

@@ -184,4 +184,10 @@ int runBinary(const std::string& args, std::string* errors) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+core::LanguageRecords builtInRecords() {
+  core::LanguageRecords records;
+  records.load(core::languageFolder(""));
+  return records;
+}
+
 }  // namespace testing_support

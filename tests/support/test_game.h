@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/language_records.h"
 #include "engine/game.h"
 #include "platform/backends.h"
 #include "platform/file_storage.h"
@@ -60,6 +61,9 @@ class TestGame {
   std::unique_ptr<engine::Game> game_;
   void script(platform::headless::ScriptEvent::Kind kind, int finger, float x, float y, long frameOffset = 0);
 };
+
+// The built-in language records as the source tree holds them, read afresh: for what runs no game.
+core::LanguageRecords builtInRecords();
 
 // A fresh empty directory under the system's temporary folder, removed when the test ends (made
 // outside a test: when the program ends). ABC_KEEP_TEST_DIRS=1 keeps them all.

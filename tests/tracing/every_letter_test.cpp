@@ -11,6 +11,8 @@
 #include "tracing/strokes/stroke_geometry.h"
 #include "tracing/strokes/trace_art.h"
 
+#include "tests/support/test_game.h"
+
 namespace {
 
 using namespace trace_testing;
@@ -29,16 +31,17 @@ const Form kForms[] = {{"en", true}, {"en", false}, {"es", true}, {"es", false},
 class EveryLetter : public testing::TestWithParam<Form> {};
 
 TEST_P(EveryLetter, StrokeDataIsTraceable) {
+  testing_support::TestGame t;
   const Form f = GetParam();
   const auto file = tracing::StrokeFile::read(std::string(ABC_SOURCE_DIR) + "/assets/strokes/" +
                                               tracing::strokeFileName(f.code, f.uppercase));
   ASSERT_TRUE(file);
-  const int letters = content::getAlphabetSize(f.code);
+  const int letters = content::getAlphabetSize(t.game(), f.code);
   for (int i = 0; i < letters; ++i) {
-    const std::string where = content::letterText(f.code, i + 1, f.uppercase);
+    const std::string where = content::letterText(t.game(), f.code, i + 1, f.uppercase);
     const auto lines = file->figure(i);
     ASSERT_FALSE(lines.empty()) << where;
-    const double scale = tracing::letterScale(f.code, i);
+    const double scale = tracing::letterScale(t.game(), f.code, i);
     for (std::size_t n = 0; n < lines.size(); ++n) {
       const auto& l = lines[n];
       ASSERT_GE(l.size(), 2u) << where << " line " << n;
@@ -64,11 +67,11 @@ TEST_P(EveryLetter, IsTracedToTheEndAndEarnsThreeCandies) {
   CourseGame c({.language = f.code});
   c.settings().set("sound", false);
   const int before = f.uppercase ? 1 : 4;
-  for (int n = 1; n <= content::getAlphabetSize(f.code); ++n) {
+  for (int n = 1; n <= content::getAlphabetSize(c.game(), f.code); ++n) {
     openStage(c, n, f.uppercase, before);
     Tracer finger(c);
-    ASSERT_GE(finger.untilNextButton(), 0) << content::letterText(f.code, n, f.uppercase);
-    EXPECT_EQ(c.medals(n), before + 3) << content::letterText(f.code, n, f.uppercase);
+    ASSERT_GE(finger.untilNextButton(), 0) << content::letterText(c.game(), f.code, n, f.uppercase);
+    EXPECT_EQ(c.medals(n), before + 3) << content::letterText(c.game(), f.code, n, f.uppercase);
   }
 }
 
@@ -84,13 +87,13 @@ TEST_P(EveryLetter, KeepsEveryStrokeWellAwayFromTheMenuButton) {
   const auto file = tracing::StrokeFile::read(std::string(ABC_SOURCE_DIR) + "/assets/strokes/" +
                                               tracing::strokeFileName(f.code, f.uppercase));
   ASSERT_TRUE(file);
-  for (int i = 0; i < content::getAlphabetSize(f.code); ++i)
+  for (int i = 0; i < content::getAlphabetSize(c.game(), f.code); ++i)
     for (const auto& line : file->figure(i))
       for (const auto& p : line)
         for (int copy = 0; copy < 3; ++copy) {
           const double x = p.x + tracing::bm_get_shift(copy, 1024), y = p.y + tracing::copyCentreY(576);
           const double dx = std::max({box.left - x, 0.0, x - box.right}), dy = std::max({box.top - y, 0.0, y - box.bottom});
-          EXPECT_GE(std::hypot(dx, dy), 60) << content::letterText(f.code, i + 1, f.uppercase) << " copy " << copy;
+          EXPECT_GE(std::hypot(dx, dy), 60) << content::letterText(c.game(), f.code, i + 1, f.uppercase) << " copy " << copy;
         }
 }
 
@@ -110,10 +113,10 @@ TEST_P(EveryLetterBeside, IsTracedToTheEnd) {
   CourseGame c({.language = f.code});
   c.settings().set("sound", false);
   const int before = f.uppercase ? 1 : 4;
-  for (int n = 1; n <= content::getAlphabetSize(f.code); ++n) {
+  for (int n = 1; n <= content::getAlphabetSize(c.game(), f.code); ++n) {
     openStage(c, n, f.uppercase, before);
     Tracer finger(c, 8, side);
-    EXPECT_GE(finger.untilNextButton(), 0) << content::letterText(f.code, n, f.uppercase);
+    EXPECT_GE(finger.untilNextButton(), 0) << content::letterText(c.game(), f.code, n, f.uppercase);
   }
 }
 

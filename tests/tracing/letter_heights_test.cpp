@@ -8,6 +8,8 @@
 #include "content/alphabet.h"
 #include "tracing/strokes/stroke_file.h"
 
+#include "tests/support/test_game.h"
+
 namespace {
 
 struct Extent {
@@ -47,10 +49,11 @@ const Case kCases[] = {
 class LetterHeights : public testing::TestWithParam<Case> {};
 
 TEST_P(LetterHeights, StandAsPrintSetsThem) {
+  testing_support::TestGame t;
   const Case& c = GetParam();
-  ASSERT_EQ(content::letterText(c.code, c.reference, false), c.sameHeight ? "а" : "l");
+  ASSERT_EQ(content::letterText(t.game(), c.code, c.reference, false), c.sameHeight ? "а" : "l");
   if (!c.sameHeight) {
-    ASSERT_EQ(content::letterText(c.code, c.letter, false), "t");
+    ASSERT_EQ(content::letterText(t.game(), c.code, c.letter, false), "t");
   }
   const Extent letter = extentOf(c.code, c.uppercase, c.letter), reference = extentOf(c.code, false, c.reference);
   ASSERT_GT(letter.height(), 0);

@@ -58,7 +58,7 @@ MenuGame grid(const std::string& language, std::function<void(progress::GameProg
                    .session =
                        [=](core::Session& s) {
                          s.language = language;
-                         s.languageIndex = content::get_lng_numb(language);
+                         s.languageIndex = testing_support::builtInRecords().find(language)->frame;
                        }});
 }
 

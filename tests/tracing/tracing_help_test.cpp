@@ -45,7 +45,7 @@ struct Helped {
 
 TEST(TracingHelp, AfterThePromptTheHandDrawsEachLineInOrderWhileTheLettersNameIsSaid) {
   Helped h;
-  h.c.sound(content::getLetterSound("en", 1), 40);
+  h.c.sound(content::getLetterSound(h.c.game(), "en", 1), 40);
   ASSERT_NE(h.demo(), nullptr);
   EXPECT_FALSE(h.demo()->playing) << "the prompt is said first";
   h.c.step(kPrompt);
@@ -69,7 +69,7 @@ TEST(TracingHelp, AfterThePromptTheHandDrawsEachLineInOrderWhileTheLettersNameIs
   h.c.step(line0 + demo->lineFrames() / 2 - 1);
   EXPECT_NEAR(demo->x, kStart + 100, 1e-6);
   // Said once the prompt's last frame has passed, so the two never meet.
-  EXPECT_EQ(h.c.played().back(), content::getLetterSound("en", 1)) << "the letter's name, through the voice lookup";
+  EXPECT_EQ(h.c.played().back(), content::getLetterSound(h.c.game(), "en", 1)) << "the letter's name, through the voice lookup";
   EXPECT_GE(h.c.stepUntil([&] { return !h.c->isAlive(id); }, 400), 0);
   EXPECT_EQ(waitingLine(h.c)->fixed_pos, 0) << "showing traces nothing";
 }
@@ -218,13 +218,13 @@ TEST(TracingHelp, TheLongestLetterIsShownInAboutFourSeconds) {
     for (bool upper : {true, false}) {
       CourseGame c({.language = code});
       c.settings().set("sound", false);
-      for (int n = 1; n <= content::getAlphabetSize(code); ++n) {
+      for (int n = 1; n <= content::getAlphabetSize(c.game(), code); ++n) {
         openStage(c, n, upper, upper ? 1 : 4);
         const auto* demo = c->first<obj_trace_demo>();
-        ASSERT_NE(demo, nullptr) << content::letterText(code, n, upper);
+        ASSERT_NE(demo, nullptr) << content::letterText(c.game(), code, n, upper);
         const int drawing = demo->totalFrames() - obj_trace_demo::kFadeFrames;
-        EXPECT_LE(drawing, 4 * 60) << content::letterText(code, n, upper);
-        EXPECT_GE(demo->lineFrames(), 18) << content::letterText(code, n, upper);
+        EXPECT_LE(drawing, 4 * 60) << content::letterText(c.game(), code, n, upper);
+        EXPECT_GE(demo->lineFrames(), 18) << content::letterText(c.game(), code, n, upper);
       }
     }
 }

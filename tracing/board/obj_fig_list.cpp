@@ -73,7 +73,7 @@ void obj_fig_list::onCreate() {
   current_fig = -1;
   let_spr = g.sprites().find(letterSpriteName(s.uppercase, false, s.language));
   let_spr_bg = g.sprites().find(letterSpriteName(s.uppercase, true, s.language));
-  xs = ys = letterScale(s.language, s.current_letter());
+  xs = ys = letterScale(game(), s.language, s.current_letter());
   shift_y = g.sceneHeight() / 2.0;
   if (editor()) return createEditor();
   g.create<obj_let_bg>(0, 0, obj_let_bg::kDepth);

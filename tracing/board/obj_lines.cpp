@@ -181,7 +181,7 @@ bool obj_lines::save_lines() {
     return false;
   }
   g.log().line("strokes: saved figure " + std::to_string(s.current_letter()) + " of " + path);
-  say("Saved " + content::letterText(s.language, s.currentLetter, s.uppercase) + " in " + fileName(path));
+  say("Saved " + content::letterText(game(), s.language, s.currentLetter, s.uppercase) + " in " + fileName(path));
   if (obj_fig_list* list = figList(g)) list->repaintLetters();
   return true;
 }
@@ -191,7 +191,7 @@ void obj_lines::chooseLetter(int fig) {
   auto& s = core::session(g);
   if (s.current_letter() > -1) save_lines();
   s.currentLetter = fig + 1;
-  if (obj_fig_list* list = figList(g)) list->xs = list->ys = letterScale(s.language, fig);
+  if (obj_fig_list* list = figList(g)) list->xs = list->ys = letterScale(g, s.language, fig);
   load_lines(fig);
 }
 

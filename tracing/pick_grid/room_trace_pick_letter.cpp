@@ -69,7 +69,7 @@ void createPickGrid(engine::Game& g) {
     tile->imageIndex = i;
     tile->setTimer(obj_trace_selector::kAppearTimer, static_cast<int>(std::lround((i + 1) * kTileAppearFrames)));
     // Letters that start no word (Russian 28 to 30) are never locked.
-    if (const auto* l = content::letterRecord(s.language, i + 1); l && l->noLock) tile->enabled = false;
+    if (const auto* l = content::letterRecord(g, s.language, i + 1); l && l->noLock) tile->enabled = false;
     if (!s.lck) continue;
     createLockIfRequired(g, *tile, s.language, i + 1);
     createUnlockLetterEffectIfRequired(g, *tile, s.language, i + 1);

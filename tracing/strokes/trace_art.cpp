@@ -24,7 +24,7 @@ struct LetterName {
   std::string code;
 };
 
-std::optional<LetterName> parseLetterName(const std::string& name) {
+std::optional<LetterName> parseLetterName(engine::Game& game, const std::string& name) {
   constexpr std::string_view kPrefix = "spr_trace_";
   if (name.rfind(kPrefix, 0) != 0) return std::nullopt;
   const std::string rest = name.substr(kPrefix.size());
@@ -32,7 +32,7 @@ std::optional<LetterName> parseLetterName(const std::string& name) {
     const std::string k = kind;
     if (rest.rfind(k, 0) != 0) continue;
     LetterName n{k[0] == 'b', k.find("bg") != std::string::npos, rest.substr(k.size())};
-    if (content::getAlphabetSize(n.code) <= 0) return std::nullopt;
+    if (content::getAlphabetSize(game, n.code) <= 0) return std::nullopt;
     return n;
   }
   return std::nullopt;
@@ -55,11 +55,15 @@ std::unique_ptr<engine::Sprite> letterSprite(engine::Game& game, const std::stri
   // Painted one frame at a time, when first drawn: a scene shows one letter of the alphabet.
   // The sprites live in the game's library, which goes after its services have stopped painting.
   LetterFieldCache* cache = &game.service<LetterFieldCache>();
-  return engine::Sprite::onDemand(name, content::getAlphabetSize(code), kLetterSpriteW, kLetterSpriteH,
-                                  [path, code, background, color, cache](int figure, platform::Image& out) {
+  const int letters = content::getAlphabetSize(game, code);
+  std::vector<double> scales;  // taken now: the records are a service too
+  for (int figure = 0; figure < letters; ++figure) scales.push_back(letterScale(game, code, figure));
+  return engine::Sprite::onDemand(name, letters, kLetterSpriteW, kLetterSpriteH,
+                                  [path, scales, background, color, cache](int figure, platform::Image& out) {
                                     auto file = StrokeFile::read(path);
                                     const auto lines = file ? file->figure(figure) : std::vector<Line>{};
-                                    out = paintLetter(lines, letterScale(code, figure), background, color, cache);
+                                    const double scale = figure >= 0 && figure < static_cast<int>(scales.size()) ? scales[figure] : 1;
+                                    out = paintLetter(lines, scale, background, color, cache);
                                     return true;
                                   });
 }
@@ -139,7 +143,7 @@ std::unique_ptr<engine::Sprite> generate(engine::Game& game, const std::string& 
   if (name == kSaveSprite) return saveButton(game, name);
   if (name == kModeButtonSprite) return modeButtons(game, name);
   if (name == kBoardSprite) return board(name);
-  if (auto n = parseLetterName(name)) return letterSprite(game, name, *n);
+  if (auto n = parseLetterName(game, name)) return letterSprite(game, name, *n);
   return nullptr;
 }
 
@@ -149,8 +153,8 @@ std::string letterSpriteName(bool uppercase, bool background, const std::string&
   return std::string("spr_trace_") + (uppercase ? "big" : "small") + (background ? "bg" : "") + "_" + code;
 }
 
-double letterScale(const std::string& code, int figure) {
-  const core::LetterRecord* l = content::letterRecord(code, figure + 1);
+double letterScale(engine::Game& game, const std::string& code, int figure) {
+  const core::LetterRecord* l = content::letterRecord(game, code, figure + 1);
   return l ? l->traceScale : 1;
 }
 

@@ -24,7 +24,7 @@ inline constexpr const char* kModeButtonSprite = "spr_edit_mode";
 // "spr_trace_" + "big"/"small" + ("bg" for the background) + "_" + code.
 std::string letterSpriteName(bool uppercase, bool background, const std::string& code);
 // The drawing scale of a letter (0-based): the Russian hard sign, yery and soft sign stand smaller.
-double letterScale(const std::string& code, int figure);
+double letterScale(engine::Game& game, const std::string& code, int figure);
 // The colours are painted in, not tinted at each draw: a tinted draw costs the software renderer
 // ten times a plain one.
 inline constexpr platform::Rgba kGrooveColor{0x91, 0x5F, 0x1C, 115};  // #915F1C at opacity 0.45

@@ -28,7 +28,7 @@ class TraceSheet : public engine::Entity {
   void onDraw() override {
     auto& d = game().draw();
     d.rect(0, 0, art::kSheetWidth, art::kSheetHeight, {255, 232, 200, 255});
-    const int letters = content::getAlphabetSize(code_);
+    const int letters = content::getAlphabetSize(game(), code_);
     label(kMargin, 30, code_ + ": the lines of " + std::to_string(letters) + " letters in tracing order", st::kLabelSize);
     const int rows = (letters + kColumns - 1) / kColumns;
     double top = kTop;
@@ -56,7 +56,7 @@ class TraceSheet : public engine::Entity {
   void drawLetter(bool upper, int figure, double cx, double cy, const std::vector<Line>& lines) {
     auto& g = game();
     auto& d = g.draw();
-    const double scale = letterScale(code_, figure) * kScale;
+    const double scale = letterScale(game(), code_, figure) * kScale;
     d.roundRect(cx - kLetterSpriteW * kScale / 2 + 4, cy - kRow / 2 + 2, cx + kLetterSpriteW * kScale / 2 - 4,
                 cy + kRow / 2 - 2, 12, {255, 183, 94, 255});
     d.sprite(g.sprites().find(letterSpriteName(upper, true, code_)), figure, cx, cy, scale, scale);
@@ -78,7 +78,7 @@ class TraceSheet : public engine::Entity {
       d.circle(start.x, start.y, 8, c);
       label(start.x, start.y, std::to_string(n), 12, st::kWhite, engine::HAlign::Centre);
     }
-    label(cx - kLetterSpriteW * kScale / 2 + 10, cy - kRow / 2 + 14, content::letterText(code_, figure + 1, upper),
+    label(cx - kLetterSpriteW * kScale / 2 + 10, cy - kRow / 2 + 14, content::letterText(game(), code_, figure + 1, upper),
           st::kSmallSize);
   }
 };

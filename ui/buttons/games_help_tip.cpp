@@ -12,9 +12,9 @@ namespace {
 constexpr int kLastFrameEveryTipHas = 2;  // every tip has the frames of en, es and ru
 }  // namespace
 
-int helpTipFrame(const std::string& code, int frames) {
+int helpTipFrame(engine::Game& game, const std::string& code, int frames) {
   // A tip drawn before a language had its frame shows the first one.
-  const core::LanguageRecord* r = core::languageRecord(code);
+  const core::LanguageRecord* r = core::languageRecord(game, code);
   const int frame = r ? r->frames.helpTip : 0;
   return frame < frames || frame <= kLastFrameEveryTipHas ? frame : 0;
 }
@@ -24,7 +24,7 @@ void GamesHelpTip::onCreate() {
   const std::string own = "spr_games_help_tip_" + game().sceneName();
   setSprite(game().sprites().has(own) ? own : std::string("spr_games_help_tip"));
   imageSpeed = 0;
-  imageIndex = helpTipFrame(core::session(game()).language, sprite ? sprite->frameCount() : 0);
+  imageIndex = helpTipFrame(game(), core::session(game()).language, sprite ? sprite->frameCount() : 0);
   createDimLayer(game());
 }
 

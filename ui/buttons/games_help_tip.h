@@ -14,6 +14,6 @@ class GamesHelpTip : public engine::Entity {
 
 // The tip's frame for a language: en 0, es 1, ru 2; pt 3 where the tip has a Portuguese frame
 // (`frames` above 3); any other language 0.
-int helpTipFrame(const std::string& code, int frames = 3);
+int helpTipFrame(engine::Game& game, const std::string& code, int frames = 3);
 
 }  // namespace ui
