@@ -1,16 +1,8 @@
 #include "audio/prompts.h"
 
 #include <algorithm>
-#include <array>
 
 namespace audio {
-
-namespace {
-constexpr int kFirstSpecialLetter = 28;
-constexpr std::array<const char*, 3> kThisPictureStartsWith = {"snd_ru_tv_znak", "snd_ru_bukva_Y", "snd_ru_mgk_znak"};
-constexpr std::array<const char*, 3> kGuessThePicture = {"ru_ugadai_tv_znak", "ru_ugadai_bukva_Y",
-                                                         "ru_ugadai_mgk_znak"};
-}  // namespace
 
 const std::vector<std::string>& promptIds() {
   static const std::vector<std::string> ids = {"hello_baby",
@@ -46,23 +38,6 @@ const std::vector<std::string>& promptIds() {
 bool isPromptId(std::string_view id) {
   const auto& ids = promptIds();
   return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-std::string russianReplacement(std::string_view id, int letter) {
-  const int slot = letter - kFirstSpecialLetter;
-  if (slot < 0 || slot >= 3) return {};
-  if (id == "this_picture_starts_with") return kThisPictureStartsWith[slot];
-  if (id == "guess_the_picture_that_starts") return kGuessThePicture[slot];
-  return {};
-}
-
-const std::vector<std::string>& russianReplacementSounds() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> out(kThisPictureStartsWith.begin(), kThisPictureStartsWith.end());
-    out.insert(out.end(), kGuessThePicture.begin(), kGuessThePicture.end());
-    return out;
-  }();
-  return names;
 }
 
 }  // namespace audio

@@ -1,4 +1,4 @@
-// The voice prompts the game knows by id, and the Russian prompts that replace two of them.
+// The voice prompts the game knows by id (a letter's record may name a sound said in place of one).
 #pragma once
 #include <string>
 #include <string_view>
@@ -12,11 +12,5 @@ bool isPromptId(std::string_view id);
 
 // The three inspiration prompts played after a wrong answer.
 inline constexpr const char* kInspirationIds[] = {"try_again", "keep_it_up", "you_can_make_it"};
-
-// For Russian letters 28, 29 and 30 (hard sign, Y, soft sign) two prompts about words that start
-// with the letter have their own wording. Returns the asset to play instead, or "" for none.
-std::string russianReplacement(std::string_view id, int letter);
-// Every replacement asset, for content checks.
-const std::vector<std::string>& russianReplacementSounds();
 
 }  // namespace audio

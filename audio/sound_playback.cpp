@@ -37,11 +37,13 @@ int speakAsset(engine::Game& game, const std::string& name, int priority, Asker 
 
 int streamVoice(engine::Game& game, const std::string& path, Asker asker);
 
-// A letter no word starts with has prompts of its own about its pictures.
-bool startsNoWord(engine::Game& game, const std::string& code, int letter) {
+// What a letter says in place of a prompt (one no word starts with, about its pictures); "" for none.
+std::string letterPrompt(engine::Game& game, const std::string& code, int letter, const std::string& id) {
   const core::LanguageRecord* r = core::languageRecord(game, code);
   const core::LetterRecord* l = r ? r->letter(letter) : nullptr;
-  return l && l->startsNoWord;
+  if (!l) return {};
+  auto it = l->prompts.find(id);
+  return it == l->prompts.end() ? std::string() : it->second;
 }
 
 int orNothing(int frames) { return frames < 0 ? kNothingPlayed : frames; }
@@ -60,8 +62,8 @@ std::string promptVoice(engine::Game& game, const std::string& id) {
   const std::string code = context::storedLanguage(game);
   if (!isBuiltInVoice(game, code)) return code + "/" + id + ".ogg";
   if (!isPromptId(id)) return "";
-  if (startsNoWord(game, code, context::currentLetter(game)) && game.sceneName() != kReviewRoom) {
-    if (auto special = russianReplacement(id, context::currentLetter(game)); !special.empty()) return special;
+  if (game.sceneName() != kReviewRoom) {
+    if (auto special = letterPrompt(game, code, context::currentLetter(game), id); !special.empty()) return special;
   }
   return code + "_" + id;
 }

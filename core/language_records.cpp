@@ -1,6 +1,7 @@
 #include "core/language_records.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
 
@@ -22,6 +23,7 @@ constexpr std::size_t kMaxRecords = 16;
 constexpr std::size_t kMaxTexts = 512;
 constexpr std::size_t kLabelCap = 512;  // a label or a sentence the game draws
 constexpr std::size_t kMaxDeviceLanguages = 64;
+constexpr std::size_t kMaxPrompts = 8;  // prompts a letter says in its own way
 
 struct Fault {
   std::string what;
@@ -102,6 +104,25 @@ GuessQuirk guessQuirk(const json& l, const char* key) {
   return q;
 }
 
+// An id of the game's own (a prompt, a key): lower-case letters, digits and "_".
+bool isId(const std::string& s) {
+  return !s.empty() && s.size() <= kTextCap &&
+         std::all_of(s.begin(), s.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
+// {prompt id: sound}: what a letter says in place of a prompt; both are ids, the sound's case aside.
+std::map<std::string, std::string> prompts(const json& p) {
+  if (!p.is_object() || p.size() > kMaxPrompts) throw Fault{"\"prompts\" is not an object of at most " + std::to_string(kMaxPrompts)};
+  std::map<std::string, std::string> out;
+  for (const auto& [id, sound] : p.items()) {
+    std::string lower = sound.is_string() ? sound.get<std::string>() : std::string();
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!isId(id) || !isId(lower)) throw Fault{"prompt \"" + id.substr(0, kTextCap) + "\" is not an id with a sound"};
+    out[id] = sound.get<std::string>();
+  }
+  return out;
+}
+
 LetterRecord letterRecord(const json& l) {
   if (!l.is_object()) throw Fault{"is not an object"};
   LetterRecord r;
@@ -124,6 +145,7 @@ LetterRecord letterRecord(const json& l) {
   r.guessLower = guessQuirk(l, "guessLower");
   if (l.contains("thirdStageShift")) r.thirdStageShift = pair(l.at("thirdStageShift"), "thirdStageShift", -100, 100);
   if (l.contains("thirdStageScale")) r.thirdStageScale = pair(l.at("thirdStageScale"), "thirdStageScale", 0.1, 2);
+  if (l.contains("prompts")) r.prompts = prompts(l.at("prompts"));
   return r;
 }
 
@@ -211,6 +233,13 @@ void readRecord(const json& j, LanguageRecord& r) {
 
 const LetterRecord* LanguageRecord::letter(int index) const {
   return index >= 1 && index <= size() ? &letters[index - 1] : nullptr;
+}
+
+std::vector<std::string> LanguageRecord::promptSounds() const {
+  std::vector<std::string> out;
+  for (const LetterRecord& l : letters)
+    for (const auto& [id, sound] : l.prompts) out.push_back(sound);
+  return out;
 }
 
 std::optional<LanguageRecord> parseLanguageRecord(const json& j, std::string& error) {

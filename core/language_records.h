@@ -45,6 +45,7 @@ struct LetterRecord {
   GuessQuirk guessUpper, guessLower;
   std::array<double, 2> thirdStageShift{0, 0};
   std::optional<std::array<double, 2>> thirdStageScale;
+  std::map<std::string, std::string> prompts;  // prompt id -> the sound said in its place for this letter
 };
 
 // Frames a language takes in the localised pictures that do not follow the common frame order.
@@ -69,6 +70,8 @@ struct LanguageRecord {
   std::string folder;  // where the record was read from
 
   int size() const { return static_cast<int>(letters.size()); }
+  // Every sound its letters say in place of a prompt.
+  std::vector<std::string> promptSounds() const;
   const LetterRecord* letter(int index) const;  // 1-based; nullptr outside the alphabet
 };
 

@@ -64,8 +64,7 @@ TEST(VoiceTables, EveryPromptOnceInEveryLanguageAndNothingElse) {
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     std::set<std::string> expected;
     for (const auto& id : audio::promptIds()) expected.insert(std::string(code) + "_" + id);
-    if (std::string(code) == "ru")
-      for (const auto& name : audio::russianReplacementSounds()) expected.insert(name);
+    for (const auto& name : testing_support::builtInRecords().find(code)->promptSounds()) expected.insert(name);
     if (std::string(code) == "es") expected.insert(audio::getLocalSound("letter_1"));  // the borrowed length
     std::set<std::string> names;
     for (const auto& [name, text] : table) names.insert(name);
@@ -101,7 +100,8 @@ class Baked : public ::testing::Test {
 TEST_F(Baked, EveryPromptOfEveryLanguageIsSpoken) {
   for (const char* code : kLanguages)
     for (const auto& id : audio::promptIds()) expectSpoken(std::string(code) + "_" + id, 6);
-  for (const auto& name : audio::russianReplacementSounds()) expectSpoken(name, 6);
+  for (const core::LanguageRecord& r : core::languageRecords(game.game()).all())
+    for (const auto& name : r.promptSounds()) expectSpoken(name, 6);
   expectSpoken(audio::getLocalSound("letter_1"), 3);
 }
 

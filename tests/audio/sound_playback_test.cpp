@@ -360,7 +360,12 @@ TEST(Prompts, EveryIdIsKnownOnceAndTheReplacementsAreSix) {
   const auto& ids = audio::promptIds();
   EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
   EXPECT_EQ(ids.size(), 27u);  // with the gate's spoken request and the loading scene's word
-  EXPECT_EQ(audio::russianReplacementSounds().size(), 6u);
+  const core::LanguageRecords records = testing_support::builtInRecords();
+  EXPECT_EQ(records.find("ru")->promptSounds().size(), 6u);
+  // A letter says its own sound only in place of a prompt the game has.
+  for (const core::LanguageRecord& r : records.all())
+    for (const core::LetterRecord& l : r.letters)
+      for (const auto& [id, sound] : l.prompts) EXPECT_TRUE(audio::isPromptId(id)) << r.code << " " << id;
 }
 
 }  // namespace

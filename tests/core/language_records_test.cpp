@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "tests/support/test_game.h"
 
@@ -36,6 +37,12 @@ TEST(LanguageRecords, TheBuiltInOnesAreReadInFrameOrder) {
     for (const auto& l : all[i].letters) pictures += l.pictures;
     EXPECT_EQ(pictures, expect[i].pictures) << all[i].code;
   }
+  const auto ru = records.find("ru")->promptSounds();
+  EXPECT_EQ(std::set<std::string>(ru.begin(), ru.end()),
+            (std::set<std::string>{"snd_ru_tv_znak", "snd_ru_bukva_Y", "snd_ru_mgk_znak", "ru_ugadai_tv_znak",
+                                   "ru_ugadai_bukva_Y", "ru_ugadai_mgk_znak"}));
+  EXPECT_EQ(records.find("ru")->letter(29)->prompts.at("guess_the_picture_that_starts"), "ru_ugadai_bukva_Y");
+  EXPECT_TRUE(records.find("en")->promptSounds().empty());
 }
 
 // Each game reads its own records: one that reads a folder more sees its language, another does not.
@@ -62,6 +69,7 @@ TEST(LanguageRecords, AGoodRecordReadsWhole) {
   EXPECT_EQ(r->letter(2)->pictures, 2);
   EXPECT_EQ(r->letter(1)->pictures, 3) << "three pictures unless the record says otherwise";
   EXPECT_EQ(r->exclusions.at(1), std::vector<int>{2});
+  EXPECT_TRUE(r->letter(1)->prompts.empty());
   EXPECT_EQ(r->letter(0), nullptr);
   EXPECT_EQ(r->letter(3), nullptr);
 }
@@ -103,7 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Slip{"excluded_letter_outside_alphabet", "/exclusions", json{{"1", json::array({5})}},
                          "is not a whole number from 1 to 2"},
                     Slip{"scale_not_a_pair", "/letters/0/guessUpper", json{{"scale", json::array({1})}},
-                         "scale is not a pair"}),
+                         "scale is not a pair"},
+                    Slip{"prompt_sound_not_a_text", "/letters/0/prompts", json{{"repeat_after_me", 3}},
+                         "prompt \"repeat_after_me\" is not an id"},
+                    Slip{"prompt_sound_a_path", "/letters/0/prompts", json{{"repeat_after_me", "../zz_a"}},
+                         "is not an id"},
+                    Slip{"prompt_id_with_spaces", "/letters/0/prompts", json{{"repeat after me", "zz_a"}}, "is not an id"},
+                    Slip{"too_many_prompts", "/letters/0/prompts",
+                         json{{"a", "x"}, {"b", "x"}, {"c", "x"}, {"d", "x"}, {"e", "x"}, {"f", "x"}, {"g", "x"},
+                              {"h", "x"}, {"i", "x"}},
+                         "\"prompts\" is not an object of at most 8"}),
     [](const testing::TestParamInfo<Slip>& info) { return std::string(info.param.name); });
 
 class RecordFolder : public testing::Test {

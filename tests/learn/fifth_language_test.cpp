@@ -2,6 +2,7 @@
 // table in tests/fixtures/fifth_language), plays stage one of its first letter like a built-in one.
 #include <filesystem>
 
+#include "audio/sound_playback.h"
 #include "content/alphabet.h"
 #include "content/content_tables.h"
 #include "content/pictures.h"
@@ -76,6 +77,23 @@ TEST_F(FifthLanguage, StageOneOfItsFirstLetterShowsSaysAndRewardsIt) {
   for (const char* word : {"zz_apple", "zz_ant", "zz_airplane"}) EXPECT_EQ(c.timesPlayed(word), 1) << word;
   EXPECT_EQ(c.timesPlayed("zz_take_your_candy"), 1);
   EXPECT_EQ(c.medals(1), 1) << "the first medal is earned";
+}
+
+// A prompt a letter's record replaces is said in its own words; the other letters say the common one.
+TEST_F(FifthLanguage, ALetterWithAPromptOfItsOwnSaysItInItsPlace) {
+  CourseGame c(zedish());
+  expectRead(c);
+  c.sound("zz_this_picture_starts_with", 30);
+  c.sound("zz_o_is_inside", 30);
+  const std::pair<int, const char*> cases[] = {{3, "zz_o_is_inside"}, {1, "zz_this_picture_starts_with"},
+                                               {2, "zz_this_picture_starts_with"}};
+  for (const auto& [letter, said] : cases) {
+    c.session().currentLetter = letter;
+    c.clearPlays();
+    EXPECT_GT(audio::playSound(c.game(), "this_picture_starts_with"), 0) << letter;
+    EXPECT_EQ(c.played(), std::vector<std::string>{said}) << letter;
+    c.step(40);  // said to its end before the next
+  }
 }
 
 }  // namespace
