@@ -107,7 +107,7 @@ void checkWord(engine::Game& game, const std::string& code, const WordLine& w, s
   checkSignPairs(game, code, w, word, out);
   if (!w.sound.starts_with(code + "_") || !isKeyword(std::string_view(w.sound).substr(code.size() + 1)))
     out.push_back(where + "sound \"" + w.sound + "\" is not " + code + "_{key word}");
-  if (!isPictureSpriteName(w.sprite)) out.push_back(where + "\"" + w.sprite + "\" is not a picture sprite name");
+  if (!isPictureSpriteName(core::languageRecords(game), w.sprite)) out.push_back(where + "\"" + w.sprite + "\" is not a picture sprite name");
   if (const std::string numbered = numberedPictureSprite(game, code, w.letter, w.slot); !numbered.empty() && w.sprite != numbered)
     out.push_back(where + describeLanguage(game, code) + " picture \"" + w.sprite + "\" should be \"" + numbered + "\"");
   const auto open = w.said.find("[["), close = w.said.rfind("]]");
@@ -213,15 +213,17 @@ bool isPictureSource(const std::string& source) {
   return false;
 }
 
-bool isPictureSpriteName(const std::string& name) {
-  if (name == "spr_picture_pt_8") return true;
+bool isPictureSpriteName(const core::LanguageRecords& records, const std::string& name) {
+  for (const core::LanguageRecord& r : records.all())
+    if (std::find(r.pictureNames.begin(), r.pictureNames.end(), name) != r.pictureNames.end()) return true;
   constexpr std::string_view kPrefix = "spr_picture_";
   if (!name.starts_with(kPrefix)) return false;
   std::string_view rest = std::string_view(name).substr(kPrefix.size());
   const auto a = rest.find('_'), b = rest.rfind('_');
   if (a == std::string_view::npos || a == b) return false;
   const std::string_view set = rest.substr(0, a);
-  if (set != "en" && set != "es" && set != "ru" && set != "pt") return false;
+  const core::LanguageRecord* r = records.find(std::string(set));
+  if (!r || !r->pictureSet) return false;
   return isNumber(rest.substr(a + 1, b - a - 1)) && isNumber(rest.substr(b + 1));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/content_tables.h"
+#include "core/language_records.h"
 
 namespace content {
 
@@ -21,7 +22,8 @@ bool isTwemojiCode(const std::string& code);
 // "drawn:{name}" (a picture drawn for the game), optionally placed as "@{scale},{x},{y}" on the
 // 36-unit canvas: "1faa1", "drawn:xylophone", "1f469@0.8,3.6,7+1f451@0.5,9,0".
 bool isPictureSource(const std::string& source);
-// "spr_picture_{set}_{n}_{variant}", set en, es, ru or pt (and the one "spr_picture_pt_8").
-bool isPictureSpriteName(const std::string& name);
+// "spr_picture_{set}_{n}_{variant}", the set a language whose record says it has a picture set of its
+// own, or a name a record lists among its pictures outside that rule.
+bool isPictureSpriteName(const core::LanguageRecords& records, const std::string& name);
 
 }  // namespace content

@@ -24,6 +24,7 @@ constexpr std::size_t kMaxTexts = 512;
 constexpr std::size_t kLabelCap = 512;  // a label or a sentence the game draws
 constexpr std::size_t kMaxDeviceLanguages = 64;
 constexpr std::size_t kMaxPrompts = 8;  // prompts a letter says in its own way
+constexpr std::size_t kMaxPictureNames = 64;
 
 struct Fault {
   std::string what;
@@ -123,6 +124,20 @@ std::map<std::string, std::string> prompts(const json& p) {
   return out;
 }
 
+// A list of at most `most` texts of at most kTextCap bytes.
+std::vector<std::string> texts(const json& j, const char* key, std::size_t most) {
+  if (!j.contains(key)) return {};
+  const json& v = j.at(key);
+  if (!v.is_array() || v.size() > most) throw Fault{std::string("\"") + key + "\" is not a list of at most " + std::to_string(most)};
+  std::vector<std::string> out;
+  for (const json& t : v) {
+    if (!t.is_string() || t.get<std::string>().empty() || t.get<std::string>().size() > kTextCap)
+      throw Fault{std::string("\"") + key + "\" holds something that is not a text of 1 to " + std::to_string(kTextCap) + " bytes"};
+    out.push_back(t.get<std::string>());
+  }
+  return out;
+}
+
 LetterRecord letterRecord(const json& l) {
   if (!l.is_object()) throw Fault{"is not an object"};
   LetterRecord r;
@@ -188,6 +203,8 @@ void readRecord(const json& j, LanguageRecord& r) {
   r.holdHintShift = flag(j, "holdHintShift");
   r.picturesByNumber = flag(j, "picturesByNumber");
   r.borrowedPicturesLogged = text(j, "borrowedPicturesLogged", false);
+  r.pictureSet = flag(j, "pictureSet");
+  r.pictureNames = texts(j, "pictureNames", kMaxPictureNames);
   const json& letters = need(j, "letters");
   if (!letters.is_array() || letters.empty() || letters.size() > kMaxLetters)
     throw Fault{"\"letters\" is not a list of 1 to " + std::to_string(kMaxLetters) + " letters"};

@@ -215,11 +215,12 @@ TEST(ContentTables, PictureSources) {
 }
 
 TEST(ContentTables, PictureSpriteNames) {
+  const core::LanguageRecords records = testing_support::builtInRecords();
   for (const char* good : {"spr_picture_en_1_1", "spr_picture_es_22_1", "spr_picture_ru_33_3", "spr_picture_pt_8"})
-    EXPECT_TRUE(content::isPictureSpriteName(good)) << good;
+    EXPECT_TRUE(content::isPictureSpriteName(records, good)) << good;
   for (const char* bad : {"spr_picture_fr_1_1", "spr_picture_en_1", "spr_picture_en_1_", "spr_picture_en_01_1",
                           "spr_picture_en_1_1_1", "spr_letter_en_1_1", "spr_picture_pt_9", "spr_picture_en_a_1"})
-    EXPECT_FALSE(content::isPictureSpriteName(bad)) << bad;
+    EXPECT_FALSE(content::isPictureSpriteName(records, bad)) << bad;
 }
 
 TEST(ContentTables, MissingTablesAreLoggedAndLeaveEveryCellEmpty) {

@@ -18,7 +18,7 @@ json goodRecord() {
   return json::parse(R"({"code": "zz", "frame": 9, "name": "Zedish", "badge": "ZZ",
     "letters": [{"upper": "A", "lower": "a", "art": "en 1", "sound": "zz_a"},
                 {"upper": "B", "lower": "b", "art": ["en 2", "ru 3"], "sound": "zz_b", "pictures": 2}],
-    "exclusions": {"1": [2]}})");
+    "exclusions": {"1": [2]}, "pictureSet": true, "pictureNames": ["spr_picture_zz_odd"]})");
 }
 
 TEST(LanguageRecords, TheBuiltInOnesAreReadInFrameOrder) {
@@ -36,7 +36,9 @@ TEST(LanguageRecords, TheBuiltInOnesAreReadInFrameOrder) {
     int pictures = 0;
     for (const auto& l : all[i].letters) pictures += l.pictures;
     EXPECT_EQ(pictures, expect[i].pictures) << all[i].code;
+    EXPECT_TRUE(all[i].pictureSet) << all[i].code;
   }
+  EXPECT_EQ(records.find("pt")->pictureNames, std::vector<std::string>{"spr_picture_pt_8"});
   const auto ru = records.find("ru")->promptSounds();
   EXPECT_EQ(std::set<std::string>(ru.begin(), ru.end()),
             (std::set<std::string>{"snd_ru_tv_znak", "snd_ru_bukva_Y", "snd_ru_mgk_znak", "ru_ugadai_tv_znak",
@@ -70,6 +72,8 @@ TEST(LanguageRecords, AGoodRecordReadsWhole) {
   EXPECT_EQ(r->letter(1)->pictures, 3) << "three pictures unless the record says otherwise";
   EXPECT_EQ(r->exclusions.at(1), std::vector<int>{2});
   EXPECT_TRUE(r->letter(1)->prompts.empty());
+  EXPECT_TRUE(r->pictureSet);
+  EXPECT_EQ(r->pictureNames, std::vector<std::string>{"spr_picture_zz_odd"});
   EXPECT_EQ(r->letter(0), nullptr);
   EXPECT_EQ(r->letter(3), nullptr);
 }
@@ -120,7 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Slip{"too_many_prompts", "/letters/0/prompts",
                          json{{"a", "x"}, {"b", "x"}, {"c", "x"}, {"d", "x"}, {"e", "x"}, {"f", "x"}, {"g", "x"},
                               {"h", "x"}, {"i", "x"}},
-                         "\"prompts\" is not an object of at most 8"}),
+                         "\"prompts\" is not an object of at most 8"},
+                    Slip{"picture_name_not_a_text", "/pictureNames", json::array({1}), "\"pictureNames\" holds"},
+                    Slip{"picture_name_too_long", "/pictureNames", json::array({std::string(65, 'a')}),
+                         "\"pictureNames\" holds"},
+                    Slip{"picture_set_not_a_flag", "/pictureSet", "yes", "\"pictureSet\" is not true or false"}),
     [](const testing::TestParamInfo<Slip>& info) { return std::string(info.param.name); });
 
 class RecordFolder : public testing::Test {

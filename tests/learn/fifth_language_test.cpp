@@ -6,6 +6,7 @@
 #include "content/alphabet.h"
 #include "content/content_tables.h"
 #include "content/pictures.h"
+#include "content/table_check.h"
 #include "core/language_records.h"
 #include "learn/go_to_learn_and_trace.h"
 #include "learn/learn_and_trace_next_button.h"
@@ -42,6 +43,9 @@ TEST_F(FifthLanguage, ItsRecordAndTableAreReadAndCheckedWithTheBuiltInOnes) {
   EXPECT_EQ(content::getLetterEvent(c.game(), "zz", 2), "Ee");
   EXPECT_EQ(content::getLetter(c.game(), "zz", 2, true, content::kOutline), "spr_letter_en_5_uppercase_outline");
   EXPECT_EQ(content::getLetterPicturesNumber(c.game(), "zz", 2), 1);
+  const core::LanguageRecords& records = core::languageRecords(c.game());
+  EXPECT_TRUE(content::isPictureSpriteName(records, "spr_picture_en_1_1")) << "it borrows the English pictures";
+  EXPECT_FALSE(content::isPictureSpriteName(records, "spr_picture_zz_1_1")) << "it has no picture set of its own";
   EXPECT_EQ(progress::storeAlphabetSize(c.game(), "zz"), 3) << "the store keeps its progress like any built-in alphabet's";
 }
 
