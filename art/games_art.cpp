@@ -174,7 +174,7 @@ void tipScene(engine::Game& game, Canvas& c, Tip tip, int frame) {
 std::unique_ptr<engine::Sprite> helpTip(engine::Game& game, const std::string& name, Tip tip) {
   std::vector<platform::Image> frames;
   const TipText& text = kTipTexts[static_cast<int>(tip)];
-  for (int f = 0; f < paint::kLanguages; ++f) {
+  for (int f = 0; f < paint::frameCount(game); ++f) {
     Canvas c(kTipW, kTipH);
     paint::panel(c, 0, 0, kTipW, kTipH);
     tipScene(game, c, tip, f);

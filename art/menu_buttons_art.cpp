@@ -83,7 +83,7 @@ using Icon = void (*)(Canvas&, platform::Renderer&, double, double);
 std::unique_ptr<engine::Sprite> modeButton(engine::Game& game, const std::string& name, Icon icon, Rgba body,
                                            const Localised& label) {
   std::vector<platform::Image> frames;
-  for (int lang = 0; lang < paint::kLanguages; ++lang) {
+  for (int lang = 0; lang < paint::frameCount(game); ++lang) {
     Canvas c(kModeButtonW, kModeButtonH);
     paint::buttonFace(c, 0, 0, kModeButtonW, kModeButtonH, st::kButtonRadius, body);
     icon(c, game.renderer(), kModeButtonW / 2.0, 46);
@@ -107,7 +107,7 @@ void gear(Canvas& c, double cx, double cy, double r, Rgba color) {
 std::unique_ptr<engine::Sprite> parentsButton(engine::Game& game, const std::string& name) {
   constexpr int kW = 124, kH = 96;
   std::vector<platform::Image> frames;
-  for (int lang = 0; lang < paint::kLanguages; ++lang) {
+  for (int lang = 0; lang < paint::frameCount(game); ++lang) {
     Canvas c(kW, kH);
     paint::buttonFace(c, 0, 0, kW, kH, st::kButtonRadius, st::kPurple);
     gear(c, kW / 2.0, 34, 20, st::kInk);
@@ -122,7 +122,7 @@ std::unique_ptr<engine::Sprite> parentsButton(engine::Game& game, const std::str
 std::unique_ptr<engine::Sprite> holdHint(engine::Game& game, const std::string& name) {
   constexpr int kW = 230, kH = 74, kTailX = 190;
   std::vector<platform::Image> frames;
-  for (int lang = 0; lang < paint::kLanguages; ++lang) {
+  for (int lang = 0; lang < paint::frameCount(game); ++lang) {
     Canvas c(kW, kH);
     double tail[6] = {kTailX - 14.0, 20, kTailX + 14.0, 20, kTailX + 4.0, 0};
     c.polygon(tail, 3, st::kInk);
@@ -156,7 +156,7 @@ std::unique_ptr<engine::Sprite> litLamp(const std::string& name) {
 std::unique_ptr<engine::Sprite> menuButton(engine::Game& game, const std::string& name) {
   constexpr int kW = 104, kH = 104;
   std::vector<platform::Image> frames;
-  for (int lang = 0; lang < paint::kLanguages; ++lang) {
+  for (int lang = 0; lang < paint::frameCount(game); ++lang) {
     Canvas c(kW, kH);
     paint::buttonFace(c, 0, 0, kW, kH, kW / 2.0, st::kOrange);
     // A little house: the way home to the menu.

@@ -7,13 +7,23 @@
 
 namespace art::paint {
 
+int frameCount(engine::Game& game) {
+  int count = 0;
+  for (const core::LanguageRecord& r : core::languageRecords(game).all()) count = std::max(count, r.frame + 1);
+  return count;
+}
+
 std::string text(engine::Game& game, const Localised& label, int frame) {
-  for (const core::LanguageRecord& r : core::languageRecords(game).all()) {
+  const auto& all = core::languageRecords(game).all();
+  for (const core::LanguageRecord& r : all) {
     if (r.frame != frame) continue;
-    auto it = r.texts.find(label.key);
-    return it == r.texts.end() ? std::string() : it->second;
+    if (auto it = r.texts.find(label.key); it != r.texts.end()) return it->second;
+    break;
   }
-  return {};
+  // A language whose record lacks the text shows the first record's (English).
+  if (all.empty() || all.front().frame == frame) return {};
+  auto it = all.front().texts.find(label.key);
+  return it == all.front().texts.end() ? std::string() : it->second;
 }
 
 namespace {

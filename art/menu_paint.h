@@ -39,13 +39,13 @@ void star(Canvas& c, double cx, double cy, double outer, double inner, Rgba colo
 std::unique_ptr<engine::Sprite> sprite(const std::string& name, std::vector<platform::Image> frames, double ox,
                                        double oy);
 
-// Languages of the built-in alphabets in frame order (en, es, ru, pt): the localised pictures have a
-// frame for each. A text of them is named by its key in the language records' "texts".
-inline constexpr int kLanguages = 4;
+// The localised pictures have a frame for each language record's "frame" (en 0, es 1, ru 2, pt 3): this
+// many, the largest frame and one. A text of them is named by its key in the records' "texts".
+int frameCount(engine::Game& game);
 struct Localised {
   const char* key;
 };
-// The text of the language whose record has this frame; "" when it has none.
+// The text of the language whose record has this frame, else the first record's; "" when neither has it.
 std::string text(engine::Game& game, const Localised& label, int frame);
 
 }  // namespace art::paint

@@ -24,7 +24,7 @@ constexpr int kParentalS = 88;
 
 std::unique_ptr<engine::Sprite> panel(engine::Game& game, const std::string& name, int w) {
   std::vector<platform::Image> frames;
-  for (int lang = 0; lang < paint::kLanguages; ++lang) {
+  for (int lang = 0; lang < paint::frameCount(game); ++lang) {
     Canvas c(w, kCaptchaH);
     paint::panel(c, 0, 0, w, kCaptchaH);
     paint::fittedText(c, game.renderer(), paint::text(game, kGateTitle, lang), st::kLabelSize, true, w / 2.0, 54, st::kInk, w - 150);
@@ -56,7 +56,7 @@ std::unique_ptr<engine::Sprite> key(const std::string& name, int w, int h) {
 std::unique_ptr<engine::Sprite> parentalButton(engine::Game& game, const std::string& name) {
   constexpr int kS = kParentalS;
   std::vector<platform::Image> frames;
-  for (int lang = 0; lang < paint::kLanguages; ++lang) {
+  for (int lang = 0; lang < paint::frameCount(game); ++lang) {
     Canvas c(kS, kS);
     paint::buttonFace(c, 0, 0, kS, kS, st::kButtonRadius, st::kPurple);
     icons::padlock(c, kS / 2.0, 32, 0.9, true);

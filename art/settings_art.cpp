@@ -4,6 +4,7 @@
 #include "art/parents_art.h"
 #include "art/parents_art_parts.h"
 #include "art/parents_icons.h"
+#include "core/language_records.h"
 
 namespace art::parts {
 
@@ -29,10 +30,6 @@ constexpr Localised kRestoreNote{"settings.restore_note"};
 constexpr Localised kYes{"settings.yes"};
 constexpr Localised kNo{"settings.no"};
 
-// Frame order of the languages: en, es, ru, pt; the lock switch puts Russian second.
-constexpr int kPlainOrder[paint::kLanguages] = {0, 1, 2, 3};
-constexpr int kLockOrder[paint::kLanguages] = {0, 2, 1, 3};
-
 constexpr int kAnswerW = 130, kAnswerH = 76;
 
 using SwitchIcon = void (*)(Canvas&, double, double, double, bool);
@@ -48,20 +45,30 @@ void toggle(engine::Game& game, Canvas& c, double cx, double cy, bool on, int la
   paint::fittedText(c, r, on ? paint::text(game, kOn, lang) : paint::text(game, kOff, lang), 17, true, textX, cy, st::kWhite, kW - kH - 8);
 }
 
+// A switch's pair of frames for each language, the pair its record gives it (the lock switch has an order
+// of its own); a pair two records share shows the first one's labels, a pair none takes has none.
+using PairOf = int core::FrameRecord::*;
+
 // One card per language and state: the icon, the label and a toggle showing the state.
 std::unique_ptr<engine::Sprite> switchCard(engine::Game& game, const std::string& name, const Localised& label,
-                                           SwitchIcon icon, const int* order, bool onFirst) {
-  std::vector<platform::Image> frames(2 * paint::kLanguages);
-  for (int slot = 0; slot < paint::kLanguages; ++slot)
+                                           SwitchIcon icon, PairOf pairOf, bool onFirst) {
+  std::vector<int> languageOfPair;
+  for (const core::LanguageRecord& r : core::languageRecords(game).all()) {
+    const auto pair = static_cast<std::size_t>(r.frames.*pairOf / 2);
+    if (languageOfPair.size() <= pair) languageOfPair.resize(pair + 1, -1);
+    if (languageOfPair[pair] < 0) languageOfPair[pair] = r.frame;  // records come in frame order
+  }
+  std::vector<platform::Image> frames(2 * languageOfPair.size());
+  for (std::size_t slot = 0; slot < languageOfPair.size(); ++slot)
     for (int state = 0; state < 2; ++state) {
-      const int lang = order[slot];
+      const int lang = languageOfPair[slot];
       const bool on = onFirst ? state == 0 : state == 1;
       Canvas c(kSwitchW, kSwitchH);
       paint::buttonFace(c, 0, 0, kSwitchW, kSwitchH, st::kButtonRadius, st::kPaper);
       icon(c, 56, 46, 1.1, on);
       paint::fittedText(c, game.renderer(), paint::text(game, label, lang), st::kBodySize, true, 182, 46, st::kInk, 156);
       toggle(game, c, kSwitchW - 66, 46, on, lang);
-      frames[static_cast<std::size_t>(2 * slot + state)] = c.take();
+      frames[2 * slot + static_cast<std::size_t>(state)] = c.take();
     }
   return paint::sprite(name, std::move(frames), kSwitchW / 2.0, kSwitchH / 2.0);
 }
@@ -71,7 +78,7 @@ using ButtonIcon = void (*)(Canvas&, double, double, double);
 std::unique_ptr<engine::Sprite> actionCard(engine::Game& game, const std::string& name, const Localised& label,
                                            ButtonIcon icon, Rgba body) {
   std::vector<platform::Image> frames;
-  for (int lang = 0; lang < paint::kLanguages; ++lang) {
+  for (int lang = 0; lang < paint::frameCount(game); ++lang) {
     Canvas c(kSwitchW, kSwitchH);
     paint::buttonFace(c, 0, 0, kSwitchW, kSwitchH, st::kButtonRadius, body);
     icon(c, 56, 46, 1.1);
@@ -85,7 +92,7 @@ std::unique_ptr<engine::Sprite> confirmWindow(engine::Game& game, const std::str
                                               const Localised& note) {
   constexpr int kW = kConfirmWindowW, kH = kConfirmWindowH;
   std::vector<platform::Image> frames;
-  for (int lang = 0; lang < paint::kLanguages; ++lang) {
+  for (int lang = 0; lang < paint::frameCount(game); ++lang) {
     Canvas c(kW, kH);
     paint::panel(c, 0, 0, kW, kH);
     paint::fittedText(c, game.renderer(), paint::text(game, question, lang), st::kLabelSize, true, kW / 2.0, 46, st::kInk, kW - 50);
@@ -99,7 +106,7 @@ std::unique_ptr<engine::Sprite> confirmWindow(engine::Game& game, const std::str
 
 std::unique_ptr<engine::Sprite> answer(engine::Game& game, const std::string& name, const Localised& label, Rgba body) {
   std::vector<platform::Image> frames;
-  for (int lang = 0; lang < paint::kLanguages; ++lang) {
+  for (int lang = 0; lang < paint::frameCount(game); ++lang) {
     Canvas c(kAnswerW, kAnswerH);
     paint::buttonFace(c, 0, 0, kAnswerW, kAnswerH, st::kButtonRadius - 6, body);
     paint::outlinedText(c, game.renderer(), paint::text(game, label, lang), st::kLabelSize - 4, kAnswerW / 2.0,
@@ -115,10 +122,10 @@ void restoreIcon(Canvas& c, double cx, double cy, double s) { icons::boxArrow(c,
 }  // namespace
 
 std::unique_ptr<engine::Sprite> settingsPictures(engine::Game& game, const std::string& name) {
-  if (name == kSoundSwitch) return switchCard(game, name, kSound, icons::speaker, kPlainOrder, true);
-  if (name == kVibrationSwitch) return switchCard(game, name, kVibration, icons::vibratingPhone, kPlainOrder, true);
-  if (name == kLockSwitch) return switchCard(game, name, kLock, icons::padlock, kLockOrder, false);
-  if (name == kTracingHelpSwitch) return switchCard(game, name, kTracingHelp, icons::tracingHelp, kPlainOrder, true);
+  if (name == kSoundSwitch) return switchCard(game, name, kSound, icons::speaker, &core::FrameRecord::settings, true);
+  if (name == kVibrationSwitch) return switchCard(game, name, kVibration, icons::vibratingPhone, &core::FrameRecord::settings, true);
+  if (name == kLockSwitch) return switchCard(game, name, kLock, icons::padlock, &core::FrameRecord::lock, false);
+  if (name == kTracingHelpSwitch) return switchCard(game, name, kTracingHelp, icons::tracingHelp, &core::FrameRecord::settings, true);
   if (name == kClearButton) return actionCard(game, name, kClear, icons::restartArrow, st::kRed);
   if (name == kBackupButton) return actionCard(game, name, kBackup, backupIcon, st::kBlue);
   if (name == kRestoreButton) return actionCard(game, name, kRestore, restoreIcon, st::kTeal);

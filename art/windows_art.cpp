@@ -109,7 +109,7 @@ std::unique_ptr<engine::Sprite> cross(const std::string& name) {
 std::unique_ptr<engine::Sprite> ratingWindow(engine::Game& game, const std::string& name) {
   constexpr int kW = kRatingWindowW, kH = kRatingWindowH;
   std::vector<platform::Image> frames;
-  for (int f = 0; f < paint::kLanguages; ++f) {
+  for (int f = 0; f < paint::frameCount(game); ++f) {
     Canvas c(kW, kH);
     paint::panel(c, 0, 0, kW, kH);
     for (int k = 0; k < 5; ++k) {
@@ -146,8 +146,8 @@ std::unique_ptr<engine::Sprite> windows(engine::Game& game, const std::string& n
     return textButton(game, name, ofFrame(kStay, kStayFrames), kStayFrameCount, st::kGreen, kBtnW);
   if (name == "spr_cross") return cross(name);
   if (name == "spr_rating_window") return ratingWindow(game, name);
-  if (name == "spr_rating_yes") return textButton(game, name, inOrder(kRateYes), paint::kLanguages, st::kGreen, kWideBtnW);
-  if (name == "spr_rating_no") return textButton(game, name, inOrder(kRateNo), paint::kLanguages, st::kBlue, kWideBtnW);
+  if (name == "spr_rating_yes") return textButton(game, name, inOrder(kRateYes), paint::frameCount(game), st::kGreen, kWideBtnW);
+  if (name == "spr_rating_no") return textButton(game, name, inOrder(kRateNo), paint::frameCount(game), st::kBlue, kWideBtnW);
   if (name == "spr_dim") return dim(name);
   return nullptr;
 }

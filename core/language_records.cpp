@@ -220,7 +220,11 @@ void readRecord(const json& j, LanguageRecord& r) {
     const json& f = j.at("frames");
     if (!f.is_object()) throw Fault{"\"frames\" is not an object"};
     r.frames = {integer(f, "exitWindow", 0, 0, 15), integer(f, "exitNo", 0, 0, 15), integer(f, "helpTip", 0, 0, 15),
-                integer(f, "settings", 0, 0, 31), integer(f, "lock", 0, 0, 31)};
+                integer(f, "settings", 0, 0, 30), integer(f, "lock", 0, 0, 30)};
+    // A switch shows a language in a pair of frames, on and off.
+    for (const char* pair : {"settings", "lock"})
+      if ((pair[0] == 's' ? r.frames.settings : r.frames.lock) % 2 != 0)
+        throw Fault{std::string("\"") + pair + "\" is not the first frame of a pair (an even frame)"};
   }
   if (j.contains("exclusions")) {
     const json& e = j.at("exclusions");

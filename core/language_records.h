@@ -50,7 +50,8 @@ struct LetterRecord {
 
 // Frames a language takes in the localised pictures that do not follow the common frame order.
 struct FrameRecord {
-  int exitWindow = 0, exitNo = 0, helpTip = 0, settings = 0, lock = 0;
+  int exitWindow = 0, exitNo = 0, helpTip = 0;
+  int settings = 0, lock = 0;  // the first of the settings switches' pair of frames (even)
 };
 
 struct LanguageRecord {

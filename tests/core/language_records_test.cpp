@@ -18,7 +18,8 @@ json goodRecord() {
   return json::parse(R"({"code": "zz", "frame": 9, "name": "Zedish", "badge": "ZZ",
     "letters": [{"upper": "A", "lower": "a", "art": "en 1", "sound": "zz_a"},
                 {"upper": "B", "lower": "b", "art": ["en 2", "ru 3"], "sound": "zz_b", "pictures": 2}],
-    "exclusions": {"1": [2]}, "pictureSet": true, "pictureNames": ["spr_picture_zz_odd"]})");
+    "exclusions": {"1": [2]}, "pictureSet": true, "pictureNames": ["spr_picture_zz_odd"],
+    "frames": {"settings": 2, "lock": 4}})");
 }
 
 TEST(LanguageRecords, TheBuiltInOnesAreReadInFrameOrder) {
@@ -128,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Slip{"picture_name_not_a_text", "/pictureNames", json::array({1}), "\"pictureNames\" holds"},
                     Slip{"picture_name_too_long", "/pictureNames", json::array({std::string(65, 'a')}),
                          "\"pictureNames\" holds"},
-                    Slip{"picture_set_not_a_flag", "/pictureSet", "yes", "\"pictureSet\" is not true or false"}),
+                    Slip{"picture_set_not_a_flag", "/pictureSet", "yes", "\"pictureSet\" is not true or false"},
+                    Slip{"settings_pair_odd", "/frames/settings", 3, "\"settings\" is not the first frame of a pair"},
+                    Slip{"lock_pair_odd", "/frames/lock", 1, "\"lock\" is not the first frame of a pair"}),
     [](const testing::TestParamInfo<Slip>& info) { return std::string(info.param.name); });
 
 class RecordFolder : public testing::Test {
