@@ -1,5 +1,6 @@
 #include "parents/corner_page.h"
 
+#include "art/menu_paint.h"
 #include "art/style.h"
 #include "audio/sound_playback.h"
 #include "core/helpers.h"
@@ -19,12 +20,12 @@ constexpr PageText kBack{"corner.back"};
 }  // namespace
 
 const char* pageText(engine::Game& game, int language, const PageText& text) {
-  const int frame = language >= 0 && language < 4 ? language : 0;
-  for (const core::LanguageRecord& r : core::languageRecords(game).all()) {
-    if (r.frame != frame) continue;
-    auto it = r.texts.find(text.key);
-    if (it != r.texts.end()) return it->second.c_str();
-  }
+  for (int frame : {language, 0})
+    for (const core::LanguageRecord& r : core::languageRecords(game).all()) {
+      if (r.frame != frame) continue;
+      auto it = r.texts.find(text.key);
+      if (it != r.texts.end()) return it->second.c_str();
+    }
   return "";
 }
 
@@ -32,11 +33,13 @@ const char* pageText(engine::Game& game, const PageText& text) {
   return pageText(game, core::session(game).languageIndex, text);
 }
 
-std::array<std::string, 4> pageTitles(engine::Game& game, const PageText& text) {
-  return {pageText(game, 0, text), pageText(game, 1, text), pageText(game, 2, text), pageText(game, 3, text)};
+ui::TitleTexts pageTitles(engine::Game& game, const PageText& text) {
+  ui::TitleTexts titles;
+  for (int frame = 0; frame < art::paint::frameCount(game); ++frame) titles.emplace_back(pageText(game, frame, text));
+  return titles;
 }
 
-void createCornerPage(engine::Game& game, std::array<std::string, 4> title) {
+void createCornerPage(engine::Game& game, ui::TitleTexts title) {
   game.create<input::obj_mtPool>(0, 0);
   game.create<ui::sceneTitle>(game.sceneWidth() / 2.0, kTitleY, ui::sceneTitle::kDepth, std::move(title));
   game.create<cornerBackButton>(kBackX, kBackY, kButtonDepth);

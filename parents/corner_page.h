@@ -1,11 +1,11 @@
 // The frame of a page the parents' corner opens (progress, voices): the corner's background, the
 // page's title, and a button that goes back to the corner, as the back key does.
 #pragma once
-#include <array>
 #include <string>
 
 #include "engine/game.h"
 #include "input/mtObj.h"
+#include "ui/scene_title.h"
 
 namespace parents {
 
@@ -15,14 +15,14 @@ inline constexpr const char* kCornerScene = "pc_andr";
 struct PageText {
   const char* key;
 };
-// The text in the language of this frame of the localised pictures (en 0, es 1, ru 2, pt 3; others
-// read English), or in the session's; "" when its record has none.
+// The text in the language of this frame of the localised pictures (en 0, es 1, ru 2, pt 3), or in the
+// session's; English where that language has none; "" when neither has it.
 const char* pageText(engine::Game& game, int language, const PageText& text);
 const char* pageText(engine::Game& game, const PageText& text);
-// A page's title in each of the four frames, for the scene title.
-std::array<std::string, 4> pageTitles(engine::Game& game, const PageText& text);
+// A page's title in each frame of the localised pictures, for the scene title.
+ui::TitleTexts pageTitles(engine::Game& game, const PageText& text);
 
-void createCornerPage(engine::Game& game, std::array<std::string, 4> title);
+void createCornerPage(engine::Game& game, ui::TitleTexts title);
 
 // Back to the corner: by a press, or by the back key.
 class cornerBackButton : public input::mtObj {

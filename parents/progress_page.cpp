@@ -76,7 +76,7 @@ std::string shortDate(engine::Game& game, std::int64_t day, int language) {
   const std::int64_t doe = z - era * 146097, yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
   const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100), mp = (5 * doy + 2) / 153;
   const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1), m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  std::istringstream names(pageText(game, std::clamp(language, 0, 3), kMonths));
+  std::istringstream names(pageText(game, language, kMonths));
   std::string name;
   for (int i = 0; i < m; ++i)
     if (!(names >> name)) name.clear();

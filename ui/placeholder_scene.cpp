@@ -10,7 +10,7 @@ namespace {
 constexpr double kTitleY = 80, kButtonX = 76, kButtonY = 76, kButtonDepth = 40;
 }
 
-void createPlaceholderFrame(engine::Game& game, std::array<std::string, 4> title) {
+void createPlaceholderFrame(engine::Game& game, TitleTexts title) {
   game.create<input::obj_mtPool>(0, 0);
   game.create<sceneTitle>(game.sceneWidth() / 2.0, kTitleY, sceneTitle::kDepth, std::move(title));
   game.create<mainMenuButton>(kButtonX, kButtonY, kButtonDepth);

@@ -9,7 +9,10 @@ namespace ui {
 void sceneTitle::onDraw() {
   namespace st = art::style;
   auto& d = game().draw();
-  const std::string& text = texts_[std::clamp(core::session(game()).languageIndex, 0, 3)];
+  if (texts_.empty()) return;
+  const int language = core::session(game()).languageIndex;
+  const bool has = language >= 0 && language < static_cast<int>(texts_.size());
+  const std::string& text = has ? texts_[static_cast<std::size_t>(language)] : texts_.front();
   engine::TextLook look{st::kTitleSize, true, false, st::kInk};
   double w = 0, h = 0;
   d.measureText(text, look, w, h);

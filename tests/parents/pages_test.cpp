@@ -131,6 +131,19 @@ TEST(CornerPages, OpenFromTheCornerAndTheBackKeyReturnsThere) {
   }
 }
 
+// A page's title has a text for every language of the records; one whose record has none reads English.
+TEST(CornerPage, TitlesInEveryRecordsLanguageAndEnglishForOneWithout) {
+  testing_support::TestGame t;
+  core::languageRecords(t.game()).load(std::string(ABC_SOURCE_DIR) + "/tests/fixtures/fifth_language");
+  const parents::PageText back{"corner.back"};
+  const auto titles = parents::pageTitles(t.game(), back);
+  ASSERT_EQ(titles.size(), 5u) << "en, es, ru, pt and the made-up fifth";
+  EXPECT_EQ(titles[0], "Back");
+  EXPECT_NE(titles[2], titles[0]) << "Russian has its own";
+  EXPECT_EQ(titles[4], titles[0]) << "the fifth has no corner texts";
+  EXPECT_EQ(std::string(parents::pageText(t.game(), 9, back)), titles[0]) << "nor does a frame no record has";
+}
+
 TEST(ProgressPage, WritesShortDatesInEachLanguage) {
   testing_support::TestGame t;
   const std::int64_t newYear = 20'819;  // 2027-01-01
