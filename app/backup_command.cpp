@@ -78,7 +78,8 @@ int importFrom(const fs::path& root, const std::string& file, const Options& o) 
   }
   // Durable, so that a write the disk refuses is known (and undone) before the import says it is done.
   platform::FileStorage storage(root, true);
-  const progress::BackupResult result = progress::restoreBackup(recordsOf(o), storage, *read.bytes, voicesIn(storage, o));
+  const progress::BackupResult result =
+      progress::restoreBackup(recordsOf(o), storage, *read.bytes, voicesIn(storage, o));
   if (!result.ok()) return refuse(file + ": " + progress::backupErrorText(result));
   std::printf("abecedary: the progress in %s was restored from %s\n", storage.root().string().c_str(), file.c_str());
   return 0;

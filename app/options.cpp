@@ -133,8 +133,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
        [&o](const std::string& v) {
          o.contentSheet = v;
          // A built-in alphabet, or a pack's code (two or three small letters), drawn from its download.
-         return isBuiltIn(o, v) || ((v.size() == 2 || v.size() == 3) &&
-                                          std::all_of(v.begin(), v.end(), [](unsigned char c) { return c >= 'a' && c <= 'z'; }));
+         return isBuiltIn(o, v) ||
+                ((v.size() == 2 || v.size() == 3) &&
+                 std::all_of(v.begin(), v.end(), [](unsigned char c) { return c >= 'a' && c <= 'z'; }));
        }},
       {"--strokes-dir", text(o.strokesDir)},
       {"--trace-sheet",
@@ -142,7 +143,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
          o.traceSheet = v;
          return isBuiltIn(o, v);
        }},
-      {"--frames", [&o](const std::string& v) { return toLong(v, o.frames) && o.frames > 0 && o.frames <= kMostFrames; }},
+      {"--frames",
+       [&o](const std::string& v) { return toLong(v, o.frames) && o.frames > 0 && o.frames <= kMostFrames; }},
       {"--seed",
        [&o](const std::string& v) {
          long s = 0;

@@ -45,7 +45,8 @@ std::vector<std::string> startPictureFiles(const std::string& contentDir, const 
   core::LanguageRecords records;  // the game's own are read once it exists
   records.load(core::languageFolder(contentDir));
   std::vector<std::string> files;
-  for (const auto& [name, frame] : menu::startPictures(records, progress::firstRunLanguage(records, deviceLanguage), true))
+  for (const auto& [name, frame] :
+       menu::startPictures(records, progress::firstRunLanguage(records, deviceLanguage), true))
     if (std::string file = art::Catalogue::fileOf(contentDir, name, frame); !file.empty()) files.push_back(file);
   return files;
 }

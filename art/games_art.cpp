@@ -154,7 +154,8 @@ void tipScene(engine::Game& game, Canvas& c, Tip tip, int frame) {
     case Tip::Pick: {
       // A locked tile beside an open one that bubbles, and the hand tapping the open one.
       card(c, 200, cy, 110);
-      paint::outlinedText(c, r, paint::text(game, kPickLocked, frame), 64, 200, cy, mix(st::kInk, st::kWhite, 0.55), 100);
+      paint::outlinedText(c, r, paint::text(game, kPickLocked, frame), 64, 200, cy, mix(st::kInk, st::kWhite, 0.55),
+                          100);
       c.roundRect(218, cy + 14, 30, 24, 6, st::kOrange);
       c.line(224, cy + 14, 224, cy + 4, 5, st::kInk), c.line(242, cy + 14, 242, cy + 4, 5, st::kInk);
       c.line(224, cy + 4, 242, cy + 4, 5, st::kInk);
@@ -178,8 +179,8 @@ std::unique_ptr<engine::Sprite> helpTip(engine::Game& game, const std::string& n
     Canvas c(kTipW, kTipH);
     paint::panel(c, 0, 0, kTipW, kTipH);
     tipScene(game, c, tip, f);
-    paint::fittedText(c, game.renderer(), paint::text(game, text.title, f), st::kTitleSize - 10, true, kTipW / 2.0, 250, st::kInk,
-                      kTipW - 80);
+    paint::fittedText(c, game.renderer(), paint::text(game, text.title, f), st::kTitleSize - 10, true, kTipW / 2.0, 250,
+                      st::kInk, kTipW - 80);
     paint::fittedText(c, game.renderer(), paint::text(game, text.body, f), st::kLabelSize, false, kTipW / 2.0, 300,
                       paint::lighter(st::kInk, 0.2), kTipW - 80);
     frames.push_back(c.take());

@@ -87,8 +87,8 @@ std::unique_ptr<engine::Sprite> modeButton(engine::Game& game, const std::string
     Canvas c(kModeButtonW, kModeButtonH);
     paint::buttonFace(c, 0, 0, kModeButtonW, kModeButtonH, st::kButtonRadius, body);
     icon(c, game.renderer(), kModeButtonW / 2.0, 46);
-    paint::outlinedText(c, game.renderer(), paint::text(game, label, lang), 21, kModeButtonW / 2.0, kModeButtonH - 28, st::kWhite,
-                        kModeButtonW - 22);
+    paint::outlinedText(c, game.renderer(), paint::text(game, label, lang), 21, kModeButtonW / 2.0, kModeButtonH - 28,
+                        st::kWhite, kModeButtonW - 22);
     frames.push_back(c.take());
   }
   return paint::sprite(name, std::move(frames), kModeButtonW / 2.0, kModeButtonH / 2.0);
@@ -112,7 +112,8 @@ std::unique_ptr<engine::Sprite> parentsButton(engine::Game& game, const std::str
     paint::buttonFace(c, 0, 0, kW, kH, st::kButtonRadius, st::kPurple);
     gear(c, kW / 2.0, 34, 20, st::kInk);
     gear(c, kW / 2.0, 32, 17, st::kSun);
-    paint::outlinedText(c, game.renderer(), paint::text(game, kParentsLabel, lang), 18, kW / 2.0, kH - 26, st::kWhite, kW - 16);
+    paint::outlinedText(c, game.renderer(), paint::text(game, kParentsLabel, lang), 18, kW / 2.0, kH - 26, st::kWhite,
+                        kW - 16);
     frames.push_back(c.take());
   }
   return paint::sprite(name, std::move(frames), kW / 2.0, kH / 2.0);
@@ -130,8 +131,8 @@ std::unique_ptr<engine::Sprite> holdHint(engine::Game& game, const std::string& 
     c.roundRect(4, 18, kW - 8, kH - 22, 18, st::kPaper);
     double inner[6] = {kTailX - 9.0, 22, kTailX + 9.0, 22, kTailX + 4.0, 6};
     c.polygon(inner, 3, st::kPaper);
-    paint::fittedText(c, game.renderer(), paint::text(game, kHoldLabel, lang), st::kBodySize, true, kW / 2.0, 14 + (kH - 14) / 2.0,
-                      st::kInk, kW - 30);
+    paint::fittedText(c, game.renderer(), paint::text(game, kHoldLabel, lang), st::kBodySize, true, kW / 2.0,
+                      14 + (kH - 14) / 2.0, st::kInk, kW - 30);
     frames.push_back(c.take());
   }
   return paint::sprite(name, std::move(frames), kTailX + 4.0, 0);
@@ -167,7 +168,8 @@ std::unique_ptr<engine::Sprite> menuButton(engine::Game& game, const std::string
     c.roundRect(kW / 2.0 - 20, 42, 40, 28, 4, st::kInk);
     c.roundRect(kW / 2.0 - 17, 44, 34, 23, 3, st::kPaper);
     c.roundRect(kW / 2.0 - 6, 52, 12, 15, 3, st::kBlue);
-    paint::outlinedText(c, game.renderer(), paint::text(game, kMenuLabel, lang), 18, kW / 2.0, kH - 22, st::kWhite, kW - 24);
+    paint::outlinedText(c, game.renderer(), paint::text(game, kMenuLabel, lang), 18, kW / 2.0, kH - 22, st::kWhite,
+                        kW - 24);
     frames.push_back(c.take());
   }
   return paint::sprite(name, std::move(frames), kW / 2.0, kH / 2.0);

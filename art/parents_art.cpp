@@ -27,7 +27,8 @@ std::unique_ptr<engine::Sprite> panel(engine::Game& game, const std::string& nam
   for (int lang = 0; lang < paint::frameCount(game); ++lang) {
     Canvas c(w, kCaptchaH);
     paint::panel(c, 0, 0, w, kCaptchaH);
-    paint::fittedText(c, game.renderer(), paint::text(game, kGateTitle, lang), st::kLabelSize, true, w / 2.0, 54, st::kInk, w - 150);
+    paint::fittedText(c, game.renderer(), paint::text(game, kGateTitle, lang), st::kLabelSize, true, w / 2.0, 54,
+                      st::kInk, w - 150);
     frames.push_back(c.take());
   }
   return paint::sprite(name, std::move(frames), w / 2.0, kCaptchaH / 2.0);
@@ -60,7 +61,8 @@ std::unique_ptr<engine::Sprite> parentalButton(engine::Game& game, const std::st
     Canvas c(kS, kS);
     paint::buttonFace(c, 0, 0, kS, kS, st::kButtonRadius, st::kPurple);
     icons::padlock(c, kS / 2.0, 32, 0.9, true);
-    paint::outlinedText(c, game.renderer(), paint::text(game, kParentalLabel, lang), 17, kS / 2.0, kS - 24, st::kWhite, kS - 12);
+    paint::outlinedText(c, game.renderer(), paint::text(game, kParentalLabel, lang), 17, kS / 2.0, kS - 24, st::kWhite,
+                        kS - 12);
     frames.push_back(c.take());
   }
   return paint::sprite(name, std::move(frames), kS / 2.0, kS / 2.0);

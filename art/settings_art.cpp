@@ -42,7 +42,8 @@ void toggle(engine::Game& game, Canvas& c, double cx, double cy, bool on, int la
   const double knobX = on ? cx + kW / 2 - kH / 2 : cx - kW / 2 + kH / 2;
   c.circle(knobX, cy, kH / 2 - 7, st::kWhite);
   const double textX = on ? cx - 14 : cx + 14;
-  paint::fittedText(c, r, on ? paint::text(game, kOn, lang) : paint::text(game, kOff, lang), 17, true, textX, cy, st::kWhite, kW - kH - 8);
+  paint::fittedText(c, r, on ? paint::text(game, kOn, lang) : paint::text(game, kOff, lang), 17, true, textX, cy,
+                    st::kWhite, kW - kH - 8);
 }
 
 // A switch's pair of frames for each language, the pair its record gives it (the lock switch has an order
@@ -66,7 +67,8 @@ std::unique_ptr<engine::Sprite> switchCard(engine::Game& game, const std::string
       Canvas c(kSwitchW, kSwitchH);
       paint::buttonFace(c, 0, 0, kSwitchW, kSwitchH, st::kButtonRadius, st::kPaper);
       icon(c, 56, 46, 1.1, on);
-      paint::fittedText(c, game.renderer(), paint::text(game, label, lang), st::kBodySize, true, 182, 46, st::kInk, 156);
+      paint::fittedText(c, game.renderer(), paint::text(game, label, lang), st::kBodySize, true, 182, 46, st::kInk,
+                        156);
       toggle(game, c, kSwitchW - 66, 46, on, lang);
       frames[2 * slot + static_cast<std::size_t>(state)] = c.take();
     }
@@ -95,7 +97,8 @@ std::unique_ptr<engine::Sprite> confirmWindow(engine::Game& game, const std::str
   for (int lang = 0; lang < paint::frameCount(game); ++lang) {
     Canvas c(kW, kH);
     paint::panel(c, 0, 0, kW, kH);
-    paint::fittedText(c, game.renderer(), paint::text(game, question, lang), st::kLabelSize, true, kW / 2.0, 46, st::kInk, kW - 50);
+    paint::fittedText(c, game.renderer(), paint::text(game, question, lang), st::kLabelSize, true, kW / 2.0, 46,
+                      st::kInk, kW - 50);
     // Under the question, above the answers that stand 150 units below the top.
     paint::fittedText(c, game.renderer(), paint::text(game, note, lang), st::kSmallSize, false, kW / 2.0, 88,
                       paint::lighter(st::kInk, 0.2), kW - 40);
@@ -123,9 +126,11 @@ void restoreIcon(Canvas& c, double cx, double cy, double s) { icons::boxArrow(c,
 
 std::unique_ptr<engine::Sprite> settingsPictures(engine::Game& game, const std::string& name) {
   if (name == kSoundSwitch) return switchCard(game, name, kSound, icons::speaker, &core::FrameRecord::settings, true);
-  if (name == kVibrationSwitch) return switchCard(game, name, kVibration, icons::vibratingPhone, &core::FrameRecord::settings, true);
+  if (name == kVibrationSwitch)
+    return switchCard(game, name, kVibration, icons::vibratingPhone, &core::FrameRecord::settings, true);
   if (name == kLockSwitch) return switchCard(game, name, kLock, icons::padlock, &core::FrameRecord::lock, false);
-  if (name == kTracingHelpSwitch) return switchCard(game, name, kTracingHelp, icons::tracingHelp, &core::FrameRecord::settings, true);
+  if (name == kTracingHelpSwitch)
+    return switchCard(game, name, kTracingHelp, icons::tracingHelp, &core::FrameRecord::settings, true);
   if (name == kClearButton) return actionCard(game, name, kClear, icons::restartArrow, st::kRed);
   if (name == kBackupButton) return actionCard(game, name, kBackup, backupIcon, st::kBlue);
   if (name == kRestoreButton) return actionCard(game, name, kRestore, restoreIcon, st::kTeal);

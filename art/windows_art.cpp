@@ -75,11 +75,11 @@ std::unique_ptr<engine::Sprite> exitWindow(engine::Game& game, const std::string
     Canvas c(kW, kH);
     paint::panel(c, kIn, kIn, kW - 2 * kIn, kH - kIn);
     sunFace(c, kW / 2.0, kIn + 40, 28);
-    paint::fittedText(c, game.renderer(), textOfFrame(game, kExitQuestion, kExitFrames, f), st::kTitleSize - 12, true, kW / 2.0, kIn + 100, st::kInk,
-                      kW - 2 * kIn - 60);
+    paint::fittedText(c, game.renderer(), textOfFrame(game, kExitQuestion, kExitFrames, f), st::kTitleSize - 12, true,
+                      kW / 2.0, kIn + 100, st::kInk, kW - 2 * kIn - 60);
     // Above the buttons, which stand 70 units below the window's centre.
-    paint::fittedText(c, game.renderer(), textOfFrame(game, kExitSub, kExitFrames, f), st::kBodySize, false, kW / 2.0, kIn + 140,
-                      paint::lighter(st::kInk, 0.25), kW - 2 * kIn - 60);
+    paint::fittedText(c, game.renderer(), textOfFrame(game, kExitSub, kExitFrames, f), st::kBodySize, false, kW / 2.0,
+                      kIn + 140, paint::lighter(st::kInk, 0.25), kW - 2 * kIn - 60);
     notch(c, kW - 45, 50, kCrossR + 6);
     frames.push_back(c.take());
   }
@@ -118,8 +118,8 @@ std::unique_ptr<engine::Sprite> ratingWindow(engine::Game& game, const std::stri
       paint::star(c, cx, cy, 27, 12, st::kInk);
       paint::star(c, cx, cy, 21, 9, st::kSun);
     }
-    paint::fittedText(c, game.renderer(), paint::text(game, kRateTitle, f), st::kTitleSize - 14, true, kW / 2.0, 140, st::kInk,
-                      kW - 90);
+    paint::fittedText(c, game.renderer(), paint::text(game, kRateTitle, f), st::kTitleSize - 14, true, kW / 2.0, 140,
+                      st::kInk, kW - 90);
     paint::fittedText(c, game.renderer(), paint::text(game, kRateBody, f), st::kBodySize, false, kW / 2.0, 190,
                       paint::lighter(st::kInk, 0.25), kW - 70);
     frames.push_back(c.take());
@@ -140,14 +140,18 @@ std::unique_ptr<engine::Sprite> windows(engine::Game& game, const std::string& n
   auto ofFrame = [&game](const Localised& label, int core::FrameRecord::*kind) {
     return [&game, &label, kind](int f) { return textOfFrame(game, label, kind, f); };
   };
-  auto inOrder = [&game](const Localised& label) { return [&game, &label](int f) { return paint::text(game, label, f); }; };
+  auto inOrder = [&game](const Localised& label) {
+    return [&game, &label](int f) { return paint::text(game, label, f); };
+  };
   if (name == "spr_exit_btn") return textButton(game, name, ofFrame(kLeave, kExitFrames), kExitWindowFrames, st::kOrange, kBtnW);
   if (name == "spr_exit_window_no")
     return textButton(game, name, ofFrame(kStay, kStayFrames), kStayFrameCount, st::kGreen, kBtnW);
   if (name == "spr_cross") return cross(name);
   if (name == "spr_rating_window") return ratingWindow(game, name);
-  if (name == "spr_rating_yes") return textButton(game, name, inOrder(kRateYes), paint::frameCount(game), st::kGreen, kWideBtnW);
-  if (name == "spr_rating_no") return textButton(game, name, inOrder(kRateNo), paint::frameCount(game), st::kBlue, kWideBtnW);
+  if (name == "spr_rating_yes")
+    return textButton(game, name, inOrder(kRateYes), paint::frameCount(game), st::kGreen, kWideBtnW);
+  if (name == "spr_rating_no")
+    return textButton(game, name, inOrder(kRateNo), paint::frameCount(game), st::kBlue, kWideBtnW);
   if (name == "spr_dim") return dim(name);
   return nullptr;
 }

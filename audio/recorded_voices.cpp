@@ -18,9 +18,10 @@ constexpr const char* kExtension = ".ogg";
 struct GameNames {
   RecordableNames codeOf;
   explicit GameNames(engine::Game& game)
-      : codeOf(recordableNames(core::languageRecords(game), [&game](const std::string& code) -> const content::LanguageTable& {
-          return game.service<content::ContentTables>().table(code);
-        })) {}
+      : codeOf(recordableNames(core::languageRecords(game),
+                               [&game](const std::string& code) -> const content::LanguageTable& {
+                                 return game.service<content::ContentTables>().table(code);
+                               })) {}
 };
 
 const RecordableNames& names(engine::Game& game) { return game.service<GameNames>().codeOf; }
@@ -48,7 +49,8 @@ RecordableNames recordableNamesIn(const core::LanguageRecords& records, const st
     std::vector<std::string> problems;
     if (text.bytes) tables[code] = content::parseTable(*text.bytes, problems);
   }
-  return recordableNames(records, [&tables](const std::string& code) -> const content::LanguageTable& { return tables[code]; });
+  return recordableNames(records,
+                         [&tables](const std::string& code) -> const content::LanguageTable& { return tables[code]; });
 }
 
 std::string recordedVoiceName(const RecordableNames& names, const std::string& path) {

@@ -88,7 +88,8 @@ bool promptPlaying(engine::Game& game, const std::string& id) {
 
 int playLetterSound(engine::Game& game, int letter, Asker asker) {
   if (!context::soundOn(game)) return kNothingPlayed;
-  if (!isBuiltInVoice(game, context::storedLanguage(game))) return speakPrompt(game, "letter_" + std::to_string(letter), asker);
+  if (!isBuiltInVoice(game, context::storedLanguage(game)))
+    return speakPrompt(game, "letter_" + std::to_string(letter), asker);
   const std::string name = context::letterSound(game, letter);
   if (name.empty()) return kNothingPlayed;
   return orNothing(speakAsset(game, name, kPriorityWord, asker));
@@ -96,7 +97,8 @@ int playLetterSound(engine::Game& game, int letter, Asker asker) {
 
 int playPictureSound(engine::Game& game, int letter, int slot) {
   if (!context::soundOn(game)) return kNothingPlayed;
-  const std::string name = isBuiltInVoice(game, context::storedLanguage(game)) ? context::pictureSound(game, letter, slot) : "";
+  const std::string name =
+      isBuiltInVoice(game, context::storedLanguage(game)) ? context::pictureSound(game, letter, slot) : "";
   // While a voice speaks the word takes its turn under the voice rule; otherwise the effects and
   // music give way to it.
   if (!anyVoicePlaying(game)) game.audio().stopAll();

@@ -19,7 +19,9 @@ const core::LetterRecord* letterAt(engine::Game& game, const std::string& code, 
 
 }  // namespace
 
-const core::LetterRecord* letterRecord(engine::Game& game, const std::string& code, int index) { return letterAt(game, code, index); }
+const core::LetterRecord* letterRecord(engine::Game& game, const std::string& code, int index) {
+  return letterAt(game, code, index);
+}
 
 int getAlphabetSize(engine::Game& game, const std::string& code) {
   const core::LanguageRecord* r = core::languageRecord(game, code);
@@ -76,7 +78,9 @@ bool is_local_lng(const core::LanguageRecords& records, const std::string& code)
   return records.find(lower) != nullptr;
 }
 
-bool is_local_lng(engine::Game& game, const std::string& code) { return is_local_lng(core::languageRecords(game), code); }
+bool is_local_lng(engine::Game& game, const std::string& code) {
+  return is_local_lng(core::languageRecords(game), code);
+}
 
 int getAlphabetSize(engine::Game& game) { return getAlphabetSize(game, core::session(game).language); }
 

@@ -53,7 +53,8 @@ std::string cellName(int letter, int slot) {
   return "letter " + std::to_string(letter) + " slot " + std::to_string(slot);
 }
 
-void checkLetters(engine::Game& game, const std::string& code, const LanguageTable& table, std::vector<std::string>& out) {
+void checkLetters(engine::Game& game, const std::string& code, const LanguageTable& table,
+                  std::vector<std::string>& out) {
   const int size = getAlphabetSize(game, code);
   std::set<int> seen;
   for (const LetterLine& l : table.letters) {
@@ -87,7 +88,8 @@ void checkSignPairs(engine::Game& game, const std::string& code, const WordLine&
                     ", which does not exclude letter " + std::to_string(w.letter));
   }
   for (int sign = 1; sign <= size; ++sign)
-    if (isSign(game, code, sign) && sign != w.letter && std::count(word.begin(), word.end(), lowerLetter(game, code, sign)) &&
+    if (isSign(game, code, sign) && sign != w.letter &&
+        std::count(word.begin(), word.end(), lowerLetter(game, code, sign)) &&
         !isExcludedPair(game, code, sign, w.letter, size))
       out.push_back(where + "\"" + w.word + "\" holds letter " + std::to_string(sign) +
                     ", which does not exclude letter " + std::to_string(w.letter));
@@ -107,16 +109,20 @@ void checkWord(engine::Game& game, const std::string& code, const WordLine& w, s
   checkSignPairs(game, code, w, word, out);
   if (!w.sound.starts_with(code + "_") || !isKeyword(std::string_view(w.sound).substr(code.size() + 1)))
     out.push_back(where + "sound \"" + w.sound + "\" is not " + code + "_{key word}");
-  if (!isPictureSpriteName(core::languageRecords(game), w.sprite)) out.push_back(where + "\"" + w.sprite + "\" is not a picture sprite name");
-  if (const std::string numbered = numberedPictureSprite(game, code, w.letter, w.slot); !numbered.empty() && w.sprite != numbered)
-    out.push_back(where + describeLanguage(game, code) + " picture \"" + w.sprite + "\" should be \"" + numbered + "\"");
+  if (!isPictureSpriteName(core::languageRecords(game), w.sprite))
+    out.push_back(where + "\"" + w.sprite + "\" is not a picture sprite name");
+  if (const std::string numbered = numberedPictureSprite(game, code, w.letter, w.slot);
+      !numbered.empty() && w.sprite != numbered)
+    out.push_back(where + describeLanguage(game, code) + " picture \"" + w.sprite + "\" should be \"" + numbered +
+                  "\"");
   const auto open = w.said.find("[["), close = w.said.rfind("]]");
   if ((open == std::string::npos) != (close == std::string::npos) || (open != std::string::npos && close < open))
     out.push_back(where + "what the voice says, \"" + w.said + "\", leaves its phonemes' [[ ]] unclosed");
   if (!isPictureSource(w.twemoji)) out.push_back(where + "\"" + w.twemoji + "\" is not a Twemoji code or picture source");
 }
 
-void checkWords(engine::Game& game, const std::string& code, const LanguageTable& table, std::vector<std::string>& out) {
+void checkWords(engine::Game& game, const std::string& code, const LanguageTable& table,
+                std::vector<std::string>& out) {
   std::set<std::pair<int, int>> cells;
   std::set<std::string> sounds, sprites;
   for (const LetterLine& l : table.letters) sounds.insert(l.sound);

@@ -107,13 +107,15 @@ GuessQuirk guessQuirk(const json& l, const char* key) {
 
 // An id of the game's own (a prompt, a key): lower-case letters, digits and "_".
 bool isId(const std::string& s) {
-  return !s.empty() && s.size() <= kTextCap &&
-         std::all_of(s.begin(), s.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+  return !s.empty() && s.size() <= kTextCap && std::all_of(s.begin(), s.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  });
 }
 
 // {prompt id: sound}: what a letter says in place of a prompt; both are ids, the sound's case aside.
 std::map<std::string, std::string> prompts(const json& p) {
-  if (!p.is_object() || p.size() > kMaxPrompts) throw Fault{"\"prompts\" is not an object of at most " + std::to_string(kMaxPrompts)};
+  if (!p.is_object() || p.size() > kMaxPrompts)
+    throw Fault{"\"prompts\" is not an object of at most " + std::to_string(kMaxPrompts)};
   std::map<std::string, std::string> out;
   for (const auto& [id, sound] : p.items()) {
     std::string lower = sound.is_string() ? sound.get<std::string>() : std::string();
@@ -128,11 +130,13 @@ std::map<std::string, std::string> prompts(const json& p) {
 std::vector<std::string> texts(const json& j, const char* key, std::size_t most) {
   if (!j.contains(key)) return {};
   const json& v = j.at(key);
-  if (!v.is_array() || v.size() > most) throw Fault{std::string("\"") + key + "\" is not a list of at most " + std::to_string(most)};
+  if (!v.is_array() || v.size() > most)
+    throw Fault{std::string("\"") + key + "\" is not a list of at most " + std::to_string(most)};
   std::vector<std::string> out;
   for (const json& t : v) {
     if (!t.is_string() || t.get<std::string>().empty() || t.get<std::string>().size() > kTextCap)
-      throw Fault{std::string("\"") + key + "\" holds something that is not a text of 1 to " + std::to_string(kTextCap) + " bytes"};
+      throw Fault{std::string("\"") + key + "\" holds something that is not a text of 1 to " +
+                  std::to_string(kTextCap) + " bytes"};
     out.push_back(t.get<std::string>());
   }
   return out;

@@ -64,7 +64,7 @@ struct LanguageRecord {
   bool picturesByNumber = false;  // pictures are spr_picture_{code}_{letter}_{slot} but the redrawn
   std::map<std::pair<int, int>, std::string> redrawnPictures;
   std::string borrowedPicturesLogged;  // a picture whose name starts so is logged when looked up
-  bool pictureSet = false;  // its own pictures are spr_picture_{code}_{n}_{variant}
+  bool pictureSet = false;             // its own pictures are spr_picture_{code}_{n}_{variant}
   std::vector<std::string> pictureNames;  // its pictures named outside that rule
   FrameRecord frames;
   std::map<int, std::vector<int>> exclusions;  // letter -> letters whose pictures it never offers

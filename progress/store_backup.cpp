@@ -119,7 +119,8 @@ bool readVoices(const nlohmann::json& body, const BackupVoices& accepted, Backup
 
 }  // namespace
 
-std::optional<BackupContents> readBackup(const core::LanguageRecords& records, std::string_view bytes, BackupResult& result, const BackupVoices& voices) {
+std::optional<BackupContents> readBackup(const core::LanguageRecords& records, std::string_view bytes,
+                                         BackupResult& result, const BackupVoices& voices) {
   if (bytes.size() > kMostBackupBytes) return result = fail(BackupError::TooLarge), std::nullopt;
   std::string_view rest = bytes;
   const auto tag = takeLine(rest);
@@ -180,7 +181,8 @@ std::string encodeBackup(const BackupContents& contents) {
          body;
 }
 
-std::string makeBackup(const core::LanguageRecords& records, const platform::Storage& storage, BackupResult& result, const BackupVoices& voices) {
+std::string makeBackup(const core::LanguageRecords& records, const platform::Storage& storage, BackupResult& result,
+                       const BackupVoices& voices) {
   BackupContents contents;
   auto& files = contents.files;
   for (const auto& name : backupFileNames(records)) {
@@ -229,7 +231,8 @@ std::string writeAll(platform::Storage& storage, const Contents& files, bool sto
 }
 }  // namespace
 
-BackupResult restoreBackup(const core::LanguageRecords& records, platform::Storage& storage, std::string_view bytes, const BackupVoices& voices) {
+BackupResult restoreBackup(const core::LanguageRecords& records, platform::Storage& storage, std::string_view bytes,
+                           const BackupVoices& voices) {
   BackupResult result;
   const auto contents = readBackup(records, bytes, result, voices);
   if (!contents) return result;

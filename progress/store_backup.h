@@ -59,14 +59,17 @@ struct BackupContents {
 
 // The backup's bytes of the storage's current files; empty with an error when one is missing or
 // damaged, or when all of it would pass the size cap (TooLarge).
-std::string makeBackup(const core::LanguageRecords& records, const platform::Storage& storage, BackupResult& result, const BackupVoices& voices = {});
+std::string makeBackup(const core::LanguageRecords& records, const platform::Storage& storage, BackupResult& result,
+                       const BackupVoices& voices = {});
 // What a backup's bytes hold, every file checked, voices only at the paths voices accepts;
 // nothing (and why in result) when any check fails. encodeBackup gives the bytes of such contents.
-std::optional<BackupContents> readBackup(const core::LanguageRecords& records, std::string_view bytes, BackupResult& result, const BackupVoices& voices = {});
+std::optional<BackupContents> readBackup(const core::LanguageRecords& records, std::string_view bytes,
+                                         BackupResult& result, const BackupVoices& voices = {});
 std::string encodeBackup(const BackupContents& contents);
 // Checks a backup's bytes whole, then replaces the storage's files by its own. A backup that carries
 // voices and a play record makes them exactly its own; one from before them leaves them alone.
-BackupResult restoreBackup(const core::LanguageRecords& records, platform::Storage& storage, std::string_view bytes, const BackupVoices& voices = {});
+BackupResult restoreBackup(const core::LanguageRecords& records, platform::Storage& storage, std::string_view bytes,
+                           const BackupVoices& voices = {});
 
 // A plain English sentence for a command line or a log.
 std::string backupErrorText(const BackupResult& result);

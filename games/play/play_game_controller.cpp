@@ -121,7 +121,8 @@ void playGameController::nextLetter() {
   const int value = state.activeLetters[slot];
   auto* letter = g.create<playGamePouring>(kPouringX, g.sceneHeight() * kPouringYShare, kPouringDepth);
   letter->setLetter(value);
-  audio::noteWord(g, audio::playLetterSound(g, letterNumber(value, content::getAlphabetSize(game(), core::session(g).language))));
+  audio::noteWord(
+      g, audio::playLetterSound(g, letterNumber(value, content::getAlphabetSize(game(), core::session(g).language))));
 }
 
 void playGameController::showHint() {

@@ -108,7 +108,8 @@ void obj_english::chooseReady() {
   progress::saveSettings(g);
   refreshMenuPictures(g);
   removeLanguageList(g, false);
-  if (content::is_local_lng(game(), chosen) && networkConnected(g)) g.http().get(contentBase(g) + "set_loc.php?loc=" + chosen);
+  if (content::is_local_lng(game(), chosen) && networkConnected(g))
+    g.http().get(contentBase(g) + "set_loc.php?loc=" + chosen);
   g.audio().stopAll();
   s.mainMenuHelloBabySound = false;
   ui::restartMenuGreeting(g);

@@ -77,7 +77,8 @@ void restoreNewestBackup(engine::Game& game) {
   for (const auto& candidate : names) {
     const auto bytes = readBackupFile(game, candidate);
     const progress::BackupResult result =
-        bytes ? progress::restoreBackup(core::languageRecords(game), game.storage(), *bytes, voices) : progress::BackupResult{progress::BackupError::Damaged, ""};
+        bytes ? progress::restoreBackup(core::languageRecords(game), game.storage(), *bytes, voices)
+              : progress::BackupResult{progress::BackupError::Damaged, ""};
     if (result.ok()) {
       name = candidate;
       break;

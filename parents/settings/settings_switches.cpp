@@ -63,7 +63,9 @@ void settingSwitch::onCreate() {
   showState();
 }
 
-void settingSwitch::showState() { imageIndex = row().frame(game(), core::session(game()).language, row().read(game())); }
+void settingSwitch::showState() {
+  imageIndex = row().frame(game(), core::session(game()).language, row().read(game()));
+}
 
 void settingSwitch::onPressed() {
   auto& g = game();

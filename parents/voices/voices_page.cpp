@@ -83,7 +83,8 @@ void voicesPage::choose(int letter) {
   if (recorder_->state() != voiceRecorder::State::Idle) return;
   letter_ = letter;
   rows_.clear();
-  const std::string both = content::letterText(game(), code_, letter, true) + content::letterText(game(), code_, letter, false);
+  const std::string both =
+      content::letterText(game(), code_, letter, true) + content::letterText(game(), code_, letter, false);
   rows_.push_back({both, content::getLetterSound(game(), code_, letter)});
   for (int slot = 1; slot <= content::getLetterPicturesNumber(game(), code_, letter); ++slot)
     rows_.push_back({content::pictureWord(game(), code_, letter, slot), content::getPictureSound(game(), code_, letter, slot)});

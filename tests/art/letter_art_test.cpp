@@ -157,8 +157,10 @@ TEST(ShippedLetterArt, BothCasesOfALetterShareOneColourWhereverTheirArtComesFrom
   art::addLetterArt(catalogue, art::contentLetters(game.game()));
   // Russian В, К, М, Н and Т take the Latin capital and their own small letter.
   for (int letter : {3, 12, 14, 15, 20}) {
-    const engine::Sprite* upper = game->sprites().find(content::getLetter(game.game(), "ru", letter, true, content::kFull));
-    const engine::Sprite* lower = game->sprites().find(content::getLetter(game.game(), "ru", letter, false, content::kFull));
+    const engine::Sprite* upper =
+        game->sprites().find(content::getLetter(game.game(), "ru", letter, true, content::kFull));
+    const engine::Sprite* lower =
+        game->sprites().find(content::getLetter(game.game(), "ru", letter, false, content::kFull));
     ASSERT_TRUE(upper && lower) << letter;
     const platform::Rgba a = meanColour(upper->frames[0].image), b = meanColour(lower->frames[0].image);
     EXPECT_NEAR(a.r, b.r, 12) << letter;

@@ -37,7 +37,9 @@ class SwitchGame {
 };
 
 const platform::Image& frame(const engine::Sprite& s, int n) { return s.frames.at(static_cast<std::size_t>(n)).image; }
-bool same(const platform::Image& a, const platform::Image& b) { return a.w == b.w && a.h == b.h && a.pixels == b.pixels; }
+bool same(const platform::Image& a, const platform::Image& b) {
+  return a.w == b.w && a.h == b.h && a.pixels == b.pixels;
+}
 
 // The built-in records with Spanish and Russian trading their pairs on the lock card.
 fs::path lockPairsTraded() {

@@ -30,7 +30,8 @@ TEST(Pictures, WordTotalsPerLanguage) {
   const std::pair<const char*, int> totals[] = {{"en", 76}, {"es", 76}, {"ru", 99}, {"pt", 69}};
   for (auto [code, total] : totals) {
     int n = 0;
-    for (int i = 1; i <= content::getAlphabetSize(t.game(), code); ++i) n += content::getLetterPicturesNumber(t.game(), code, i);
+    for (int i = 1; i <= content::getAlphabetSize(t.game(), code); ++i)
+      n += content::getLetterPicturesNumber(t.game(), code, i);
     EXPECT_EQ(n, total) << code;
   }
 }

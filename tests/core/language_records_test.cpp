@@ -88,6 +88,13 @@ struct Slip {
 
 void PrintTo(const Slip& s, std::ostream* os) { *os << s.name; }
 
+// A letter's prompts said its own way, this many.
+json prompts(int count) {
+  json p = json::object();
+  for (int i = 0; i < count; ++i) p["prompt_" + std::to_string(i)] = "zz_a";
+  return p;
+}
+
 class RecordSlip : public testing::TestWithParam<Slip> {};
 
 TEST_P(RecordSlip, IsRefusedWholeSayingWhy) {
@@ -100,38 +107,31 @@ TEST_P(RecordSlip, IsRefusedWholeSayingWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Slips, RecordSlip,
-    testing::Values(Slip{"code_with_capitals", "/code", "ZZ", "not two or three lower-case letters"},
-                    Slip{"code_with_a_slash", "/code", "../x", "not two or three lower-case letters"},
-                    Slip{"frame_out_of_range", "/frame", 99, "\"frame\" is not a whole number"},
-                    Slip{"name_not_a_text", "/name", 5, "\"name\" is not a text"},
-                    Slip{"no_letters", "/letters", json::array(), "\"letters\" is not a list"},
-                    Slip{"letter_without_upper", "/letters/0", json{{"lower", "a"}, {"art", "en 1"}},
-                         "letter 1: no \"upper\""},
-                    Slip{"art_without_number", "/letters/1/art", "en", "letter 2: art \"en\" is not"},
-                    Slip{"art_number_too_large", "/letters/0/art", "en 999", "has no number from 1"},
-                    Slip{"four_pictures", "/letters/0/pictures", 4, "\"pictures\" is not a whole number from 1 to 3"},
-                    Slip{"long_sound_name", "/letters/0/sound", std::string(200, 'a'), "longer than"},
-                    Slip{"exclusion_outside_alphabet", "/exclusions", json{{"7", json::array({1})}},
-                         "\"7\" is not a letter"},
-                    Slip{"excluded_letter_outside_alphabet", "/exclusions", json{{"1", json::array({5})}},
-                         "is not a whole number from 1 to 2"},
-                    Slip{"scale_not_a_pair", "/letters/0/guessUpper", json{{"scale", json::array({1})}},
-                         "scale is not a pair"},
-                    Slip{"prompt_sound_not_a_text", "/letters/0/prompts", json{{"repeat_after_me", 3}},
-                         "prompt \"repeat_after_me\" is not an id"},
-                    Slip{"prompt_sound_a_path", "/letters/0/prompts", json{{"repeat_after_me", "../zz_a"}},
-                         "is not an id"},
-                    Slip{"prompt_id_with_spaces", "/letters/0/prompts", json{{"repeat after me", "zz_a"}}, "is not an id"},
-                    Slip{"too_many_prompts", "/letters/0/prompts",
-                         json{{"a", "x"}, {"b", "x"}, {"c", "x"}, {"d", "x"}, {"e", "x"}, {"f", "x"}, {"g", "x"},
-                              {"h", "x"}, {"i", "x"}},
-                         "\"prompts\" is not an object of at most 8"},
-                    Slip{"picture_name_not_a_text", "/pictureNames", json::array({1}), "\"pictureNames\" holds"},
-                    Slip{"picture_name_too_long", "/pictureNames", json::array({std::string(65, 'a')}),
-                         "\"pictureNames\" holds"},
-                    Slip{"picture_set_not_a_flag", "/pictureSet", "yes", "\"pictureSet\" is not true or false"},
-                    Slip{"settings_pair_odd", "/frames/settings", 3, "\"settings\" is not the first frame of a pair"},
-                    Slip{"lock_pair_odd", "/frames/lock", 1, "\"lock\" is not the first frame of a pair"}),
+    testing::Values(
+        Slip{"code_with_capitals", "/code", "ZZ", "not two or three lower-case letters"},
+        Slip{"code_with_a_slash", "/code", "../x", "not two or three lower-case letters"},
+        Slip{"frame_out_of_range", "/frame", 99, "\"frame\" is not a whole number"},
+        Slip{"name_not_a_text", "/name", 5, "\"name\" is not a text"},
+        Slip{"no_letters", "/letters", json::array(), "\"letters\" is not a list"},
+        Slip{"letter_without_upper", "/letters/0", json{{"lower", "a"}, {"art", "en 1"}}, "letter 1: no \"upper\""},
+        Slip{"art_without_number", "/letters/1/art", "en", "letter 2: art \"en\" is not"},
+        Slip{"art_number_too_large", "/letters/0/art", "en 999", "has no number from 1"},
+        Slip{"four_pictures", "/letters/0/pictures", 4, "\"pictures\" is not a whole number from 1 to 3"},
+        Slip{"long_sound_name", "/letters/0/sound", std::string(200, 'a'), "longer than"},
+        Slip{"exclusion_outside_alphabet", "/exclusions", json{{"7", json::array({1})}}, "\"7\" is not a letter"},
+        Slip{"excluded_letter_outside_alphabet", "/exclusions", json{{"1", json::array({5})}},
+             "is not a whole number from 1 to 2"},
+        Slip{"scale_not_a_pair", "/letters/0/guessUpper", json{{"scale", json::array({1})}}, "scale is not a pair"},
+        Slip{"prompt_sound_not_a_text", "/letters/0/prompts", json{{"repeat_after_me", 3}},
+             "prompt \"repeat_after_me\" is not an id"},
+        Slip{"prompt_sound_a_path", "/letters/0/prompts", json{{"repeat_after_me", "../zz_a"}}, "is not an id"},
+        Slip{"prompt_id_with_spaces", "/letters/0/prompts", json{{"repeat after me", "zz_a"}}, "is not an id"},
+        Slip{"too_many_prompts", "/letters/0/prompts", prompts(9), "\"prompts\" is not an object of at most 8"},
+        Slip{"picture_name_not_a_text", "/pictureNames", json::array({1}), "\"pictureNames\" holds"},
+        Slip{"picture_name_too_long", "/pictureNames", json::array({std::string(65, 'a')}), "\"pictureNames\" holds"},
+        Slip{"picture_set_not_a_flag", "/pictureSet", "yes", "\"pictureSet\" is not true or false"},
+        Slip{"settings_pair_odd", "/frames/settings", 3, "\"settings\" is not the first frame of a pair"},
+        Slip{"lock_pair_odd", "/frames/lock", 1, "\"lock\" is not the first frame of a pair"}),
     [](const testing::TestParamInfo<Slip>& info) { return std::string(info.param.name); });
 
 class RecordFolder : public testing::Test {

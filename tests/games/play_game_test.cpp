@@ -90,7 +90,8 @@ TEST(OutlineGame, TheIntroPromptsComeFirstOverTheOutlinesAndTheLetterIsSaidWhenI
   EXPECT_EQ(said[1], "en_connect_the_letters_with_their");
   const auto& state = games::playState(m.game());
   const int n = content::getAlphabetSize(m.game(), "en");
-  EXPECT_EQ(said[2], content::getLetterSound(m.game(), "en", games::letterNumber(state.activeLetters[state.currentLetterIndex], n)));
+  EXPECT_EQ(said[2], content::getLetterSound(m.game(), "en",
+                                             games::letterNumber(state.activeLetters[state.currentLetterIndex], n)));
 }
 
 TEST(OutlineGame, TheDraggedLetterStaysInsideTheScreen) {

@@ -68,7 +68,8 @@ TEST_P(ReviewRoomVisit, NoPictureWordIsCutByTheNextOne) {
     for (const auto& s : m.said())
       for (int slot = 1; slot <= content::getLetterPicturesNumber(m.game(), code, letter); ++slot)
         if (s.name == content::getPictureSound(m.game(), letter, slot)) words.push_back(s);
-    ASSERT_EQ(static_cast<int>(words.size()), content::getLetterPicturesNumber(m.game(), code, letter)) << "letter " << letter;
+    ASSERT_EQ(static_cast<int>(words.size()), content::getLetterPicturesNumber(m.game(), code, letter))
+        << "letter " << letter;
     for (std::size_t k = 1; k < words.size(); ++k) {
       EXPECT_GE(words[k].frame - words[k - 1].frame, words[k - 1].length) << words[k - 1].name << " is cut";
       EXPECT_GE(words[k].frame - words[k - 1].frame, kLeastWordGap) << words[k].name;

@@ -46,7 +46,8 @@ TEST_F(FifthLanguage, ItsRecordAndTableAreReadAndCheckedWithTheBuiltInOnes) {
   const core::LanguageRecords& records = core::languageRecords(c.game());
   EXPECT_TRUE(content::isPictureSpriteName(records, "spr_picture_en_1_1")) << "it borrows the English pictures";
   EXPECT_FALSE(content::isPictureSpriteName(records, "spr_picture_zz_1_1")) << "it has no picture set of its own";
-  EXPECT_EQ(progress::storeAlphabetSize(c.game(), "zz"), 3) << "the store keeps its progress like any built-in alphabet's";
+  EXPECT_EQ(progress::storeAlphabetSize(c.game(), "zz"), 3)
+      << "the store keeps its progress like any built-in alphabet's";
 }
 
 TEST_F(FifthLanguage, StageOneOfItsFirstLetterShowsSaysAndRewardsIt) {
@@ -89,8 +90,8 @@ TEST_F(FifthLanguage, ALetterWithAPromptOfItsOwnSaysItInItsPlace) {
   expectRead(c);
   c.sound("zz_this_picture_starts_with", 30);
   c.sound("zz_o_is_inside", 30);
-  const std::pair<int, const char*> cases[] = {{3, "zz_o_is_inside"}, {1, "zz_this_picture_starts_with"},
-                                               {2, "zz_this_picture_starts_with"}};
+  const std::pair<int, const char*> cases[] = {
+      {3, "zz_o_is_inside"}, {1, "zz_this_picture_starts_with"}, {2, "zz_this_picture_starts_with"}};
   for (const auto& [letter, said] : cases) {
     c.session().currentLetter = letter;
     c.clearPlays();

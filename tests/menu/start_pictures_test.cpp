@@ -23,7 +23,8 @@ TEST_P(StartPictures, AreDrawnAsAFirstRunsMenuOpensAndReadFromFiles) {
   menu_test::MenuGame m({.deviceLanguage = device, .langChosen = false, .draw = true});
   m.step(2);
   ASSERT_EQ(m.scene(), "newMainMenu");
-  const auto pictures = menu::startPictures(core::languageRecords(m.game()), progress::firstRunLanguage(core::languageRecords(m.game()), device), true);
+  const auto pictures = menu::startPictures(core::languageRecords(m.game()),
+                                            progress::firstRunLanguage(core::languageRecords(m.game()), device), true);
   ASSERT_FALSE(pictures.empty());
   auto onRenderer = [&m](const engine::Picture& p) {
     const engine::Sprite* s = m.game().sprites().made(p.name);

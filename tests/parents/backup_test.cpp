@@ -177,7 +177,8 @@ TEST(Backup, ARefusedWriteLeavesTheOldProgress) {
   const auto before = storeFiles(m.storage());
   const auto copiesBefore = storeCopies(m.storage());
   m.t().storage().setCapacity(0);  // a full disk: every write fails
-  EXPECT_EQ(progress::restoreBackup(core::languageRecords(m.game()), m.storage(), backup).error, progress::BackupError::WriteFailed);
+  EXPECT_EQ(progress::restoreBackup(core::languageRecords(m.game()), m.storage(), backup).error,
+            progress::BackupError::WriteFailed);
   m.t().storage().setCapacity(-1);
   EXPECT_EQ(storeFiles(m.storage()), before);
   EXPECT_EQ(storeCopies(m.storage()), copiesBefore);

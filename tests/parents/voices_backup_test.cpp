@@ -132,7 +132,8 @@ TEST_P(BadVoiceBackup, IsRefusedWholeAndChangesNothing) {
   const std::string spoilt = good.substr(0, good.find("crc ")) + "crc " + crc + "\n" + text;
   audio::deleteRecordedVoice(g.game(), "en_a");
   const auto before = g.onDisk();
-  EXPECT_EQ(progress::restoreBackup(core::languageRecords(g.game()), g.t().storage(), spoilt, g.voices()).error, progress::BackupError::Damaged);
+  EXPECT_EQ(progress::restoreBackup(core::languageRecords(g.game()), g.t().storage(), spoilt, g.voices()).error,
+            progress::BackupError::Damaged);
   EXPECT_EQ(g.onDisk(), before);
   EXPECT_FALSE(g.t().storage().exists("x.ogg"));
 }
@@ -182,7 +183,9 @@ TEST_P(BrokenRecordingBackup, IsLeftOutOfABackupAndRefusedInOne) {
   contents->voices[path] = broken;
   ASSERT_TRUE(audio::saveRecordedVoice(g.game(), "en_a", g.recordings.at(path)));
   const auto before = g.onDisk();
-  EXPECT_EQ(progress::restoreBackup(core::languageRecords(g.game()), g.t().storage(), progress::encodeBackup(*contents), g.voices()).error,
+  EXPECT_EQ(progress::restoreBackup(core::languageRecords(g.game()), g.t().storage(), progress::encodeBackup(*contents),
+                                    g.voices())
+                .error,
             progress::BackupError::Damaged);
   EXPECT_EQ(g.onDisk(), before);
 }

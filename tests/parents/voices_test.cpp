@@ -200,7 +200,8 @@ TEST(RecordedVoice, OnlyTheBakedVoicesOwnNamesAreRecordingFiles) {
   };
   for (const auto& [path, name] : cases) EXPECT_EQ(audio::recordedVoiceName(g.game(), path), name) << path;
   // The command line reads the same names from the tables without a game.
-  const auto fromTables = audio::recordableNamesIn(testing_support::builtInRecords(), std::string(ABC_CONTENT_DIR) + "/tables");
+  const auto fromTables =
+      audio::recordableNamesIn(testing_support::builtInRecords(), std::string(ABC_CONTENT_DIR) + "/tables");
   EXPECT_GT(fromTables.size(), 109u + 109u);
   for (const auto& [name, code] : fromTables) EXPECT_EQ(audio::recordableCode(g.game(), name), code) << name;
   EXPECT_FALSE(audio::saveRecordedVoice(g.game(), "../config_new", "x"));

@@ -13,7 +13,8 @@ TEST(ProgressStore, FirstStartWritesTheWholeFreshStore) {
   TestGame t;
   startUp(t.game());
   const auto& p = progress::gameProgress(t.game());
-  for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_TRUE(isFreshAlphabet(p, code)) << code;
+  for (const std::string& code : testing_support::builtInRecords().codes())
+    EXPECT_TRUE(isFreshAlphabet(p, code)) << code;
   EXPECT_EQ(p.getInt("startCounter"), 1);
   EXPECT_TRUE(p.getBool("sound"));
   EXPECT_TRUE(p.getBool("vibration"));

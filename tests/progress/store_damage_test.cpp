@@ -92,7 +92,8 @@ TEST(StoreDamage, ADamagedFileWithAGoodCopyCostsNothing) {
       const auto& p = progress::gameProgress(next.game());
       EXPECT_EQ(p.getInt("startCounter"), 6);
       EXPECT_EQ(p.getText("language"), "ru");
-      for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+      for (const std::string& code : testing_support::builtInRecords().codes())
+        EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
       EXPECT_EQ(recoveries(next), Recoveries(readsAtStart(f), {f.file, Fault::Damaged, Used::Copy}));
       EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / f.file)));
       EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / copyOf(f.file))));
@@ -160,7 +161,8 @@ TEST(StoreDamage, AMissingFileWithAWholeCopyCostsNothing) {
       const auto& p = progress::gameProgress(next.game());
       EXPECT_EQ(p.getInt("startCounter"), 6);
       EXPECT_EQ(p.getText("language"), "ru");
-      for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+      for (const std::string& code : testing_support::builtInRecords().codes())
+        EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
       EXPECT_EQ(recoveries(next), Recoveries(readsAtStart(f), {f.file, Fault::Missing, Used::Copy}));
       if (!link) {
         EXPECT_TRUE(progress::decodeProtectedMap(readBytes(next.dir() / f.file))) << "written again";
@@ -204,7 +206,8 @@ TEST(StoreDamage, AFolderInPlaceOfAFileIsReadFromItsCopyAndToldOnce) {
   fsys::create_directory(next.dir() / "en_2.bin");
   startUp(next.game());
   auto& p = progress::gameProgress(next.game());
-  for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+  for (const std::string& code : testing_support::builtInRecords().codes())
+    EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
   p.letter("en", 2)->medal[7] = 1;
   progress::saveSettings(next.game());
   progress::saveSettings(next.game());
@@ -227,7 +230,8 @@ TEST(StoreDamage, DurableSavesReadBackWhole) {
   copyFiles(first.dir(), next.dir());
   startUp(next.game());
   const auto& p = progress::gameProgress(next.game());
-  for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+  for (const std::string& code : testing_support::builtInRecords().codes())
+    EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
   EXPECT_EQ(p.letter("pt", 7)->medal.at(2), 1);
   EXPECT_EQ(recoveries(next), Recoveries{});
 }
@@ -341,7 +345,8 @@ TEST(StoreDamage, MistypedSettingsFollowTheReadingRules) {
     startUp(next.game());
     const auto& p = progress::gameProgress(next.game());
     EXPECT_EQ(p.getText("language"), c.settingsFresh ? "en" : "ru");
-    for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+    for (const std::string& code : testing_support::builtInRecords().codes())
+      EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
     Recoveries want;
     if (c.mistyped) want.emplace_back("config_new.bin", Fault::WrongType, Used::NotSet, c.key);
     if (c.mistyped && c.settingsFresh) want.emplace_back("config_new.bin", Fault::LacksKey, Used::FreshSettings, c.key);

@@ -42,7 +42,8 @@ TEST_P(StoreStart, OnlyTheCurrentAlphabetIsReadAndASaveLeavesTheOthersAlone) {
   TestGame first, second;
   startOver(first, second, current);
   auto& p = progress::gameProgress(second.game());
-  for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_EQ(p.isUnread(code), code != current) << code;
+  for (const std::string& code : testing_support::builtInRecords().codes())
+    EXPECT_EQ(p.isUnread(code), code != current) << code;
   EXPECT_TRUE(hasMarkedProgress(p, current));
 
   // The start's save and a letter earned before the rest is read touch none of the unread files.
@@ -57,7 +58,8 @@ TEST_P(StoreStart, OnlyTheCurrentAlphabetIsReadAndASaveLeavesTheOthersAlone) {
       EXPECT_EQ(after.at(name), bytes) << name;
     }
   }
-  for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_EQ(p.isUnread(code), code != current) << code;
+  for (const std::string& code : testing_support::builtInRecords().codes())
+    EXPECT_EQ(p.isUnread(code), code != current) << code;
 }
 
 TEST_P(StoreStart, ASwitchBeforeTheRestIsReadSeesTheRightLetters) {
@@ -125,7 +127,8 @@ TEST_P(StoreStart, WithoutARecordTheUnreadAlphabetsKeepTheirUndatedLetters) {
   copyFiles(second.dir(), third.dir());
   progress::loadStore(third.game());
   auto& later = progress::playRecord(third.game());
-  for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_EQ(later.finishedDay(code, 1), progress::kBeforeRecords) << code;
+  for (const std::string& code : testing_support::builtInRecords().codes())
+    EXPECT_EQ(later.finishedDay(code, 1), progress::kBeforeRecords) << code;
   EXPECT_EQ(later.finishedDay(current, 7), later.today());
 }
 
@@ -145,7 +148,8 @@ TEST(StoreStart, TheGameReadsTheRestOnceTheMenuIsShownAndChangesNoFile) {
   EXPECT_TRUE(p.isUnread("en"));
   second.step(8);
   EXPECT_TRUE(p.unread.empty());
-  for (const std::string& code : testing_support::builtInRecords().codes()) EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
+  for (const std::string& code : testing_support::builtInRecords().codes())
+    EXPECT_TRUE(hasMarkedProgress(p, code)) << code;
   const auto after = filesOf(second);
   for (const auto& [name, bytes] : before) {
     if (!name.starts_with(progress::kConfigFileName)) {

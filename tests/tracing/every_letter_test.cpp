@@ -93,7 +93,8 @@ TEST_P(EveryLetter, KeepsEveryStrokeWellAwayFromTheMenuButton) {
         for (int copy = 0; copy < 3; ++copy) {
           const double x = p.x + tracing::bm_get_shift(copy, 1024), y = p.y + tracing::copyCentreY(576);
           const double dx = std::max({box.left - x, 0.0, x - box.right}), dy = std::max({box.top - y, 0.0, y - box.bottom});
-          EXPECT_GE(std::hypot(dx, dy), 60) << content::letterText(c.game(), f.code, i + 1, f.uppercase) << " copy " << copy;
+          EXPECT_GE(std::hypot(dx, dy), 60)
+              << content::letterText(c.game(), f.code, i + 1, f.uppercase) << " copy " << copy;
         }
 }
 

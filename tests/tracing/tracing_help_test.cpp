@@ -69,7 +69,8 @@ TEST(TracingHelp, AfterThePromptTheHandDrawsEachLineInOrderWhileTheLettersNameIs
   h.c.step(line0 + demo->lineFrames() / 2 - 1);
   EXPECT_NEAR(demo->x, kStart + 100, 1e-6);
   // Said once the prompt's last frame has passed, so the two never meet.
-  EXPECT_EQ(h.c.played().back(), content::getLetterSound(h.c.game(), "en", 1)) << "the letter's name, through the voice lookup";
+  EXPECT_EQ(h.c.played().back(), content::getLetterSound(h.c.game(), "en", 1))
+      << "the letter's name, through the voice lookup";
   EXPECT_GE(h.c.stepUntil([&] { return !h.c->isAlive(id); }, 400), 0);
   EXPECT_EQ(waitingLine(h.c)->fixed_pos, 0) << "showing traces nothing";
 }

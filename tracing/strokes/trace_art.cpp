@@ -62,7 +62,8 @@ std::unique_ptr<engine::Sprite> letterSprite(engine::Game& game, const std::stri
                                   [path, scales, background, color, cache](int figure, platform::Image& out) {
                                     auto file = StrokeFile::read(path);
                                     const auto lines = file ? file->figure(figure) : std::vector<Line>{};
-                                    const double scale = figure >= 0 && figure < static_cast<int>(scales.size()) ? scales[figure] : 1;
+                                    const double scale =
+                                        figure >= 0 && figure < static_cast<int>(scales.size()) ? scales[figure] : 1;
                                     out = paintLetter(lines, scale, background, color, cache);
                                     return true;
                                   });

@@ -78,8 +78,8 @@ class TraceSheet : public engine::Entity {
       d.circle(start.x, start.y, 8, c);
       label(start.x, start.y, std::to_string(n), 12, st::kWhite, engine::HAlign::Centre);
     }
-    label(cx - kLetterSpriteW * kScale / 2 + 10, cy - kRow / 2 + 14, content::letterText(game(), code_, figure + 1, upper),
-          st::kSmallSize);
+    label(cx - kLetterSpriteW * kScale / 2 + 10, cy - kRow / 2 + 14,
+          content::letterText(game(), code_, figure + 1, upper), st::kSmallSize);
   }
 };
 
