@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_renderer.h"
 
 #include "platform/sdl/blend_in_place.h"
+#include "platform/sdl/blended_fan.h"
 #include "platform/sdl/image_prefetch.h"
 #include "platform/sdl/page_warmer.h"
 #include "platform/sdl/picture_file.h"
@@ -132,6 +133,7 @@ SdlRenderer::~SdlRenderer() {
   for (auto& [key, t] : fillTiles_)
     if (t) SDL_DestroyTexture(t);
   if (turnScratch_) SDL_DestroyTexture(turnScratch_);
+  if (fanScratch_) SDL_DestroyTexture(fanScratch_);
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
   if (appSurface_) SDL_DestroyTexture(appSurface_);
   if (!fonts_.empty())
@@ -531,6 +533,7 @@ void SdlRenderer::drawTriangles(TextureId texture, const std::vector<Vertex>& ve
   if (t && software_ && !it->second.target && drawTurnedQuad(it->second, vertices, indices)) return;
   std::uint8_t alpha = 255;
   for (const auto& v : vertices) alpha = std::min(alpha, v.color.a);
+  if (!texture && software_ && alpha > 0 && alpha < 255 && drawBlendedFan(vertices, indices)) return;
   blendFor(t, !texture || (t && it->second.opaque), alpha);
   if (t) SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   // Vertex and SDL_Vertex share their layout: two floats, four bytes of colour, two floats.
@@ -538,6 +541,37 @@ void SdlRenderer::drawTriangles(TextureId texture, const std::vector<Vertex>& ve
   SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+bool SdlRenderer::drawBlendedFan(const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+  FanBox box;
+  if (!blendedFanBox(vertices, indices, kFanScratch, box)) return false;
+  if (!fanScratch_) {
+    fanScratch_ = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, kFanScratch, kFanScratch);
+    if (!fanScratch_) return false;
+    SDL_SetTextureBlendMode(fanScratch_, SDL_BLENDMODE_BLEND);
+  }
+  fanVertices_ = vertices;
+  for (Vertex& v : fanVertices_) v.x -= static_cast<float>(box.x), v.y -= static_cast<float>(box.y);
+  SDL_Texture* into = SDL_GetRenderTarget(renderer_);
+  SDL_Rect viewport, clip;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  // The fan's own pixels, colour and alpha as they are, over see-through ones.
+  SDL_SetRenderTarget(renderer_, fanScratch_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  const SDL_Rect part{0, 0, box.w, box.h};
+  SDL_RenderFillRect(renderer_, &part);
+  SDL_RenderGeometry(renderer_, nullptr, reinterpret_cast<const SDL_Vertex*>(fanVertices_.data()),
+                     static_cast<int>(fanVertices_.size()), indices.data(), static_cast<int>(indices.size()));
+  SDL_SetRenderTarget(renderer_, into);
+  SDL_RenderSetViewport(renderer_, &viewport);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  const SDL_Rect at{box.x, box.y, box.w, box.h};
+  SDL_RenderCopy(renderer_, fanScratch_, &part, &at);
+  return true;
 }
 
 bool SdlRenderer::drawTurnedQuad(const Tex& texture, const std::vector<Vertex>& vertices,

@@ -122,6 +122,9 @@ class SdlRenderer : public Renderer {
   std::map<std::uint32_t, SDL_Texture*> fillTiles_;  // by colour, software only
   SDL_Texture* turnScratch_ = nullptr;  // where a turned picture is laid out, software only
   int turnScratchW_ = 0, turnScratchH_ = 0;
+  SDL_Texture* fanScratch_ = nullptr;  // where a see-through fan is laid out unblended, software only
+  std::vector<Vertex> fanVertices_;    // its corners, moved into the scratch image
+  static constexpr int kFanScratch = 128;
   static constexpr int kFillTile = 128;
   static constexpr std::size_t kFillTiles = 8;
   TextureId next_ = 1;
@@ -149,6 +152,7 @@ class SdlRenderer : public Renderer {
   bool blendPictureIntoPixels(SDL_Texture* texture, bool opaque, const SDL_Rect& source, int x, int y, Rgba tint);
   bool drawTurnedQuad(const Tex& texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices);
   SDL_Texture* turnScratch(int w, int h);
+  bool drawBlendedFan(const std::vector<Vertex>& vertices, const std::vector<int>& indices);
   bool visibleArea(SDL_Rect& area) const;
   TTF_Font* font(const TextStyle& style);
 };

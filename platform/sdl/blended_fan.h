@@ -1,0 +1,22 @@
+// A see-through shape of one colour given as a fan of triangles around its first corner (a disc, a
+// chevron) can be laid out unblended in a scratch image and blended once: SDL's software renderer
+// otherwise makes, blends and frees a picture of its own for every triangle. No pixel lies in two
+// triangles of such a fan, so both ways give the same pixels.
+#pragma once
+#include <vector>
+
+#include "platform/renderer.h"
+
+namespace platform::sdl {
+
+// The whole pixels the fan's corners reach, in the coordinates they are given in.
+struct FanBox {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Whether vertices and indices make such a fan (indices 0 i i+1 in turn, every triangle turning
+// the same way, the turns about the first corner making at most one round), of one colour, lying
+// at or beyond the origin and within most pixels either way; box is where it lies.
+bool blendedFanBox(const std::vector<Vertex>& vertices, const std::vector<int>& indices, int most, FanBox& box);
+
+}  // namespace platform::sdl
