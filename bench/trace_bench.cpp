@@ -1,7 +1,8 @@
 // The tracing stage: the progress measure run every frame a finger traces, painting one letter
 // frame from its strokes (the cost of a letter's first showing), a whole drawn frame of the stage
 // while a finger traces the first line, and with the tracing help the frame while the hand shows
-// the letter, while a finger moves, and at rest (help on against off: no more drawn at rest).
+// the letter (the widest one and the first one), while a finger moves, and at rest (help on against
+// off: no more drawn at rest).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -68,10 +69,25 @@ void openZhe(BenchGame& b, bool help) {
   b.game->step();
 }
 
+// The first letter of the first alphabet, as a child first meets the tracing.
+void openFirst(BenchGame& b) {
+  b.setUpWholeGame();
+  auto& s = core::session(*b.game);
+  s.language = "en";
+  s.uppercase = true;
+  s.currentLetter = 1;
+  progress::setTracingHelp(*b.game, true);
+  b.game->startScene("room_trace_letter");
+  b.game->step();
+}
+
 // The hand drawing the letter, shown again whenever it ends.
-void demoFrames(benchmark::State& state, bool draw) {
+void demoFrames(benchmark::State& state, bool draw, bool widest = true) {
   BenchGame b("trace-demo", draw);
-  openZhe(b, true);
+  if (widest)
+    openZhe(b, true);
+  else
+    openFirst(b);
   for (auto _ : state) {
     if (!b.game->exists<tracing::obj_trace_demo>()) tracing::obj_trace_demo::show(*b.game, 0, 0, 1);
     b.game->step();
@@ -108,6 +124,7 @@ void restFrames(benchmark::State& state, bool help) {
 
 void BM_TraceDemoFrameLogic(benchmark::State& state) { demoFrames(state, false); }
 void BM_TraceDemoFrameDrawn(benchmark::State& state) { demoFrames(state, true); }
+void BM_TraceDemoFirstLetterDrawn(benchmark::State& state) { demoFrames(state, true, false); }
 void BM_TraceFingerFrameLogic(benchmark::State& state) { fingerFrames(state, false); }
 void BM_TraceFingerFrameDrawn(benchmark::State& state) { fingerFrames(state, true); }
 void BM_TraceAtRestDrawnHelpOn(benchmark::State& state) { restFrames(state, true); }
@@ -117,6 +134,7 @@ void BM_TraceAtRestDrawnHelpOff(benchmark::State& state) { restFrames(state, fal
 
 BENCHMARK(BM_TraceDemoFrameLogic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TraceDemoFrameDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TraceDemoFirstLetterDrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TraceFingerFrameLogic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TraceFingerFrameDrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TraceAtRestDrawnHelpOn)->Unit(benchmark::kMicrosecond);

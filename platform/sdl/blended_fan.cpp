@@ -2,10 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform::sdl {
 
 namespace {
+std::vector<float> cornersOf(const std::vector<Vertex>& vertices) {
+  std::vector<float> out;
+  out.reserve(vertices.size() * 2);
+  for (const Vertex& v : vertices) out.push_back(v.x), out.push_back(v.y);
+  return out;
+}
+
+std::uint64_t keyOf(const std::vector<Vertex>& vertices, int w, int h) {
+  std::uint64_t k = 1469598103934665603ull ^ (static_cast<std::uint64_t>(w) << 32 | static_cast<std::uint32_t>(h));
+  for (const Vertex& v : vertices)
+    for (float f : {v.x, v.y}) {
+      std::uint32_t bits = 0;
+      std::memcpy(&bits, &f, sizeof bits);
+      k = (k ^ bits) * 1099511628211ull;
+    }
+  return k;
+}
+
+bool sameCorners(const std::vector<float>& kept, const std::vector<Vertex>& vertices) {
+  if (kept.size() != vertices.size() * 2) return false;
+  for (std::size_t i = 0; i < vertices.size(); ++i)
+    if (kept[2 * i] != vertices[i].x || kept[2 * i + 1] != vertices[i].y) return false;
+  return true;
+}
+
 bool sameColour(Rgba a, Rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 }  // namespace
 
@@ -41,6 +67,23 @@ bool blendedFanBox(const std::vector<Vertex>& vertices, const std::vector<int>& 
   box.x = static_cast<int>(std::floor(x0)), box.y = static_cast<int>(std::floor(y0));
   box.w = static_cast<int>(std::ceil(x1)) - box.x + 1, box.h = static_cast<int>(std::ceil(y1)) - box.y + 1;
   return box.w <= most && box.h <= most;
+}
+
+const std::vector<std::uint8_t>* FanMasks::find(const std::vector<Vertex>& corners, int w, int h) {
+  auto it = masks_.find(keyOf(corners, w, h));
+  if (it == masks_.end() || it->second.w != w || it->second.h != h || !sameCorners(it->second.corners, corners))
+    return nullptr;
+  it->second.lastUse = ++uses_;
+  return &it->second.covered;
+}
+
+void FanMasks::keep(const std::vector<Vertex>& corners, int w, int h, std::vector<std::uint8_t> covered) {
+  if (masks_.size() >= kMost) {
+    auto oldest = std::min_element(masks_.begin(), masks_.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+    masks_.erase(oldest);
+  }
+  masks_[keyOf(corners, w, h)] = {cornersOf(corners), w, h, std::move(covered), ++uses_};
 }
 
 }  // namespace platform::sdl

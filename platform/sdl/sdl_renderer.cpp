@@ -134,6 +134,7 @@ SdlRenderer::~SdlRenderer() {
     if (t) SDL_DestroyTexture(t);
   if (turnScratch_) SDL_DestroyTexture(turnScratch_);
   if (fanScratch_) SDL_DestroyTexture(fanScratch_);
+  if (fanPixels_) SDL_DestroyTexture(fanPixels_);
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
   if (appSurface_) SDL_DestroyTexture(appSurface_);
   if (!fonts_.empty())
@@ -553,24 +554,73 @@ bool SdlRenderer::drawBlendedFan(const std::vector<Vertex>& vertices, const std:
   }
   fanVertices_ = vertices;
   for (Vertex& v : fanVertices_) v.x -= static_cast<float>(box.x), v.y -= static_cast<float>(box.y);
+  if (blendFanFromMask(indices, box.x, box.y, box.w, box.h, vertices[0].color)) return true;
+  layOutFan(fanVertices_, indices, box.w, box.h, nullptr);
+  const SDL_Rect part{0, 0, box.w, box.h}, at{box.x, box.y, box.w, box.h};
+  SDL_RenderCopy(renderer_, fanScratch_, &part, &at);
+  return true;
+}
+
+// The fan's own pixels, colour and alpha as they are, over see-through ones in the scratch image;
+// covered, when asked for, gets which of them it covers.
+void SdlRenderer::layOutFan(const std::vector<Vertex>& corners, const std::vector<int>& indices, int w, int h,
+                            std::vector<std::uint8_t>* covered) {
   SDL_Texture* into = SDL_GetRenderTarget(renderer_);
   SDL_Rect viewport, clip;
   SDL_RenderGetViewport(renderer_, &viewport);
   const bool clipped = SDL_RenderIsClipEnabled(renderer_);
   SDL_RenderGetClipRect(renderer_, &clip);
-  // The fan's own pixels, colour and alpha as they are, over see-through ones.
   SDL_SetRenderTarget(renderer_, fanScratch_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  const SDL_Rect part{0, 0, box.w, box.h};
+  const SDL_Rect part{0, 0, w, h};
   SDL_RenderFillRect(renderer_, &part);
-  SDL_RenderGeometry(renderer_, nullptr, reinterpret_cast<const SDL_Vertex*>(fanVertices_.data()),
-                     static_cast<int>(fanVertices_.size()), indices.data(), static_cast<int>(indices.size()));
+  SDL_RenderGeometry(renderer_, nullptr, reinterpret_cast<const SDL_Vertex*>(corners.data()),
+                     static_cast<int>(corners.size()), indices.data(), static_cast<int>(indices.size()));
+  if (covered) {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * h);
+    SDL_RenderReadPixels(renderer_, &part, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+    covered->resize(pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) (*covered)[i] = pixels[i] >> 24 != 0;
+  }
   SDL_SetRenderTarget(renderer_, into);
   SDL_RenderSetViewport(renderer_, &viewport);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  const SDL_Rect at{box.x, box.y, box.w, box.h};
-  SDL_RenderCopy(renderer_, fanScratch_, &part, &at);
+}
+
+// A small fan already laid out once is laid out again from the pixels it covered, in a picture SDL
+// blends as it would have blended the scratch image, without drawing its triangles again.
+bool SdlRenderer::blendFanFromMask(const std::vector<int>& indices, int x, int y, int w, int h, Rgba c) {
+  if (w > kFanMask || h > kFanMask) return false;
+  if (!fanPixels_) {
+    fanPixels_ = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, kFanMask, kFanMask);
+    if (!fanPixels_) return false;
+    SDL_SetTextureBlendMode(fanPixels_, SDL_BLENDMODE_BLEND);
+  }
+  if (!fanMasks_) fanMasks_ = std::make_unique<FanMasks>();
+  const std::vector<std::uint8_t>* covered = fanMasks_->find(fanVertices_, w, h);
+  if (!covered) {
+    std::vector<Vertex> white = fanVertices_;
+    for (Vertex& v : white) v.color = {255, 255, 255, 255};
+    std::vector<std::uint8_t> laid;
+    layOutFan(white, indices, w, h, &laid);
+    fanMasks_->keep(fanVertices_, w, h, std::move(laid));
+    covered = fanMasks_->find(fanVertices_, w, h);
+    if (!covered) return false;
+  }
+  const SDL_Rect part{0, 0, w, h}, at{x, y, w, h};
+  void* locked = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(fanPixels_, &part, &locked, &pitch) != 0) return false;
+  const std::uint32_t pixel = static_cast<std::uint32_t>(c.a) << 24 | static_cast<std::uint32_t>(c.r) << 16 |
+                              static_cast<std::uint32_t>(c.g) << 8 | c.b;
+  for (int row = 0; row < h; ++row) {
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) + static_cast<long>(row) * pitch);
+    const std::uint8_t* in = covered->data() + static_cast<std::size_t>(row) * w;
+    for (int col = 0; col < w; ++col) out[col] = in[col] ? pixel : 0;
+  }
+  SDL_UnlockTexture(fanPixels_);
+  SDL_RenderCopy(renderer_, fanPixels_, &part, &at);
   return true;
 }
 

@@ -20,6 +20,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace platform::sdl {
 
 class ScaledCopies;
+class FanMasks;
 class ImagePrefetch;
 class PageWarmer;
 
@@ -124,7 +125,9 @@ class SdlRenderer : public Renderer {
   int turnScratchW_ = 0, turnScratchH_ = 0;
   SDL_Texture* fanScratch_ = nullptr;  // where a see-through fan is laid out unblended, software only
   std::vector<Vertex> fanVertices_;    // its corners, moved into the scratch image
-  static constexpr int kFanScratch = 128;
+  SDL_Texture* fanPixels_ = nullptr;   // a small fan laid out again from what it covered
+  std::unique_ptr<FanMasks> fanMasks_;  // the pixels small fans cover, software only
+  static constexpr int kFanScratch = 128, kFanMask = 64;
   static constexpr int kFillTile = 128;
   static constexpr std::size_t kFillTiles = 8;
   TextureId next_ = 1;
@@ -153,6 +156,9 @@ class SdlRenderer : public Renderer {
   bool drawTurnedQuad(const Tex& texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices);
   SDL_Texture* turnScratch(int w, int h);
   bool drawBlendedFan(const std::vector<Vertex>& vertices, const std::vector<int>& indices);
+  void layOutFan(const std::vector<Vertex>& corners, const std::vector<int>& indices, int w, int h,
+                 std::vector<std::uint8_t>* covered);
+  bool blendFanFromMask(const std::vector<int>& indices, int x, int y, int w, int h, Rgba colour);
   bool visibleArea(SDL_Rect& area) const;
   TTF_Font* font(const TextStyle& style);
 };

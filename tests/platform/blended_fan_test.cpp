@@ -182,6 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Drawing{"nearly_opaque_disc", {disc(33, 37, 20.5, {128, 76, 8, 254}, 16)}, false},
                     Drawing{"chevron", {chevron(50.4, 33.3, {255, 255, 255, 216})}, false},
                     Drawing{"overlapping_fading_dots", trail(), false},
+                    Drawing{"one_disc_twice", {disc(30.6, 30.2, 9, {255, 255, 255, 90}), disc(30.6, 30.2, 9, {255, 255, 255, 90})}, false},
                     Drawing{"dots_cut_by_the_clip", trail(), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
