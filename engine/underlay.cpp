@@ -59,8 +59,9 @@ void Underlays::remember(const DrawList& list, const std::vector<bool>& changed,
                          const platform::RectI& surface, platform::Renderer& r) {
   const platform::RectI area =
       rects::intersect({rect.x - kMargin, rect.y - kMargin, rect.w + 2 * kMargin, rect.h + 2 * kMargin}, surface);
-  // Big changes (a glide, a new scene) are drawn as they come.
-  if (static_cast<long>(area.w) * area.h * 8 > static_cast<long>(surface.w) * surface.h) return;
+  // Big changes (a glide, a new scene) are drawn as they come. A trail drawn over a letter, its hand
+  // moving, reaches over a good part of the screen and still keeps its still layers beneath.
+  if (static_cast<long>(area.w) * area.h * kLargest > static_cast<long>(surface.w) * surface.h) return;
   const auto& commands = list.commands();
   Kept k;
   k.area = area;

@@ -31,6 +31,7 @@ class Underlays {
   std::uint64_t uses_ = 0;
   static constexpr std::size_t kMost = 3;
   static constexpr int kMargin = 24;  // a pulse's next frames fall within it
+  static constexpr long kLargest = 3;  // a kept picture covers at most 1 / kLargest of the surface
 
   // The index past the kept commands in list, or 0 when list does not draw them under the area.
   std::size_t matches(const DrawList& list, const Kept& k) const;

@@ -1,6 +1,7 @@
 // Drawing only what changed gives the very pixels of drawing every frame whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "tests/support/test_game.h"
@@ -183,6 +184,59 @@ TEST(DrawingOnlyWhatChanged, APulseOverAStillStackShowsTheSamePixelsFromAKeptPic
     }
   }
   EXPECT_GT(partial->keptUnderlays(), 0);
+}
+
+// Fading dots drawn along a long stroke, one more each frame, led by a moving picture: a hand
+// showing how a letter is written.
+class Trail : public engine::Entity {
+ public:
+  static constexpr int kFade = 80;  // frames a dot takes to fade
+  int drawn = 0;
+  const engine::Sprite* hand = nullptr;
+  void onDraw() override {
+    auto& d = game().draw();
+    for (int k = std::max(0, drawn - kFade); k < drawn; ++k)
+      d.circle(200 + k * 3.7, 100 + k * 4.3, 9, {255, 255, 255, 255}, 0.7 * (1 - (drawn - k) / double(kFade)));
+    d.sprite(hand, 0, 200 + drawn * 3.7, 100 + drawn * 4.3);
+  }
+};
+
+// Such a trail reaches over a good part of the screen, above a still stack: the stack is kept as
+// a picture while the trail grows, and the pixels stay exact.
+TEST(DrawingOnlyWhatChanged, AGrowingTrailOverAStillStackKeepsTheStackBeneathIt) {
+  TestGame partial({.draw = true});
+  TestGame whole({.draw = true, .drawAll = true});
+  TestGame* games[2] = {&partial, &whole};
+  Trail* trail[2];
+  const engine::Sprite* letter = nullptr;
+  for (int g = 0; g < 2; ++g) {
+    engine::Game& game = games[g]->game();
+    const auto [soft, solid] = startWithPictures(game);
+    auto* back = game.create<Shape>(512, 288, 20);
+    back->size = 600, back->colour = {90, 160, 220, 255};
+    for (int kind = 2; kind < 4; ++kind) {
+      auto* letter = game.create<Shape>(350, 290, 19 - kind);
+      letter->kind = kind, letter->soft = soft, letter->solid = solid, letter->alpha = 0.9;
+      letter->scaleX = letter->scaleY = 8;
+    }
+    if (g == 0) letter = solid;
+    trail[g] = game.create<Trail>(0, 0, 0);
+    trail[g]->hand = soft;
+  }
+  int letterDraws = 0;
+  const platform::TextureId letterTexture = letter->texture(0, partial->renderer());
+  for (int frame = 0; frame < 110; ++frame) {
+    for (Trail* t : trail) ++t->drawn;
+    // Past half its length, the trail reaches over more than an eighth of the screen.
+    partial.parts().renderer->recordDraws(frame >= 60);
+    partial.parts().renderer->clearDraws();
+    partial.step();
+    whole.step();
+    const auto a = partial->screenshot(), b = whole->screenshot();
+    ASSERT_EQ(a.pixels, b.pixels) << "frame " << frame;
+    for (const auto& d : partial.parts().renderer->draws()) letterDraws += d.texture == letterTexture;
+  }
+  EXPECT_LT(letterDraws, 25) << "the letter under the trail is drawn again on most of 50 frames";
 }
 
 // A dim coming over the whole screen while a badge beneath it still grows, as the first run's menu
