@@ -35,7 +35,7 @@ bool sameCorners(const std::vector<float>& kept, const std::vector<Vertex>& vert
 bool sameColour(Rgba a, Rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 }  // namespace
 
-bool blendedFanBox(const std::vector<Vertex>& vertices, const std::vector<int>& indices, int most, FanBox& box) {
+bool fanBox(const std::vector<Vertex>& vertices, const std::vector<int>& indices, int most, FanBox& box) {
   const std::size_t n = vertices.size();
   if (n < 3 || indices.size() != 3 * (n - 2)) return false;
   for (std::size_t k = 0; k + 2 < n; ++k)
@@ -43,19 +43,6 @@ bool blendedFanBox(const std::vector<Vertex>& vertices, const std::vector<int>& 
         indices[3 * k + 2] != static_cast<int>(k + 2))
       return false;
   const Vertex& o = vertices[0];
-  double turned = 0;
-  int sign = 0;
-  for (std::size_t k = 1; k + 1 < n; ++k) {
-    const double ax = vertices[k].x - o.x, ay = vertices[k].y - o.y;
-    const double bx = vertices[k + 1].x - o.x, by = vertices[k + 1].y - o.y;
-    const double cross = ax * by - ay * bx;
-    const int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
-    // A flat triangle or one turning back could overlap its neighbours.
-    if (s == 0 || (sign != 0 && s != sign)) return false;
-    sign = s;
-    turned += std::abs(std::atan2(cross, ax * bx + ay * by));
-  }
-  if (turned > 2 * M_PI + 1e-9) return false;
   float x0 = o.x, y0 = o.y, x1 = o.x, y1 = o.y;
   for (const Vertex& v : vertices) {
     if (!sameColour(v.color, o.color)) return false;
@@ -67,6 +54,27 @@ bool blendedFanBox(const std::vector<Vertex>& vertices, const std::vector<int>& 
   box.x = static_cast<int>(std::floor(x0)), box.y = static_cast<int>(std::floor(y0));
   box.w = static_cast<int>(std::ceil(x1)) - box.x + 1, box.h = static_cast<int>(std::ceil(y1)) - box.y + 1;
   return box.w <= most && box.h <= most;
+}
+
+bool coversOnce(const std::vector<Vertex>& vertices) {
+  const Vertex& o = vertices[0];
+  double turned = 0;
+  int sign = 0;
+  for (std::size_t k = 1; k + 1 < vertices.size(); ++k) {
+    const double ax = vertices[k].x - o.x, ay = vertices[k].y - o.y;
+    const double bx = vertices[k + 1].x - o.x, by = vertices[k + 1].y - o.y;
+    const double cross = ax * by - ay * bx;
+    const int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+    // A flat triangle or one turning back could overlap its neighbours.
+    if (s == 0 || (sign != 0 && s != sign)) return false;
+    sign = s;
+    turned += std::abs(std::atan2(cross, ax * bx + ay * by));
+  }
+  return turned <= 2 * M_PI + 1e-9;
+}
+
+bool blendedFanBox(const std::vector<Vertex>& vertices, const std::vector<int>& indices, int most, FanBox& box) {
+  return fanBox(vertices, indices, most, box) && coversOnce(vertices);
 }
 
 const std::vector<std::uint8_t>* FanMasks::find(const std::vector<Vertex>& corners, int w, int h) {

@@ -20,10 +20,14 @@ struct FanBox {
 // the same way, the turns about the first corner making at most one round), of one colour, lying
 // at or beyond the origin and within most pixels either way; box is where it lies.
 bool blendedFanBox(const std::vector<Vertex>& vertices, const std::vector<int>& indices, int most, FanBox& box);
+// Its two halves: the shape of the indices, the colour and the box; and the turns of the triangles.
+bool fanBox(const std::vector<Vertex>& vertices, const std::vector<int>& indices, int most, FanBox& box);
+bool coversOnce(const std::vector<Vertex>& vertices);
 
 // The pixels of a fan's box it covers as SDL lays it out, one byte a pixel (non-zero: covered), kept
 // by its corners measured from the box: a fading trail keeps its dots while only their alpha
-// changes. The least recently used go beyond kMost.
+// changes. Only fans found to cover each pixel once are kept, so a fan found here needs no check
+// again. The least recently used go beyond kMost.
 class FanMasks {
  public:
   const std::vector<std::uint8_t>* find(const std::vector<Vertex>& corners, int w, int h);

@@ -546,15 +546,18 @@ void SdlRenderer::drawTriangles(TextureId texture, const std::vector<Vertex>& ve
 
 bool SdlRenderer::drawBlendedFan(const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
   FanBox box;
-  if (!blendedFanBox(vertices, indices, kFanScratch, box)) return false;
+  if (!fanBox(vertices, indices, kFanScratch, box)) return false;
+  fanVertices_ = vertices;
+  for (Vertex& v : fanVertices_) v.x -= static_cast<float>(box.x), v.y -= static_cast<float>(box.y);
+  const std::vector<std::uint8_t>* covered =
+      fanMasks_ && box.w <= kFanMask && box.h <= kFanMask ? fanMasks_->find(fanVertices_, box.w, box.h) : nullptr;
+  if (!covered && !coversOnce(vertices)) return false;
   if (!fanScratch_) {
     fanScratch_ = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, kFanScratch, kFanScratch);
     if (!fanScratch_) return false;
     SDL_SetTextureBlendMode(fanScratch_, SDL_BLENDMODE_BLEND);
   }
-  fanVertices_ = vertices;
-  for (Vertex& v : fanVertices_) v.x -= static_cast<float>(box.x), v.y -= static_cast<float>(box.y);
-  if (blendFanFromMask(indices, box.x, box.y, box.w, box.h, vertices[0].color)) return true;
+  if (blendFanFromMask(covered, indices, box.x, box.y, box.w, box.h, vertices[0].color)) return true;
   layOutFan(fanVertices_, indices, box.w, box.h, nullptr);
   const SDL_Rect part{0, 0, box.w, box.h}, at{box.x, box.y, box.w, box.h};
   SDL_RenderCopy(renderer_, fanScratch_, &part, &at);
@@ -590,7 +593,8 @@ void SdlRenderer::layOutFan(const std::vector<Vertex>& corners, const std::vecto
 
 // A small fan already laid out once is laid out again from the pixels it covered, in a picture SDL
 // blends as it would have blended the scratch image, without drawing its triangles again.
-bool SdlRenderer::blendFanFromMask(const std::vector<int>& indices, int x, int y, int w, int h, Rgba c) {
+bool SdlRenderer::blendFanFromMask(const std::vector<std::uint8_t>* covered, const std::vector<int>& indices, int x,
+                                   int y, int w, int h, Rgba c) {
   if (w > kFanMask || h > kFanMask) return false;
   if (!fanPixels_) {
     fanPixels_ = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, kFanMask, kFanMask);
@@ -598,7 +602,6 @@ bool SdlRenderer::blendFanFromMask(const std::vector<int>& indices, int x, int y
     SDL_SetTextureBlendMode(fanPixels_, SDL_BLENDMODE_BLEND);
   }
   if (!fanMasks_) fanMasks_ = std::make_unique<FanMasks>();
-  const std::vector<std::uint8_t>* covered = fanMasks_->find(fanVertices_, w, h);
   if (!covered) {
     std::vector<Vertex> white = fanVertices_;
     for (Vertex& v : white) v.color = {255, 255, 255, 255};

@@ -158,7 +158,9 @@ class SdlRenderer : public Renderer {
   bool drawBlendedFan(const std::vector<Vertex>& vertices, const std::vector<int>& indices);
   void layOutFan(const std::vector<Vertex>& corners, const std::vector<int>& indices, int w, int h,
                  std::vector<std::uint8_t>* covered);
-  bool blendFanFromMask(const std::vector<int>& indices, int x, int y, int w, int h, Rgba colour);
+  // covered: the fan's kept mask, when it has one.
+  bool blendFanFromMask(const std::vector<std::uint8_t>* covered, const std::vector<int>& indices, int x, int y, int w,
+                        int h, Rgba colour);
   bool visibleArea(SDL_Rect& area) const;
   TTF_Font* font(const TextStyle& style);
 };
