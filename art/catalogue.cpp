@@ -1,7 +1,14 @@
 #include "art/catalogue.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <map>
+#include <mutex>
 
 namespace art {
 
@@ -15,8 +22,12 @@ constexpr int kLargestSide = 16384;
 // The size a PNG file declares in its header, without decoding it.
 bool pngSize(const fs::path& file, int& w, int& h) {
   unsigned char head[24] = {};
-  std::ifstream in(file, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+  // Plain reads: a stream's set-up cost more than the header on the start path.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const ssize_t got = ::read(fd, head, sizeof head);
+  ::close(fd);
+  if (got != static_cast<ssize_t>(sizeof head)) return false;
   static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
   if (!std::equal(std::begin(kSignature), std::end(kSignature), head)) return false;
   auto word = [&](int at) { return static_cast<long>(head[at]) << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
@@ -43,22 +54,73 @@ bool safeName(const std::string& name) {
   return !name.empty() && name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
 }
 
+// The names in a sprites folder, listed once and again only when the folder changes: a name without
+// a file used to cost some sixty look-ups (its strips of every length), and the start asks for many.
+class FolderNames {
+ public:
+  using Names = std::vector<std::string>;
+  static std::shared_ptr<const Names> of(const fs::path& dir) {
+    static FolderNames cache;
+    return cache.names(dir);
+  }
+
+ private:
+  struct Listing {
+    timespec changed{};
+    std::shared_ptr<const Names> names;
+  };
+  std::mutex mutex_;
+  std::map<std::string, Listing, std::less<>> listings_;
+
+  std::shared_ptr<const Names> names(const fs::path& dir) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::make_shared<const Names>();
+    std::lock_guard lock(mutex_);
+    Listing& listing = listings_[dir.string()];
+    if (listing.names && listing.changed.tv_sec == st.st_mtim.tv_sec && listing.changed.tv_nsec == st.st_mtim.tv_nsec)
+      return listing.names;
+    auto names = std::make_shared<Names>();
+    if (DIR* d = ::opendir(dir.c_str())) {
+      while (const dirent* entry = ::readdir(d)) names->emplace_back(entry->d_name);
+      ::closedir(d);
+    }
+    std::sort(names->begin(), names->end());
+    listing.changed = st.st_mtim;
+    listing.names = std::move(names);
+    return listing.names;
+  }
+};
+
+bool listed(const FolderNames::Names& names, const std::string& file) {
+  return std::binary_search(names.begin(), names.end(), file);
+}
+
 fs::path singleFile(const fs::path& dir, const std::string& name) {
-  std::error_code ec;
+  const auto names = FolderNames::of(dir);
   for (const char* ext : {".png", ".jpg"})
-    if (fs::path single = dir / (name + ext); fs::exists(single, ec)) return single;
+    if (listed(*names, name + ext)) return dir / (name + ext);
   return {};
 }
 
 // A strip: frames of equal width side by side.
 fs::path stripFile(const fs::path& dir, const std::string& name, int& frames) {
-  std::error_code ec;
+  const auto names = FolderNames::of(dir);
+  const std::string prefix = name + "_strip";
+  // Only names that start so can be strips: most sprites have none, and are answered at once.
+  auto it = std::lower_bound(names->begin(), names->end(), prefix);
+  if (it == names->end() || !it->starts_with(prefix)) return {};
   for (int n = 2; n <= kMostFrames; ++n)
-    if (fs::path strip = dir / (name + "_strip" + std::to_string(n) + ".png"); fs::exists(strip, ec)) {
+    if (std::string file = prefix + std::to_string(n) + ".png"; listed(*names, file)) {
       frames = n;
-      return strip;
+      return dir / file;
     }
   return {};
+}
+
+// A folder of frames: listed by name, and a directory indeed.
+bool hasFramesFolder(const fs::path& dir, const std::string& name) {
+  std::error_code ec;
+  return listed(*FolderNames::of(dir), name + ".frames") && fs::is_directory(dir / (name + ".frames"), ec);
 }
 
 fs::path framesFolder(const fs::path& dir, const std::string& name) { return dir / (name + ".frames"); }
@@ -69,8 +131,9 @@ std::string Catalogue::fileOf(const std::string& contentDir, const std::string& 
   if (contentDir.empty() || !safeName(name)) return {};
   const fs::path dir = fs::path(contentDir) / "sprites";
   if (fs::path single = singleFile(dir, name); !single.empty()) return single.string();
-  std::error_code ec;
-  if (const fs::path folder = framesFolder(dir, name); fs::is_directory(folder, ec)) {
+  if (hasFramesFolder(dir, name)) {
+    std::error_code ec;
+    const fs::path folder = framesFolder(dir, name);
     const fs::path file = folder / (std::to_string(frame) + ".png");
     return frame >= 0 && frame < kMostFrames && fs::exists(file, ec) ? file.string() : std::string();
   }
@@ -96,7 +159,7 @@ std::unique_ptr<engine::Sprite> Catalogue::fromFile(const std::string& name) {
   }
   // A folder of frames, 0.png, 1.png...: each is read when it is first drawn.
   const fs::path folder = framesFolder(dir, name);
-  if (fs::is_directory(folder, ec)) {
+  if (hasFramesFolder(dir, name)) {
     int count = 0, w = 0, h = 0;
     for (int fw, fh; count < kMostFrames && pngSize(folder / (std::to_string(count) + ".png"), fw, fh); ++count) {
       if (count > 0 && (fw != w || fh != h)) break;

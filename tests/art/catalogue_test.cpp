@@ -115,4 +115,22 @@ TEST_F(CatalogueFiles, FileOfIsTheFileAFrameIsReadFrom) {
     EXPECT_EQ(art::Catalogue::fileOf(content.string(), name, frame), file) << name << " " << frame;
 }
 
+// The sprites folder is listed once for many look-ups: a file arriving after a name was first
+// asked for (a missing answer already given) is still found, in each of its three forms.
+TEST_F(CatalogueFiles, AFileAddedAfterALookUpIsFound) {
+  const std::string sprites = (content / "sprites").string() + "/";
+  const std::tuple<const char*, const char*, int, std::string> cases[] = {
+      {"spr_late", "spr_late.png", 0, sprites + "spr_late.png"},
+      {"spr_late_row", "spr_late_row_strip4.png", 2, sprites + "spr_late_row_strip4.png"},
+      {"spr_late_set", "spr_late_set.frames/0.png", 0, sprites + "spr_late_set.frames/0.png"},
+  };
+  for (const auto& [name, file, frame, found] : cases) {
+    EXPECT_EQ(art::Catalogue::fileOf(content.string(), name, frame), "") << name;
+    if (std::string(file).find('/') != std::string::npos)
+      std::filesystem::create_directories(content / "sprites" / (std::string(name) + ".frames"));
+    write(file, "x");
+    EXPECT_EQ(art::Catalogue::fileOf(content.string(), name, frame), found) << name;
+  }
+}
+
 }  // namespace
