@@ -179,7 +179,19 @@ void ProgressStore::beginBatch() {
     tellUnwritable(failure.name, failure.why);
   }
   present_ = game_.storage().list("");
+  if (!leftoversRemoved_) removeLeftovers();
   batch_ = true;
+}
+
+// A write killed halfway leaves its temporary file: the run's first save (the start's) removes them,
+// from the listing it takes anyway, so the start lists the folder once.
+void ProgressStore::removeLeftovers() {
+  leftoversRemoved_ = true;
+  std::erase_if(present_, [this](const std::string& name) {
+    const bool leftover = name.ends_with(".tmp");
+    if (leftover) game_.storage().remove(name);
+    return leftover;
+  });
 }
 
 bool ProgressStore::onDisk(const std::string& name) const {
@@ -412,8 +424,6 @@ void saveSettings(engine::Game& game) {
 
 void loadStoreForStart(engine::Game& game) {
   game.service<ProgressStore>().forgetRecoveries();
-  for (const auto& name : game.storage().list(""))
-    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) game.storage().remove(name);
   if (loadMainSettings(game) == -1) {
     // A fresh or damaged store: reading it all costs little and the start's save renews it whole.
     clearMainSettings(game);

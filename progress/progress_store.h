@@ -81,12 +81,14 @@ class ProgressStore final : public core::StoredSettings {
   engine::Game& game_;
   std::map<std::string, std::string, std::less<>> written_;  // bodies known to be on disk, by file name
   bool batch_ = false;
+  bool leftoversRemoved_ = false;
   std::vector<std::string> present_;  // sorted names in the storage directory during a batch
   std::vector<std::string> unwritable_;  // files whose write error was logged this run
   std::string fault_;
   Recovery failedRead_;  // the file and faults of the last readMap that gave nothing
   std::vector<Recovery> recoveries_;
   bool onDisk(const std::string& name) const;
+  void removeLeftovers();
   bool store(const std::string& name, const std::string& bytes, bool keepOld);
   void tellUnwritable(const std::string& name, const std::string& why);
 };
@@ -132,8 +134,8 @@ int startLettersFresh(engine::Game& game, const std::string& code, int first);
 void saveSettings(engine::Game& game);
 
 // The start-up order: load (or clear) the settings, then each of en, es, ru, pt (or clear it);
-// each reset is logged with the file that caused it. Removes the temporary files a killed write
-// left; writes nothing else, start-up saves right after.
+// each reset is logged with the file that caused it; writes nothing, start-up saves right after
+// (and that first save removes the temporary files a killed write left).
 void loadStore(engine::Game& game);
 // As loadStore, but of the alphabets only the current language's is read; each other one is read
 // the first time it is asked for, or all at once by gameProgress(game).readAll(). A save meanwhile
