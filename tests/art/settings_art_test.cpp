@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -44,13 +45,13 @@ bool same(const platform::Image& a, const platform::Image& b) {
 // The built-in records with Spanish and Russian trading their pairs on the lock card.
 fs::path lockPairsTraded() {
   const fs::path dir = testing_support::freshDirectory("languages_traded");
+  const std::map<std::string, int> lockFrame = {{"es", 2}, {"ru", 4}};
   for (const auto& entry : fs::directory_iterator(core::languageFolder(""))) {
     if (entry.path().extension() != ".json") continue;
     std::ifstream in(entry.path());
     auto j = nlohmann::json::parse(in);
-    const std::string code = entry.path().stem().string();
-    if (code == "es") j["frames"]["lock"] = 2;
-    if (code == "ru") j["frames"]["lock"] = 4;
+    const auto traded = lockFrame.find(entry.path().stem().string());
+    if (traded != lockFrame.end()) j["frames"]["lock"] = traded->second;
     std::ofstream(dir / entry.path().filename()) << j.dump();
   }
   return dir;
