@@ -46,7 +46,7 @@ void frame() {
   // Until the language in use has its pictures and voices, the game waits where it stands (its
   // clock with it) and the page shows the fetch. The language is known once the store is read.
   const std::string stored = progress::gameProgress(game).getText("language");
-  if (!stored.empty() && !game.os().contentReady(content::contentLanguage(stored))) {
+  if (!stored.empty() && !game.os().contentReady(content::contentLanguage(game, stored))) {
     web->lastMs = now;
     return;
   }
