@@ -20,7 +20,27 @@ platform::Vertex vertexAt(double x, double y) {
   v.x = static_cast<float>(x), v.y = static_cast<float>(y);
   return v;
 }
-int circleSegments(double radiusPixels) { return std::clamp(static_cast<int>(radiusPixels * 0.8), 12, 96); }
+constexpr int kMinSegments = 12, kMaxSegments = 96;
+int circleSegments(double radiusPixels) {
+  return std::clamp(static_cast<int>(radiusPixels * 0.8), kMinSegments, kMaxSegments);
+}
+
+struct CosSin {
+  double c, s;
+};
+// The points round a circle of n segments, worked out once per n: circles are drawn every frame.
+const std::vector<CosSin>& unitCircle(int n) {
+  static const auto tables = [] {
+    std::vector<std::vector<CosSin>> all(kMaxSegments + 1);
+    for (int k = kMinSegments; k <= kMaxSegments; ++k)
+      for (int i = 0; i <= k; ++i) {
+        const double a = 2 * M_PI * i / k;
+        all[k].push_back({std::cos(a), std::sin(a)});
+      }
+    return all;
+  }();
+  return tables[n];
+}
 }  // namespace
 
 void Draw::setTransform(double originX, double originY, double scaleX, double scaleY, double offX, double offY) {
@@ -146,10 +166,10 @@ void Draw::flush(platform::TextureId texture) {
 
 void Draw::circle(double x, double y, double r, platform::Rgba color, double alpha) {
   const int n = circleSegments(r * sx_);
+  const auto& round = unitCircle(n);
   verts_.push_back(vertexAt(px(x), py(y)));
   for (int i = 0; i <= n; ++i) {
-    const double a = 2 * M_PI * i / n;
-    verts_.push_back(vertexAt(px(x + std::cos(a) * r), py(y + std::sin(a) * r)));
+    verts_.push_back(vertexAt(px(x + round[i].c * r), py(y + round[i].s * r)));
     if (i > 0) indices_.insert(indices_.end(), {0, i, i + 1});
   }
   fill(color, alpha);
@@ -159,10 +179,11 @@ void Draw::circle(double x, double y, double r, platform::Rgba color, double alp
 void Draw::ring(double x, double y, double r, double width, platform::Rgba color, double alpha) {
   const int n = circleSegments(r * sx_);
   const double ri = std::max(0.0, r - width / 2), ro = r + width / 2;
+  const auto& round = unitCircle(n);
   for (int i = 0; i <= n; ++i) {
-    const double a = 2 * M_PI * i / n;
-    verts_.push_back(vertexAt(px(x + std::cos(a) * ri), py(y + std::sin(a) * ri)));
-    verts_.push_back(vertexAt(px(x + std::cos(a) * ro), py(y + std::sin(a) * ro)));
+    const auto [c, sn] = round[i];
+    verts_.push_back(vertexAt(px(x + c * ri), py(y + sn * ri)));
+    verts_.push_back(vertexAt(px(x + c * ro), py(y + sn * ro)));
     if (i > 0) {
       const int b = 2 * i;
       indices_.insert(indices_.end(), {b - 2, b - 1, b, b - 1, b + 1, b});
