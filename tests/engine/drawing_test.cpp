@@ -1,6 +1,8 @@
 // Drawing through views, off-screen images, particles and text, checked on the read-back pixels.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/particles.h"
 #include "tests/support/test_game.h"
 
@@ -101,3 +103,54 @@ TEST(Text, IsDrawnWithTheGameFont) {
 }
 
 }  // namespace
+
+// Circles and rings of every size, from the fewest segments to the most, reach their edge all round
+// and no further.
+struct RoundCase {
+  const char* name;
+  double radius;
+};
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.name << " (radius " << c.radius << ")"; }
+class RoundShapes : public testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundShapes, ReachTheirEdgeAllRound) {
+  const double r = GetParam().radius;
+  for (const bool ring : {false, true}) {
+    TestGame t({.width = 1024, .height = 1024});
+    t->addScene({"s", 1024, 1024, nullptr});
+    t->startScene("s");
+    struct Round : engine::Entity {
+      double r = 0;
+      bool ring = false;
+      void onDraw() override {
+        if (ring)
+          game().draw().ring(512, 512, r, 6, {0, 200, 0, 255});
+        else
+          game().draw().circle(512, 512, r, {0, 200, 0, 255});
+      }
+    };
+    auto* shape = t->create<Round>(0, 0);
+    shape->r = r, shape->ring = ring;
+    t->render();
+    const auto img = t->screenshot();
+    for (int k = 0; k < 16; ++k) {
+      const double a = 2 * M_PI * (k + 0.5) / 16;
+      const auto at = [&](double d) {
+        return pixel(img, static_cast<int>(512 + std::cos(a) * d), static_cast<int>(512 + std::sin(a) * d)).g;
+      };
+      SCOPED_TRACE(testing::Message() << (ring ? "ring" : "circle") << " at angle step " << k);
+      if (ring) {
+        EXPECT_EQ(at(r - 6), 0);
+        EXPECT_EQ(at(r), 200);
+      } else {
+        EXPECT_EQ(at(r - 2), 200);
+      }
+      EXPECT_EQ(at(r + 6), 0);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RoundShapes,
+                         testing::Values(RoundCase{"FewestSegments", 8}, RoundCase{"Middle", 40},
+                                         RoundCase{"MostSegments", 120}, RoundCase{"BeyondTheMost", 400}),
+                         [](const auto& info) { return std::string(info.param.name); });
