@@ -10,14 +10,16 @@ SDL_Texture* ScaledCopies::find(SDL_Renderer* renderer, int id, SDL_Texture* tex
   if (w <= 0 || h <= 0 || bytes > budget_ / 4) return nullptr;
   const Key key{id, src.x, src.y, src.w, src.h, w, h};
   auto it = entries_.find(key);
+  bool again = true;
   if (it == entries_.end()) {
+    if (!seenBefore(key)) return nullptr;
     if (entries_.size() >= kMaxEntries) drop(ages_.front());
     it = entries_.emplace(key, Entry{nullptr, 0, frame_, {}}).first;
     it->second.age = ages_.insert(ages_.end(), it);
-    return nullptr;
+  } else {
+    again = it->second.lastFrame != frame_;  // one frame drawing a picture in two places is not a second use
   }
   Entry& e = it->second;
-  const bool again = e.lastFrame != frame_;  // one frame drawing a picture in two places is not a second use
   ages_.splice(ages_.end(), ages_, e.age);
   e.lastFrame = frame_;  // drawn now: room is not made by putting it out
   if (!e.scaled && again && makeRoom(bytes)) {
@@ -78,6 +80,24 @@ SDL_Texture* ScaledCopies::once(SDL_Renderer* renderer, SDL_Texture* texture, co
   return stretch(texture, src, scratch_, w, h) ? scratch_ : nullptr;
 }
 
+bool ScaledCopies::seenBefore(const Key& key) {
+  auto it = seen_.find(key);
+  if (it == seen_.end()) {
+    if (seen_.size() >= kMaxSightings) unsee(seenAges_.front());
+    it = seen_.emplace(key, Sighting{frame_, {}}).first;
+    it->second.age = seenAges_.insert(seenAges_.end(), it);
+    return false;
+  }
+  if (it->second.frame == frame_) return false;  // two places in one frame are still one sighting
+  unsee(it);
+  return true;
+}
+
+void ScaledCopies::unsee(Sightings::iterator it) {
+  seenAges_.erase(it->second.age);
+  seen_.erase(it);
+}
+
 void ScaledCopies::drop(Entries::iterator it) {
   if (it->second.scaled) {
     bytes_ -= it->second.bytes;
@@ -102,6 +122,9 @@ void ScaledCopies::forget(int id) {
   for (auto it = entries_.lower_bound(Key{id, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN});
        it != entries_.end() && std::get<0>(it->first) == id;)
     drop(it++);
+  for (auto it = seen_.lower_bound(Key{id, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN});
+       it != seen_.end() && std::get<0>(it->first) == id;)
+    unsee(it++);
 }
 
 void ScaledCopies::clear() {
@@ -111,6 +134,8 @@ void ScaledCopies::clear() {
     if (e.scaled) SDL_DestroyTexture(e.scaled);
   entries_.clear();
   ages_.clear();
+  seen_.clear();
+  seenAges_.clear();
   bytes_ = 0;
 }
 

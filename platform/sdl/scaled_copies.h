@@ -2,6 +2,8 @@
 // smoothed stretch with blending builds two temporary pictures per draw, where a kept copy is one
 // plain blend. Only a copy asked for again on a later frame is kept, so a size that changes every
 // frame (a glide) costs nothing extra; the kept ones are bounded in bytes, the oldest going first.
+// Sizes seen once wait in a small set of their own, so many seen once and never again (pictures cut
+// at an edge) neither crowd the kept copies out nor slow their lookups.
 // A copy drawn within the last keepFrames frames is not put out for a new one: sizes coming round
 // in a cycle longer than the budget (glides to and fro) then find a steady part of them kept, where
 // putting out the oldest would make and drop a copy for every draw and keep none.
@@ -52,6 +54,15 @@ class ScaledCopies {
   Entries entries_;
   std::list<Entries::iterator> ages_;  // least recently used first
   static constexpr std::size_t kMaxEntries = 512;
+  struct Sighting;
+  using Sightings = std::map<Key, Sighting>;
+  struct Sighting {
+    std::uint64_t frame = 0;
+    std::list<Sightings::iterator>::iterator age;
+  };
+  Sightings seen_;                          // sizes seen once so far
+  std::list<Sightings::iterator> seenAges_;  // oldest first
+  static constexpr std::size_t kMaxSightings = 256;
 
   SDL_Texture* scratch_ = nullptr;
   int scratchW_ = 0, scratchH_ = 0;
@@ -61,6 +72,9 @@ class ScaledCopies {
   static bool stretch(SDL_Texture* texture, const SDL_Rect& src, SDL_Texture* into, int w, int h);
   SDL_Texture* make(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, int w, int h);
   void drop(Entries::iterator it);
+  void unsee(Sightings::iterator it);
+  // True where key was seen on an earlier frame (it is then no longer a first sighting).
+  bool seenBefore(const Key& key);
   bool makeRoom(std::size_t bytes);  // false where only copies drawn lately could go
 };
 

@@ -164,6 +164,33 @@ TEST(StretchedCopies, MakeRoomForTheOldestSizeSeenAgain) {
   SDL_FreeSurface(surface);
 }
 
+// Many sizes seen once and never again (pictures cut at an edge) between two draws of a kept copy:
+// the copy is still kept, and a size seen twice among them is still taken in.
+TEST(StretchedCopies, OutlastAFloodOfSizesSeenOnce) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 16, 16);
+  {
+    platform::sdl::ScaledCopies kept(30 * 30 * 4 * 16);
+    const SDL_Rect src{0, 0, 16, 16};
+    kept.find(renderer, 7, texture, src, 30, 30);
+    kept.nextFrame();
+    SDL_Texture* copy = kept.find(renderer, 7, texture, src, 30, 30);
+    ASSERT_NE(copy, nullptr);
+    for (int i = 0; i < 2000; ++i) {
+      kept.nextFrame();
+      EXPECT_EQ(kept.find(renderer, 7, texture, SDL_Rect{0, i % 16, 16, 16 - i % 16}, 10 + i % 20, 1 + i / 20), nullptr);
+    }
+    kept.find(renderer, 7, texture, src, 25, 25);
+    kept.nextFrame();
+    EXPECT_EQ(kept.find(renderer, 7, texture, src, 30, 30), copy);
+    EXPECT_NE(kept.find(renderer, 7, texture, src, 25, 25), nullptr);
+  }
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 // A see-through fill blends its colour over what is there, inside the clip only, across tiles.
 TEST(SeeThroughFill, BlendsInsideTheClipOnly) {
   SdlRenderer r(400, 300);
