@@ -49,6 +49,7 @@ SdlAudio::~SdlAudio() {
 void SDLCALL SdlAudio::mix(void* self, Uint8* stream, int length) {
   auto& audio = *static_cast<SdlAudio*>(self);
   SDL_memset(stream, audio.spec_.silence, std::size_t(length));
+  if (audio.sounding_ == 0) return;  // at rest: silence costs no per-channel work
   for (Channel& c : audio.channels_) {
     for (int done = 0; c.sound && !c.paused && done < length;) {
       const std::size_t left = c.sound->size() - c.at;
@@ -61,6 +62,12 @@ void SDLCALL SdlAudio::mix(void* self, Uint8* stream, int length) {
       else c.sound = nullptr;
     }
   }
+  audio.recount();
+}
+
+void SdlAudio::recount() {
+  sounding_ = int(std::count_if(channels_.begin(), channels_.end(),
+                                [](const Channel& c) { return c.sound && !c.paused; }));
 }
 
 SoundId SdlAudio::keep(SDL_RWops* in) {
@@ -91,6 +98,7 @@ void SdlAudio::unload(SoundId sound) {
     Locked lock(device_);
     for (Channel& c : channels_)
       if (c.sound == it->second.get()) c.sound = nullptr;
+    recount();
   }
   sounds_.erase(it);
 }
@@ -120,6 +128,7 @@ VoiceId SdlAudio::play(SoundId sound, double gain, int priority, bool loop) {
       if (ch < 0) return -1;
     }
     start(ch, *it->second, gain, loop);
+    recount();
   }
   priority_[ch] = priority;
   ++generation_[ch];
@@ -152,22 +161,26 @@ void SdlAudio::stop(VoiceId voice) {
   if (ch < 0) return;
   Locked lock(device_);
   channels_[std::size_t(ch)].sound = nullptr;
+  recount();
 }
 
 void SdlAudio::stopAll() {
   Locked lock(device_);
   for (Channel& c : channels_) c.sound = nullptr;
+  recount();
 }
 
 void SdlAudio::pauseAll() {
   Locked lock(device_);
   for (Channel& c : channels_)
     if (c.sound) c.paused = true;
+  recount();
 }
 
 void SdlAudio::resumeAll() {
   Locked lock(device_);
   for (Channel& c : channels_) c.paused = false;
+  recount();
 }
 
 }  // namespace platform::sdl

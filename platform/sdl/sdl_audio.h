@@ -56,6 +56,7 @@ class SdlAudio : public Audio {
   std::map<SoundId, std::unique_ptr<Samples>> sounds_;
   SoundId next_ = 1;
   std::array<Channel, kChannels> channels_{};
+  int sounding_ = 0;  // channels being mixed (playing, not paused); under the device's lock
   std::vector<int> generation_ = std::vector<int>(kChannels, 0);
   std::vector<int> priority_ = std::vector<int>(kChannels, 0);
 
@@ -63,6 +64,7 @@ class SdlAudio : public Audio {
   SoundId keep(SDL_RWops* in);
   int channelOf(VoiceId voice) const;
   void start(int ch, const Samples& sound, double gain, bool loop);
+  void recount();  // under the device's lock, after any change to the channels
   static void SDLCALL mix(void* self, Uint8* stream, int length);
 };
 
