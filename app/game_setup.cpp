@@ -29,10 +29,10 @@ void registerFeatureHooks(engine::Game& game) {
   languages::registerLanguageOverlayHooks(game);
 }
 
-void setupGame(engine::Game& game, const core::AppConfig& config) {
+void setupGame(engine::Game& game, const core::AppConfig& config, std::optional<core::LanguageRecords> records) {
   registerFeatureHooks(game);
   game.service<core::AppConfig>() = config;
-  game.service<core::LanguageRecords>() = core::LanguageRecords(game);  // those of this content
+  game.service<core::LanguageRecords>() = records ? std::move(*records) : core::LanguageRecords(game);
   game.service<art::Catalogue>().install(config.contentDir);
   audio::installRecordedVoices(game);
   game.service<content::ContentTables>();  // reads and checks the content tables now

@@ -41,9 +41,8 @@ bool writeScreenshot(engine::Game& game, const std::string& file) {
 
 // The files of what the menu first shows, read ahead once the window is open. The alphabet is a first
 // run's: a settings file choosing another one costs only the reading.
-std::vector<std::string> startPictureFiles(const std::string& contentDir, const std::string& deviceLanguage) {
-  core::LanguageRecords records;  // the game's own are read once it exists
-  records.load(core::languageFolder(contentDir));
+std::vector<std::string> startPictureFiles(const core::LanguageRecords& records, const std::string& contentDir,
+                                           const std::string& deviceLanguage) {
   std::vector<std::string> files;
   for (const auto& [name, frame] :
        menu::startPictures(records, progress::firstRunLanguage(records, deviceLanguage), true))
@@ -130,6 +129,10 @@ int run(const Options& o) {
   // The contact sheet is one tall scene, drawn at its own size unless a size was asked for.
   const bool sheet = !o.contentSheet.empty() || !o.traceSheet.empty();
   const std::string contentDir = o.contentDir.empty() ? defaultContentDir() : o.contentDir;
+  // Read once: the window's read-ahead asks them which pictures the menu first shows, then the game
+  // keeps them.
+  core::LanguageRecords records;
+  records.load(core::languageFolder(contentDir));
   const bool defaultSize = o.windowW == Options{}.windowW && o.windowH == Options{}.windowH;
   const int width = sheet && defaultSize ? art::kSheetWidth : o.windowW;
   const int height = sheet && defaultSize ? art::kSheetHeight : o.windowH;
@@ -154,7 +157,8 @@ int run(const Options& o) {
     w.dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
     w.deviceLanguage = o.deviceLanguage, w.log = log;
     w.microphoneFile = o.microphone;
-    if (!sheet) w.startPictures = [&](const std::string& language) { return startPictureFiles(contentDir, language); };
+    if (!sheet)
+      w.startPictures = [&](const std::string& language) { return startPictureFiles(records, contentDir, language); };
     if (!o.script.empty()) w.script = &script;
     std::string error;
     if (!backend.makeWindowed(w, plat, error)) {
@@ -183,7 +187,7 @@ int run(const Options& o) {
   appConfig.remoteConfig = o.remoteConfig;
   appConfig.headless = o.headless;
   appConfig.strokesDir = o.strokesDir;
-  setupGame(game, appConfig);
+  setupGame(game, appConfig, std::move(records));
   if (!o.traceSheet.empty())
     tracing::startTraceSheet(game, o.traceSheet);
   else if (!sheet)
